@@ -1,0 +1,44 @@
+"""A short tour of models.ellipsoid: what it offers and what it answers."""
+import inspect
+
+from models import ellipsoid
+from models.ellipsoid import Astronomy, Geometry, MapGrid, Projection, ProjectionHelper, Topology
+
+
+def show(title, call):
+    try:
+        value = call()
+    except NotImplementedError as exc:
+        value = f"(not built yet: {exc})"
+    print(f"  {title:<46} {value!r}")
+
+
+print(f"models.ellipsoid {ellipsoid.__version__}")
+print(ellipsoid.__doc__)
+print()
+for cls in (Geometry, Topology, MapGrid, Projection, ProjectionHelper, Astronomy):
+    own = [k for k, v in vars(cls).items() if isinstance(v, (classmethod, staticmethod)) or callable(v)]
+    print(f"{cls.__name__}({', '.join(b.__name__ for b in cls.__bases__)}): {len(own)} methods")
+print()
+print("Datum records:")
+for code in (1954, 1980, 1984, 2000):
+    crs = Projection.datum[code]
+    print(f"  {code}: a={crs.a!r} 1/f={1 / crs.f!r} {crs.spheroid}")
+print()
+print("Signatures:")
+for f in (Geometry.loads, Topology.area, MapGrid.map, Projection.gaussKruger, Astronomy.sun):
+    print(f"  {f.__qualname__}{inspect.signature(f)}")
+print()
+print("Calls:")
+show("Projection.zone(116.4)", lambda: Projection.zone(116.4))
+show("Projection.gaussKruger(longitude=116.4, latitude=39.9)", lambda: Projection.gaussKruger(longitude=116.4, latitude=39.9))
+show("MapGrid.map(116.4, 39.9)", lambda: MapGrid.map(116.4, 39.9))
+show("Geometry.loads('POINT (116.4 39.9)')", lambda: Geometry.loads("POINT (116.4 39.9)"))
+show("Astronomy.UTCtoJulian(2000, 1, 1, 12)", lambda: Astronomy.UTCtoJulian(2000, 1, 1, 12))
+print()
+print("Argument checks happen at the call:")
+for call in (lambda: Geometry.loads(), lambda: Projection.centralMeridian(120), lambda: MapGrid.grid(1, 2, 3, 4, zoom=1.5)):
+    try:
+        call()
+    except TypeError as exc:
+        print(f"  TypeError: {exc}")

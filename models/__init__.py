@@ -1,0 +1,1 @@
+"""Package that carries the compiled extension ``models.ellipsoid``."""

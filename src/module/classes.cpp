@@ -1,0 +1,227 @@
+// Each class is made as a class statement would make it: bases looked up by
+// name, the metaclass's namespace, __module__/__qualname__/__doc__ first,
+// then the class-level data, then the methods in table order.
+#include "module/classes.h"
+
+#include "module/docs.h"
+#include "module/function.h"
+#include "module/globals.h"
+#include "module/names.h"
+
+#include <string>
+
+namespace {
+
+using Filler = void (*)(PyObject* ns);
+
+struct ClassSpec {
+    ClassId id;
+    PyObject** name;         // interned class name
+    const char* base;        // base class name among the module globals, or nullptr
+    const char* doc;
+    Filler data;             // class-level data, or nullptr
+};
+
+// Resolves base entries as the host does: a non-class offering
+// __mro_entries__ is replaced by what it returns.
+Ref resolve_bases(PyObject* bases, bool* changed) {
+    *changed = false;
+    Ref out = take(PyList_New(0));
+    for (Py_ssize_t i = 0; i < PyTuple_GET_SIZE(bases); ++i) {
+        PyObject* b = PyTuple_GET_ITEM(bases, i);
+        Ref entries;
+        if (!PyType_Check(b)) {
+            Ref meth = Ref::steal(PyObject_GetAttr(b, names::dunder_mro_entries));
+            if (!meth) {
+                if (!PyErr_ExceptionMatches(PyExc_AttributeError)) throw PyErrorSet{};
+                PyErr_Clear();
+            } else {
+                entries = take(PyObject_CallOneArg(meth.get(), bases));
+                if (!PyTuple_Check(entries.get())) raise(PyExc_TypeError, "__mro_entries__ must return a tuple");
+                *changed = true;
+                for (Py_ssize_t j = 0; j < PyTuple_GET_SIZE(entries.get()); ++j)
+                    require(PyList_Append(out.get(), PyTuple_GET_ITEM(entries.get(), j)));
+                continue;
+            }
+        }
+        require(PyList_Append(out.get(), b));
+    }
+    return take(PyList_AsTuple(out.get()));
+}
+
+// The key under which a method is stored: private names get the class prefix.
+Ref namespace_key(const char* method, PyObject* class_name) {
+    std::string m(method);
+    bool is_private = m.size() > 2 && m.compare(0, 2, "__") == 0 && m.compare(m.size() - 2, 2, "__") != 0;
+    if (!is_private) return take(PyUnicode_InternFromString(method));
+    Ref key = take(PyUnicode_FromFormat("_%U%s", class_name, method));
+    PyObject* k = key.release();
+    PyUnicode_InternInPlace(&k);
+    return Ref::steal(k);
+}
+
+void add_methods(PyObject* ns, ClassId id, PyObject* class_name) {
+    std::size_t count = 0;
+    const MethodRecord* table = method_table(&count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const MethodRecord* rec = &table[i];
+        if (rec->cls != id) continue;
+        Ref fn = make_function(rec, class_name);
+        Ref wrapped;
+        switch (rec->kind) {
+        case Kind::classmethod: wrapped = take(PyClassMethod_New(fn.get())); break;
+        case Kind::staticmethod: wrapped = take(PyStaticMethod_New(fn.get())); break;
+        case Kind::instancemethod: wrapped = fn; break;
+        }
+        Ref key = namespace_key(rec->name, class_name);
+        require(PyObject_SetItem(ns, key.get(), wrapped.get()));
+    }
+}
+
+void set_text(PyObject* ns, const char* key, const char* value) {
+    Ref v = take(PyUnicode_FromString(value));
+    require(PyObject_SetItem(ns, Ref(take(PyUnicode_InternFromString(key))).get(), v.get()));
+}
+
+// ---- class-level data --------------------------------------------------
+
+void mapgrid_data(PyObject* ns) {
+    set_text(ns, "_MapGrid__mapcode", "ABCDEFGHIJKLMNOPQRSTUVW");
+    set_text(ns, "_MapGrid__mapword", "ABCD");
+    set_text(ns, "_MapGrid__mapword5000", "abcd");
+    set_text(ns, "_MapGrid__scalecode", "BCDEFGHIJK");
+}
+
+// Projection.CRS: a plain class passed through the module's `dataclass`.
+Ref make_crs_class() {
+    Ref ns = take(PyDict_New());
+    Ref qualname = take(PyUnicode_FromString("Projection.CRS"));
+    Ref doc = take(PyUnicode_FromString(doc::CRS));
+    require(PyDict_SetItem(ns.get(), names::dunder_module, names::module_name));
+    require(PyDict_SetItem(ns.get(), names::dunder_qualname, qualname.get()));
+    require(PyDict_SetItem(ns.get(), names::dunder_doc, doc.get()));
+    Ref ann = take(Py_BuildValue("{s:s,s:s,s:s,s:s,s:s}", "a", "float", "f", "float", "name", "str", "spheroid",
+                                 "str", "datum", "str"));
+    require(PyDict_SetItem(ns.get(), names::dunder_annotations, ann.get()));
+    Ref name = take(PyUnicode_FromString("CRS"));
+    Ref bases = take(PyTuple_New(0));
+    Ref cls = take(PyObject_CallFunctionObjArgs(reinterpret_cast<PyObject*>(&PyType_Type), name.get(), bases.get(),
+                                                ns.get(), nullptr));
+    Ref dataclass = module::global("dataclass");
+    return take(PyObject_CallOneArg(dataclass.get(), cls.get()));
+}
+
+struct DatumRow {
+    std::initializer_list<const char*> aliases;
+    long code;
+    double a;
+    double inverse_flattening;
+    const char* name;
+    const char* spheroid;
+    const char* datum;
+};
+
+const DatumRow kDatums[] = {
+    {{"beijing", "peking", "beijing1954"}, 1954, 6378245.0, 298.3, "1954 Beijing coordinate system",
+     "Krassowsky 1940", "Krassowsky_1940"},
+    {{"xian", "xi'an", "xi an", "xian1980"}, 1980, 6378140.0, 298.257, "1980 Xi'an coordinate system", "IAG 1975",
+     "IAG_1975"},
+    {{"wgs", "wgs84", "wgs1984"}, 1984, 6378137.0, 298.257223563, "1984 International geodetic coordinate system",
+     "WGS 84", "WGS_1984"},
+    {{"cgcs", "cgcs2000"}, 2000, 6378137.0, 298.257222101, "2000 National coordinate system", "GRS 1980",
+     "GRS_1980"},
+};
+
+// datum = row1954 | row1980 | row1984 | row2000, each row dict.fromkeys(keys, record).
+Ref make_datum_table(PyObject* crs) {
+    Ref table;
+    for (const DatumRow& row : kDatums) {
+        Ref record = take(PyObject_CallFunction(crs, "ddsss", row.a, 1.0 / row.inverse_flattening, row.name,
+                                                row.spheroid, row.datum));
+        Ref keys = take(PyTuple_New(static_cast<Py_ssize_t>(row.aliases.size()) + 1));
+        PyTuple_SET_ITEM(keys.get(), 0, require(PyLong_FromLong(row.code)));
+        Py_ssize_t k = 1;
+        for (const char* alias : row.aliases) PyTuple_SET_ITEM(keys.get(), k++, require(PyUnicode_FromString(alias)));
+        Ref part = take(PyObject_CallMethod(reinterpret_cast<PyObject*>(&PyDict_Type), "fromkeys", "OO", keys.get(),
+                                            record.get()));
+        table = table ? take(PyNumber_Or(table.get(), part.get())) : part;
+    }
+    return table;
+}
+
+void projection_data(PyObject* ns) {
+    Ref ann = take(Py_BuildValue("{s:s}", "datum", "dict[int | str, CRS]"));
+    require(PyObject_SetItem(ns, names::dunder_annotations, ann.get()));
+    Ref crs = make_crs_class();
+    Ref key = take(PyUnicode_InternFromString("CRS"));
+    require(PyObject_SetItem(ns, key.get(), crs.get()));
+    Ref datum = make_datum_table(crs.get());
+    require(PyObject_SetItem(ns, names::datum, datum.get()));
+}
+
+void astronomy_data(PyObject* ns) {
+    Ref math = module::global(names::math);
+    Ref pi = take(PyObject_GetAttrString(math.get(), "pi"));
+    Ref d180 = take(PyLong_FromLong(180));
+    Ref rad = take(PyNumber_TrueDivide(pi.get(), d180.get()));
+    Ref k_rad = take(PyUnicode_InternFromString("_rad"));
+    require(PyObject_SetItem(ns, k_rad.get(), rad.get()));
+    Ref j2000 = take(PyLong_FromLong(2451545));
+    require(PyObject_SetItem(ns, Ref(take(PyUnicode_InternFromString("_J20000101"))).get(), j2000.get()));
+    Ref rad_again = take(PyObject_GetItem(ns, k_rad.get()));
+    Ref obliquity = take(PyFloat_FromDouble(23.4397));
+    Ref alfa = take(PyNumber_Multiply(rad_again.get(), obliquity.get()));
+    require(PyObject_SetItem(ns, Ref(take(PyUnicode_InternFromString("_alfa"))).get(), alfa.get()));
+    Ref sunshine = take(Py_BuildValue("[[sss][sss][sss][sss][sss][sss]]",  //
+                                      "-0.833", "sunrise", "sunset",          //
+                                      "-0.3", "sunriseEnd", "sunsetStart",    //
+                                      "-6", "dawn", "dusk",                   //
+                                      "-12", "nauticalDawn", "nauticalDusk",  //
+                                      "-18", "nightEnd", "night",             //
+                                      "6", "morning", "evening"));
+    require(PyObject_SetItem(ns, Ref(take(PyUnicode_InternFromString("_sunshine"))).get(), sunshine.get()));
+}
+
+Ref make_class(const ClassSpec& spec, PyObject* module_dict) {
+    PyObject* name = *spec.name;
+    Ref bases = take(PyTuple_New(0));
+    Ref orig_bases;
+    PyObject* meta = reinterpret_cast<PyObject*>(&PyType_Type);
+    Ref ns;
+    if (spec.base) {
+        Ref base = module::global(spec.base);
+        orig_bases = take(PyTuple_Pack(1, base.get()));
+        bool changed = false;
+        bases = resolve_bases(orig_bases.get(), &changed);
+        if (!changed) orig_bases.reset();
+        meta = reinterpret_cast<PyObject*>(Py_TYPE(PyTuple_GET_ITEM(bases.get(), 0)));
+        if (!PyType_IsSubtype(reinterpret_cast<PyTypeObject*>(meta), &PyType_Type)) meta = reinterpret_cast<PyObject*>(&PyType_Type);
+        ns = take(PyObject_CallMethodObjArgs(meta, names::dunder_prepare, name, bases.get(), nullptr));
+    } else {
+        ns = take(PyDict_New());
+    }
+    Ref doc = take(PyUnicode_FromString(spec.doc));
+    require(PyObject_SetItem(ns.get(), names::dunder_module, names::module_name));
+    require(PyObject_SetItem(ns.get(), names::dunder_qualname, name));
+    require(PyObject_SetItem(ns.get(), names::dunder_doc, doc.get()));
+    if (orig_bases) require(PyObject_SetItem(ns.get(), names::dunder_orig_bases, orig_bases.get()));
+    if (spec.data) spec.data(ns.get());
+    add_methods(ns.get(), spec.id, name);
+    Ref cls = take(PyObject_CallFunctionObjArgs(meta, name, bases.get(), ns.get(), nullptr));
+    require(PyDict_SetItem(module_dict, name, cls.get()));
+    return cls;
+}
+
+}  // namespace
+
+void create_classes(PyObject* module_dict) {
+    const ClassSpec specs[] = {
+        {ClassId::Geometry, &names::Geometry, nullptr, doc::Geometry, nullptr},
+        {ClassId::Topology, &names::Topology, "Geometry", doc::Topology, nullptr},
+        {ClassId::MapGrid, &names::MapGrid, nullptr, doc::MapGrid, mapgrid_data},
+        {ClassId::Projection, &names::Projection, nullptr, doc::Projection, projection_data},
+        {ClassId::ProjectionHelper, &names::ProjectionHelper, "Projection", doc::ProjectionHelper, nullptr},
+        {ClassId::Astronomy, &names::Astronomy, nullptr, doc::Astronomy, astronomy_data},
+    };
+    for (const ClassSpec& spec : specs) make_class(spec, module_dict);
+}

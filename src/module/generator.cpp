@@ -1,0 +1,162 @@
+#include "module/generator.h"
+
+#include "module/errors.h"
+
+namespace {
+
+struct GeneratorObject {
+    PyObject_HEAD
+    GenBody* body;      // nullptr once finished
+    bool started;
+    bool running;
+    PyObject* name;
+    PyObject* qualname;
+};
+
+GeneratorObject* as_gen(PyObject* o) { return reinterpret_cast<GeneratorObject*>(o); }
+
+void finish(GeneratorObject* g) {
+    delete g->body;
+    g->body = nullptr;
+}
+
+void gen_dealloc(PyObject* self) {
+    GeneratorObject* g = as_gen(self);
+    finish(g);
+    Py_XDECREF(g->name);
+    Py_XDECREF(g->qualname);
+    Py_TYPE(self)->tp_free(self);
+}
+
+// One step; nullptr without an error set means exhausted.
+PyObject* gen_step(GeneratorObject* g) {
+    if (!g->body) return nullptr;
+    if (g->running) {
+        PyErr_SetString(PyExc_ValueError, "generator already executing");
+        return nullptr;
+    }
+    g->started = true;
+    g->running = true;
+    PyObject* item = guarded<PyObject*>(nullptr, [&] { return g->body->next().release(); });
+    g->running = false;
+    if (!item) finish(g);  // an exception or the end: the generator is done
+    return item;
+}
+
+PyObject* gen_iternext(PyObject* self) { return gen_step(as_gen(self)); }
+
+PyObject* gen_send(PyObject* self, PyObject* value) {
+    GeneratorObject* g = as_gen(self);
+    if (!g->started && g->body && value != Py_None) {
+        PyErr_SetString(PyExc_TypeError, "can't send non-None value to a just-started generator");
+        return nullptr;
+    }
+    PyObject* item = gen_step(g);
+    if (!item && !PyErr_Occurred()) PyErr_SetNone(PyExc_StopIteration);
+    return item;
+}
+
+// The body has no handler of its own, so a thrown exception ends the
+// generator and propagates to the caller, as it would from a plain
+// generator function.
+PyObject* gen_throw(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
+    if (nargs < 1 || nargs > 3) {
+        PyErr_Format(PyExc_TypeError, "throw expected at least 1 argument, got %zd", nargs);
+        return nullptr;
+    }
+    PyObject* typ = args[0];
+    PyObject* val = nargs > 1 ? args[1] : Py_None;
+    PyObject* tb = nargs > 2 ? args[2] : Py_None;
+    if (tb != Py_None && !PyTraceBack_Check(tb)) {
+        PyErr_SetString(PyExc_TypeError, "throw() third argument must be a traceback object");
+        return nullptr;
+    }
+    Ref exc;
+    if (PyExceptionClass_Check(typ)) {
+        exc = (val != Py_None && PyObject_TypeCheck(val, reinterpret_cast<PyTypeObject*>(typ)))
+                  ? Ref::newref(val)
+                  : Ref::steal(val == Py_None ? PyObject_CallNoArgs(typ) : PyObject_CallOneArg(typ, val));
+        if (!exc) return nullptr;
+        if (!PyExceptionInstance_Check(exc.get())) {
+            PyErr_Format(PyExc_TypeError, "calling %R should have returned an instance of BaseException, not %s",
+                         typ, Py_TYPE(exc.get())->tp_name);
+            return nullptr;
+        }
+    } else if (PyExceptionInstance_Check(typ)) {
+        if (val != Py_None) {
+            PyErr_SetString(PyExc_TypeError, "instance exception may not have a separate value");
+            return nullptr;
+        }
+        exc = Ref::newref(typ);
+    } else {
+        PyErr_Format(PyExc_TypeError, "exceptions must be classes or instances deriving from BaseException, not %s",
+                     Py_TYPE(typ)->tp_name);
+        return nullptr;
+    }
+    if (tb != Py_None && PyException_SetTraceback(exc.get(), tb) < 0) return nullptr;
+    finish(as_gen(self));
+    PyErr_SetRaisedException(exc.release());
+    return nullptr;
+}
+
+PyObject* gen_close(PyObject* self, PyObject*) {
+    finish(as_gen(self));
+    Py_RETURN_NONE;
+}
+
+PyObject* gen_repr(PyObject* self) {
+    return PyUnicode_FromFormat("<generator object %U at %p>", as_gen(self)->qualname, self);
+}
+
+PyObject* get_name(PyObject* self, void*) { return Py_NewRef(as_gen(self)->name); }
+PyObject* get_qualname(PyObject* self, void*) { return Py_NewRef(as_gen(self)->qualname); }
+PyObject* get_running(PyObject* self, void*) { return PyBool_FromLong(as_gen(self)->running); }
+
+PyMethodDef gen_methods[] = {
+    {"send", gen_send, METH_O, "send(arg) -> send 'arg' into generator,\nreturn next yielded value or raise StopIteration."},
+    {"throw", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(gen_throw)), METH_FASTCALL,
+     "throw(value)\nthrow(type[,value[,tb]])\n\nRaise exception in generator."},
+    {"close", gen_close, METH_NOARGS, "close() -> raise GeneratorExit inside generator."},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyGetSetDef gen_getset[] = {
+    {"__name__", get_name, nullptr, nullptr, nullptr},
+    {"__qualname__", get_qualname, nullptr, nullptr, nullptr},
+    {"gi_running", get_running, nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+PyTypeObject GeneratorType = {
+    .ob_base = PyVarObject_HEAD_INIT(nullptr, 0)
+    .tp_name = "models.ellipsoid.generator",
+    .tp_basicsize = sizeof(GeneratorObject),
+    .tp_dealloc = gen_dealloc,
+    .tp_repr = gen_repr,
+    .tp_flags = Py_TPFLAGS_DEFAULT,
+    .tp_doc = "Generator of a models.ellipsoid method.",
+    .tp_iter = PyObject_SelfIter,
+    .tp_iternext = gen_iternext,
+    .tp_methods = gen_methods,
+    .tp_getset = gen_getset,
+};
+
+}  // namespace
+
+PyObject* make_generator(std::unique_ptr<GenBody> body, PyObject* name, PyObject* qualname) {
+    GeneratorObject* g = PyObject_New(GeneratorObject, &GeneratorType);
+    if (!g) throw PyErrorSet{};
+    g->body = body.release();
+    g->started = false;
+    g->running = false;
+    g->name = Py_NewRef(name);
+    g->qualname = Py_NewRef(qualname);
+    return reinterpret_cast<PyObject*>(g);
+}
+
+void generator_type_init() {
+    if (!(GeneratorType.tp_flags & Py_TPFLAGS_READY)) require(PyType_Ready(&GeneratorType));
+    Ref abc = take(PyImport_ImportModule("collections.abc"));
+    Ref generator = take(PyObject_GetAttrString(abc.get(), "Generator"));
+    take(PyObject_CallMethod(generator.get(), "register", "O", reinterpret_cast<PyObject*>(&GeneratorType)));
+}

@@ -1,0 +1,28 @@
+#include "module/globals.h"
+
+namespace module {
+
+PyObject* g_module = nullptr;  // set by the exec slot (init.cpp)
+
+PyObject* object() { return g_module; }
+PyObject* dict() { return PyModule_GetDict(g_module); }
+
+Ref global(PyObject* name) {
+    PyObject* v = PyDict_GetItemWithError(dict(), name);
+    if (!v) {
+        if (PyErr_Occurred()) throw PyErrorSet{};
+        v = PyDict_GetItemWithError(PyEval_GetBuiltins(), name);
+        if (!v) {
+            if (!PyErr_Occurred()) PyErr_Format(PyExc_NameError, "name '%U' is not defined", name);
+            throw PyErrorSet{};
+        }
+    }
+    return Ref::newref(v);
+}
+
+Ref global(const char* name) {
+    Ref n = take(PyUnicode_InternFromString(name));
+    return global(n.get());
+}
+
+}  // namespace module

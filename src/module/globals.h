@@ -1,0 +1,17 @@
+// Access to the module namespace, for names that bodies look up at each use
+// (the imported packages, the six classes) so that rebinding them is seen.
+#pragma once
+#include "module/ref.h"
+
+namespace module {
+
+// The module object and its namespace (borrowed; valid after start-up).
+PyObject* object();
+PyObject* dict();
+
+// Looks `name` up among the module globals, then the builtins; NameError
+// "name '%U' is not defined" when absent. Returns a new reference.
+Ref global(PyObject* name);
+Ref global(const char* name);
+
+}  // namespace module

@@ -1,0 +1,133 @@
+// Arithmetic with the host's error rules, for the numeric cores.
+//
+// The cores are plain C++, but their results must be those of the same
+// formulas written with Python floats and the `math` module: where Python
+// raises (ZeroDivisionError for x / 0.0, ValueError "math domain error" for
+// sqrt(-1), asin(2), log(0), OverflowError "math range error" for exp(1000)),
+// these functions throw hm::MathError instead of returning NaN or inf.
+// Boundary code turns it into the host's exception (raise_math_error).
+// Plain +, -, * never raise in Python (they give inf or nan silently), so the
+// cores use the operators directly for those.
+#pragma once
+#include <cmath>
+
+namespace hm {
+
+enum class MathErrc {
+    domain,          // ValueError: math domain error
+    range,           // OverflowError: math range error
+    div_zero,        // ZeroDivisionError: float division by zero
+    floordiv_zero,   // ZeroDivisionError: float floor division by zero
+    mod_zero,        // ZeroDivisionError: float modulo
+};
+
+struct MathError {
+    MathErrc code;
+};
+
+[[noreturn]] inline void fail(MathErrc c) { throw MathError{c}; }
+
+// Python's float true division.
+inline double div(double a, double b) {
+    if (b == 0.0) fail(MathErrc::div_zero);
+    return a / b;
+}
+
+// Python's float modulo: the result takes the sign of the divisor.
+inline double mod(double a, double b) {
+    if (b == 0.0) fail(MathErrc::mod_zero);
+    double m = std::fmod(a, b);
+    if (m != 0.0) {
+        if ((b < 0.0) != (m < 0.0)) m += b;
+    } else {
+        m = std::copysign(0.0, b);
+    }
+    return m;
+}
+
+// Python's float floor division (float_floor_div / _float_div_mod).
+inline double floordiv(double a, double b) {
+    if (b == 0.0) fail(MathErrc::floordiv_zero);
+    double m = std::fmod(a, b);
+    double d = (a - m) / b;
+    if (m != 0.0) {
+        if ((b < 0.0) != (m < 0.0)) d -= 1.0;
+    }
+    double fd;
+    if (d != 0.0) {
+        fd = std::floor(d);
+        if (d - fd > 0.5) fd += 1.0;
+    } else {
+        fd = std::copysign(0.0, a / b);
+    }
+    return fd;
+}
+
+// math_1 rules: nan from a non-nan argument is a domain error; an infinite
+// result from a finite argument is a range error when the function can
+// overflow, else a domain error.
+inline double check1(double x, double r, bool can_overflow) {
+    if (std::isnan(r)) {
+        if (!std::isnan(x)) fail(MathErrc::domain);
+    } else if (std::isinf(r) && std::isfinite(x)) {
+        fail(can_overflow ? MathErrc::range : MathErrc::domain);
+    }
+    return r;
+}
+
+inline double sqrt(double x) { return check1(x, std::sqrt(x), false); }
+inline double sin(double x) { return check1(x, std::sin(x), false); }
+inline double cos(double x) { return check1(x, std::cos(x), false); }
+inline double tan(double x) { return check1(x, std::tan(x), false); }
+inline double asin(double x) { return check1(x, std::asin(x), false); }
+inline double acos(double x) { return check1(x, std::acos(x), false); }
+inline double atan(double x) { return std::atan(x); }
+inline double atan2(double y, double x) { return std::atan2(y, x); }
+inline double exp(double x) { return check1(x, std::exp(x), true); }
+inline double sinh(double x) { return check1(x, std::sinh(x), true); }
+inline double cosh(double x) { return check1(x, std::cosh(x), true); }
+inline double tanh(double x) { return std::tanh(x); }
+inline double atanh(double x) {
+    if (std::fabs(x) >= 1.0) fail(MathErrc::domain);
+    return std::atanh(x);
+}
+inline double asinh(double x) { return std::asinh(x); }
+inline double fabs(double x) { return std::fabs(x); }
+inline double floor(double x) { return std::floor(x); }
+inline double ceil(double x) { return std::ceil(x); }
+inline double degrees(double x) { return x * (180.0 / M_PI); }
+inline double radians(double x) { return x * (M_PI / 180.0); }
+
+// math.log / math.log10: non-positive arguments are domain errors.
+inline double log(double x) {
+    if (std::isnan(x)) return x;
+    if (x <= 0.0) fail(MathErrc::domain);
+    return std::log(x);
+}
+inline double log10(double x) {
+    if (std::isnan(x)) return x;
+    if (x <= 0.0) fail(MathErrc::domain);
+    return std::log10(x);
+}
+
+// math.fmod: fmod(x, 0) and fmod(inf, y) are domain errors.
+inline double fmod(double x, double y) {
+    if (std::isinf(y) && std::isfinite(x)) return x;
+    double r = std::fmod(x, y);
+    if (std::isnan(r) && !std::isnan(x) && !std::isnan(y)) fail(MathErrc::domain);
+    return r;
+}
+
+// math.pow (and float ** float with finite operands).
+inline double pow(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return std::pow(x, y);
+    if (x == 0.0 && y < 0.0) fail(MathErrc::domain);
+    if (x < 0.0 && y != std::floor(y)) fail(MathErrc::domain);
+    double r = std::pow(x, y);
+    if (std::isinf(r)) fail(MathErrc::range);
+    return r;
+}
+
+inline double hypot(double x, double y) { return std::hypot(x, y); }
+
+}  // namespace hm

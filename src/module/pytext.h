@@ -1,0 +1,34 @@
+// Host text forms and small conversions shared by the bodies.
+#pragma once
+#include "module/ref.h"
+
+#include <string>
+
+// The text that repr() gives a float: shortest round-trip digits, ".0" kept
+// on integral values, exponent form below 1e-4 and from 1e16.
+inline std::string float_repr(double x) {
+    char* s = PyOS_double_to_string(x, 'r', 0, Py_DTSF_ADD_DOT_0, nullptr);
+    if (!s) throw PyErrorSet{};
+    std::string out(s);
+    PyMem_Free(s);
+    return out;
+}
+
+// A new float object.
+inline Ref float_obj(double x) { return take(PyFloat_FromDouble(x)); }
+
+// str(obj) / repr(obj) as UTF-8.
+inline std::string str_of(PyObject* o) {
+    Ref s = take(PyObject_Str(o));
+    Py_ssize_t n = 0;
+    const char* p = PyUnicode_AsUTF8AndSize(s.get(), &n);
+    if (!p) throw PyErrorSet{};
+    return std::string(p, static_cast<std::size_t>(n));
+}
+inline std::string repr_of(PyObject* o) {
+    Ref s = take(PyObject_Repr(o));
+    Py_ssize_t n = 0;
+    const char* p = PyUnicode_AsUTF8AndSize(s.get(), &n);
+    if (!p) throw PyErrorSet{};
+    return std::string(p, static_cast<std::size_t>(n));
+}

@@ -1,0 +1,79 @@
+// Owning and borrowing handles for Python references, and the error protocol.
+//
+// Ownership rules (every body follows them; no bare Py_INCREF/Py_DECREF there):
+//  * Ref owns exactly one strong reference or nothing.
+//      Ref::steal(p)  adopts a reference the caller already owns (a "new
+//                     reference" returned by the C API);
+//      Ref::newref(p) takes a fresh reference to a borrowed pointer;
+//      release()      hands the reference to the caller (e.g. as a result);
+//      get()          lends the pointer; the Ref keeps ownership.
+//  * A borrowed PyObject* is only valid while its owner is alive and unchanged:
+//    never keep one across a call back into Python (float(), repr(), a
+//    subclass override, cls.loads), which may rewrite the container it came
+//    from. Take a Ref first.
+//  * PyErrorSet is thrown when a Python exception is already set. `take` and
+//    `require` turn a failed C-API call into it; entry points catch it and
+//    return NULL or -1.
+#pragma once
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+#include <utility>
+
+struct PyErrorSet {};
+
+// A failed C-API call (NULL result, error set) becomes PyErrorSet.
+inline PyObject* require(PyObject* p) {
+    if (!p) throw PyErrorSet{};
+    return p;
+}
+inline int require(int rc) {
+    if (rc < 0) throw PyErrorSet{};
+    return rc;
+}
+// A return value of -1 with an error set (PyFloat_AsDouble, PyLong_AsLong, ...).
+inline double require_double(double v) {
+    if (v == -1.0 && PyErr_Occurred()) throw PyErrorSet{};
+    return v;
+}
+inline long long require_ll(long long v) {
+    if (v == -1 && PyErr_Occurred()) throw PyErrorSet{};
+    return v;
+}
+
+class Ref {
+public:
+    Ref() noexcept = default;
+    static Ref steal(PyObject* p) noexcept { Ref r; r.p_ = p; return r; }
+    static Ref newref(PyObject* p) noexcept { Py_XINCREF(p); return steal(p); }
+    Ref(const Ref& o) noexcept : p_(o.p_) { Py_XINCREF(p_); }
+    Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    Ref& operator=(Ref o) noexcept { std::swap(p_, o.p_); return *this; }
+    ~Ref() { Py_XDECREF(p_); }
+
+    PyObject* get() const noexcept { return p_; }
+    PyObject* release() noexcept { return std::exchange(p_, nullptr); }
+    void reset() noexcept { Py_CLEAR(p_); }
+    explicit operator bool() const noexcept { return p_ != nullptr; }
+
+private:
+    PyObject* p_ = nullptr;
+};
+
+// A new reference from a C-API call, checked: throws PyErrorSet on NULL.
+inline Ref take(PyObject* p) { return Ref::steal(require(p)); }
+
+// Sets `type` with a formatted message and throws.
+[[noreturn]] void raise(PyObject* type, const char* fmt, ...);
+// The module's "value it cannot use" error: the base Exception, one line.
+[[noreturn]] void raise_exception(const char* fmt, ...);
+
+// Guard for recursion over caller data: hostile nesting raises RecursionError.
+class RecursionGuard {
+public:
+    explicit RecursionGuard(const char* where) {
+        if (Py_EnterRecursiveCall(where)) throw PyErrorSet{};
+    }
+    ~RecursionGuard() { Py_LeaveRecursiveCall(); }
+    RecursionGuard(const RecursionGuard&) = delete;
+    RecursionGuard& operator=(const RecursionGuard&) = delete;
+};
