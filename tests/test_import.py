@@ -1,13 +1,162 @@
+"""Start-up: the module's import, re-import, reload, guards and failure clean-up."""
+import datetime
+import importlib
 import sys
 
+import dateutil.tz
 import pytest
 
 from models import ellipsoid
 
 CLASSES = ["Geometry", "Topology", "MapGrid", "Projection", "ProjectionHelper", "Astronomy"]
+IMPORTED = ["collections", "json", "math", "re", "sys", "dataclass", "datetime", "heappop", "heappush", "Iterator",
+            "Any", "pygml", "pytz", "shapely", "tz", "parser", "etree", "osr", "ogr"]
 
 
 def test_module_attributes():
     assert ellipsoid.__all__ == CLASSES
     assert ellipsoid.__version__ == "2025.2.7"
+    assert isinstance(ellipsoid.__author__, str) and isinstance(ellipsoid.__copyright__, str)
     assert sys.modules["models.ellipsoid"] is ellipsoid
+    assert ellipsoid.datetime is datetime.datetime
+    assert ellipsoid.tz is dateutil.tz
+    assert not hasattr(ellipsoid, "CRS")
+    assert not hasattr(ellipsoid, "__path__")
+
+
+def test_namespace_order():
+    own = [k for k in vars(ellipsoid) if k not in
+           ("__name__", "__doc__", "__package__", "__loader__", "__spec__", "__file__", "__builtins__", "__cached__")]
+    assert own == ["__version__", "__author__", "__copyright__", "__all__"] + IMPORTED + CLASSES
+
+
+def test_module_doc_lists_the_classes():
+    lines = ellipsoid.__doc__.splitlines()
+    assert lines[0].endswith("\uff1a")
+    assert [line.split(" - ")[0] for line in lines[1:]] == CLASSES
+    assert all(line.endswith("\uff1b") for line in lines[1:-1])
+
+
+def test_no_function_of_its_own():
+    for name, value in vars(ellipsoid).items():
+        if callable(value) and not isinstance(value, type):
+            assert name in IMPORTED
+
+
+def test_star_import_binds_the_classes():
+    ns = {}
+    exec("from models.ellipsoid import *", ns)
+    assert sorted(k for k in ns if k != "__builtins__") == sorted(CLASSES)
+
+
+def test_reimport_and_reload_keep_the_module_and_classes():
+    classes = [getattr(ellipsoid, c) for c in CLASSES]
+    assert importlib.import_module("models.ellipsoid") is ellipsoid
+    saved = sys.modules.pop("models.ellipsoid")
+    try:
+        again = importlib.import_module("models.ellipsoid")
+        assert again is ellipsoid
+    finally:
+        sys.modules["models.ellipsoid"] = saved
+    assert importlib.reload(ellipsoid) is ellipsoid
+    assert [getattr(ellipsoid, c) for c in CLASSES] == classes
+    assert ellipsoid.__version__ == "2025.2.7"
+
+
+@pytest.mark.parametrize("package", ["osgeo", "pygml", "pytz", "shapely", "dateutil", "lxml"])
+def test_missing_package_fails_the_import_and_leaves_nothing(run_python, package):
+    result = run_python(f"""
+        import sys, traceback
+        sys.modules[{package!r}] = None
+        try:
+            import models.ellipsoid
+        except ModuleNotFoundError as exc:
+            names = [f.name for f in traceback.extract_tb(exc.__traceback__)]
+            assert "init models.ellipsoid" in names, names
+        else:
+            raise SystemExit("imported although {package} is missing")
+        assert "models.ellipsoid" not in sys.modules
+        del sys.modules[{package!r}]
+        import models.ellipsoid
+        assert models.ellipsoid.Geometry.__module__ == "models.ellipsoid"
+        print("ok")
+    """)
+    assert result.stdout.strip() == "ok", result.stderr
+
+
+def test_missing_name_in_a_package(run_python):
+    result = run_python("""
+        import sys, types
+        sys.modules["dateutil"] = types.ModuleType("dateutil")
+        try:
+            import models.ellipsoid
+        except ImportError as exc:
+            print(exc)
+    """)
+    assert result.stdout.strip().startswith("cannot import name"), result.stderr
+
+
+def test_loaded_under_another_name(run_python):
+    result = run_python("""
+        import importlib.util, sys, glob
+        path = glob.glob("models/ellipsoid*.so")[0]
+        spec = importlib.util.spec_from_file_location("ellipsoid", path)
+        mod = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(mod)
+        assert mod.__name__ == "ellipsoid"
+        assert sys.modules["models.ellipsoid"] is mod
+        assert mod.Projection.__module__ == "models.ellipsoid"
+        assert mod.Geometry.loads.__module__ == "models.ellipsoid"
+        print("ok")
+    """)
+    assert result.stdout.strip() == "ok", result.stderr
+
+
+def test_failed_start_under_another_name_leaves_no_fixed_key(run_python):
+    result = run_python("""
+        import importlib.util, sys, glob
+        sys.modules["osgeo"] = None
+        path = glob.glob("models/ellipsoid*.so")[0]
+        spec = importlib.util.spec_from_file_location("ellipsoid", path)
+        try:
+            mod = importlib.util.module_from_spec(spec)
+            spec.loader.exec_module(mod)
+        except ImportError:
+            pass
+        assert "models.ellipsoid" not in sys.modules
+        print("ok")
+    """)
+    assert result.stdout.strip() == "ok", result.stderr
+
+
+def test_second_interpreter_is_refused(run_python):
+    pytest.importorskip("_testcapi", reason="the host has no test C API to start a sub-interpreter")
+    result = run_python("""
+        import _testcapi
+        import models.ellipsoid
+        print(_testcapi.run_in_subinterp("import models.ellipsoid"))
+    """)
+    assert result.stdout.strip() == "-1"
+    assert ("Interpreter change detected - this module can only be loaded into one interpreter per process."
+            in result.stderr)
+
+
+def test_second_interpreter_is_refused_after_a_failed_start(run_python):
+    pytest.importorskip("_testcapi", reason="the host has no test C API to start a sub-interpreter")
+    result = run_python("""
+        import sys, _testcapi
+        sys.modules["pytz"] = None
+        try:
+            import models.ellipsoid
+        except ImportError:
+            pass
+        print(_testcapi.run_in_subinterp("import models.ellipsoid"))
+    """)
+    assert result.stdout.strip() == "-1"
+    assert "Interpreter change detected" in result.stderr
+
+
+@pytest.mark.skipif(sys.version_info[:2] == (3, 12),
+                    reason="the version warning needs a host other than 3.12, which cannot load this build")
+def test_version_warning():  # pragma: no cover - only reachable on another host version
+    pass

@@ -1,0 +1,36 @@
+"""Cost of a call through a class against a C builtin of the same arity, in one run.
+
+Prints, per case, the time per call of each and their ratio (method / builtin).
+The target is a ratio of at most 1.5.
+"""
+import timeit
+
+from models.ellipsoid import MapGrid, Projection
+
+CASES = [
+    # (label, method call, builtin call with the same number of arguments)
+    ("Projection.zone(116.4, 6)", "Projection.zone(116.4, 6)", "divmod(116.4, 6)"),
+    ("Projection.zone(116.4, zoneCode=6)", "Projection.zone(116.4, zoneCode=6)", "divmod(116.4, 6)"),
+    ("MapGrid.map(116.4, 39.9)", "MapGrid.map(116.4, 39.9)", "divmod(116.4, 39.9)"),
+]
+
+
+def per_call(stmt, number=200_000, repeat=7):
+    env = {"Projection": Projection, "MapGrid": MapGrid}
+    return min(timeit.repeat(stmt, globals=env, number=number, repeat=repeat)) / number
+
+
+def main():
+    print(f"{'call':<40} {'method ns':>10} {'builtin ns':>11} {'ratio':>7}")
+    for label, method, builtin in CASES:
+        try:
+            eval(method, {"Projection": Projection, "MapGrid": MapGrid})
+        except NotImplementedError:
+            print(f"{label:<40} (body not built yet)")
+            continue
+        m, b = per_call(method), per_call(builtin)
+        print(f"{label:<40} {m * 1e9:10.1f} {b * 1e9:11.1f} {m / b:7.2f}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,43 @@
+import os
+import subprocess
+import sys
+import textwrap
+
+import pytest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+@pytest.fixture
+def run_python():
+    """Runs a snippet in a fresh interpreter (start-up behaviour needs one)."""
+
+    def run(code):
+        env = dict(os.environ, PYTHONPATH=ROOT)
+        return subprocess.run([sys.executable, "-c", textwrap.dedent(code)], capture_output=True, text=True,
+                              env=env, cwd=ROOT, timeout=120)
+
+    return run
+
+
+@pytest.fixture
+def memory_growth():
+    """Bytes of Python memory still held after calling `fn` `times` times (after a warm-up)."""
+    import gc
+    import tracemalloc
+
+    def measure(fn, times=10_000):
+        for _ in range(200):
+            fn()
+        gc.collect()
+        tracemalloc.start()
+        try:
+            before = tracemalloc.get_traced_memory()[0]
+            for _ in range(times):
+                fn()
+            gc.collect()
+            return tracemalloc.get_traced_memory()[0] - before
+        finally:
+            tracemalloc.stop()
+
+    return measure
