@@ -136,10 +136,16 @@ void init_subsystems(PyObject* m) {
     require(astronomy::init(m));
 }
 
-// Start-up after the module object is recorded (exec slot steps 3 to 10).
+// Set once start-up reaches the sys.modules entry; failures from there on
+// carry the traceback entry "init models.ellipsoid".
+bool g_traceback_from_here = false;
+
+// Start-up after the module object is recorded.
 void start(PyObject* m, PyObject* d) {
+    g_traceback_from_here = false;
     check_version();
     names::init();
+    g_traceback_from_here = true;
     PyObject* sys_modules = PyImport_GetModuleDict();
     int present = require(PyDict_Contains(sys_modules, names::module_name));
     if (!present) require(PyDict_SetItem(sys_modules, names::module_name, m));
@@ -156,11 +162,11 @@ void start(PyObject* m, PyObject* d) {
 void abandon(PyObject* m) {
     PyObject* exc = PyErr_GetRaisedException();
     PyObject* sys_modules = PyImport_GetModuleDict();
-    PyObject* entry = PyDict_GetItemWithError(sys_modules, names::module_name);
-    if (entry == m && PyDict_DelItem(sys_modules, names::module_name) < 0) PyErr_Clear();
+    PyObject* entry = PyDict_GetItemString(sys_modules, kModuleKey);
+    if (entry == m && PyDict_DelItemString(sys_modules, kModuleKey) < 0) PyErr_Clear();
     PyErr_Clear();
     PyErr_SetRaisedException(exc);
-    _PyTraceback_Add("init models.ellipsoid", __FILE__, __LINE__);
+    if (g_traceback_from_here) _PyTraceback_Add("init models.ellipsoid", __FILE__, __LINE__);
     Py_CLEAR(module::g_module);
 }
 
@@ -182,8 +188,7 @@ int exec_module(PyObject* m) {
         return true;
     });
     if (!ok) {
-        if (names::module_name) abandon(m);
-        else Py_CLEAR(module::g_module);
+        abandon(m);
         return -1;
     }
     return 0;
