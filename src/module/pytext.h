@@ -17,18 +17,14 @@ inline std::string float_repr(double x) {
 // A new float object.
 inline Ref float_obj(double x) { return take(PyFloat_FromDouble(x)); }
 
+// The UTF-8 content of a text object (a new reference, consumed).
+inline std::string utf8_of(Ref text) {
+    Py_ssize_t n = 0;
+    const char* p = PyUnicode_AsUTF8AndSize(text.get(), &n);
+    if (!p) throw PyErrorSet{};
+    return std::string(p, static_cast<std::size_t>(n));
+}
+
 // str(obj) / repr(obj) as UTF-8.
-inline std::string str_of(PyObject* o) {
-    Ref s = take(PyObject_Str(o));
-    Py_ssize_t n = 0;
-    const char* p = PyUnicode_AsUTF8AndSize(s.get(), &n);
-    if (!p) throw PyErrorSet{};
-    return std::string(p, static_cast<std::size_t>(n));
-}
-inline std::string repr_of(PyObject* o) {
-    Ref s = take(PyObject_Repr(o));
-    Py_ssize_t n = 0;
-    const char* p = PyUnicode_AsUTF8AndSize(s.get(), &n);
-    if (!p) throw PyErrorSet{};
-    return std::string(p, static_cast<std::size_t>(n));
-}
+inline std::string str_of(PyObject* o) { return utf8_of(take(PyObject_Str(o))); }
+inline std::string repr_of(PyObject* o) { return utf8_of(take(PyObject_Repr(o))); }
