@@ -47,6 +47,8 @@ public:
     Py_ssize_t fraction(Py_ssize_t i) const { return at(i) == '.' ? digits(i + 1) : i; }
     // \s*$ (a final newline is a blank, so $ reduces to the end).
     bool blanks_to_end(Py_ssize_t i) const { return skip_blanks(i) == n_; }
+    // (度|°)?\s*$
+    bool mark_then_blanks_to_end(Py_ssize_t i) const { return blanks_to_end(degree_mark(i) ? i + 1 : i); }
 
 private:
     int kind_;
@@ -54,8 +56,9 @@ private:
     Py_ssize_t n_;
 };
 
-// [0-3]?[0-9]{1,2} over the ASCII digits [b, e).
-bool ascii_degrees(const Text& t, Py_ssize_t b, Py_ssize_t e) {
+// [0-3]?[0-9]{1,2} over ASCII digits, or [0-3]?\d{1,2} over Unicode digits,
+// [b, e): the class [0-3] is ASCII in both.
+bool degrees_run(const Text& t, Py_ssize_t b, Py_ssize_t e) {
     const Py_ssize_t len = e - b;
     return len == 1 || len == 2 || (len == 3 && t.in(b, '0', '3'));
 }
@@ -63,12 +66,6 @@ bool ascii_degrees(const Text& t, Py_ssize_t b, Py_ssize_t e) {
 // ([0-5][0-9])|(60) at b (two ASCII digits).
 bool ascii_sixty(const Text& t, Py_ssize_t b) {
     return (t.in(b, '0', '5') && t.ascii_digit(b + 1)) || (t.at(b) == '6' && t.at(b + 1) == '0');
-}
-
-// [0-3]?\d{1,2} over the Unicode digits [b, e).
-bool unicode_degrees(const Text& t, Py_ssize_t b, Py_ssize_t e) {
-    const Py_ssize_t len = e - b;
-    return len == 1 || len == 2 || (len == 3 && t.in(b, '0', '3'));
 }
 
 // ([0-5]?\d)|(60) over the Unicode digits [b, e).
@@ -85,12 +82,10 @@ Match decimal(PyObject* s) {
     Match m;
     Py_ssize_t i = t.sign(t.skip_blanks(0), &m.negative);
     const Py_ssize_t run = t.ascii_digits(i);
-    if (!ascii_degrees(t, i, run)) return m;
+    if (!degrees_run(t, i, run)) return m;
     const Py_ssize_t end = t.fraction(run);
     m.degrees = {i, end};
-    Py_ssize_t j = t.skip_blanks(end);
-    if (t.degree_mark(j)) ++j;
-    m.ok = t.blanks_to_end(j);
+    m.ok = t.mark_then_blanks_to_end(t.skip_blanks(end));
     return m;
 }
 
@@ -101,15 +96,13 @@ Match packed(PyObject* s) {
     const Py_ssize_t run = t.ascii_digits(i);
     // The whole run is degrees, two digits of minutes and two of seconds:
     // nothing after it may take an ASCII digit.
-    if (run - i < 5 || !ascii_degrees(t, i, run - 4)) return m;
+    if (run - i < 5 || !degrees_run(t, i, run - 4)) return m;
     if (!ascii_sixty(t, run - 4) || !ascii_sixty(t, run - 2)) return m;
     const Py_ssize_t end = t.fraction(run);
     m.degrees = {i, run - 4};
     m.minutes = {run - 4, run - 2};
     m.seconds = {run - 2, end};
-    Py_ssize_t j = end;
-    if (t.degree_mark(j)) ++j;
-    m.ok = t.blanks_to_end(j);
+    m.ok = t.mark_then_blanks_to_end(end);
     return m;
 }
 
@@ -121,7 +114,7 @@ Match symbol(PyObject* s) {
     // part's mark can belong to no other part, so an invalid one fails.
     Py_ssize_t run = t.digits(i);
     if (run > i && t.degree_mark(run)) {
-        if (!unicode_degrees(t, i, run)) return m;
+        if (!degrees_run(t, i, run)) return m;
         m.degrees = {i, run};
         i = run + 1;
     }
