@@ -78,11 +78,12 @@ Kind kind_of(PyObject* projection) {
     return Kind::none;
 }
 
-// -180 <= value <= 180 by the host's comparison with the integers.
+// -180 <= value <= 180 by the host's comparisons with the integers, in the
+// order a chained comparison makes them.
 void check_meridian(PyObject* value) {
     Ref lo = take(PyLong_FromLong(-180));
     Ref hi = take(PyLong_FromLong(180));
-    const bool ok = require(PyObject_RichCompareBool(value, lo.get(), Py_GE)) &&
+    const bool ok = require(PyObject_RichCompareBool(lo.get(), value, Py_LE)) &&
                     require(PyObject_RichCompareBool(value, hi.get(), Py_LE));
     if (!ok) raise_formatted("Invalid [centralMeridian: {}] parameter. Should be between -180 and +180.", value);
 }

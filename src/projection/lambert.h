@@ -10,7 +10,8 @@
 
 namespace lambert {
 
-// Snyder (1987) eqs. 14-15, 15-9, 15-8, 15-7 and the iteration of 7-9.
+// Snyder (1987), chapter 15 (ellipsoidal form); solve_phi iterates the
+// conformal latitude to at most 11 evaluations of calc_phi.
 double calc_m(double phi, double es);
 double calc_t(double phi, double e);
 double calc_r(double a, double F, double t, double n);
