@@ -58,7 +58,19 @@
     X(cls, "cls")                                       \
     X(self, "self")                                     \
     X(ret, "return")                                    \
-    X(module_name, "models.ellipsoid")
+    X(module_name, "models.ellipsoid")                  \
+    X(longitude, "longitude")                           \
+    X(latitude, "latitude")                             \
+    X(zone, "zone")                                     \
+    X(zoneCode, "zoneCode")                             \
+    X(centralMeridian, "centralMeridian")               \
+    X(project, "project")                               \
+    X(sourceProjection, "sourceProjection")             \
+    X(targetProjection, "targetProjection")             \
+    X(helper_sourceScale, "_ProjectionHelper__sourceScale") \
+    X(helper_targetScale, "_ProjectionHelper__targetScale") \
+    X(helper_transformer, "_ProjectionHelper__transformer") \
+    X(TransformPoint, "TransformPoint")
 
 namespace names {
 #define ELLIPSOID_DECLARE_NAME(id, text) extern PyObject* id;

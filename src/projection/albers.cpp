@@ -1,0 +1,40 @@
+// Albers equal-area conic forward and inverse on the sphere; see albers.h.
+// Snyder, Map Projections: A Working Manual (1987), chapter 14, spherical
+// form, with the radii in units of the sphere's radius.
+#include "projection/albers.h"
+
+#include "module/hostmath.h"
+#include "projection/host_pow.h"
+
+namespace albers {
+
+using projection::host_pow;
+
+Cone cone(double originLatitude, double parallel1, double parallel2) {
+    const double phi1 = hm::radians(parallel1);
+    const double phi2 = hm::radians(parallel2);
+    const double n = 0.5 * (hm::sin(phi1) + hm::sin(phi2));
+    const double C = host_pow(hm::cos(phi1), 2) + 2 * n * hm::sin(phi1);
+    const double rho0 = hm::div(hm::sqrt(C - 2 * n * hm::sin(hm::radians(originLatitude))), n);
+    return {n, C, rho0};
+}
+
+Pair forward(const Cone& k, double a, double centralMeridian, double longitude, double latitude) {
+    const double theta = k.n * (hm::radians(longitude) - hm::radians(centralMeridian));
+    const double rho = hm::div(hm::sqrt(k.C - 2 * k.n * hm::sin(hm::radians(latitude))), k.n);
+    return {(rho * hm::sin(theta)) * a, (k.rho0 - rho * hm::cos(theta)) * a};
+}
+
+Pair inverse(const Cone& k, double a, double centralMeridian, double x, double y) {
+    const double xs = hm::div(x, a);
+    const double ys = hm::div(y, a);
+    // With n < 0 the cone opens the other way: negate both arguments.
+    const double theta = k.n > 0 ? hm::atan2(xs, k.rho0 - ys) : hm::atan2(-xs, -(k.rho0 - ys));
+    const double longitude = hm::degrees(hm::radians(centralMeridian) + hm::div(theta, k.n));
+    const double rho = hm::sqrt(xs * xs + (k.rho0 - ys) * (k.rho0 - ys));
+    const double latitude =
+        hm::degrees(hm::asin(hm::div(k.C - host_pow(rho, 2) * k.n * k.n, 2 * k.n)));
+    return {longitude, latitude};
+}
+
+}  // namespace albers

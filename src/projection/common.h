@@ -1,0 +1,55 @@
+// Helpers shared by the projection bodies: optional float arguments, the
+// datum records read through the class, range checks with the module's
+// messages, and results.
+#pragma once
+#include "module/method.h"
+
+#include <optional>
+#include <string>
+
+namespace projection {
+
+// Objects made once at start-up (never freed: they live as long as the module).
+namespace consts {
+extern PyObject* k1984;     // the int 1984
+extern PyObject* k2000;     // the int 2000
+extern PyObject* k6;        // the int 6
+extern PyObject* kw_zone;   // ("longitude", "zoneCode"), keywords of zone()/centralMeridian()
+}  // namespace consts
+
+// The value of an argument that is exactly a float or None.
+inline std::optional<double> optional_float(PyObject* o) {
+    if (o == Py_None) return std::nullopt;
+    return PyFloat_AS_DOUBLE(o);
+}
+
+// cls.datum[code], read through the class the method was called on.
+Ref datum_record(PyObject* cls, PyObject* code);
+// `code in cls.datum`.
+bool datum_has(PyObject* cls, PyObject* code);
+// A numeric field of a record (a, f) as a double.
+double record_number(PyObject* record, PyObject* field);
+
+// -limit <= v <= limit; NaN fails.
+inline bool in_range(double v, double limit) { return v >= -limit && v <= limit; }
+
+// Raise Exception "Invalid [<name>: <repr(v)>] parameter. Should be between
+// -<limit> and +<limit>." unless v is in range.
+void check_range(const char* name, double v, int limit);
+[[noreturn]] void range_error(const char* name, const std::string& text, int limit);
+
+// Exception "Invalid [<what>] parameter." / "Invalid parameter.".
+[[noreturn]] void invalid(const char* what);
+[[noreturn]] void invalid_direction();
+
+// Raise Exception with `template_utf8` filled by the host's str.format.
+[[noreturn]] void raise_formatted(const char* template_utf8, PyObject* arg);
+
+// A new tuple of two floats.
+PyObject* float_pair(double first, double second);
+
+// The host's int() of a float that the formulas floor: infinity cannot be
+// converted (OverflowError), as math.floor says.
+void check_floorable(double v);
+
+}  // namespace projection

@@ -1,0 +1,157 @@
+// Body of ProjectionHelper.definition: projected coordinate-system WKT from
+// one of four templates, filled by the host's str.format.
+#include "module/bodies.h"
+#include "module/errors.h"
+#include "module/names.h"
+#include "module/pytext.h"
+#include "projection/common.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+namespace projection {
+
+namespace {
+
+// The first four placeholders of every template take the spheroid, spheroid,
+// datum and spheroid names, the next two a and the inverse flattening.
+constexpr const char* kGaussKruger =
+    R"(PROJCS["{} / Gauss-Kruger",GEOGCS["{}",DATUM["{}",SPHEROID["{}",{},{},AUTHORITY["EPSG","1024"]],)"
+    R"(AUTHORITY["EPSG","1043"]],PRIMEM["Greenwich",0,AUTHORITY["EPSG","8901"]],)"
+    R"(UNIT["degree",0.0174532925199433,AUTHORITY["EPSG","9122"]],AUTHORITY["EPSG","4490"]],)"
+    R"(PROJECTION["Transverse_Mercator"],PARAMETER["latitude_of_origin",{}],PARAMETER["central_meridian",{}],)"
+    R"(PARAMETER["false_easting",{}],PARAMETER["false_northing",{}],UNIT["metre",1,AUTHORITY["EPSG","9001"]],)"
+    R"(AXIS["Northing",NORTH],AXIS["Easting",EAST]])";
+
+constexpr const char* kLambert =
+    R"(PROJCS["{} / Lambert_Conformal_Conic",GEOGCS["{}",DATUM["{}",SPHEROID["{}",{},{},)"
+    R"(AUTHORITY["EPSG","7019"]]],PRIMEM["Greenwich",0,AUTHORITY["EPSG","8901"]],)"
+    R"(UNIT["degree",0.0174532925199433,AUTHORITY["EPSG","9122"]]],PROJECTION["Lambert_Conformal_Conic_2SP"],)"
+    R"(PARAMETER["latitude_of_origin",{}],PARAMETER["central_meridian",{}],PARAMETER["standard_parallel_1",{}],)"
+    R"(PARAMETER["standard_parallel_2",{}],PARAMETER["false_easting",{}],PARAMETER["false_northing",{}],)"
+    R"(UNIT["metre",1,AUTHORITY["EPSG","9001"]],AXIS["Easting",EAST],AXIS["Northing",NORTH]])";
+
+constexpr const char* kAlbers =
+    R"(PROJCS["{} / Albers_Conic_Equal_Area",GEOGCS["{}",DATUM["{}",SPHEROID["{}",{},{},)"
+    R"(AUTHORITY["EPSG","7030"]],AUTHORITY["EPSG","6326"]],PRIMEM["Greenwich",0,AUTHORITY["EPSG","8901"]],)"
+    R"(UNIT["degree",0.0174532925199433,AUTHORITY["EPSG","9122"]]],PROJECTION["Albers_Conic_Equal_Area"],)"
+    R"(PARAMETER["latitude_of_center",{}],PARAMETER["longitude_of_center",{}],PARAMETER["standard_parallel_1",{}],)"
+    R"(PARAMETER["standard_parallel_2",{}],PARAMETER["false_easting",{}],PARAMETER["false_northing",{}],)"
+    R"(UNIT["metre",1,AUTHORITY["EPSG","9001"]],AXIS["Easting",EAST],AXIS["Northing",NORTH]])";
+
+// The PROJ4 extension makes GDAL read the text as the spherical projection
+// on radius a whatever the datum; without it GDAL takes Mercator_1SP on the
+// datum's ellipsoid for every datum but WGS 84 (about 21 km off at 30°N).
+constexpr const char* kWebMercator =
+    R"(PROJCS["{} / Pseudo-Mercator",GEOGCS["{}",DATUM["{}",SPHEROID["{}",{},{},AUTHORITY["EPSG","7030"]],)"
+    R"(AUTHORITY["EPSG","6326"]],PRIMEM["Greenwich",0,AUTHORITY["EPSG","8901"]],)"
+    R"(UNIT["degree",0.0174532925199433,AUTHORITY["EPSG","9122"]],AUTHORITY["EPSG","4326"]],)"
+    R"(PROJECTION["Mercator_1SP"],PARAMETER["central_meridian",{}],PARAMETER["false_easting",{}],)"
+    R"(PARAMETER["false_northing",{}],UNIT["metre",1,AUTHORITY["EPSG","9001"]],AXIS["Easting",EAST],)"
+    R"(AXIS["Northing",NORTH],EXTENSION["PROJ4","+proj=merc +a={} +b={} +lat_ts=0 +lon_0={} +x_0={} +y_0={} )"
+    R"(+k=1 +units=m +nadgrids=@null +wktext +no_defs"],AUTHORITY["EPSG","3857"]])";
+
+enum class Kind { gauss, lambert, albers, mercator, none };
+
+Kind kind_of(PyObject* projection) {
+    Ref stripped = take(PyObject_CallMethod(projection, "strip", nullptr));
+    Ref name = take(PyObject_CallMethod(stripped.get(), "lower", nullptr));
+    const char* s = PyUnicode_AsUTF8(name.get());
+    if (!s) {  // a lone surrogate cannot be one of the names
+        PyErr_Clear();
+        return Kind::none;
+    }
+    struct Entry {
+        Kind kind;
+        std::initializer_list<const char*> names;
+    };
+    const Entry table[] = {
+        {Kind::gauss, {"gauss-kruger", "gausskruger", "gauss"}},
+        {Kind::lambert, {"lambert_conformal_conic", "lambertconformalconic", "lambert"}},
+        {Kind::albers, {"albers_conic_equal_area", "albersconicequalarea", "albers"}},
+        {Kind::mercator, {"webmercator", "pseudo-mercator"}},
+    };
+    for (const Entry& e : table)
+        for (const char* n : e.names)
+            if (!std::strcmp(s, n)) return e.kind;
+    return Kind::none;
+}
+
+// -180 <= value <= 180 by the host's comparisons with the integers, in the
+// order a chained comparison makes them.
+void check_meridian(PyObject* value) {
+    Ref lo = take(PyLong_FromLong(-180));
+    Ref hi = take(PyLong_FromLong(180));
+    const bool ok = require(PyObject_RichCompareBool(lo.get(), value, Py_LE)) &&
+                    require(PyObject_RichCompareBool(value, hi.get(), Py_LE));
+    if (!ok) raise_formatted("Invalid [centralMeridian: {}] parameter. Should be between -180 and +180.", value);
+}
+
+// `value` itself, or a new int when it is None.
+Ref or_int(PyObject* value, long fallback) {
+    return value == Py_None ? take(PyLong_FromLong(fallback)) : Ref::newref(value);
+}
+Ref or_float(PyObject* value, double fallback) {
+    return value == Py_None ? float_obj(fallback) : Ref::newref(value);
+}
+
+Ref fill(const char* tmpl, const std::vector<PyObject*>& args) {
+    Ref t = take(PyUnicode_FromString(tmpl));
+    Ref format = take(PyObject_GetAttrString(t.get(), "format"));
+    Ref tuple = take(PyTuple_New(static_cast<Py_ssize_t>(args.size())));
+    for (std::size_t i = 0; i < args.size(); ++i) PyTuple_SET_ITEM(tuple.get(), i, Py_NewRef(args[i]));
+    return take(PyObject_Call(format.get(), tuple.get(), nullptr));
+}
+
+}  // namespace
+
+PyObject* definition(Args& a) {
+    PyObject* cls = a.self;
+    Ref record = datum_record(cls, datum_has(cls, a.obj[1]) ? a.obj[1] : consts::k2000);
+    Ref spheroid = take(PyObject_GetAttr(record.get(), names::spheroid));
+    Ref datum = take(PyObject_GetAttr(record.get(), names::datum));
+    Ref radius = take(PyObject_GetAttr(record.get(), names::a));
+    Ref flattening = take(PyObject_GetAttr(record.get(), names::f));
+    Ref one = float_obj(1.0);
+    Ref inverse = take(PyNumber_TrueDivide(one.get(), flattening.get()));
+    Ref origin = float_obj(a.num[3]);
+    Ref northing = float_obj(a.num[5]);
+    Ref parallel1 = float_obj(a.num[6]);
+    Ref parallel2 = float_obj(a.num[7]);
+    std::vector<PyObject*> args = {spheroid.get(), spheroid.get(), datum.get(), spheroid.get(), radius.get(),
+                                   inverse.get()};
+    const Kind kind = kind_of(a.obj[0]);
+    if (kind == Kind::none)
+        raise_formatted(
+            "Invalid [projection: {}] parameter. Should be one of [\"GaussKruger\", \"Lambert\", \"Albers\", "
+            "\"WebMercator\"].",
+            a.obj[0]);
+    if (kind == Kind::gauss) {
+        Ref easting = or_float(a.obj[4], 500000.0);
+        Ref meridian = or_int(a.obj[2], 0);
+        check_meridian(meridian.get());
+        check_range("originLatitude", a.num[3], 90);
+        args.insert(args.end(), {origin.get(), meridian.get(), easting.get(), northing.get()});
+        return fill(kGaussKruger, args).release();
+    }
+    if (kind == Kind::mercator) {
+        Ref easting = or_int(a.obj[4], 0);
+        Ref meridian = or_int(a.obj[2], 0);
+        check_meridian(meridian.get());
+        args.insert(args.end(), {meridian.get(), easting.get(), northing.get(), radius.get(), radius.get(),
+                                 meridian.get(), easting.get(), northing.get()});
+        return fill(kWebMercator, args).release();
+    }
+    Ref easting = or_int(a.obj[4], 0);
+    Ref meridian = or_float(a.obj[2], 105.0);
+    check_meridian(meridian.get());
+    check_range("originLatitude", a.num[3], 90);
+    check_range("standard_parallel_1", a.num[6], 90);
+    check_range("standard_parallel_2", a.num[7], 90);
+    args.insert(args.end(), {origin.get(), meridian.get(), parallel1.get(), parallel2.get(), easting.get(),
+                             northing.get()});
+    return fill(kind == Kind::lambert ? kLambert : kAlbers, args).release();
+}
+
+}  // namespace projection

@@ -1,0 +1,137 @@
+// Gauss-Krüger forward and inverse; see gauss_kruger.h. The formulas are
+// evaluated left to right with the grouping written, so that results match
+// the reference arithmetic to the last digit (the build forbids contraction).
+#include "projection/gauss_kruger.h"
+
+#include "module/hostmath.h"
+#include "projection/host_pow.h"
+
+namespace gk {
+
+using projection::host_pow;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// Rows: crs 1954 (Krassowsky 1940), 1980 (IAG 1975), 1984 (WGS 84), 2000 (GRS 1980).
+constexpr Series kSeries[4] = {
+    {0.006693421622965863, 0.006738525414683408, 1.00505177390264, 0.00253118883004163, 2.65613240640923e-06,
+     3.46857013689054e-09, 4.91369956981997e-12, 7.25789039272222e-15, 1.07308289277072e-17},
+    {0.006694384999587975, 0.00673950181947295, 1.00505250559297, 0.00253155620900067, 2.65690155540383e-06,
+     3.47007559905791e-09, 4.91654216666523e-12, 7.26313725279036e-15, 1.07400991193685e-17},
+    {0.006694379990096569, 0.006739496742231083, 1.00505250178823, 0.00253155429865335, 2.65689755559121e-06,
+     3.47006776962726e-09, 4.91652738216042e-12, 7.2631099616205e-15, 1.07400508977617e-17},
+    {0.0066943800229006855, 0.006739496775478855, 1.00505250181315, 0.00253155431116305, 2.65689758178354e-06,
+     3.47006782089741e-09, 4.91652747897505e-12, 7.26311014033353e-15, 1.07400512135351e-17},
+};
+constexpr long long kCodes[4] = {1954, 1980, 1984, 2000};
+
+// Newton's method stops once two iterates lie within 0.00001 arc-second.
+// A northing far beyond the poles (1e12 m and more) may never settle within
+// one unit in the last place; the cap keeps such input from hanging the caller.
+constexpr int kMaxNewtonSteps = 100;
+
+}  // namespace
+
+const Series* series_for(long long crs) {
+    for (int i = 0; i < 4; ++i)
+        if (crs == kCodes[i]) return &kSeries[i];
+    return nullptr;
+}
+
+double arc_series(const Series& s, double B) {
+    return s.a1 * B - s.b1 * hm::sin(2 * B) + s.c1 * hm::sin(4 * B) - s.d1 * hm::sin(6 * B) +
+           s.e1 * hm::sin(8 * B) - s.f1 * hm::sin(10 * B) + s.g1 * hm::sin(12 * B);
+}
+
+double arc_series_derivative(const Series& s, double B) {
+    return s.a1 - (s.b1 + s.b1) * hm::cos(2 * B) + (4.0 * s.c1) * hm::cos(4 * B) - (6.0 * s.d1) * hm::cos(6 * B) +
+           (8.0 * s.e1) * hm::cos(8 * B) - (10.0 * s.f1) * hm::cos(10 * B) + (12.0 * s.g1) * hm::cos(12 * B);
+}
+
+double forward_zone(double longitude) {
+    if (longitude > 0) return hm::floor(longitude / 6) + 1;
+    if (longitude < 0) return hm::floor((longitude + 180) / 6) + 1;
+    return 0;  // also -0.0 and NaN
+}
+
+Plane forward(const Series& s, double a, double centralMeridian, double longitude, double latitude, double zone) {
+    double dl = longitude - centralMeridian;
+    if (dl >= 180.0) dl -= 360.0;        // both lie in [-180, 180], so one turn
+    else if (dl < -180.0) dl += 360.0;   // brings the difference into range
+    const double b = latitude * kPi / 180;
+    const double l = dl * kPi / 180;
+    const double l2 = l * l;
+    const double t = hm::tan(b);
+    const double t2 = t * t;
+    const double t4 = t2 * t2;
+    const double cosb = hm::cos(b);
+    const double cb2 = cosb * cosb;
+    const double eta2 = s.e22 * cb2;
+    const double W = hm::sqrt(1 - s.e12 * host_pow(hm::sin(b), 2));
+    const double X = (1.0 - s.e12) * arc_series(s, b);
+    const double cl = cb2 * l2;
+    const double northing =
+        a * (X + hm::div(t * cb2 * l2 *
+                             (0.5 + cl * ((5 - t2 + 9 * eta2 + 4 * eta2 * eta2) / 24 +
+                                          (61 - 58 * t2 + t4) * cb2 * l2 / 720)),
+                         W));
+    const double natural =
+        hm::div(a * (l * cosb *
+                     (1 + cl * ((1 - t2 + eta2) / 6 +
+                                (5 - 18 * t2 + t4 + 14 * eta2 - 58 * eta2 * t2) * cb2 * l2 / 120))),
+                W);
+    return {zone * 1000000.0 + 500000.0 + natural, northing};
+}
+
+ZoneReading read_zone(double y) {
+    if (!(y >= 1000000)) return {false, 0.0, y};
+    const double zone = hm::floor(y / 1000000);
+    return {true, zone, y - zone * 1000000.0};
+}
+
+namespace {
+
+// Footpoint latitude: the B whose meridian arc is x, by Newton's method.
+double footpoint(const Series& s, double A0, double x) {
+    const double threshold = 2.777777777777778e-09 * kPi / 180;
+    double p = 0.0;
+    double iterate = hm::div(x, A0) * s.a1;
+    for (int step = 0; hm::fabs(p - iterate) > threshold && step < kMaxNewtonSteps; ++step) {
+        p = iterate;
+        iterate = p + hm::div(x - A0 * arc_series(s, p), A0 * arc_series_derivative(s, p));
+    }
+    return p;
+}
+
+}  // namespace
+
+Geographic inverse(const Series& s, double a, double centralMeridian, double x, double y) {
+    if (y > 0) y = y - 500000.0;
+    const double A0 = a * (1 - s.e12);
+    const double B = footpoint(s, A0, x);
+    const double sinB = hm::sin(B);
+    const double cosB = hm::cos(B);
+    const double W = hm::sqrt(1 - s.e12 * sinB * sinB);
+    const double N = hm::div(a, W);
+    const double t = hm::tan(B);
+    const double t2 = t * t;
+    const double t4 = t2 * t2;
+    const double eta2 = s.e22 * cosB * cosB;
+    const double yn = hm::div(y, N);
+    const double yn2 = yn * yn;
+    const double longitude =
+        centralMeridian +
+        hm::div(yn * ((1 - (1 + 2 * t2 + eta2) * yn2 / 6) +
+                      (5 + 28 * t2 + 24 * t4 + 6 * eta2 + 8 * eta2 * t2) * yn2 * yn2 / 120),
+                cosB) *
+            180 / kPi;
+    const double latitude =
+        (B - hm::div(t, hm::div(2 * A0, host_pow(W, 3))) * y * yn *
+                 ((1 - (5 + 3 * t2 + eta2 - 9 * eta2 * t2) * yn2 / 12) + (61 + 90 * t2 + 45 * t4) * yn2 * yn2 / 360)) *
+        180 / kPi;
+    return {longitude, latitude};
+}
+
+}  // namespace gk

@@ -1,0 +1,25 @@
+// Web Mercator forward and inverse; see web_mercator.h.
+#include "projection/web_mercator.h"
+
+#include "module/hostmath.h"
+
+namespace webmerc {
+
+namespace {
+constexpr double kPi = 3.141592653589793;
+}
+
+Pair forward(double a, double longitude, double latitude) {
+    const double easting = hm::radians(longitude) * a;
+    // y = ln(tan(pi/4 + phi/2)), written as the tangent of half of 90 + latitude.
+    const double northing = hm::log(hm::tan(hm::radians(90 + latitude) / 2)) * a;
+    return {easting, northing};
+}
+
+Pair inverse(double a, double x, double y) {
+    const double longitude = hm::degrees(hm::div(x, a));
+    const double latitude = hm::degrees(2 * hm::atan(hm::exp(hm::div(y, a))) - kPi / 2);
+    return {longitude, latitude};
+}
+
+}  // namespace webmerc
