@@ -36,6 +36,12 @@ void set_math_error(const hm::MathError& e) {
     case hm::MathErrc::mod_zero:
         PyErr_SetString(PyExc_ZeroDivisionError, "float modulo");
         break;
+    case hm::MathErrc::int_infinity:
+        PyErr_SetString(PyExc_OverflowError, "cannot convert float infinity to integer");
+        break;
+    case hm::MathErrc::int_nan:
+        PyErr_SetString(PyExc_ValueError, "cannot convert float NaN to integer");
+        break;
     }
 }
 

@@ -19,6 +19,8 @@ enum class MathErrc {
     div_zero,        // ZeroDivisionError: float division by zero
     floordiv_zero,   // ZeroDivisionError: float floor division by zero
     mod_zero,        // ZeroDivisionError: float modulo
+    int_infinity,    // OverflowError: cannot convert float infinity to integer
+    int_nan,         // ValueError: cannot convert float NaN to integer
 };
 
 struct MathError {
@@ -95,6 +97,15 @@ inline double asinh(double x) { return std::asinh(x); }
 inline double fabs(double x) { return std::fabs(x); }
 inline double floor(double x) { return std::floor(x); }
 inline double ceil(double x) { return std::ceil(x); }
+
+// math.floor / math.ceil give integers: infinity and NaN cannot become one.
+inline double integral_check(double x) {
+    if (std::isinf(x)) fail(MathErrc::int_infinity);
+    if (std::isnan(x)) fail(MathErrc::int_nan);
+    return x;
+}
+inline double floor_int(double x) { return std::floor(integral_check(x)); }
+inline double ceil_int(double x) { return std::ceil(integral_check(x)); }
 inline double degrees(double x) { return x * (180.0 / M_PI); }
 inline double radians(double x) { return x * (M_PI / 180.0); }
 
@@ -118,8 +129,13 @@ inline double fmod(double x, double y) {
     return r;
 }
 
-// math.pow (and float ** float with finite operands).
+// math.pow (and float ** float with finite operands), computed by the C
+// library's pow as the host does. The exponent passes through a volatile so
+// that the compiler cannot rewrite pow(x, 2.0) as x * x: the product is
+// correctly rounded, the library's pow can differ from it in the last place.
 inline double pow(double x, double y) {
+    volatile double exponent = y;
+    y = exponent;
     if (!std::isfinite(x) || !std::isfinite(y)) return std::pow(x, y);
     if (x == 0.0 && y < 0.0) fail(MathErrc::domain);
     if (x < 0.0 && y != std::floor(y)) fail(MathErrc::domain);

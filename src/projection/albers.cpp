@@ -4,17 +4,15 @@
 #include "projection/albers.h"
 
 #include "module/hostmath.h"
-#include "projection/host_pow.h"
 
 namespace albers {
 
-using projection::host_pow;
 
 Cone cone(double originLatitude, double parallel1, double parallel2) {
     const double phi1 = hm::radians(parallel1);
     const double phi2 = hm::radians(parallel2);
     const double n = 0.5 * (hm::sin(phi1) + hm::sin(phi2));
-    const double C = host_pow(hm::cos(phi1), 2) + 2 * n * hm::sin(phi1);
+    const double C = hm::pow(hm::cos(phi1), 2) + 2 * n * hm::sin(phi1);
     const double rho0 = hm::div(hm::sqrt(C - 2 * n * hm::sin(hm::radians(originLatitude))), n);
     return {n, C, rho0};
 }
@@ -33,7 +31,7 @@ Pair inverse(const Cone& k, double a, double centralMeridian, double x, double y
     const double longitude = hm::degrees(hm::radians(centralMeridian) + hm::div(theta, k.n));
     const double rho = hm::sqrt(xs * xs + (k.rho0 - ys) * (k.rho0 - ys));
     const double latitude =
-        hm::degrees(hm::asin(hm::div(k.C - host_pow(rho, 2) * k.n * k.n, 2 * k.n)));
+        hm::degrees(hm::asin(hm::div(k.C - hm::pow(rho, 2) * k.n * k.n, 2 * k.n)));
     return {longitude, latitude};
 }
 

@@ -4,11 +4,9 @@
 #include "projection/gauss_kruger.h"
 
 #include "module/hostmath.h"
-#include "projection/host_pow.h"
 
 namespace gk {
 
-using projection::host_pow;
 
 namespace {
 
@@ -69,7 +67,7 @@ Plane forward(const Series& s, double a, double centralMeridian, double longitud
     const double cosb = hm::cos(b);
     const double cb2 = cosb * cosb;
     const double eta2 = s.e22 * cb2;
-    const double W = hm::sqrt(1 - s.e12 * host_pow(hm::sin(b), 2));
+    const double W = hm::sqrt(1 - s.e12 * hm::pow(hm::sin(b), 2));
     const double X = (1.0 - s.e12) * arc_series(s, b);
     const double cl = cb2 * l2;
     const double northing =
@@ -128,7 +126,7 @@ Geographic inverse(const Series& s, double a, double centralMeridian, double x, 
                 cosB) *
             180 / kPi;
     const double latitude =
-        (B - hm::div(t, hm::div(2 * A0, host_pow(W, 3))) * y * yn *
+        (B - hm::div(t, hm::div(2 * A0, hm::pow(W, 3))) * y * yn *
                  ((1 - (5 + 3 * t2 + eta2 - 9 * eta2 * t2) * yn2 / 12) + (61 + 90 * t2 + 45 * t4) * yn2 * yn2 / 360)) *
         180 / kPi;
     return {longitude, latitude};

@@ -2,11 +2,9 @@
 #include "projection/lambert.h"
 
 #include "module/hostmath.h"
-#include "projection/host_pow.h"
 
 namespace lambert {
 
-using projection::host_pow;
 
 namespace {
 constexpr double kPi = 3.141592653589793;
@@ -20,19 +18,19 @@ constexpr int kMaxSteps = 10;
 }  // namespace
 
 double calc_m(double phi, double es) {
-    return hm::div(hm::cos(phi), hm::sqrt(1 - es * host_pow(hm::sin(phi), 2)));
+    return hm::div(hm::cos(phi), hm::sqrt(1 - es * hm::pow(hm::sin(phi), 2)));
 }
 
 double calc_t(double phi, double e) {
     const double esinphi = e * hm::sin(phi);
-    return hm::div(hm::tan(kPi / 4 - phi * 0.5), host_pow(hm::div(1 - esinphi, 1 + esinphi), e * 0.5));
+    return hm::div(hm::tan(kPi / 4 - phi * 0.5), hm::pow(hm::div(1 - esinphi, 1 + esinphi), e * 0.5));
 }
 
-double calc_r(double a, double F, double t, double n) { return (a * F) * host_pow(t, n); }
+double calc_r(double a, double F, double t, double n) { return (a * F) * hm::pow(t, n); }
 
 double calc_phi(double t_i, double e, double phi) {
     const double esinphi = e * hm::sin(phi);
-    return kPi / 2 - 2 * hm::atan(t_i * host_pow(hm::div(1 - esinphi, 1 + esinphi), e * 0.5));
+    return kPi / 2 - 2 * hm::atan(t_i * hm::pow(hm::div(1 - esinphi, 1 + esinphi), e * 0.5));
 }
 
 double solve_phi(double t_i, double e, double init) {
@@ -58,7 +56,7 @@ Cone cone(double a, double f, double originLatitude, double parallel1, double pa
     const double t1 = calc_t(phi1, e);
     const double t2 = calc_t(phi2, e);
     const double n = hm::div(hm::log(hm::div(m1, m2)), hm::log(hm::div(t1, t2)));
-    const double F = hm::div(m1, n * host_pow(t1, n));
+    const double F = hm::div(m1, n * hm::pow(t1, n));
     const double rF = calc_r(a, F, tF, n);
     return {a, e, n, F, rF};
 }
@@ -76,7 +74,7 @@ Pair inverse(const Cone& k, double centralMeridian, double x, double y) {
     const double theta = hm::atan(hm::div(x, k.rF - y));
     const double sign = k.n > 0 ? 1 : -1;
     const double r = sign * hm::sqrt(x * x + (k.rF - y) * (k.rF - y));
-    const double t = host_pow(hm::div(r, k.a * k.F), hm::div(1.0, k.n));
+    const double t = hm::pow(hm::div(r, k.a * k.F), hm::div(1.0, k.n));
     const double longitude = hm::degrees(hm::div(theta, k.n) + hm::radians(centralMeridian));
     const double latitude = hm::degrees(solve_phi(t, k.e, 0.0));
     return {longitude, latitude};
