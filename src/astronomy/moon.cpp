@@ -1,0 +1,142 @@
+// Astronomy.moon: the moon's place, illumination, phase name and its rise
+// and set within the next 24 hours (after suncalc), geocentric.
+#include "astronomy/celestial.h"
+#include "astronomy/datetimes.h"
+#include "astronomy/dispatch.h"
+#include "astronomy/observation.h"
+#include "astronomy/rise_set.h"
+#include "module/bodies.h"
+#include "module/names.h"
+#include "module/pytext.h"
+
+#include <cmath>
+
+namespace astronomy {
+
+namespace {
+
+struct MoonCoords {
+    double ra, dec, dist;
+};
+
+MoonCoords moon_coords(PyObject* cls, double d) {
+    astro::MoonEcliptic e = astro::moon_ecliptic(d, rad(cls));
+    double ra = rightAscension(cls, e.l, e.b);
+    double dec = declination(cls, e.l, e.b);
+    return {ra, dec, e.dist};
+}
+
+// A UTC instant as the whole fields the moon's position is computed from;
+// `second` carries the microseconds as a fraction.
+struct Instant {
+    astro::CivilTime t;
+    double second;
+};
+
+struct MoonPosition {
+    double azimuth, altitude, distance, parallactic;  // radians, refracted altitude, km
+};
+
+MoonPosition moon_position(PyObject* cls, double longitude, double latitude, const Instant& at) {
+    astro::CivilTime t = at.t;
+    t.second = static_cast<int>(std::trunc(at.second));
+    t.microsecond = static_cast<int>((at.second - std::trunc(at.second)) * 1000 * 1000);
+    Ref zone = utc_zone();
+    Ref when = new_datetime(t, zone.get());
+    double lw = (-longitude) * rad(cls);
+    double phi = latitude * rad(cls);
+    double d = to2000Year(cls, when.get());
+    MoonCoords c = moon_coords(cls, d);
+    double H = siderealTime(cls, d, lw) - c.ra;
+    double h = altitude(cls, H, phi, c.dec);
+    double pa = astro::parallactic_angle(H, phi, c.dec);
+    h = h + astro::astro_refraction(h);
+    return {azimuth(cls, H, phi, c.dec), h, c.dist, pa};
+}
+
+// The settled date fields enter the position as exact integers.
+Instant instant_of_fields(const Observation& o) {
+    int v[5];
+    for (int i = 0; i < 5; ++i) {
+        PyObject* f = o.fields[i].get();
+        if (!PyLong_CheckExact(f)) raise(PyExc_TypeError, "Expected %s, got %.200s", "int", Py_TYPE(f)->tp_name);
+        v[i] = static_cast<int>(require_ll(PyLong_AsLongLong(f)));  // the input date-time holds them
+    }
+    return {{static_cast<double>(v[0]), v[1], v[2], v[3], v[4], 0, 0}, as_double(o.fields[5].get())};
+}
+
+Instant instant_of_datetime(PyObject* dt) {
+    Stamp s;
+    if (stamp_of(dt, &s)) {
+        return {{static_cast<double>(s.year), s.month, s.day, s.hour, s.minute, 0, 0},
+                s.second + static_cast<double>(s.microsecond) / 1000 / 1000};
+    }
+    DateTimeFields f = fields_of(dt);
+    auto whole = [](const Ref& r) {
+        if (!PyLong_CheckExact(r.get())) raise(PyExc_TypeError, "Expected %s, got %.200s", "int", Py_TYPE(r.get())->tp_name);
+        return static_cast<int>(int_value(r.get()));
+    };
+    double second = int_value(f.second.get()) + int_value(f.microsecond.get()) / 1000 / 1000;
+    return {{int_value(f.year.get()), whole(f.month), whole(f.day), whole(f.hour), whole(f.minute), 0, 0}, second};
+}
+
+// `date` moved on by `hours`, through the Julian day.
+Ref hours_later(PyObject* cls, PyObject* date, double hours) {
+    return JulianToUTC(cls, UTCtoJulian(cls, date) + hours / 24);
+}
+
+void set(PyObject* dict, PyObject* key, Ref value) { require(PyDict_SetItem(dict, key, value.get())); }
+
+Ref moment_text(PyObject* cls, PyObject* input, const std::optional<double>& hours) {
+    if (!hours) return Ref::newref(Py_None);
+    Ref when = hours_later(cls, input, *hours);
+    return take(PyObject_Str(when.get()));
+}
+
+// Lit fraction, phase name and bright-limb angle at the input instant.
+void add_illumination(PyObject* cls, PyObject* phase, PyObject* input) {
+    double d = to2000Year(cls, input);
+    MoonCoords m = moon_coords(cls, d);
+    auto [sdec, sra] = sunCoords(cls, d);
+    astro::Illumination ill = astro::moon_illumination(m.ra, m.dec, m.dist, sdec, sra);
+    set(phase, names::fraction, float_obj(ill.fraction));
+    set(phase, names::phaseName, take(PyUnicode_FromString(astro::phase_name(ill.phase))));
+    set(phase, names::angle, float_obj(ill.angle / rad(cls)));
+}
+
+void add_rise_set(PyObject* cls, PyObject* phase, const Observation& o, double altitude0) {
+    auto altitude_at = [&](int hour) {
+        Ref when = hours_later(cls, o.input.get(), hour);
+        return moon_position(cls, o.longitude, o.latitude, instant_of_datetime(when.get())).altitude;
+    };
+    astro::RiseSet rs = astro::find_rise_set(altitude0, 0.133 * rad(cls), altitude_at);
+    set(phase, names::Rise, moment_text(cls, o.input.get(), rs.rise));
+    set(phase, names::Set, moment_text(cls, o.input.get(), rs.set));
+    set(phase, names::AlwaysUp, Ref::newref(rs.always_up ? Py_True : Py_False));
+    set(phase, names::AlwaysDown, Ref::newref(rs.always_down ? Py_True : Py_False));
+}
+
+}  // namespace
+
+PyObject* moon(Args& a) {
+    PyObject* cls = a.self;
+    Observation o = observe(a, false);
+    MoonPosition p = moon_position(cls, o.longitude, o.latitude, instant_of_fields(o));
+
+    Ref result = take(PyDict_New());
+    PyObject* r = result.get();
+    set(r, names::Body, Ref::newref(names::Moon));
+    set(r, names::TimeStamp, time_stamp(o));
+    set(r, names::Location, location(o.longitude, o.latitude, o.elevation));
+    set(r, names::Azimuth, float_obj(180 + p.azimuth / rad(cls)));
+    set(r, names::Altitude, float_obj(p.altitude / rad(cls)));
+    set(r, names::Distance, float_obj(p.distance));
+    Ref phase = take(PyDict_New());
+    set(phase.get(), names::parallacticAngle, float_obj(p.parallactic / rad(cls)));
+    add_illumination(cls, phase.get(), o.input.get());
+    add_rise_set(cls, phase.get(), o, p.altitude);
+    set(r, names::Phase, phase);
+    return result.release();
+}
+
+}  // namespace astronomy
