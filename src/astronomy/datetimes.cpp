@@ -4,15 +4,52 @@
 #include "module/names.h"
 
 #include <climits>
+#include <cstdio>
 #include <datetime.h>
 
 namespace astronomy {
+
+namespace {
+PyObject* g_pytz_utc = nullptr;  // pytz.utc as imported at start-up
+}  // namespace
 
 void datetime_init() {
     if (!PyDateTimeAPI) {
         PyDateTime_IMPORT;
         if (!PyDateTimeAPI) throw PyErrorSet{};
     }
+    Ref pytz = module::global(names::pytz);
+    Ref utc = take(PyObject_GetAttrString(pytz.get(), "utc"));
+    Py_XSETREF(g_pytz_utc, utc.release());
+}
+
+bool plain_utc_datetimes(PyObject* zone) {
+    if (zone != g_pytz_utc) return false;
+    Ref cls = module::global(names::datetime);
+    return cls.get() == reinterpret_cast<PyObject*>(PyDateTimeAPI->DateTimeType);
+}
+
+bool is_utc_datetime(PyObject* dt) {
+    return PyDateTime_CheckExact(dt) && PyDateTime_DATE_GET_TZINFO(dt) == g_pytz_utc;
+}
+
+bool datetime_accepts(const astro::CivilTime& t) {
+    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (!(t.year >= 1 && t.year <= 9999) || t.month < 1 || t.month > 12) return false;
+    int y = static_cast<int>(t.year);
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    int days = kDays[t.month - 1] + (t.month == 2 && leap ? 1 : 0);
+    return t.day >= 1 && t.day <= days && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 &&
+           t.second >= 0 && t.second <= 59 && t.microsecond >= 0 && t.microsecond <= 999999;
+}
+
+Ref utc_text(const astro::CivilTime& t) {
+    char buf[48];
+    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", static_cast<int>(t.year), t.month, t.day,
+                          t.hour, t.minute, t.second);
+    if (t.microsecond != 0) n += std::snprintf(buf + n, sizeof buf - n, ".%06d", t.microsecond);
+    std::snprintf(buf + n, sizeof buf - n, "+00:00");
+    return take(PyUnicode_FromString(buf));
 }
 
 Ref utc_zone() {

@@ -17,6 +17,17 @@ Ref utc_now();
 // errors for a date it does not have.
 Ref new_datetime(const astro::CivilTime& t, PyObject* tz);
 
+// True when the global `datetime` is the host's class and `zone` is pytz's
+// UTC singleton (remembered at start-up), whose offset is zero.
+bool plain_utc_datetimes(PyObject* zone);
+// An exact host date-time whose zone is pytz's UTC singleton.
+bool is_utc_datetime(PyObject* dt);
+// Whether the date-time class takes these fields (a real date, 1 to 9999).
+bool datetime_accepts(const astro::CivilTime& t);
+// The host's text of such a date-time in UTC: "2024-07-22 05:20:33.406157+00:00",
+// the fraction only when the microsecond is not 0.
+Ref utc_text(const astro::CivilTime& t);
+
 // The fields of a C-level date-time, without a detour through objects;
 // false when `dt` is no instance of the host's date-time class.
 struct Stamp {

@@ -41,11 +41,6 @@ PyObject* plain_lookup(PyObject* cls, PyObject* name) {
     return _PyType_Lookup(reinterpret_cast<PyTypeObject*>(cls), name);
 }
 
-bool is_own(PyObject* cls, Own m) {
-    PyObject* found = plain_lookup(cls, name_of(m));
-    return found && found == g_own[static_cast<int>(m)];
-}
-
 double constant(PyObject* cls, PyObject* name) {
     PyObject* v = plain_lookup(cls, name);
     if (v && PyFloat_CheckExact(v)) return PyFloat_AS_DOUBLE(v);
@@ -92,6 +87,11 @@ void remember_own_methods(PyObject* cls) {
         }
         Py_XSETREF(g_own[i], Py_NewRef(found));
     }
+}
+
+bool is_own(PyObject* cls, Own m) {
+    PyObject* found = plain_lookup(cls, name_of(m));
+    return found && found == g_own[static_cast<int>(m)];
 }
 
 double as_double(PyObject* v) {

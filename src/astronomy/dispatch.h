@@ -19,6 +19,8 @@ enum class Own { UTCtoJulian, JulianToUTC, to2000Year, rightAscension, declinati
 
 // Records the class's own method objects; once, at start-up.
 void remember_own_methods(PyObject* cls);
+// Whether `cls` still finds the module's own method under that name.
+bool is_own(PyObject* cls, Own m);
 
 // The class constants, as doubles, read at each use.
 double rad(PyObject* cls);

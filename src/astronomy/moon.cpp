@@ -5,6 +5,7 @@
 #include "astronomy/dispatch.h"
 #include "astronomy/observation.h"
 #include "astronomy/rise_set.h"
+#include "astronomy/utc_clock.h"
 #include "module/bodies.h"
 #include "module/names.h"
 #include "module/pytext.h"
@@ -37,15 +38,22 @@ struct MoonPosition {
     double azimuth, altitude, distance, parallactic;  // radians, refracted altitude, km
 };
 
-MoonPosition moon_position(PyObject* cls, double longitude, double latitude, const Instant& at) {
+// Days since J2000 of the date-time made from the instant's fields.
+double days_of(PyObject* cls, const UtcClock& clock, const Instant& at) {
     astro::CivilTime t = at.t;
     t.second = static_cast<int>(std::trunc(at.second));
     t.microsecond = static_cast<int>((at.second - std::trunc(at.second)) * 1000 * 1000);
+    if (auto d = clock.days(t)) return *d;
     Ref zone = utc_zone();
     Ref when = new_datetime(t, zone.get());
+    return to2000Year(cls, when.get());
+}
+
+MoonPosition moon_position(PyObject* cls, const UtcClock& clock, double longitude, double latitude,
+                           const Instant& at) {
+    double d = days_of(cls, clock, at);
     double lw = (-longitude) * rad(cls);
     double phi = latitude * rad(cls);
-    double d = to2000Year(cls, when.get());
     MoonCoords c = moon_coords(cls, d);
     double H = siderealTime(cls, d, lw) - c.ra;
     double h = altitude(cls, H, phi, c.dec);
@@ -85,10 +93,15 @@ Ref hours_later(PyObject* cls, PyObject* date, double hours) {
     return JulianToUTC(cls, UTCtoJulian(cls, date) + hours / 24);
 }
 
+Instant instant_of(const astro::CivilTime& t) {
+    return {t, t.second + static_cast<double>(t.microsecond) / 1000 / 1000};
+}
+
 void set(PyObject* dict, PyObject* key, Ref value) { require(PyDict_SetItem(dict, key, value.get())); }
 
-Ref moment_text(PyObject* cls, PyObject* input, const std::optional<double>& hours) {
+Ref moment_text(PyObject* cls, const UtcClock& clock, PyObject* input, const std::optional<double>& hours) {
     if (!hours) return Ref::newref(Py_None);
+    if (auto j = clock.julian(input)) return clock.text(*j + *hours / 24);
     Ref when = hours_later(cls, input, *hours);
     return take(PyObject_Str(when.get()));
 }
@@ -104,14 +117,18 @@ void add_illumination(PyObject* cls, PyObject* phase, PyObject* input) {
     set(phase, names::angle, float_obj(ill.angle / rad(cls)));
 }
 
-void add_rise_set(PyObject* cls, PyObject* phase, const Observation& o, double altitude0) {
+void add_rise_set(PyObject* cls, const UtcClock& clock, PyObject* phase, const Observation& o, double altitude0) {
+    std::optional<double> start = clock.julian(o.input.get());
     auto altitude_at = [&](int hour) {
+        std::optional<astro::CivilTime> t;
+        if (start) t = clock.fields(*start + static_cast<double>(hour) / 24);
+        if (t) return moon_position(cls, clock, o.longitude, o.latitude, instant_of(*t)).altitude;
         Ref when = hours_later(cls, o.input.get(), hour);
-        return moon_position(cls, o.longitude, o.latitude, instant_of_datetime(when.get())).altitude;
+        return moon_position(cls, clock, o.longitude, o.latitude, instant_of_datetime(when.get())).altitude;
     };
     astro::RiseSet rs = astro::find_rise_set(altitude0, 0.133 * rad(cls), altitude_at);
-    set(phase, names::Rise, moment_text(cls, o.input.get(), rs.rise));
-    set(phase, names::Set, moment_text(cls, o.input.get(), rs.set));
+    set(phase, names::Rise, moment_text(cls, clock, o.input.get(), rs.rise));
+    set(phase, names::Set, moment_text(cls, clock, o.input.get(), rs.set));
     set(phase, names::AlwaysUp, Ref::newref(rs.always_up ? Py_True : Py_False));
     set(phase, names::AlwaysDown, Ref::newref(rs.always_down ? Py_True : Py_False));
 }
@@ -121,7 +138,8 @@ void add_rise_set(PyObject* cls, PyObject* phase, const Observation& o, double a
 PyObject* moon(Args& a) {
     PyObject* cls = a.self;
     Observation o = observe(a, false);
-    MoonPosition p = moon_position(cls, o.longitude, o.latitude, instant_of_fields(o));
+    UtcClock clock(cls);
+    MoonPosition p = moon_position(cls, clock, o.longitude, o.latitude, instant_of_fields(o));
 
     Ref result = take(PyDict_New());
     PyObject* r = result.get();
@@ -134,7 +152,7 @@ PyObject* moon(Args& a) {
     Ref phase = take(PyDict_New());
     set(phase.get(), names::parallacticAngle, float_obj(p.parallactic / rad(cls)));
     add_illumination(cls, phase.get(), o.input.get());
-    add_rise_set(cls, phase.get(), o, p.altitude);
+    add_rise_set(cls, clock, phase.get(), o, p.altitude);
     set(r, names::Phase, phase);
     return result.release();
 }

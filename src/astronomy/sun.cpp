@@ -3,6 +3,7 @@
 #include "astronomy/celestial.h"
 #include "astronomy/dispatch.h"
 #include "astronomy/observation.h"
+#include "astronomy/utc_clock.h"
 #include "module/bodies.h"
 #include "module/names.h"
 #include "module/pytext.h"
@@ -60,13 +61,10 @@ std::vector<Event> day_events(PyObject* cls, double d, double lw, double phi, do
 }
 
 Ref phase_dict(PyObject* cls, const std::vector<Event>& events) {
+    UtcClock clock(cls);
     Ref phase = take(PyDict_New());
     for (const Event& e : events) {
-        Ref value = Ref::newref(Py_None);
-        if (e.julian) {
-            Ref when = JulianToUTC(cls, *e.julian);
-            value = take(PyObject_Str(when.get()));
-        }
+        Ref value = e.julian ? clock.text(*e.julian) : Ref::newref(Py_None);
         require(PyDict_SetItem(phase.get(), e.name.get(), value.get()));
     }
     return phase;
