@@ -4,7 +4,6 @@
 #include "module/names.h"
 
 #include <climits>
-#include <cstdio>
 #include <datetime.h>
 
 namespace astronomy {
@@ -43,13 +42,32 @@ bool datetime_accepts(const astro::CivilTime& t) {
            t.second >= 0 && t.second <= 59 && t.microsecond >= 0 && t.microsecond <= 999999;
 }
 
+namespace {
+// Writes v as `width` decimal digits, zero-padded; returns the end.
+char* digits(char* out, int v, int width) {
+    for (int i = width - 1; i >= 0; --i, v /= 10) out[i] = static_cast<char>('0' + v % 10);
+    return out + width;
+}
+}  // namespace
+
 Ref utc_text(const astro::CivilTime& t) {
-    char buf[48];
-    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", static_cast<int>(t.year), t.month, t.day,
-                          t.hour, t.minute, t.second);
-    if (t.microsecond != 0) n += std::snprintf(buf + n, sizeof buf - n, ".%06d", t.microsecond);
-    std::snprintf(buf + n, sizeof buf - n, "+00:00");
-    return take(PyUnicode_FromString(buf));
+    // datetime_accepts() has held every field to its range.
+    char buf[40];
+    char* p = digits(buf, static_cast<int>(t.year), 4);
+    const struct {
+        char sep;
+        int value;
+    } parts[] = {{'-', t.month}, {'-', t.day}, {' ', t.hour}, {':', t.minute}, {':', t.second}};
+    for (const auto& part : parts) {
+        *p++ = part.sep;
+        p = digits(p, part.value, 2);
+    }
+    if (t.microsecond != 0) {
+        *p++ = '.';
+        p = digits(p, t.microsecond, 6);
+    }
+    for (char c : {'+', '0', '0', ':', '0', '0'}) *p++ = c;
+    return take(PyUnicode_FromStringAndSize(buf, p - buf));
 }
 
 Ref utc_zone() {

@@ -141,7 +141,7 @@ PyObject* moon(Args& a) {
     UtcClock clock(cls);
     MoonPosition p = moon_position(cls, clock, o.longitude, o.latitude, instant_of_fields(o));
 
-    Ref result = take(PyDict_New());
+    Ref result = new_dict(7);
     PyObject* r = result.get();
     set(r, names::Body, Ref::newref(names::Moon));
     set(r, names::TimeStamp, time_stamp(o));
@@ -149,7 +149,7 @@ PyObject* moon(Args& a) {
     set(r, names::Azimuth, float_obj(180 + p.azimuth / rad(cls)));
     set(r, names::Altitude, float_obj(p.altitude / rad(cls)));
     set(r, names::Distance, float_obj(p.distance));
-    Ref phase = take(PyDict_New());
+    Ref phase = new_dict(8);
     set(phase.get(), names::parallacticAngle, float_obj(p.parallactic / rad(cls)));
     add_illumination(cls, phase.get(), o.input.get());
     add_rise_set(cls, clock, phase.get(), o, p.altitude);

@@ -76,6 +76,14 @@ Ref input_datetime(const Ref (&fields)[6]) {
     return take(PyObject_Call(cls.get(), args.get(), kwargs.get()));
 }
 
+// str(dt); a date-time in pytz's UTC zone is written directly.
+Ref text_of(PyObject* dt) {
+    Stamp s;
+    if (is_utc_datetime(dt) && stamp_of(dt, &s))
+        return utc_text({static_cast<double>(s.year), s.month, s.day, s.hour, s.minute, s.second, s.microsecond});
+    return take(PyObject_Str(dt));
+}
+
 }  // namespace
 
 void test_place(double v, int bound, const char* param) {
@@ -101,8 +109,8 @@ Observation observe(Args& a, bool test_elevation) {
 }
 
 Ref time_stamp(const Observation& o) {
-    Ref stamp = take(PyDict_New());
-    Ref utc = take(PyObject_Str(o.input.get()));
+    Ref stamp = new_dict(3);
+    Ref utc = text_of(o.input.get());
     Ref server = take(PyObject_Str(o.server.get()));
     require(PyDict_SetItem(stamp.get(), names::UTC, utc.get()));
     require(PyDict_SetItem(stamp.get(), names::ServerDateTime, server.get()));
@@ -111,7 +119,7 @@ Ref time_stamp(const Observation& o) {
 }
 
 Ref location(double longitude, double latitude, double elevation) {
-    Ref place = take(PyDict_New());
+    Ref place = new_dict(3);
     const std::pair<PyObject*, double> items[] = {
         {names::Longitude, longitude}, {names::Latitude, latitude}, {names::Elevation, elevation}};
     for (const auto& [key, value] : items) require(PyDict_SetItem(place.get(), key, float_obj(value).get()));

@@ -22,6 +22,9 @@ void test_place(double v, int bound, const char* param);
 // `a` holds the nine parameters of sun and moon, in their order.
 Observation observe(Args& a, bool test_elevation);
 
+// A result dictionary sized for `n` keys up front.
+inline Ref new_dict(Py_ssize_t n) { return take(_PyDict_NewPresized(n)); }
+
 Ref time_stamp(const Observation& o);
 Ref location(double longitude, double latitude, double elevation);
 

@@ -39,32 +39,35 @@ int side(double lambda, double lambdaS) {
 
 LookAngles geostationary_look(double longitude, double latitude, double elevation, double satelliteLongitude,
                               double rad) {
+    // The powers of the constants, as the host's pow() rounds them.
+    static const double k2 = hm::pow(kK, 2), k4 = hm::pow(kK, 4), invK2 = hm::pow(kInvK, 2),
+                        h2 = hm::pow(kHeight, 2);
     // South of the equator the figure is the mirror image of the northern one.
     bool south = latitude < 0;
     double lambda = rad * longitude;
     double phi = rad * std::fabs(latitude);
     double lambdaS = rad * satelliteLongitude;
-    double k2 = hm::pow(kK, 2);
+    double sinPhi = hm::sin(phi), cosPhi = hm::cos(phi), tanPhi = hm::tan(phi);
+    double normal = hm::atan2(k2, tanPhi);  // angle between the normal at E and the axis
 
-    double r = 1 / hm::sqrt(hm::pow(hm::cos(phi) / kA, 2) + hm::pow(hm::sin(phi) / kB, 2));
-    double tan2 = hm::pow(hm::tan(phi), 2);
-    double sinEgt1 = tan2 == 0 ? INFINITY : hm::sqrt(1 + hm::pow(kK, 4) / tan2);
+    double r = 1 / hm::sqrt(hm::pow(cosPhi / kA, 2) + hm::pow(sinPhi / kB, 2));
+    double tan2 = hm::pow(tanPhi, 2);
+    double sinEgt1 = tan2 == 0 ? INFINITY : hm::sqrt(1 + k4 / tan2);
     bool on_equator = std::isinf(sinEgt1) || std::isnan(sinEgt1);
     double eg = kA, og = 0;
     if (!on_equator) {
-        eg = r * hm::sin(phi) * sinEgt1;
-        og = r * hm::cos(phi + hm::atan2(k2, hm::tan(phi))) * sinEgt1;
+        eg = r * sinPhi * sinEgt1;
+        og = r * hm::cos(phi + normal) * sinEgt1;
     }
-    double et = eg * hm::tan(phi) * hm::pow(kInvK, 2);
-    double gt = eg / hm::sin(hm::atan2(k2, hm::tan(phi)));
+    double et = eg * tanPhi * invK2;
+    double gt = eg / hm::sin(normal);
     double cosDelta = hm::cos(lambda - lambdaS);
-    double h2 = hm::pow(kHeight, 2);
     double gs = hm::sqrt(hm::pow(og, 2) + h2 - 2 * og * kHeight * cosDelta);
 
     // Angle at G between the normal and GS: scalar product over lengths.
-    double n = r * kHeight * hm::cos(phi) * cosDelta - r * og * hm::cos(phi) - og * kHeight * cosDelta + og * og;
+    double n = r * kHeight * cosPhi * cosDelta - r * og * cosPhi - og * kHeight * cosDelta + og * og;
     double f1 = h2 + og * og - 2 * og * kHeight * cosDelta;
-    double f2 = r * r + og * og - 2 * r * og * hm::cos(phi);
+    double f2 = r * r + og * og - 2 * r * og * cosPhi;
     double anglePgs = acos_clamped(n / hm::sqrt(f1 * f2));
 
     // Triangle P, G, S: the range by the law of cosines, the angle at S by

@@ -18,7 +18,7 @@ PyObject* geostationarySatellite(Args& a) {
     test_place(satellite, 180, "satelliteLongitude");
     astro::LookAngles look = astro::geostationary_look(longitude, latitude, elevation, satellite, rad(cls));
 
-    Ref result = take(PyDict_New());
+    Ref result = new_dict(6);
     PyObject* r = result.get();
     require(PyDict_SetItem(r, names::Body, names::GeostationarySatellite));
     require(PyDict_SetItem(r, names::Location, location(longitude, latitude, elevation).get()));

@@ -62,7 +62,7 @@ std::vector<Event> day_events(PyObject* cls, double d, double lw, double phi, do
 
 Ref phase_dict(PyObject* cls, const std::vector<Event>& events) {
     UtcClock clock(cls);
-    Ref phase = take(PyDict_New());
+    Ref phase = new_dict(static_cast<Py_ssize_t>(events.size()));
     for (const Event& e : events) {
         Ref value = e.julian ? clock.text(*e.julian) : Ref::newref(Py_None);
         require(PyDict_SetItem(phase.get(), e.name.get(), value.get()));
@@ -84,7 +84,7 @@ PyObject* sun(Args& a) {
     double az = 180 + azimuth(cls, h, phi, dec) / rad(cls);
     double alt = altitude(cls, h, phi, dec) / rad(cls);
 
-    Ref result = take(PyDict_New());
+    Ref result = new_dict(7);
     require(PyDict_SetItem(result.get(), names::Body, names::Sun));
     require(PyDict_SetItem(result.get(), names::TimeStamp, time_stamp(o).get()));
     require(PyDict_SetItem(result.get(), names::Location, location(o.longitude, o.latitude, o.elevation).get()));
