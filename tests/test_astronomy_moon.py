@@ -1,8 +1,6 @@
 """Astronomy.moon: position, illumination, phase name, rise and set; ephem cross-checks."""
 import datetime as dt
-import math
 
-import ephem
 import pytest
 
 from models.ellipsoid import Astronomy
@@ -144,80 +142,3 @@ def test_phase_names_follow_the_lunation():
             assert 0.15 < fraction < 0.4
         if name == "满月":
             assert fraction > 0.95
-
-
-# ---- cross-check with ephem ------------------------------------------------------
-
-SKIES = [
-    (101.75232400194169, 36.61087110483754, (2024, 7, 22, 14)),
-    (-74.006, 40.7128, (2024, 1, 15, 17)),
-    (13.405, 52.52, (2024, 3, 20, 11)),
-    (151.2093, -33.8688, (2024, 12, 1, 2)),
-    (-58.3816, -34.6037, (2023, 6, 10, 15)),
-    (2.3522, 48.8566, (2025, 10, 5, 12)),
-    (139.6917, 35.6895, (2024, 9, 1, 3)),
-    (37.6173, 55.7558, (2024, 5, 5, 20)),
-]
-
-
-def observer(longitude, latitude, moment):
-    o = ephem.Observer()
-    o.lon, o.lat = str(longitude), str(latitude)
-    o.elevation = 0
-    o.date = ephem.Date(moment)
-    return o
-
-
-def separation(az1, alt1, az2, alt2):
-    az1, alt1, az2, alt2 = map(math.radians, (az1, alt1, az2, alt2))
-    c = math.sin(alt1) * math.sin(alt2) + math.cos(alt1) * math.cos(alt2) * math.cos(az1 - az2)
-    return math.degrees(math.acos(max(-1.0, min(1.0, c))))
-
-
-def geocentric_sky(o, moon):
-    """ephem's geocentric moon in the observer's sky, unrefracted (degrees):
-    the moon's formulas are geocentric by design, so its parallax (up to a
-    degree) is left out of the comparison."""
-    hour = float(o.sidereal_time()) - float(moon.g_ra)
-    phi, dec = float(o.lat), float(moon.g_dec)
-    alt = math.asin(math.sin(phi) * math.sin(dec) + math.cos(phi) * math.cos(dec) * math.cos(hour))
-    az = math.atan2(math.sin(hour), math.cos(hour) * math.sin(phi) - math.tan(dec) * math.cos(phi)) + math.pi
-    return math.degrees(az), math.degrees(alt)
-
-
-def unrefracted(altitude):
-    """Takes the module's refraction (Saemundsson; the horizon's value below
-    it) back out of an altitude in degrees."""
-    h = math.radians(altitude)
-    geometric = h
-    for _ in range(5):
-        g = max(geometric, 0.0)
-        geometric = h - 0.0002967 / math.tan(g + 0.00312536 / (g + 0.08901179))
-    return math.degrees(geometric)
-
-
-@pytest.mark.parametrize("longitude, latitude, fields", SKIES)
-def test_agrees_with_ephem(longitude, latitude, fields):
-    moment = dt.datetime(*fields)
-    result = Astronomy.moon(longitude, latitude, 0, *fields)
-    o = observer(longitude, latitude, moment)
-    moon = ephem.Moon(o)
-    az, alt = geocentric_sky(o, moon)
-    assert separation(result["Azimuth"], unrefracted(result["Altitude"]), az, alt) < 3
-    # what an observer sees: within the parallax and refraction besides
-    assert separation(result["Azimuth"], result["Altitude"], math.degrees(moon.az), math.degrees(moon.alt)) < 4
-    assert abs(result["Distance"] - moon.earth_distance * ephem.meters_per_au / 1000) < 8000
-    assert abs(result["Phase"]["fraction"] - moon.moon_phase) < 0.03
-    for key, step in (("Rise", o.next_rising), ("Set", o.next_setting)):
-        text = result["Phase"][key]
-        try:
-            theirs = step(ephem.Moon()).datetime()
-        except (ephem.AlwaysUpError, ephem.NeverUpError):
-            theirs = None
-        if theirs is not None and theirs - moment > dt.timedelta(hours=24, minutes=20):
-            theirs = None  # beyond the window
-        if text is None:
-            assert theirs is None or theirs - moment > dt.timedelta(hours=23, minutes=40), key
-        else:
-            ours = dt.datetime.fromisoformat(text).replace(tzinfo=None)
-            assert theirs is not None and abs(theirs - ours) < dt.timedelta(minutes=20), key

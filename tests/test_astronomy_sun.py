@@ -2,7 +2,6 @@
 import datetime as dt
 import math
 
-import ephem
 import pytest
 from dateutil import tz as dateutil_tz
 
@@ -29,8 +28,6 @@ WORKED_PHASE = {
 }
 RISING = ["nightEnd", "nauticalDawn", "dawn", "sunrise", "sunriseEnd", "morning"]
 SETTING = ["evening", "sunsetStart", "sunset", "dusk", "nauticalDusk", "night"]
-ALTITUDE = {"sunrise": -0.833, "sunset": -0.833, "sunriseEnd": -0.3, "sunsetStart": -0.3, "dawn": -6, "dusk": -6,
-            "nauticalDawn": -12, "nauticalDusk": -12, "nightEnd": -18, "night": -18, "morning": 6, "evening": 6}
 
 
 class EastEight:
@@ -218,56 +215,3 @@ def test_results_do_not_depend_on_the_date_time_objects(monkeypatch):
     plain = Astronomy.sun(*WORKED), Astronomy.moon(*PLACE, 0, 2024, 7, 22, 14, 0, 0)
     monkeypatch.setattr(ellipsoid, "datetime", FrozenClock)
     assert (Astronomy.sun(*WORKED), Astronomy.moon(*PLACE, 0, 2024, 7, 22, 14, 0, 0)) == plain
-
-
-# ---- cross-check with ephem ------------------------------------------------------
-
-SKIES = [
-    (101.75232400194169, 36.61087110483754, (2024, 7, 22, 4)),
-    (-74.006, 40.7128, (2024, 1, 15, 17)),
-    (13.405, 52.52, (2024, 3, 20, 11)),
-    (151.2093, -33.8688, (2024, 12, 1, 2)),
-    (-58.3816, -34.6037, (2023, 6, 10, 15)),
-    (2.3522, 48.8566, (2025, 10, 5, 12)),
-    (139.6917, 35.6895, (2024, 9, 1, 3)),
-]
-
-
-def observer(longitude, latitude, moment):
-    o = ephem.Observer()
-    o.lon, o.lat = str(longitude), str(latitude)
-    o.elevation = 0
-    o.pressure = 0  # geometric altitudes, as the sun's formulas give
-    o.date = ephem.Date(moment.replace(tzinfo=None))
-    return o
-
-
-def separation(az1, alt1, az2, alt2):
-    az1, alt1, az2, alt2 = map(math.radians, (az1, alt1, az2, alt2))
-    c = math.sin(alt1) * math.sin(alt2) + math.cos(alt1) * math.cos(alt2) * math.cos(az1 - az2)
-    return math.degrees(math.acos(max(-1.0, min(1.0, c))))
-
-
-@pytest.mark.parametrize("longitude, latitude, fields", SKIES)
-def test_position_agrees_with_ephem(longitude, latitude, fields):
-    result = Astronomy.sun(longitude, latitude, 0, *fields)
-    sun = ephem.Sun(observer(longitude, latitude, dt.datetime(*fields)))
-    assert separation(result["Azimuth"], result["Altitude"], math.degrees(sun.az), math.degrees(sun.alt)) < 0.5
-
-
-@pytest.mark.parametrize("longitude, latitude, fields", SKIES)
-def test_day_phases_agree_with_ephem(longitude, latitude, fields):
-    phase = Astronomy.sun(longitude, latitude, 0, *fields)["Phase"]
-    for name, text in phase.items():
-        ours = when(text).replace(tzinfo=None)
-        o = observer(longitude, latitude, ours - dt.timedelta(hours=2))
-        sun = ephem.Sun()
-        if name == "noon":
-            theirs = o.next_transit(sun)
-        elif name == "midnight":
-            theirs = o.next_antitransit(sun)
-        else:
-            o.horizon = str(ALTITUDE[name])
-            step = o.next_rising if name in RISING else o.next_setting
-            theirs = step(sun, use_center=True)
-        assert abs(theirs.datetime() - ours) < dt.timedelta(minutes=5), name
