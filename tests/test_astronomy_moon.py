@@ -1,4 +1,4 @@
-"""Astronomy.moon: position, illumination, phase name, rise and set; ephem cross-checks."""
+"""Astronomy.moon: position, illumination, phase name, rise and set."""
 import datetime as dt
 
 import pytest

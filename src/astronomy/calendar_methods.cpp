@@ -19,10 +19,6 @@ struct Fields {
     double second;
 };
 
-[[noreturn]] void raise_expected_int(PyObject* v) {
-    raise(PyExc_TypeError, "Expected %s, got %.200s", "int", Py_TYPE(v)->tp_name);
-}
-
 // A six-item tuple carries the whole date; its year stays as given.
 void read_tuple(PyObject* t, Fields& f) {
     Py_ssize_t n = PyTuple_GET_SIZE(t);
@@ -31,7 +27,7 @@ void read_tuple(PyObject* t, Fields& f) {
     f.year = Ref::newref(PyTuple_GET_ITEM(t, 0));
     for (int i = 0; i < 4; ++i) {
         PyObject* v = PyTuple_GET_ITEM(t, i + 1);
-        if (v != Py_None && !PyLong_CheckExact(v)) raise_expected_int(v);
+        if (v != Py_None) require_exact_int(v);
         f.rest[i] = Ref::newref(v);
     }
     f.second = as_double(PyTuple_GET_ITEM(t, 5));
@@ -47,7 +43,7 @@ void read_datetime(PyObject* dt, Fields& f) {
     f.year = std::move(d.year);
     Ref* rest[4] = {&d.month, &d.day, &d.hour, &d.minute};
     for (int i = 0; i < 4; ++i) {
-        if (!PyLong_CheckExact(rest[i]->get())) raise_expected_int(rest[i]->get());
+        require_exact_int(rest[i]->get());
         f.rest[i] = std::move(*rest[i]);
     }
     f.second = as_double(d.second.get());

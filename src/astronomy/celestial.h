@@ -1,5 +1,5 @@
-// Low-precision sun and moon formulas (after Meeus and the astronomy answers
-// of aa.quae.nl), in radians and days since J2000.
+// Low-precision sun and moon formulas (after Meeus, Astronomical Algorithms,
+// and the Astronomy Answers pages of aa.quae.nl), in radians and days since J2000.
 //
 // Each formula is written in the order of evaluation that fixes its last
 // bits: products and sums grouped from the left, the decimal constants as

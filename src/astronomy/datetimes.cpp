@@ -128,6 +128,10 @@ DateTimeFields fields_of(PyObject* dt) {
             get(names::minute), get(names::second), get(names::microsecond)};
 }
 
+void require_exact_int(PyObject* v) {
+    if (!PyLong_CheckExact(v)) raise(PyExc_TypeError, "Expected %s, got %.200s", "int", Py_TYPE(v)->tp_name);
+}
+
 Ref to_int(PyObject* v) {
     if (PyLong_CheckExact(v)) return Ref::newref(v);
     return take(PyNumber_Long(v));

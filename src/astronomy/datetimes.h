@@ -41,6 +41,10 @@ struct DateTimeFields {
 };
 DateTimeFields fields_of(PyObject* dt);
 
+// A value declared `int` must be exactly an integer: TypeError
+// "Expected int, got <type>" otherwise.
+void require_exact_int(PyObject* v);
+
 // The host's int() of any value.
 Ref to_int(PyObject* v);
 // A host integer as a double (OverflowError beyond the double range).

@@ -44,6 +44,7 @@ PyObject* plain_lookup(PyObject* cls, PyObject* name) {
 double constant(PyObject* cls, PyObject* name) {
     PyObject* v = plain_lookup(cls, name);
     if (v && PyFloat_CheckExact(v)) return PyFloat_AS_DOUBLE(v);
+    if (v && PyLong_CheckExact(v)) return int_value(v);
     Ref attr = class_attribute(cls, name);
     return as_double(attr.get());
 }

@@ -1,5 +1,5 @@
 // Astronomy.moon: the moon's place, illumination, phase name and its rise
-// and set within the next 24 hours (after suncalc), geocentric.
+// and set within the next 24 hours, geocentric.
 #include "astronomy/celestial.h"
 #include "astronomy/datetimes.h"
 #include "astronomy/dispatch.h"
@@ -67,7 +67,7 @@ Instant instant_of_fields(const Observation& o) {
     int v[5];
     for (int i = 0; i < 5; ++i) {
         PyObject* f = o.fields[i].get();
-        if (!PyLong_CheckExact(f)) raise(PyExc_TypeError, "Expected %s, got %.200s", "int", Py_TYPE(f)->tp_name);
+        require_exact_int(f);
         v[i] = static_cast<int>(require_ll(PyLong_AsLongLong(f)));  // the input date-time holds them
     }
     return {{static_cast<double>(v[0]), v[1], v[2], v[3], v[4], 0, 0}, as_double(o.fields[5].get())};
@@ -81,7 +81,7 @@ Instant instant_of_datetime(PyObject* dt) {
     }
     DateTimeFields f = fields_of(dt);
     auto whole = [](const Ref& r) {
-        if (!PyLong_CheckExact(r.get())) raise(PyExc_TypeError, "Expected %s, got %.200s", "int", Py_TYPE(r.get())->tp_name);
+        require_exact_int(r.get());
         return static_cast<int>(int_value(r.get()));
     };
     double second = int_value(f.second.get()) + int_value(f.microsecond.get()) / 1000 / 1000;

@@ -3,7 +3,7 @@
 // The altitude is sampled at every whole hour; each two-hour stretch
 // (hours i-1, i, i+1 for odd i) is replaced by the parabola through its
 // three samples, whose zeros within the stretch are the horizon crossings
-// (after suncalc's getMoonTimes). Altitudes are reduced by `hc` first, so a
+// (quadratic interpolation). Altitudes are reduced by `hc` first, so a
 // crossing is where the sampled altitude passes hc.
 #pragma once
 #include "module/hostmath.h"

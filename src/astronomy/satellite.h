@@ -1,6 +1,6 @@
 // Look angles from a ground point to a geostationary satellite.
 //
-// Plane trigonometry on the WGS 84 meridian ellipse (patent CN 2018 method):
+// Plane trigonometry on the WGS 84 meridian ellipse and the equatorial plane:
 // the ground point E lies on the ellipse at the latitude taken as the angle
 // at the centre O; the surface normal through E meets the equatorial plane
 // at G and the meridian tangent at T; the observer P stands `elevation`

@@ -1,5 +1,5 @@
 // Astronomy.sun: the sun's position for an instant and the times of the
-// fourteen day-phase events of the solar day around it (after suncalc).
+// fourteen day-phase events of the solar day around it.
 #include "astronomy/celestial.h"
 #include "astronomy/dispatch.h"
 #include "astronomy/observation.h"
