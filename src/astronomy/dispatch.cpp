@@ -1,0 +1,189 @@
+#include "astronomy/dispatch.h"
+
+#include "astronomy/celestial.h"
+#include "astronomy/datetimes.h"
+#include "module/bodies.h"
+#include "module/errors.h"
+#include "module/globals.h"
+#include "module/names.h"
+#include "module/pytext.h"
+
+#include <initializer_list>
+
+namespace astronomy {
+
+namespace {
+
+PyObject* g_own[static_cast<int>(Own::count)];  // strong references, kept for the module's life
+
+PyObject* name_of(Own m) {
+    switch (m) {
+    case Own::UTCtoJulian: return names::UTCtoJulian;
+    case Own::JulianToUTC: return names::JulianToUTC;
+    case Own::to2000Year: return names::m_to2000Year;
+    case Own::rightAscension: return names::m_rightAscension;
+    case Own::declination: return names::m_declination;
+    case Own::azimuth: return names::m_azimuth;
+    case Own::altitude: return names::m_altitude;
+    case Own::siderealTime: return names::m_siderealTime;
+    case Own::solarMeanAnomaly: return names::m_solarMeanAnomaly;
+    case Own::eclipticLongitude: return names::m_eclipticLongitude;
+    case Own::sunCoords: return names::m_sunCoords;
+    case Own::count: break;
+    }
+    return nullptr;
+}
+
+// Attribute lookup on a plain class (metaclass `type`) finds what the MRO
+// holds; a custom metaclass may do anything, so it always takes the slow path.
+PyObject* plain_lookup(PyObject* cls, PyObject* name) {
+    if (Py_TYPE(cls) != &PyType_Type) return nullptr;
+    return _PyType_Lookup(reinterpret_cast<PyTypeObject*>(cls), name);
+}
+
+double constant(PyObject* cls, PyObject* name) {
+    PyObject* v = plain_lookup(cls, name);
+    if (v && PyFloat_CheckExact(v)) return PyFloat_AS_DOUBLE(v);
+    if (v && PyLong_CheckExact(v)) return int_value(v);
+    Ref attr = class_attribute(cls, name);
+    return as_double(attr.get());
+}
+
+Ref call(PyObject* cls, Own m, std::initializer_list<PyObject*> args) {
+    Ref f = class_attribute(cls, name_of(m));
+    return take(PyObject_Vectorcall(f.get(), args.begin(), args.size(), nullptr));
+}
+
+double call_float(PyObject* cls, Own m, std::initializer_list<double> args) {
+    Ref objs[3];
+    PyObject* raw[3];
+    std::size_t n = 0;
+    for (double x : args) {
+        objs[n] = float_obj(x);
+        raw[n] = objs[n].get();
+        ++n;
+    }
+    Ref f = class_attribute(cls, name_of(m));
+    Ref r = take(PyObject_Vectorcall(f.get(), raw, n, nullptr));
+    return as_double(r.get());
+}
+
+// The ecliptic latitude the sun's formulas pass: a float, or the integer 0.
+double call_lb(PyObject* cls, Own m, double l, double b, bool b_integer) {
+    if (!b_integer) return call_float(cls, m, {l, b});
+    Ref lo = float_obj(l);
+    Ref bo = take(PyLong_FromLong(0));
+    Ref r = call(cls, m, {lo.get(), bo.get()});
+    return as_double(r.get());
+}
+
+}  // namespace
+
+void remember_own_methods(PyObject* cls) {
+    for (int i = 0; i < static_cast<int>(Own::count); ++i) {
+        PyObject* found = plain_lookup(cls, name_of(static_cast<Own>(i)));
+        if (!found) {
+            PyErr_SetString(PyExc_SystemError, "Astronomy lacks one of its methods");
+            throw PyErrorSet{};
+        }
+        Py_XSETREF(g_own[i], Py_NewRef(found));
+    }
+}
+
+bool is_own(PyObject* cls, Own m) {
+    PyObject* found = plain_lookup(cls, name_of(m));
+    return found && found == g_own[static_cast<int>(m)];
+}
+
+double as_double(PyObject* v) {
+    if (PyFloat_CheckExact(v)) return PyFloat_AS_DOUBLE(v);
+    return require_double(PyFloat_AsDouble(v));
+}
+
+Ref class_attribute(PyObject* cls, PyObject* name) { return take(PyObject_GetAttr(cls, name)); }
+
+double rad(PyObject* cls) { return constant(cls, names::rad_); }
+double alfa(PyObject* cls) { return constant(cls, names::alfa); }
+double j2000(PyObject* cls) { return constant(cls, names::J20000101); }
+
+double UTCtoJulian(PyObject* cls, PyObject* date) {
+    if (is_own(cls, Own::UTCtoJulian)) return own::UTCtoJulian(date);
+    Ref r = call(cls, Own::UTCtoJulian, {date});
+    return as_double(r.get());
+}
+
+Ref JulianToUTC(PyObject* cls, double jd) {
+    if (is_own(cls, Own::JulianToUTC)) return own::JulianToUTC(jd);
+    Ref j = float_obj(jd);
+    return call(cls, Own::JulianToUTC, {j.get()});
+}
+
+double to2000Year(PyObject* cls, PyObject* date) {
+    if (is_own(cls, Own::to2000Year)) return own::to2000Year(cls, date);
+    Ref r = call(cls, Own::to2000Year, {date});
+    return as_double(r.get());
+}
+
+double solarMeanAnomaly(PyObject* cls, double d) {
+    if (is_own(cls, Own::solarMeanAnomaly)) return astro::solar_mean_anomaly(d, rad(cls));
+    return call_float(cls, Own::solarMeanAnomaly, {d});
+}
+
+double eclipticLongitude(PyObject* cls, double M) {
+    if (is_own(cls, Own::eclipticLongitude)) return astro::ecliptic_longitude(M, rad(cls));
+    return call_float(cls, Own::eclipticLongitude, {M});
+}
+
+double declination(PyObject* cls, double l, double b, bool b_integer) {
+    if (is_own(cls, Own::declination)) return astro::declination(l, b, alfa(cls));
+    return call_lb(cls, Own::declination, l, b, b_integer);
+}
+
+double rightAscension(PyObject* cls, double l, double b, bool b_integer) {
+    if (is_own(cls, Own::rightAscension)) return astro::right_ascension(l, b, alfa(cls));
+    return call_lb(cls, Own::rightAscension, l, b, b_integer);
+}
+
+double siderealTime(PyObject* cls, double d, double lw) {
+    if (is_own(cls, Own::siderealTime)) return astro::sidereal_time(d, lw, rad(cls));
+    return call_float(cls, Own::siderealTime, {d, lw});
+}
+
+double azimuth(PyObject* cls, double H, double phi, double dec) {
+    if (is_own(cls, Own::azimuth)) return astro::azimuth(H, phi, dec);
+    return call_float(cls, Own::azimuth, {H, phi, dec});
+}
+
+double altitude(PyObject* cls, double H, double phi, double dec) {
+    if (is_own(cls, Own::altitude)) return astro::altitude(H, phi, dec);
+    return call_float(cls, Own::altitude, {H, phi, dec});
+}
+
+std::pair<double, double> sunCoords(PyObject* cls, double d) {
+    if (is_own(cls, Own::sunCoords)) return own::sunCoords(cls, d);
+    Ref dobj = float_obj(d);
+    Ref r = call(cls, Own::sunCoords, {dobj.get()});
+    // Unpacked into two names, as `dec, ra = ...` would.
+    Ref seq = take(PySequence_Fast(r.get(), "cannot unpack non-iterable object"));
+    Py_ssize_t n = PySequence_Fast_GET_SIZE(seq.get());
+    if (n < 2) raise(PyExc_ValueError, "not enough values to unpack (expected 2, got %zd)", n);
+    if (n > 2) raise(PyExc_ValueError, "too many values to unpack (expected 2)");
+    Ref dec = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), 0));
+    Ref ra = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), 1));
+    return {as_double(dec.get()), as_double(ra.get())};
+}
+
+}  // namespace astronomy
+
+namespace astronomy {
+
+int init(PyObject*) {
+    return guarded(-1, [] {
+        datetime_init();
+        Ref cls = module::global(names::Astronomy);
+        remember_own_methods(cls.get());
+        return 0;
+    });
+}
+
+}  // namespace astronomy

@@ -1,0 +1,94 @@
+#include "astronomy/satellite.h"
+
+#include "astronomy/celestial.h"
+
+#include <cmath>
+
+namespace astro {
+
+namespace {
+
+constexpr double kA = 6378137.0;                  // semi-major axis
+constexpr double kB = 6356752.314245179;          // semi-minor axis, a (1 - 1/298.257223563)
+constexpr double kHeight = 42145059.0;            // orbit radius
+constexpr double kK = 0.9966471893352525;         // b / a
+constexpr double kInvK = 1.0033640898209764;      // a / b
+
+// The horizontal angle at the observer between south and the satellite's
+// vertical plane, from T's offset across the meridian to the line GS. When
+// GS points back towards the axis (angle OGS under a right angle: the
+// satellite beyond the horizon) that line meets T's side on the far side,
+// so the angle is the supplement. On the equator the normal lies in the
+// satellite's plane: the satellite is due east or west.
+double angle_from_south(double gt, double et, double angleOgs, bool on_equator) {
+    if (on_equator) return kPi / 2;
+    double t = hm::atan2(gt * hm::tan(kPi - angleOgs), et);
+    return angleOgs < kPi / 2 ? kPi + t : t;
+}
+
+// The longitude difference within (-pi, pi]: its sign says which side of
+// the meridian the satellite stands on.
+int side(double lambda, double lambdaS) {
+    double number = lambda - lambdaS;
+    if (number > kPi) number -= 2 * kPi;
+    if (number <= -kPi) number += 2 * kPi;
+    return number > 0 ? 1 : (number < 0 ? -1 : 0);
+}
+
+}  // namespace
+
+LookAngles geostationary_look(double longitude, double latitude, double elevation, double satelliteLongitude,
+                              double rad) {
+    // The powers of the constants, as the host's pow() rounds them.
+    static const double k2 = hm::pow(kK, 2), k4 = hm::pow(kK, 4), invK2 = hm::pow(kInvK, 2),
+                        h2 = hm::pow(kHeight, 2);
+    // South of the equator the figure is the mirror image of the northern one.
+    bool south = latitude < 0;
+    double lambda = rad * longitude;
+    double phi = rad * std::fabs(latitude);
+    double lambdaS = rad * satelliteLongitude;
+    double sinPhi = hm::sin(phi), cosPhi = hm::cos(phi), tanPhi = hm::tan(phi);
+    double normal = hm::atan2(k2, tanPhi);  // angle between the normal at E and the axis
+
+    double r = 1 / hm::sqrt(hm::pow(cosPhi / kA, 2) + hm::pow(sinPhi / kB, 2));
+    double tan2 = hm::pow(tanPhi, 2);
+    double sinEgt1 = tan2 == 0 ? INFINITY : hm::sqrt(1 + k4 / tan2);
+    bool on_equator = std::isinf(sinEgt1) || std::isnan(sinEgt1);
+    double eg = kA, og = 0;
+    if (!on_equator) {
+        eg = r * sinPhi * sinEgt1;
+        og = r * hm::cos(phi + normal) * sinEgt1;
+    }
+    double et = eg * tanPhi * invK2;
+    double gt = eg / hm::sin(normal);
+    double cosDelta = hm::cos(lambda - lambdaS);
+    double gs = hm::sqrt(hm::pow(og, 2) + h2 - 2 * og * kHeight * cosDelta);
+
+    // Angle at G between the normal and GS: scalar product over lengths.
+    double n = r * kHeight * cosPhi * cosDelta - r * og * cosPhi - og * kHeight * cosDelta + og * og;
+    double f1 = h2 + og * og - 2 * og * kHeight * cosDelta;
+    double f2 = r * r + og * og - 2 * r * og * cosPhi;
+    double anglePgs = acos_clamped(n / hm::sqrt(f1 * f2));
+
+    // Triangle P, G, S: the range by the law of cosines, the angle at S by
+    // the law of sines.
+    double pg = eg + elevation;
+    double ps = hm::sqrt(hm::pow(pg, 2) + gs * gs - 2 * gs * pg * hm::cos(anglePgs));
+    double delta = asin_clamped(pg * hm::sin(anglePgs) / ps);
+    double slope = kPi / 2 - anglePgs - delta;
+
+    double divisor = 2 * og * gs;
+    double angleOgs = kPi;
+    if (divisor != 0) {
+        angleOgs = acos_clamped((og * og + gs * gs - h2) / divisor);
+        if (!std::isfinite(angleOgs)) angleOgs = kPi;
+    }
+    double azimuth = kPi + side(lambda, lambdaS) * angle_from_south(gt, et, angleOgs, on_equator);
+    if (south) {
+        azimuth = kPi - azimuth;
+        if (azimuth < 0) azimuth += 2 * kPi;
+    }
+    return {azimuth, slope, ps};
+}
+
+}  // namespace astro

@@ -1,0 +1,32 @@
+// Astronomy.geostationarySatellite: azimuth, elevation angle and slant range
+// from a place to a geostationary satellite.
+#include "astronomy/dispatch.h"
+#include "astronomy/observation.h"
+#include "astronomy/satellite.h"
+#include "module/bodies.h"
+#include "module/names.h"
+#include "module/pytext.h"
+
+namespace astronomy {
+
+PyObject* geostationarySatellite(Args& a) {
+    PyObject* cls = a.self;
+    double longitude = a.num[0], latitude = a.num[1], elevation = a.num[2], satellite = a.num[3];
+    test_place(longitude, 180, "longitude");
+    test_place(latitude, 90, "latitude");
+    test_place(elevation, 10000, "elevation");
+    test_place(satellite, 180, "satelliteLongitude");
+    astro::LookAngles look = astro::geostationary_look(longitude, latitude, elevation, satellite, rad(cls));
+
+    Ref result = new_dict(6);
+    PyObject* r = result.get();
+    require(PyDict_SetItem(r, names::Body, names::GeostationarySatellite));
+    require(PyDict_SetItem(r, names::Location, location(longitude, latitude, elevation).get()));
+    require(PyDict_SetItem(r, names::SatelliteLongitude, float_obj(satellite).get()));
+    require(PyDict_SetItem(r, names::Azimuth, float_obj(look.azimuth / rad(cls)).get()));
+    require(PyDict_SetItem(r, names::Altitude, float_obj(look.elevation / rad(cls)).get()));
+    require(PyDict_SetItem(r, names::Distance, float_obj(look.range / 1000).get()));
+    return result.release();
+}
+
+}  // namespace astronomy

@@ -1,0 +1,72 @@
+"""Repeated Astronomy calls, on their main and error paths, keep memory flat."""
+import datetime as dt
+import gc
+import tracemalloc
+
+import pytest
+import pytz
+
+from models.ellipsoid import Astronomy
+
+
+class Overridden(Astronomy):
+    """Sends every inner call through Python objects."""
+
+    @staticmethod
+    def JulianToUTC(julian=2440587.5):
+        return Astronomy.JulianToUTC(julian)
+
+    @classmethod
+    def _Astronomy__sunCoords(cls, d):
+        return Astronomy._Astronomy__sunCoords(d)
+
+
+def raising(call):
+    def run():
+        try:
+            call()
+        except Exception:
+            pass
+    return run
+
+
+WHEN = dt.datetime(2024, 7, 22, 4, tzinfo=pytz.utc)
+CALLS = {
+    "sun": lambda: Astronomy.sun(101.75, 36.6, 2222, 2024, 7, 22, 4, 0, 0.5),
+    "sun without events": lambda: Astronomy.sun(0, 89.0, 0, 2024, 12, 21),
+    "sun through overrides": lambda: Overridden.sun(101.75, 36.6, 0, 2024, 7, 22, 4),
+    "moon": lambda: Astronomy.moon(101.75, 36.6, 0, 2024, 7, 22, 14),
+    "moon through overrides": lambda: Overridden.moon(10, 62, 0, 2024, 3, 5),
+    "satellite": lambda: Astronomy.geostationarySatellite(101.75, -36.6, 2222, 140),
+    "calendar": lambda: (Astronomy.UTCtoJulian((2000, 1, 1, 12, 0, 0)), Astronomy.UTCtoJulian(WHEN),
+                         Astronomy.UTCtoJulian("2000-01-01 12:00:00Z"), Astronomy.JulianToUTC(2460513.7)),
+    "helpers": lambda: (Astronomy._Astronomy__sunCoords(8968.7), Astronomy._Astronomy__to2000Year(WHEN)),
+    "errors": lambda: [raising(c)() for c in (
+        lambda: Astronomy.sun(200, 0), lambda: Astronomy.moon(0, 0, 0, 2024, 13),
+        lambda: Astronomy.moon(0, 0, 0, 2024, 1.0), lambda: Astronomy.sun(0, 0, 0, 2024, 2, 30),
+        lambda: Astronomy.UTCtoJulian((2000, None, 1, 0, 0, 0)), lambda: Astronomy.UTCtoJulian(dt.datetime(2000, 1, 1)),
+        lambda: Astronomy.JulianToUTC(float("nan")), lambda: Astronomy._Astronomy__siderealTime("x", 0),
+        lambda: Astronomy.geostationarySatellite(0, 91))],
+}
+
+
+@pytest.mark.parametrize("name", list(CALLS))
+def test_memory_stays_flat(name):
+    call = CALLS[name]
+    repeats = 10000 if name in ("satellite", "helpers") else 2000  # 2000 leaked floats would be 48 KB
+    for _ in range(200):
+        call()
+    gc.collect()
+    tracemalloc.start()
+    try:
+        for _ in range(200):
+            call()
+        gc.collect()
+        before = tracemalloc.get_traced_memory()[0]
+        for _ in range(repeats):
+            call()
+        gc.collect()
+        after = tracemalloc.get_traced_memory()[0]
+    finally:
+        tracemalloc.stop()
+    assert after - before < 16 * 1024, f"{name}: {after - before} bytes kept after {repeats} calls"
