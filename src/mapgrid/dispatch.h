@@ -1,0 +1,59 @@
+// What the MapGrid bodies share: calls through the class they were called on,
+// the class alphabets, and text built as code points.
+//
+// map, parse and the corner helper call each other through `cls`, so a
+// subclass that redefines one of them receives those calls. When the method
+// found on `cls` is this module's own, bound to `cls`, the call runs in C++
+// directly: the same code the call would reach, without the round trip
+// through Python objects.
+#pragma once
+#include "mapgrid/matcher.h"
+#include "mapgrid/sheet.h"
+#include "module/method.h"
+
+#include <string>
+
+namespace mapgrid {
+
+using Text = pattern::Text;
+using Code = std::u32string;
+
+constexpr std::size_t kMaxCode = 1024;  // longer codes are refused before any pattern runs
+
+// cls.<name>, the method bound to cls.
+Ref method_of(PyObject* cls, PyObject* name);
+// True when `bound` is this module's method with `body`, bound to `cls`.
+bool is_native(PyObject* bound, PyObject* cls, Body body);
+
+// A class alphabet, read through the class.
+Ref alphabet(PyObject* cls, PyObject* name);
+// "{}".format(alphabet[i]) appended to `out`.
+void append_item(Code& out, PyObject* alphabet, long long i);
+// alphabet.find(c).
+long long find_in(PyObject* alphabet, char32_t c);
+
+// Text conversions.
+Code code_of(PyObject* text);                  // a str's code points
+void append_str(Code& out, PyObject* object);  // "{}".format(object)
+void append_ascii(Code& out, const char* s);
+void append_int(Code& out, long long v, int width = 0);  // "{:0>{width}d}"
+Ref text_obj(Text t);
+
+// Raises the module's Exception with this message.
+[[noreturn]] void fail(const Code& message);
+[[noreturn]] void fail(const char* message);
+// "[v] should be between [-limit ～ +limit] in [name] parameter."
+[[noreturn]] void fail_range(double v, int limit, const char* name);
+
+// New dictionaries of the results.
+Ref int_obj(long long v);
+Ref boundary_dict(PyObject* north, PyObject* south, PyObject* west, PyObject* east);
+Ref int_boundary(sheet::Corner c);     // a 1:1,000,000 sheet: whole degrees
+Ref float_boundary(const sheet::Box& b);
+
+// The corner of a 1:1,000,000 part, through cls.__corner1000000.
+sheet::Corner corner_via(PyObject* cls, Text part);
+// The corner rule itself, reading cls.__mapcode.
+sheet::Corner corner_rule(PyObject* cls, Text code);
+
+}  // namespace mapgrid

@@ -1,0 +1,77 @@
+#include "mapgrid/sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mapgrid::sheet {
+
+const Scale kTable[kScales] = {
+    {1000000, 1, 0, 0, -1, 0, 1},
+    {500000, 2, 3, 'B', 0, 1000000, 2},
+    {250000, 4, 3, 'C', 1, 1000000, 4},
+    {200000, 6, 0, 0, -1, 1000000, 6},
+    {100000, 12, 3, 'D', 2, 1000000, 12},
+    {50000, 24, 3, 'E', 3, 100000, 2},
+    {25000, 48, 3, 'F', 4, 50000, 2},
+    {10000, 96, 3, 'G', 5, 100000, 8},
+    {5000, 192, 3, 'H', 6, 10000, 2},
+    {2000, 576, 3, 'I', 7, 5000, 3},
+    {1000, 1152, 4, 'J', 8, 2000, 2},
+    {500, 2304, 4, 'K', 9, 1000, 2},
+};
+
+const Scale* by_denominator(long long denominator) {
+    for (const Scale& s : kTable)
+        if (s.denominator == denominator) return &s;
+    return nullptr;
+}
+
+const Scale* by_letter(char32_t letter) {
+    for (const Scale& s : kTable)
+        if (s.letter && static_cast<char32_t>(s.letter) == letter) return &s;
+    return nullptr;
+}
+
+Part part_of(double longitude, double latitude) {
+    Part p;
+    p.row_index = static_cast<int>(std::floor(std::fabs(latitude) / 4));
+    p.south = !(latitude >= 0);
+    p.column = std::min(static_cast<int>(std::floor(longitude / 6.0)) + 31, 60);
+    return p;
+}
+
+Corner corner_of(long long row_index, bool south, long long column) {
+    long long lat = row_index * 4;
+    if (south) lat = -(4 + lat);
+    return {(column - 1) * 6 - 180, lat};
+}
+
+Cell cell_of(double longitude, double latitude, Corner corner, int n) {
+    double dn = n;
+    long long row = n - static_cast<long long>(std::floor(((latitude - corner.latitude) * dn) / 4.0));
+    long long col = static_cast<long long>(std::floor(((longitude - corner.longitude) * dn) / 6.0)) + 1;
+    return {std::clamp<long long>(row, 1, n), std::clamp<long long>(col, 1, n)};
+}
+
+Box box_of(Corner corner, long long n, long long row, long long col) {
+    double dn = static_cast<double>(n);
+    double south = static_cast<double>(corner.latitude) + (static_cast<double>(n - row) * 4.0) / dn;
+    double west = static_cast<double>(corner.longitude) + (static_cast<double>(col - 1) * 6.0) / dn;
+    return {south + 4.0 / dn, south, west, west + 6.0 / dn};
+}
+
+long long position_in_parent(Cell cell, int m) {
+    return floor_mod(cell.row - 1, m) * m + floor_mod(cell.col - 1, m);
+}
+
+Cell numbered_child(Cell parent, int m, long long k) {
+    long long r = static_cast<long long>(std::ceil((static_cast<double>(k) - 0.5) / m));
+    return {(parent.row - 1) * m + r, (parent.col - 1) * m + floor_mod(k - 1, m) + 1};
+}
+
+Cell lettered_child(Cell parent, long long p) {
+    long long r = static_cast<long long>(std::ceil((static_cast<double>(p) + 0.5) / 2));
+    return {(parent.row - 1) * 2 + r, (parent.col - 1) * 2 + floor_mod(p, 2) + 1};
+}
+
+}  // namespace mapgrid::sheet
