@@ -9,6 +9,7 @@ from the 1:1,000,000 part, edge locations clamped into the sheet that the
 """
 import math
 import re
+from fractions import Fraction
 
 MAPCODE = "ABCDEFGHIJKLMNOPQRSTUVW"
 MAPWORD = "ABCD"
@@ -83,8 +84,9 @@ def part(longitude, latitude):
 
 
 def row_col(longitude, latitude, lon0, lat0, n):
-    row = n - math.floor(((latitude - lat0) * n) / 4.0)
-    col = math.floor(((longitude - lon0) * n) / 6.0) + 1
+    # floors of the exact products, so that the sheets of all scales nest
+    row = n - math.floor(Fraction(latitude - lat0) * n / 4)
+    col = math.floor(Fraction(longitude - lon0) * n / 6) + 1
     return min(max(row, 1), n), min(max(col, 1), n)
 
 

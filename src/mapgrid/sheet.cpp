@@ -46,10 +46,28 @@ Corner corner_of(long long row_index, bool south, long long column) {
     return {(column - 1) * 6 - 180, lat};
 }
 
+namespace {
+
+// floor(d * n / k) of the exact product, not of its rounded value. With the
+// rounded product, a location within an ulp of every third 1:2,000 row got a
+// row outside its 1:5,000 parent's block (576 = 3 x 192 does not scale
+// exactly in binary), so its old number named another sheet than its new
+// one. Exact floors nest at every scale. d * n = p + e exactly (fma gives
+// the residual); k * f and p - k * f are exact for these magnitudes.
+long long exact_floor(double d, int n, double k) {
+    double p = d * n;
+    double e = std::fma(d, static_cast<double>(n), -p);
+    double f = std::floor(p / k);
+    while (p - k * f < -e) f -= 1;           // (p + e) / k < f
+    while ((p - k * f) - k >= -e) f += 1;    // (p + e) / k >= f + 1
+    return static_cast<long long>(f);
+}
+
+}  // namespace
+
 Cell cell_of(double longitude, double latitude, Corner corner, int n) {
-    double dn = n;
-    long long row = n - static_cast<long long>(std::floor(((latitude - corner.latitude) * dn) / 4.0));
-    long long col = static_cast<long long>(std::floor(((longitude - corner.longitude) * dn) / 6.0)) + 1;
+    long long row = n - exact_floor(latitude - static_cast<double>(corner.latitude), n, 4.0);
+    long long col = exact_floor(longitude - static_cast<double>(corner.longitude), n, 6.0) + 1;
     return {std::clamp<long long>(row, 1, n), std::clamp<long long>(col, 1, n)};
 }
 

@@ -52,7 +52,9 @@ struct Cell {
     long long row;
     long long col;
 };
-// Row and column of the sheet of n rows holding the location, clamped into
+// Row and column of the sheet of n rows holding the location: floors of the
+// exact quotients ((latitude - south) * n) / 4 and ((longitude - west) * n) / 6,
+// so that the sheets of every scale nest in their parents; clamped into
 // the 1:1,000,000 sheet of the corner: a location on its north or east edge
 // (and longitude 180) lies in the edge row or column of that sheet, so that
 // the sheet's numbers and boundary agree.
