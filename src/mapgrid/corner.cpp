@@ -45,8 +45,11 @@ sheet::Corner corner_rule(PyObject* cls, Text code) {
 }
 
 sheet::Corner corner_via(PyObject* cls, Text part) {
+    return is_native(cls, names::corner1000000) ? corner_rule(cls, part) : corner_call(cls, part);
+}
+
+sheet::Corner corner_call(PyObject* cls, Text part) {
     Ref method = method_of(cls, names::corner1000000);
-    if (is_native(method.get(), cls, corner1000000)) return corner_rule(cls, part);
     Ref arg = text_obj(part);
     Ref corner = take(PyObject_CallOneArg(method.get(), arg.get()));
     Ref values = take(PyObject_CallMethodNoArgs(corner.get(), names::values));
@@ -58,7 +61,8 @@ sheet::Corner corner_via(PyObject* cls, Text part) {
 PyObject* corner1000000(Args& a) {
     PyObject* code = a.obj[0];
     if (static_cast<std::size_t>(PyUnicode_GET_LENGTH(code)) > kMaxCode) fail("Invalid [code] parameter.");
-    sheet::Corner c = corner_rule(a.self, code_of(code));
+    char32_t buffer[kMaxCode];
+    sheet::Corner c = corner_rule(a.self, read_code(code, buffer));
     Ref d = take(PyDict_New());
     require(PyDict_SetItem(d.get(), names::longitude, int_obj(c.longitude).get()));
     require(PyDict_SetItem(d.get(), names::latitude, int_obj(c.latitude).get()));

@@ -1,20 +1,55 @@
 #include "mapgrid/dispatch.h"
 
 #include "module/bodies.h"
-#include "module/function.h"
+#include "module/errors.h"
 #include "module/names.h"
 #include "module/pytext.h"
 
 namespace mapgrid {
 
-int init(PyObject*) { return 0; }  // nothing to prepare: the patterns are static tables
+namespace {
+
+// MapGrid's own class attributes for the methods called through cls, as the
+// class was made. Strong references: rebinding MapGrid.map leaves them
+// unmatched, and calls then go through Python.
+PyObject* own_methods[3] = {};
+PyObject* const* own_names[3] = {&names::map, &names::parse, &names::corner1000000};
+
+}  // namespace
+
+int init(PyObject* module) {
+    return guarded(-1, [&] {
+        Ref cls = take(PyObject_GetAttr(module, names::MapGrid));
+        PyObject* dict = reinterpret_cast<PyTypeObject*>(cls.get())->tp_dict;
+        for (int k = 0; k < 3; ++k) {
+            PyObject* own = PyDict_GetItemWithError(dict, *own_names[k]);
+            if (!own) {
+                if (!PyErr_Occurred()) PyErr_SetObject(PyExc_AttributeError, *own_names[k]);
+                throw PyErrorSet{};
+            }
+            Py_XSETREF(own_methods[k], Py_NewRef(own));
+        }
+        return 0;
+    });
+}
 
 Ref method_of(PyObject* cls, PyObject* name) { return take(PyObject_GetAttr(cls, name)); }
 
-bool is_native(PyObject* bound, PyObject* cls, Body body) {
-    if (!PyMethod_Check(bound) || PyMethod_GET_SELF(bound) != cls) return false;
-    PyObject* f = PyMethod_GET_FUNCTION(bound);
-    return Py_TYPE(f) == &FunctionType && reinterpret_cast<FunctionObject*>(f)->rec->body == body;
+// What getattr(cls, name) finds, short of calling it: the class's own
+// attribute lookup, unless its metaclass changes attribute access or holds a
+// data descriptor of that name.
+bool is_native(PyObject* cls, PyObject* name) {
+    PyTypeObject* meta = Py_TYPE(cls);
+    if (meta != &PyType_Type) {
+        if (meta->tp_getattro != PyType_Type.tp_getattro) return false;
+        PyObject* on_meta = _PyType_Lookup(meta, name);
+        if (on_meta && Py_TYPE(on_meta)->tp_descr_set) return false;
+    }
+    PyObject* found = _PyType_Lookup(reinterpret_cast<PyTypeObject*>(cls), name);
+    if (!found) return false;
+    for (int k = 0; k < 3; ++k)
+        if (*own_names[k] == name) return found == own_methods[k];
+    return false;
 }
 
 Ref alphabet(PyObject* cls, PyObject* name) { return take(PyObject_GetAttr(cls, name)); }
@@ -36,6 +71,14 @@ long long find_in(PyObject* alphabet, char32_t c) {
     Ref ch = text_obj(Text(&c, 1));
     Ref r = take(PyObject_CallMethodOneArg(alphabet, names::find, ch.get()));
     return require_ll(PyLong_AsLongLong(r.get()));
+}
+
+Text read_code(PyObject* text, char32_t (&buffer)[kMaxCode]) {
+    Py_ssize_t n = PyUnicode_GET_LENGTH(text);
+    int kind = PyUnicode_KIND(text);
+    const void* data = PyUnicode_DATA(text);
+    for (Py_ssize_t i = 0; i < n; ++i) buffer[i] = PyUnicode_READ(kind, data, i);
+    return Text(buffer, static_cast<std::size_t>(n));
 }
 
 Code code_of(PyObject* text) {

@@ -2,9 +2,9 @@
 // the class alphabets, and text built as code points.
 //
 // map, parse and the corner helper call each other through `cls`, so a
-// subclass that redefines one of them receives those calls. When the method
-// found on `cls` is this module's own, bound to `cls`, the call runs in C++
-// directly: the same code the call would reach, without the round trip
+// subclass that redefines one of them receives those calls. When the
+// attribute that `cls` resolves is still MapGrid's own method, the call runs
+// in C++ directly: the same code the call would reach, without the round trip
 // through Python objects.
 #pragma once
 #include "mapgrid/matcher.h"
@@ -22,8 +22,9 @@ constexpr std::size_t kMaxCode = 1024;  // longer codes are refused before any p
 
 // cls.<name>, the method bound to cls.
 Ref method_of(PyObject* cls, PyObject* name);
-// True when `bound` is this module's method with `body`, bound to `cls`.
-bool is_native(PyObject* bound, PyObject* cls, Body body);
+// True when cls.<name> (map, parse or the corner helper) resolves to the
+// method that MapGrid defines, so a call through cls reaches this module's body.
+bool is_native(PyObject* cls, PyObject* name);
 
 // A class alphabet, read through the class.
 Ref alphabet(PyObject* cls, PyObject* name);
@@ -34,6 +35,8 @@ long long find_in(PyObject* alphabet, char32_t c);
 
 // Text conversions.
 Code code_of(PyObject* text);                  // a str's code points
+// A code of at most kMaxCode characters, read into `buffer` without allocating.
+Text read_code(PyObject* text, char32_t (&buffer)[kMaxCode]);
 void append_str(Code& out, PyObject* object);  // "{}".format(object)
 void append_ascii(Code& out, const char* s);
 void append_int(Code& out, long long v, int width = 0);  // "{:0>{width}d}"
@@ -53,6 +56,8 @@ Ref float_boundary(const sheet::Box& b);
 
 // The corner of a 1:1,000,000 part, through cls.__corner1000000.
 sheet::Corner corner_via(PyObject* cls, Text part);
+// The same by calling the attribute that cls resolves (a subclass's own).
+sheet::Corner corner_call(PyObject* cls, Text part);
 // The corner rule itself, reading cls.__mapcode.
 sheet::Corner corner_rule(PyObject* cls, Text code);
 

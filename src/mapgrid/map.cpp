@@ -34,8 +34,8 @@ void check_range(double v, int limit, const char* name) {
 
 // The old number of the parent sheet, through cls.map.
 Code parent_old(PyObject* cls, double longitude, double latitude, long long parent) {
+    if (is_native(cls, names::map)) return map_sheet(cls, longitude, latitude, parent, nullptr).old;
     Ref method = method_of(cls, names::map);
-    if (is_native(method.get(), cls, map)) return map_sheet(cls, longitude, latitude, parent, nullptr).old;
     Ref lon = float_obj(longitude), lat = float_obj(latitude), sc = int_obj(parent);
     PyObject* args[] = {lon.get(), lat.get(), sc.get()};
     Ref result = take(PyObject_Vectorcall(method.get(), args, 3, nullptr));

@@ -6,7 +6,10 @@ namespace mapgrid::pattern {
 
 bool is_space(char32_t c) { return Py_UNICODE_ISSPACE(static_cast<Py_UCS4>(c)); }
 
-int decimal_value(char32_t c) { return Py_UNICODE_TODECIMAL(static_cast<Py_UCS4>(c)); }
+int decimal_value(char32_t c) {
+    if (c < 128) return c >= U'0' && c <= U'9' ? static_cast<int>(c - U'0') : -1;
+    return Py_UNICODE_TODECIMAL(static_cast<Py_UCS4>(c));
+}
 
 char32_t upper(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 32;
@@ -43,139 +46,174 @@ char32_t fold(char32_t c) {
     return 0;
 }
 
-enum class Op : unsigned char { blanks, letters, digits, udigits, literal, column, rest, end, open, close };
+bool decimal(char32_t c) {
+    return c < 128 ? (c >= U'0' && c <= U'9') : Py_UNICODE_ISDECIMAL(static_cast<Py_UCS4>(c));
+}
 
-struct Elem {
-    Op op;
-    char32_t lo = 0, hi = 0;  // letters (lower case) or ASCII digits; literal in lo
-    unsigned char min = 1, max = 1;
-    unsigned char group = 0;  // open/close
+// A cursor over one line-start attempt. Every element of these patterns
+// either cannot give back what it took without failing at the next element
+// (blanks before a non-blank, digits before a bracket, "*" before a letter,
+// "-" before blanks and digits), or is the optional sign, which the
+// 1:1,000,000 reader retries without. So one greedy pass per choice of the
+// sign decides the match exactly as the host's backtracking does.
+struct Cursor {
+    Text t;
+    std::size_t i;
+
+    bool at(std::size_t k) const { return k < t.size(); }
+    void blanks() {
+        while (at(i) && is_space(t[i])) ++i;
+    }
+    bool lit(char32_t c) {
+        if (!at(i) || t[i] != c) return false;
+        ++i;
+        return true;
+    }
+    bool letter(char32_t lo, char32_t hi) {
+        if (!at(i)) return false;
+        char32_t f = fold(t[i]);
+        if (!f || f < lo || f > hi) return false;
+        ++i;
+        return true;
+    }
+    bool digit(char32_t lo, char32_t hi) {
+        if (!at(i) || t[i] < lo || t[i] > hi) return false;
+        ++i;
+        return true;
+    }
+    // \d{min,max}, greedy.
+    bool digits(std::size_t min, std::size_t max) {
+        std::size_t n = 0;
+        while (n < max && at(i + n) && decimal(t[i + n])) ++n;
+        if (n < min) return false;
+        i += n;
+        return true;
+    }
+    // ([1-5][0-9])|(0[1-9])|(60): the alternatives differ in their first digit.
+    bool column() {
+        if (!at(i + 1)) return false;
+        char32_t a = t[i], b = t[i + 1];
+        bool ok = (a >= U'1' && a <= U'5') ? (b >= U'0' && b <= U'9')
+                  : a == U'0'              ? (b >= U'1' && b <= U'9')
+                                           : (a == U'6' && b == U'0');
+        if (ok) i += 2;
+        return ok;
+    }
+    void rest() {
+        while (at(i) && t[i] != U'\n') ++i;
+    }
+    bool end() const { return !at(i) || t[i] == U'\n'; }
 };
 
-constexpr Elem B{Op::blanks};
-constexpr Elem O(unsigned char g) { return {Op::open, 0, 0, 1, 1, g}; }
-constexpr Elem C(unsigned char g) { return {Op::close, 0, 0, 1, 1, g}; }
-constexpr Elem L(char32_t lo, char32_t hi, unsigned char min = 1) { return {Op::letters, lo, hi, min, 1}; }
-constexpr Elem D(char32_t lo, char32_t hi) { return {Op::digits, lo, hi}; }
-constexpr Elem U(unsigned char min, unsigned char max) { return {Op::udigits, 0, 0, min, max}; }
-constexpr Elem Lit(char32_t c, unsigned char min = 1) { return {Op::literal, c, c, min, 1}; }
-constexpr Elem Col{Op::column};
-constexpr Elem Rest{Op::rest};
-constexpr Elem End{Op::end};
-constexpr Elem Stop{Op::end, 1};  // end of the element list (lo = 1 marks it)
+enum class Dash { none, optional, required };
 
-// Each pattern as a list of elements, ended by Stop.
-const Elem kCorner[] = {B, O(1), L('n', 'n', 0), C(1), B, O(2), L('a', 'w'), C(2), B, Lit('-', 0), B,
-                        O(3), Col, C(3), Stop};
-const Elem kHyphen[] = {B, O(1), L('n', 'n', 0), C(1), B, O(2), Lit('*', 0), L('a', 'w'), C(2), B, Lit('-'), B,
-                        O(3), Col, C(3), O(7), Rest, C(7), End, Stop};
-const Elem kPlain[] = {B, O(1), L('n', 'n', 0), C(1), B, O(2), Lit('*', 0), L('a', 'w'), C(2), B,
-                       O(3), Col, C(3), O(7), Rest, C(7), End, Stop};
-const Elem kNewBI[] = {B, O(1), L('b', 'i'), C(1), B, O(2), U(3, 3), C(2), B, O(3), U(3, 3), C(3), B, End, Stop};
-const Elem kNewJK[] = {B, O(1), L('j', 'k'), C(1), B, O(2), U(4, 4), C(2), B, O(3), U(4, 4), C(3), B, End, Stop};
-const Elem kOld500k[] = {B, Lit('-'), B, O(1), L('a', 'd'), C(1), B, End, Stop};
-const Elem kOld250k[] = {B, Lit('-'), B, Lit('['), O(1), U(1, 2), C(1), Lit(']'), B, End, Stop};
-const Elem kOld200k[] = {B, Lit('-'), B, Lit('('), O(1), U(1, 2), C(1), Lit(')'), B, End, Stop};
-const Elem kOld100k[] = {B, Lit('-'), B, O(1), U(1, 3), C(1), O(2), Rest, C(2), End, Stop};
-const Elem kOld50k[] = {B, Lit('-'), B, O(1), L('a', 'd'), C(1), O(2), Rest, C(2), End, Stop};
-const Elem kOld25k[] = {B, Lit('-'), B, O(1), D('1', '4'), C(1), B, End, Stop};
-const Elem kOld10k[] = {B, Lit('-'), B, Lit('('), O(1), U(1, 2), C(1), Lit(')'), O(2), Rest, C(2), End, Stop};
-const Elem kOld5k[] = {B, Lit('-'), B, O(1), L('a', 'd'), C(1), O(2), Rest, C(2), End, Stop};
-const Elem kOld2k[] = {B, Lit('-'), B, O(1), D('1', '9'), C(1), O(2), Rest, C(2), End, Stop};
-const Elem kOld1k[] = {B, Lit('-'), B, O(1), D('1', '4'), C(1), O(2), Rest, C(2), End, Stop};
+// ^\s*([NS]?)\s*(\*?[A-W]{1})\s*<dash>\s*(column) and, with `tail`, (.*)$.
+bool million_from(Cursor c, bool signed_, bool star, Dash dash, bool tail, Match& m) {
+    c.blanks();
+    m.begin[1] = c.i;
+    if (signed_ && !c.letter(U'n', U'n') && !c.letter(U's', U's')) return false;
+    m.end[1] = c.i;
+    c.blanks();
+    m.begin[2] = c.i;
+    if (star) c.lit(U'*');
+    if (!c.letter(U'a', U'w')) return false;
+    m.end[2] = c.i;
+    c.blanks();
+    if (dash != Dash::none && !c.lit(U'-') && dash == Dash::required) return false;
+    if (dash != Dash::none) c.blanks();
+    m.begin[3] = c.i;
+    if (!c.column()) return false;
+    m.end[3] = c.i;
+    if (!tail) return true;
+    m.begin[7] = c.i;
+    c.rest();
+    m.end[7] = c.i;
+    return c.end();
+}
 
-const Elem* program(Id id) {
+bool million(Cursor c, bool star, Dash dash, bool tail, Match& m) {
+    return million_from(c, true, star, dash, tail, m) || million_from(c, false, star, dash, tail, m);
+}
+
+// ^\s*([letters])\s*(\d{n})\s*(\d{n})\s*$
+bool new_form(Cursor c, char32_t lo, char32_t hi, std::size_t n, Match& m) {
+    c.blanks();
+    m.begin[1] = c.i;
+    if (!c.letter(lo, hi)) return false;
+    m.end[1] = c.i;
+    for (int g = 2; g <= 3; ++g) {
+        c.blanks();
+        m.begin[g] = c.i;
+        if (!c.digits(n, n)) return false;
+        m.end[g] = c.i;
+    }
+    c.blanks();
+    return c.end();
+}
+
+// The item of an old-form suffix.
+enum class Item { letters, digit, bracketed, parenthesised, number };
+
+// ^\s*-\s*(item) then \s*$ (closed) or (.*)$ as group 2.
+bool old_suffix(Cursor c, Item item, char32_t lo, char32_t hi, bool closed, Match& m) {
+    c.blanks();
+    if (!c.lit(U'-')) return false;
+    c.blanks();
+    char32_t close = item == Item::bracketed ? U']' : U')';
+    if ((item == Item::bracketed && !c.lit(U'[')) || (item == Item::parenthesised && !c.lit(U'('))) return false;
+    m.begin[1] = c.i;
+    bool ok = item == Item::letters ? c.letter(lo, hi)
+              : item == Item::digit ? c.digit(lo, hi)
+              : item == Item::number ? c.digits(1, 3)
+                                     : c.digits(1, 2);
+    if (!ok) return false;
+    m.end[1] = c.i;
+    if ((item == Item::bracketed || item == Item::parenthesised) && !c.lit(close)) return false;
+    if (closed) {
+        c.blanks();
+        return c.end();
+    }
+    m.begin[2] = c.i;
+    c.rest();
+    m.end[2] = c.i;
+    return c.end();
+}
+
+bool match_at(Id id, Cursor c, Match& m) {
     switch (id) {
-    case Id::corner: return kCorner;
-    case Id::hyphen: return kHyphen;
-    case Id::plain: return kPlain;
-    case Id::new_bi: return kNewBI;
-    case Id::new_jk: return kNewJK;
-    case Id::old_500k: return kOld500k;
-    case Id::old_250k: return kOld250k;
-    case Id::old_200k: return kOld200k;
-    case Id::old_100k: return kOld100k;
-    case Id::old_50k: return kOld50k;
-    case Id::old_25k: return kOld25k;
-    case Id::old_10k: return kOld10k;
-    case Id::old_5k: return kOld5k;
-    case Id::old_2k: return kOld2k;
-    case Id::old_1k: return kOld1k;
+    case Id::corner: return million(c, false, Dash::optional, false, m);
+    case Id::hyphen: return million(c, true, Dash::required, true, m);
+    case Id::plain: return million(c, true, Dash::none, true, m);
+    case Id::new_bi: return new_form(c, U'b', U'i', 3, m);
+    case Id::new_jk: return new_form(c, U'j', U'k', 4, m);
+    case Id::old_500k: return old_suffix(c, Item::letters, U'a', U'd', true, m);
+    case Id::old_250k: return old_suffix(c, Item::bracketed, 0, 0, true, m);
+    case Id::old_200k: return old_suffix(c, Item::parenthesised, 0, 0, true, m);
+    case Id::old_100k: return old_suffix(c, Item::number, 0, 0, false, m);
+    case Id::old_50k: return old_suffix(c, Item::letters, U'a', U'd', false, m);
+    case Id::old_25k: return old_suffix(c, Item::digit, U'1', U'4', true, m);
+    case Id::old_10k: return old_suffix(c, Item::parenthesised, 0, 0, false, m);
+    case Id::old_5k: return old_suffix(c, Item::letters, U'a', U'd', false, m);
+    case Id::old_2k: return old_suffix(c, Item::digit, U'1', U'9', false, m);
+    case Id::old_1k: return old_suffix(c, Item::digit, U'1', U'4', false, m);
     }
-    return kCorner;
-}
-
-// [NS]: the sign class is the only letter class that is not a range.
-bool in_letters(const Elem& e, char32_t c) {
-    char32_t f = fold(c);
-    if (!f) return false;
-    if (e.lo == 'n' && e.hi == 'n') return f == 'n' || f == 's';
-    return f >= e.lo && f <= e.hi;
-}
-
-bool accepts(const Elem& e, char32_t c) {
-    switch (e.op) {
-    case Op::letters: return in_letters(e, c);
-    case Op::digits: return c >= e.lo && c <= e.hi;
-    case Op::udigits: return Py_UNICODE_ISDECIMAL(static_cast<Py_UCS4>(c));
-    case Op::literal: return c == e.lo;
-    default: return false;
-    }
-}
-
-// ([1-5][0-9])|(0[1-9])|(60): the alternatives differ in their first digit,
-// so at most one can match.
-bool column_at(Text t, std::size_t i) {
-    if (i + 2 > t.size()) return false;
-    char32_t a = t[i], b = t[i + 1];
-    if (a >= '1' && a <= '5') return b >= '0' && b <= '9';
-    if (a == '0') return b >= '1' && b <= '9';
-    return a == '6' && b == '0';
-}
-
-// Backtracking over the element list; only the optional or counted sets
-// ([NS]?, \*?, [-]?, \d{1,3}) give choices, tried longest first as the host does.
-bool run(const Elem* e, Text t, std::size_t i, Match& m) {
-    for (;; ++e) {
-        switch (e->op) {
-        case Op::blanks:
-            while (i < t.size() && is_space(t[i])) ++i;
-            continue;
-        case Op::open: m.begin[e->group] = i; continue;
-        case Op::close: m.end[e->group] = i; continue;
-        case Op::column:
-            if (!column_at(t, i)) return false;
-            i += 2;
-            continue;
-        case Op::rest:
-            while (i < t.size() && t[i] != U'\n') ++i;
-            continue;
-        case Op::end:
-            if (e->lo) return true;
-            if (i < t.size() && t[i] != U'\n') return false;
-            continue;
-        default: break;
-        }
-        std::size_t n = 0;
-        while (n < e->max && i + n < t.size() && accepts(*e, t[i + n])) ++n;
-        if (n < e->min) return false;
-        if (n == e->min) {  // no choice left: go on in the loop
-            i += n;
-            continue;
-        }
-        for (std::size_t k = n + 1; k-- > e->min;)
-            if (run(e + 1, t, i + k, m)) return true;
-        return false;
-    }
+    return false;
 }
 
 }  // namespace
 
+char32_t after_dash(Text t) {
+    Cursor c{t, 0};
+    c.blanks();
+    if (!c.lit(U'-')) return 0;
+    c.blanks();
+    return c.at(c.i) ? t[c.i] : 0;
+}
+
 bool search(Id id, Text text, Match& m) {
-    const Elem* prog = program(id);
     m.text = text;
     for (std::size_t start = 0;;) {
-        if (run(prog, text, start, m)) return true;
+        if (match_at(id, Cursor{text, start}, m)) return true;
         std::size_t nl = text.find(U'\n', start);
         if (nl == Text::npos) return false;
         start = nl + 1;

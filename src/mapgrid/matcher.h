@@ -45,6 +45,10 @@ struct Match {
 // (re.search). Groups are numbered as in the host pattern.
 bool search(Id id, Text text, Match& m);
 
+// The character after "^\s*-\s*" at the start of a one-line text, or 0:
+// what tells the old-form suffix patterns apart.
+char32_t after_dash(Text t);
+
 // Unicode character rules of the host, shared with the bodies.
 bool is_space(char32_t c);
 int decimal_value(char32_t c);  // -1 when c is no decimal digit

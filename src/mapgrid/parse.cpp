@@ -13,11 +13,18 @@ using pattern::Id;
 using pattern::Match;
 
 // What an old-form reader works on: the 1:1,000,000 part rebuilt ("N" or
-// "S", row letter, column) and the code as given, for the 1:25,000 message.
+// "S", row letter with its "*", column), its corner, and the code as given,
+// for the 1:25,000 message.
 struct Request {
     PyObject* cls;
     Text code;
-    Code part;
+    char32_t part_chars[5];
+    std::size_t part_size;
+    sheet::Corner corner;
+    bool own_methods;  // parse and the corner helper are MapGrid's own
+
+    Text part() const { return Text(part_chars, part_size); }
+    void add(char32_t c) { part_chars[part_size++] = c; }
 };
 
 Ref parse_code(PyObject* cls, Text code);
@@ -31,23 +38,33 @@ bool find(Id id, Text text, Match& m) { return pattern::search(id, text, m); }
     fail(msg);
 }
 
-// The new number part + letter + row + column, answered by cls.parse.
-Ref answer(const Request& q, char letter, sheet::Cell c, int digits) {
-    Code text = q.part;
-    text.push_back(static_cast<char32_t>(letter));
-    append_int(text, c.row, digits);
-    append_int(text, c.col, digits);
-    Ref method = method_of(q.cls, names::parse);
-    if (is_native(method.get(), q.cls, parse)) return parse_code(q.cls, text);
-    Ref arg = text_obj(text);
-    return take(PyObject_CallOneArg(method.get(), arg.get()));
-}
-
 Ref extent(long long scale, Ref boundary) {
     Ref d = take(PyDict_New());
     require(PyDict_SetItem(d.get(), names::scale, int_obj(scale).get()));
     require(PyDict_SetItem(d.get(), names::boundary, boundary.get()));
     return d;
+}
+
+// The new number part + letter + row + column, answered by cls.parse.
+//
+// When parse and the corner helper are MapGrid's own and the sheet lies in
+// its 1:1,000,000 sheet, reading that number back is known in advance: the
+// part (which the corner helper has just accepted) and the zero-padded
+// digits match the new-form pattern, every check passes, and the corner is
+// the one already found. The answer is then computed at once.
+Ref answer(const Request& q, char letter, sheet::Cell c, int digits) {
+    const sheet::Scale* s = sheet::by_letter(static_cast<char32_t>(letter));
+    bool inside = c.row >= 1 && c.row <= s->n && c.col >= 1 && c.col <= s->n;
+    if (inside && q.own_methods)
+        return extent(s->denominator, float_boundary(sheet::box_of(q.corner, s->n, c.row, c.col)));
+    Code text(q.part());
+    text.push_back(static_cast<char32_t>(letter));
+    append_int(text, c.row, digits);
+    append_int(text, c.col, digits);
+    if (is_native(q.cls, names::parse)) return parse_code(q.cls, text);
+    Ref method = method_of(q.cls, names::parse);
+    Ref arg = text_obj(text);
+    return take(PyObject_CallOneArg(method.get(), arg.get()));
 }
 
 Ref new_form(const Match& m, sheet::Corner corner) {
@@ -108,7 +125,7 @@ Ref ten_thousand_chain(const Request& q, Text rest, sheet::Cell c) {
 // else the 1:10,000 chain.
 Ref below_hundred_thousand(const Request& q, Text rest, sheet::Cell c) {
     Match m;
-    if (!find(Id::old_50k, rest, m)) return ten_thousand_chain(q, rest, c);
+    if (pattern::after_dash(rest) == U'(' || !find(Id::old_50k, rest, m)) return ten_thousand_chain(q, rest, c);
     c = sheet::lettered_child(c, quarter_letter(q.cls, names::mapword, pattern::upper(m.group(1)[0])));
     Text after = m.group(2);
     if (after.empty()) return answer(q, 'E', c, 3);
@@ -117,22 +134,26 @@ Ref below_hundred_thousand(const Request& q, Text rest, sheet::Cell c) {
 }
 
 // The old-form suffixes after the 1:1,000,000 part, largest scale first.
-Ref old_form(const Request& q, Text rest, sheet::Corner corner) {
+// Their patterns differ in what follows the hyphen (a letter, "[", "(" or a
+// digit), so only the one that can match is searched.
+Ref old_form(const Request& q, Text rest) {
     Match m;
     const sheet::Cell whole{1, 1};
-    if (find(Id::old_500k, rest, m)) {
+    char32_t next = pattern::after_dash(rest);
+    bool digit = pattern::decimal_value(next) >= 0;
+    if (next != U'[' && next != U'(' && !digit && find(Id::old_500k, rest, m)) {
         char32_t letter = pattern::upper(m.group(1)[0]);
         long long p = quarter_letter(q.cls, names::mapword, letter);
         if (p < 0) fail(U"[" + Code(1, letter) + U"] should be one of [ABCD] in [code] parameter.");
         return answer(q, 'B', sheet::lettered_child(whole, p), 3);
     }
-    if (find(Id::old_250k, rest, m))
+    if (next == U'[' && find(Id::old_250k, rest, m))
         return answer(q, 'C', sheet::numbered_child(whole, 4, suffix_number(m.group(1), 16, "16")), 3);
-    if (find(Id::old_200k, rest, m)) {
+    if (next == U'(' && find(Id::old_200k, rest, m)) {
         sheet::Cell c = sheet::numbered_child(whole, 6, suffix_number(m.group(1), 36, "36"));
-        return extent(200000, float_boundary(sheet::box_of(corner, 6, c.row, c.col)));
+        return extent(200000, float_boundary(sheet::box_of(q.corner, 6, c.row, c.col)));
     }
-    if (find(Id::old_100k, rest, m)) {
+    if (digit && find(Id::old_100k, rest, m)) {
         sheet::Cell c = sheet::numbered_child(whole, 12, suffix_number(m.group(1), 144, "144"));
         Text after = pattern::strip(m.group(2));
         if (after.empty()) return answer(q, 'D', c, 3);
@@ -145,17 +166,23 @@ Ref parse_code(PyObject* cls, Text code) {
     if (code.size() > kMaxCode) fail("Unable to recognize [code] parameter.");
     Match m;
     if (!find(Id::hyphen, code, m) && !find(Id::plain, code, m)) fail("Unable to recognize [code] parameter.");
-    Request q{cls, code, {}};
+    Request q{cls, code, {}, 0, {}, false};
     Text sign = m.group(1);
-    q.part.push_back(!sign.empty() && pattern::upper(sign[0]) == U'S' ? U'S' : U'N');
-    for (char32_t ch : m.group(2)) q.part.push_back(pattern::upper(ch));
-    q.part += m.group(3);
-    sheet::Corner corner = corner_via(cls, q.part);
+    q.add(!sign.empty() && pattern::upper(sign[0]) == U'S' ? U'S' : U'N');
+    for (char32_t ch : m.group(2)) q.add(pattern::upper(ch));
+    for (char32_t ch : m.group(3)) q.add(ch);
+    bool own_corner = is_native(cls, names::corner1000000);
+    q.corner = own_corner ? corner_rule(cls, q.part()) : corner_call(cls, q.part());
+    q.own_methods = own_corner && is_native(cls, names::parse);
     Text rest = pattern::strip(m.group(7));
-    if (rest.empty()) return extent(1000000, int_boundary(corner));
+    if (rest.empty()) return extent(1000000, int_boundary(q.corner));
+    // The rest is stripped and holds no line break: the new-form patterns
+    // need a letter at its start and every old-form pattern a hyphen, so
+    // only one family can match.
     Match nf;
-    if (find(Id::new_bi, rest, nf) || find(Id::new_jk, rest, nf)) return new_form(nf, corner);
-    return old_form(q, rest, corner);
+    if (rest[0] == U'-') return old_form(q, rest);
+    if (find(Id::new_bi, rest, nf) || find(Id::new_jk, rest, nf)) return new_form(nf, q.corner);
+    fail("Invalid [code] parameter.");
 }
 
 }  // namespace
@@ -164,8 +191,8 @@ PyObject* parse(Args& a) {
     PyObject* code = a.obj[0];
     if (static_cast<std::size_t>(PyUnicode_GET_LENGTH(code)) > kMaxCode)
         fail("Unable to recognize [code] parameter.");
-    Code text = code_of(code);
-    return parse_code(a.self, text).release();
+    char32_t buffer[kMaxCode];
+    return parse_code(a.self, read_code(code, buffer)).release();
 }
 
 }  // namespace mapgrid

@@ -82,14 +82,15 @@ long long position_in_parent(Cell cell, int m) {
     return floor_mod(cell.row - 1, m) * m + floor_mod(cell.col - 1, m);
 }
 
+// For whole k and m >= 1, ceil((k - 0.5) / m) is (k - 1) div m + 1 and
+// ceil((p + 0.5) / 2) is p div 2 + 1 (floor division): the readers' float
+// forms, in integers.
 Cell numbered_child(Cell parent, int m, long long k) {
-    long long r = static_cast<long long>(std::ceil((static_cast<double>(k) - 0.5) / m));
-    return {(parent.row - 1) * m + r, (parent.col - 1) * m + floor_mod(k - 1, m) + 1};
+    return {(parent.row - 1) * m + floor_div(k - 1, m) + 1, (parent.col - 1) * m + floor_mod(k - 1, m) + 1};
 }
 
 Cell lettered_child(Cell parent, long long p) {
-    long long r = static_cast<long long>(std::ceil((static_cast<double>(p) + 0.5) / 2));
-    return {(parent.row - 1) * 2 + r, (parent.col - 1) * 2 + floor_mod(p, 2) + 1};
+    return {(parent.row - 1) * 2 + floor_div(p, 2) + 1, (parent.col - 1) * 2 + floor_mod(p, 2) + 1};
 }
 
 }  // namespace mapgrid::sheet

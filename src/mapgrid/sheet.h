@@ -74,14 +74,18 @@ Box box_of(Corner corner, long long n, long long row, long long col);
 long long position_in_parent(Cell cell, int m);
 
 // The sheet that an old-form suffix names inside its parent (R, C): suffix
-// numbers k from 1 (north-west), row by row. Evaluated as the readers write
-// it: ceil((k - 0.5) / m) for the row, (k - 1) mod m + 1 for the column.
+// numbers k from 1 (north-west), row by row: ceil((k - 0.5) / m) for the
+// row, (k - 1) mod m + 1 for the column.
 Cell numbered_child(Cell parent, int m, long long k);
 // The same for the quarter letters, given their 0-based index p:
 // ceil((p + 0.5) / 2) and p mod 2 + 1.
 Cell lettered_child(Cell parent, long long p);
 
-// Python's integer floor modulo.
+// Python's integer floor division and modulo.
+inline long long floor_div(long long a, long long b) {
+    long long q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
 inline long long floor_mod(long long a, long long b) {
     long long r = a % b;
     return (r != 0 && ((r < 0) != (b < 0))) ? r + b : r;
