@@ -31,17 +31,30 @@ long long whole_degrees(PyObject* v) {
 
 }  // namespace
 
-sheet::Corner corner_rule(PyObject* cls, Text code) {
-    pattern::Match m;
-    if (code.size() > kMaxCode || !pattern::search(pattern::Id::corner, code, m)) fail("Invalid [code] parameter.");
+namespace {
+
+// The corner from the sign, the row letter and the two column digits.
+sheet::Corner corner_from(PyObject* cls, Text sign, char32_t letter, Text column) {
     Ref mapcode = alphabet(cls, names::mapcode);
-    long long row = find_in(mapcode.get(), pattern::upper(m.group(2)[0]));
+    long long row = find_in(mapcode.get(), pattern::upper(letter));
     // Only the capital I with dot and the Kelvin sign fold into [A-W] but
     // upper-case to no row letter; they name no sheet.
     if (row < 0) fail("Invalid [code] parameter.");
-    Text sign = m.group(1);
     bool south = !sign.empty() && pattern::upper(sign[0]) == U'S';
-    return sheet::corner_of(row, south, pattern::digits_value(m.group(3)));
+    return sheet::corner_of(row, south, pattern::digits_value(column));
+}
+
+}  // namespace
+
+sheet::Corner corner_rule(PyObject* cls, Text code) {
+    pattern::Match m;
+    if (code.size() > kMaxCode || !pattern::search(pattern::Id::corner, code, m)) fail("Invalid [code] parameter.");
+    return corner_from(cls, m.group(1), m.group(2)[0], m.group(3));
+}
+
+sheet::Corner corner_of_part(PyObject* cls, Text part) {
+    if (part.size() != 4) fail("Invalid [code] parameter.");  // a "*" before the row letter
+    return corner_from(cls, part.substr(0, 1), part[1], part.substr(2));
 }
 
 sheet::Corner corner_via(PyObject* cls, Text part) {

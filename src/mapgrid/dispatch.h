@@ -60,5 +60,10 @@ sheet::Corner corner_via(PyObject* cls, Text part);
 sheet::Corner corner_call(PyObject* cls, Text part);
 // The corner rule itself, reading cls.__mapcode.
 sheet::Corner corner_rule(PyObject* cls, Text code);
+// The corner rule for a part that parse has rebuilt from a match: sign, row
+// letter (upper-cased, with any "*") and column. Such a text matches the
+// corner pattern exactly when it has no "*", with these very groups, so the
+// rule needs no search.
+sheet::Corner corner_of_part(PyObject* cls, Text part);
 
 }  // namespace mapgrid

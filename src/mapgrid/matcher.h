@@ -34,10 +34,12 @@ enum class Id {
 
 constexpr int kGroups = 8;
 
+// Groups are set by a successful search only (left unset otherwise: this
+// runs a dozen times per call and clearing them showed in profiles).
 struct Match {
     Text text;
-    std::size_t begin[kGroups] = {};
-    std::size_t end[kGroups] = {};
+    std::size_t begin[kGroups];
+    std::size_t end[kGroups];
     Text group(int g) const { return text.substr(begin[g], end[g] - begin[g]); }
 };
 

@@ -172,7 +172,7 @@ Ref parse_code(PyObject* cls, Text code) {
     for (char32_t ch : m.group(2)) q.add(pattern::upper(ch));
     for (char32_t ch : m.group(3)) q.add(ch);
     bool own_corner = is_native(cls, names::corner1000000);
-    q.corner = own_corner ? corner_rule(cls, q.part()) : corner_call(cls, q.part());
+    q.corner = own_corner ? corner_of_part(cls, q.part()) : corner_call(cls, q.part());
     q.own_methods = own_corner && is_native(cls, names::parse);
     Text rest = pattern::strip(m.group(7));
     if (rest.empty()) return extent(1000000, int_boundary(q.corner));

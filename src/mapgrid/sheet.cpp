@@ -79,18 +79,21 @@ Box box_of(Corner corner, long long n, long long row, long long col) {
 }
 
 long long position_in_parent(Cell cell, int m) {
-    return floor_mod(cell.row - 1, m) * m + floor_mod(cell.col - 1, m);
+    return floor_mod<long long>(cell.row - 1, m) * m + floor_mod<long long>(cell.col - 1, m);
 }
 
 // For whole k and m >= 1, ceil((k - 0.5) / m) is (k - 1) div m + 1 and
 // ceil((p + 0.5) / 2) is p div 2 + 1 (floor division): the readers' float
-// forms, in integers.
+// forms, in integers. Suffix values are a few digits, so the divisions run
+// in 32 bits.
 Cell numbered_child(Cell parent, int m, long long k) {
-    return {(parent.row - 1) * m + floor_div(k - 1, m) + 1, (parent.col - 1) * m + floor_mod(k - 1, m) + 1};
+    int k1 = static_cast<int>(k - 1);
+    return {(parent.row - 1) * m + floor_div(k1, m) + 1, (parent.col - 1) * m + floor_mod(k1, m) + 1};
 }
 
 Cell lettered_child(Cell parent, long long p) {
-    return {(parent.row - 1) * 2 + floor_div(p, 2) + 1, (parent.col - 1) * 2 + floor_mod(p, 2) + 1};
+    int q = static_cast<int>(p);
+    return {(parent.row - 1) * 2 + floor_div(q, 2) + 1, (parent.col - 1) * 2 + floor_mod(q, 2) + 1};
 }
 
 }  // namespace mapgrid::sheet

@@ -82,12 +82,14 @@ Cell numbered_child(Cell parent, int m, long long k);
 Cell lettered_child(Cell parent, long long p);
 
 // Python's integer floor division and modulo.
-inline long long floor_div(long long a, long long b) {
-    long long q = a / b;
+template <class I>
+inline I floor_div(I a, I b) {
+    I q = a / b;
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
-inline long long floor_mod(long long a, long long b) {
-    long long r = a % b;
+template <class I>
+inline I floor_mod(I a, I b) {
+    I r = a % b;
     return (r != 0 && ((r < 0) != (b < 0))) ? r + b : r;
 }
 
