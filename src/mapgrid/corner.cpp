@@ -57,8 +57,10 @@ sheet::Corner corner_of_part(PyObject* cls, Text part) {
     return corner_from(cls, part.substr(0, 1), part[1], part.substr(2));
 }
 
-sheet::Corner corner_via(PyObject* cls, Text part) {
-    return is_native(cls, names::corner1000000) ? corner_rule(cls, part) : corner_call(cls, part);
+sheet::Corner corner_of_built(PyObject* cls, Text part, bool south) {
+    std::size_t at = south ? 1 : 0;
+    if (part.size() != at + 3 || !pattern::is_row_letter(part[at])) return corner_rule(cls, part);
+    return corner_from(cls, part.substr(0, at), part[at], part.substr(at + 1));
 }
 
 sheet::Corner corner_call(PyObject* cls, Text part) {

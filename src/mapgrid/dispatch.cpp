@@ -15,6 +15,8 @@ namespace {
 PyObject* own_methods[3] = {};
 PyObject* const* own_names[3] = {&names::map, &names::parse, &names::corner1000000};
 
+PyObject* scale_numbers[sheet::kScales] = {};
+
 }  // namespace
 
 int init(PyObject* module) {
@@ -29,6 +31,8 @@ int init(PyObject* module) {
             }
             Py_XSETREF(own_methods[k], Py_NewRef(own));
         }
+        for (int k = 0; k < sheet::kScales; ++k)
+            if (!scale_numbers[k]) scale_numbers[k] = require(PyLong_FromLongLong(sheet::kTable[k].denominator));
         return 0;
     });
 }
@@ -81,23 +85,23 @@ Text read_code(PyObject* text, char32_t (&buffer)[kMaxCode]) {
     return Text(buffer, static_cast<std::size_t>(n));
 }
 
-Code code_of(PyObject* text) {
+namespace {
+void append_chars(Code& out, PyObject* text) {
     Py_ssize_t n = PyUnicode_GET_LENGTH(text);
     int kind = PyUnicode_KIND(text);
     const void* data = PyUnicode_DATA(text);
-    Code out(static_cast<std::size_t>(n), U'\0');
-    for (Py_ssize_t i = 0; i < n; ++i) out[static_cast<std::size_t>(i)] = PyUnicode_READ(kind, data, i);
-    return out;
+    for (Py_ssize_t i = 0; i < n; ++i) out.push_back(PyUnicode_READ(kind, data, i));
 }
+}  // namespace
 
 void append_str(Code& out, PyObject* object) {
     if (PyUnicode_CheckExact(object)) {
-        out += code_of(object);
+        append_chars(out, object);
         return;
     }
     Ref empty = take(PyUnicode_FromStringAndSize("", 0));
     Ref text = take(PyObject_Format(object, empty.get()));
-    out += code_of(text.get());
+    append_chars(out, text.get());
 }
 
 void append_ascii(Code& out, const char* s) {
@@ -139,6 +143,12 @@ void fail_range(double v, int limit, const char* name) {
 }
 
 Ref int_obj(long long v) { return take(PyLong_FromLongLong(v)); }
+
+Ref scale_number(long long denominator) {
+    for (int k = 0; k < sheet::kScales; ++k)
+        if (sheet::kTable[k].denominator == denominator) return Ref::newref(scale_numbers[k]);
+    return int_obj(denominator);
+}
 
 Ref boundary_dict(PyObject* north, PyObject* south, PyObject* west, PyObject* east) {
     Ref d = take(PyDict_New());

@@ -34,7 +34,6 @@ void append_item(Code& out, PyObject* alphabet, long long i);
 long long find_in(PyObject* alphabet, char32_t c);
 
 // Text conversions.
-Code code_of(PyObject* text);                  // a str's code points
 // A code of at most kMaxCode characters, read into `buffer` without allocating.
 Text read_code(PyObject* text, char32_t (&buffer)[kMaxCode]);
 void append_str(Code& out, PyObject* object);  // "{}".format(object)
@@ -50,13 +49,14 @@ Ref text_obj(Text t);
 
 // New dictionaries of the results.
 Ref int_obj(long long v);
+// The integer object of a scale denominator of the table, made once.
+Ref scale_number(long long denominator);
 Ref boundary_dict(PyObject* north, PyObject* south, PyObject* west, PyObject* east);
 Ref int_boundary(sheet::Corner c);     // a 1:1,000,000 sheet: whole degrees
 Ref float_boundary(const sheet::Box& b);
 
-// The corner of a 1:1,000,000 part, through cls.__corner1000000.
-sheet::Corner corner_via(PyObject* cls, Text part);
-// The same by calling the attribute that cls resolves (a subclass's own).
+// The corner of a 1:1,000,000 part by calling cls.__corner1000000 as a
+// subclass defines it.
 sheet::Corner corner_call(PyObject* cls, Text part);
 // The corner rule itself, reading cls.__mapcode.
 sheet::Corner corner_rule(PyObject* cls, Text code);
@@ -65,5 +65,11 @@ sheet::Corner corner_rule(PyObject* cls, Text code);
 // corner pattern exactly when it has no "*", with these very groups, so the
 // rule needs no search.
 sheet::Corner corner_of_part(PyObject* cls, Text part);
+// The corner rule for the part that map builds: an optional "S", the row
+// letter and the two column digits. When the row letter is one character
+// of [A-W] the text matches the corner pattern with these very groups (a
+// leading N or S is the sign only when a row letter follows); otherwise,
+// with a subclass's alphabet, the pattern decides.
+sheet::Corner corner_of_built(PyObject* cls, Text part, bool south);
 
 }  // namespace mapgrid

@@ -39,21 +39,30 @@ void check_window(const graticule::Window& w) {
     }
 }
 
-Ref pair(Ref a, Ref b) {
+Ref pair(PyObject* a, PyObject* b) {
     Ref l = take(PyList_New(2));
-    PyList_SET_ITEM(l.get(), 0, a.release());
-    PyList_SET_ITEM(l.get(), 1, b.release());
+    PyList_SET_ITEM(l.get(), 0, Py_NewRef(a));
+    PyList_SET_ITEM(l.get(), 1, Py_NewRef(b));
     return l;
 }
 
-Ref point(double x, double y) { return pair(float_obj(x), float_obj(y)); }
-
-Ref line(PyObject* remarks, Ref from, Ref to, PyObject* scale) {
+// The keys of a line in order, with the values every line of one kind shares.
+Ref line_template(PyObject* remarks, PyObject* scale) {
     Ref d = take(PyDict_New());
     require(PyDict_SetItem(d.get(), names::remarks, remarks));
     require(PyDict_SetItem(d.get(), names::type, names::LineString));
-    require(PyDict_SetItem(d.get(), names::coordinates, pair(std::move(from), std::move(to)).get()));
+    require(PyDict_SetItem(d.get(), names::coordinates, Py_None));
     require(PyDict_SetItem(d.get(), names::scale, scale));
+    return d;
+}
+
+// A line from (x0, y0) to (x1, y1): a copy of its template with the
+// coordinates set. The ends shared by every line of a kind (the cut edges)
+// are float objects made once per generator, as in a Python generator.
+Ref line(PyObject* templ, PyObject* x0, PyObject* y0, PyObject* x1, PyObject* y1) {
+    Ref d = take(PyDict_Copy(templ));
+    Ref coordinates = pair(pair(x0, y0).get(), pair(x1, y1).get());
+    require(PyDict_SetItem(d.get(), names::coordinates, coordinates.get()));
     return d;
 }
 
@@ -79,8 +88,14 @@ private:
         stage_ = Stage::done;  // an exception below ends the generator
         check_window(window_);
         plan_ = graticule::plan(window_, zoom_);
-        scale_ = int_obj(plan_.steps.scale);
+        scale_ = scale_number(plan_.steps.scale);
         if (require(PyObject_IsTrue(summary_.get()))) return summary();
+        ends_[0] = float_obj(plan_.line_south());
+        ends_[1] = float_obj(plan_.line_north());
+        ends_[2] = float_obj(plan_.line_west());
+        ends_[3] = float_obj(plan_.line_east());
+        meridian_ = line_template(names::longitude, scale_.get());
+        parallel_ = line_template(names::latitude, scale_.get());
         stage_ = Stage::meridians;
         i_ = plan_.i_west;
         return meridian();
@@ -88,9 +103,10 @@ private:
 
     Ref summary() {
         Ref d = take(PyDict_New());
-        Ref count = pair(int_obj(graticule::meridian_count(plan_)), int_obj(graticule::parallel_count(plan_)));
+        Ref count = pair(int_obj(graticule::meridian_count(plan_)).get(), int_obj(graticule::parallel_count(plan_)).get());
         require(PyDict_SetItem(d.get(), names::count, count.get()));
-        require(PyDict_SetItem(d.get(), names::step, point(plan_.steps.lng, plan_.steps.lat).get()));
+        Ref step = pair(float_obj(plan_.steps.lng).get(), float_obj(plan_.steps.lat).get());
+        require(PyDict_SetItem(d.get(), names::step, step.get()));
         require(PyDict_SetItem(d.get(), names::scale, scale_.get()));
         return d;
     }
@@ -98,9 +114,10 @@ private:
     Ref meridian() {
         while (i_ <= plan_.i_east) {
             double lng = static_cast<double>(i_++) * plan_.steps.lng;
-            if (window_.west <= lng && lng <= window_.east)
-                return line(names::longitude, point(lng, plan_.line_south()), point(lng, plan_.line_north()),
-                            scale_.get());
+            if (window_.west <= lng && lng <= window_.east) {
+                Ref x = float_obj(lng);
+                return line(meridian_.get(), x.get(), ends_[0].get(), x.get(), ends_[1].get());
+            }
         }
         stage_ = Stage::parallels;
         i_ = plan_.i_south;
@@ -110,9 +127,10 @@ private:
     Ref parallel() {
         while (i_ <= plan_.i_north) {
             double lat = static_cast<double>(i_++) * plan_.steps.lat;
-            if (window_.south <= lat && lat <= window_.north)
-                return line(names::latitude, point(plan_.line_west(), lat), point(plan_.line_east(), lat),
-                            scale_.get());
+            if (window_.south <= lat && lat <= window_.north) {
+                Ref y = float_obj(lat);
+                return line(parallel_.get(), ends_[2].get(), y.get(), ends_[3].get(), y.get());
+            }
         }
         stage_ = Stage::done;
         return Ref();
@@ -124,6 +142,8 @@ private:
     Stage stage_ = Stage::start;
     graticule::Plan plan_{};
     Ref scale_;
+    Ref ends_[4];  // south, north, west, east ends of the lines
+    Ref meridian_, parallel_;  // line templates
     long long i_ = 0;
 };
 

@@ -18,7 +18,8 @@ struct Sheet {
     bool whole;      // 1:1,000,000: boundary in whole degrees
 };
 
-Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scale, PyObject* scale_obj);
+Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scale, PyObject* scale_obj,
+                bool want_new = true);
 
 void check_range(double v, int limit, const char* name) {
     if (!(-limit <= v && v <= limit)) fail_range(v, limit, name);  // NaN fails
@@ -34,7 +35,7 @@ void check_range(double v, int limit, const char* name) {
 
 // The old number of the parent sheet, through cls.map.
 Code parent_old(PyObject* cls, double longitude, double latitude, long long parent) {
-    if (is_native(cls, names::map)) return map_sheet(cls, longitude, latitude, parent, nullptr).old;
+    if (is_native(cls, names::map)) return map_sheet(cls, longitude, latitude, parent, nullptr, false).old;
     Ref method = method_of(cls, names::map);
     Ref lon = float_obj(longitude), lat = float_obj(latitude), sc = int_obj(parent);
     PyObject* args[] = {lon.get(), lat.get(), sc.get()};
@@ -79,31 +80,46 @@ void append_coarse_suffix(Code& old, PyObject* cls, const sheet::Scale& s, sheet
     }
 }
 
-Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scale, PyObject* scale_obj) {
+// The sheet at `scale`; `want_new` false skips the new number, which the
+// parent calls of the finer scales do not read.
+Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scale, PyObject* scale_obj,
+                bool want_new) {
     check_range(longitude, 180, "longitude");
     check_range(latitude, 90, "latitude");
     sheet::Part part = sheet::part_of(longitude, latitude);
-    Code sign = part.south ? U"S" : U"", letter;
-    append_item(letter, alphabet(cls, names::mapcode).get(), part.row_index);
     Sheet r;
-    r.new_ = sign + letter;
+    r.new_.reserve(16);
+    if (part.south) r.new_.push_back(U'S');
+    append_item(r.new_, alphabet(cls, names::mapcode).get(), part.row_index);
+    std::size_t head = r.new_.size();  // sign and row letter
     append_int(r.new_, part.column, 2);
-    r.old = sign + letter + U"-";
-    append_int(r.old, part.column, 2);
-    r.corner = corner_via(cls, r.new_);
+    r.corner = is_native(cls, names::corner1000000) ? corner_of_built(cls, r.new_, part.south)
+                                                     : corner_call(cls, r.new_);
     const sheet::Scale* s = sheet::by_denominator(scale);
     if (!s) unknown_scale(scale_obj);
     r.whole = s->n == 1;
-    if (r.whole) return r;
-    sheet::Cell c = sheet::cell_of(longitude, latitude, r.corner, s->n);
-    r.box = sheet::box_of(r.corner, s->n, c.row, c.col);
-    if (s->parent == 1000000) {
-        r.old += U"-";  // the 1:200,000 column is the part's own, so its number and boundary agree
-        append_coarse_suffix(r.old, cls, *s, c);
+    sheet::Cell c{1, 1};
+    if (!r.whole) {
+        c = sheet::cell_of(longitude, latitude, r.corner, s->n);
+        r.box = sheet::box_of(r.corner, s->n, c.row, c.col);
+    }
+    if (s->parent == 0 || s->parent == 1000000) {
+        // the 1:1,000,000 part; the 1:200,000 column is the part's own, so
+        // its number and boundary agree
+        r.old.reserve(24);
+        r.old.append(r.new_, 0, head);
+        r.old += U"-";
+        append_int(r.old, part.column, 2);
+        if (!r.whole) {
+            r.old += U"-";
+            append_coarse_suffix(r.old, cls, *s, c);
+        }
     } else {
-        r.old = parent_old(cls, longitude, latitude, s->parent) + U"-";
+        r.old = parent_old(cls, longitude, latitude, s->parent);
+        r.old += U"-";
         append_fine_suffix(r.old, cls, *s, sheet::position_in_parent(c, s->block));
     }
+    if (!want_new || r.whole) return r;
     if (!s->letter) {
         r.new_ = r.old;
         return r;

@@ -46,6 +46,15 @@ char32_t fold(char32_t c) {
     return 0;
 }
 
+}  // namespace
+
+bool is_row_letter(char32_t c) {
+    char32_t f = fold(c);
+    return f && f <= U'w';
+}
+
+namespace {
+
 bool decimal(char32_t c) {
     return c < 128 ? (c >= U'0' && c <= U'9') : Py_UNICODE_ISDECIMAL(static_cast<Py_UCS4>(c));
 }
@@ -108,7 +117,7 @@ struct Cursor {
 enum class Dash { none, optional, required };
 
 // ^\s*([NS]?)\s*(\*?[A-W]{1})\s*<dash>\s*(column) and, with `tail`, (.*)$.
-bool million_from(Cursor c, bool signed_, bool star, Dash dash, bool tail, Match& m) {
+[[gnu::always_inline]] inline bool million_from(Cursor c, bool signed_, bool star, Dash dash, bool tail, Match& m) {
     c.blanks();
     m.begin[1] = c.i;
     if (signed_ && !c.letter(U'n', U'n') && !c.letter(U's', U's')) return false;
@@ -131,12 +140,12 @@ bool million_from(Cursor c, bool signed_, bool star, Dash dash, bool tail, Match
     return c.end();
 }
 
-bool million(Cursor c, bool star, Dash dash, bool tail, Match& m) {
+[[gnu::always_inline]] inline bool million(Cursor c, bool star, Dash dash, bool tail, Match& m) {
     return million_from(c, true, star, dash, tail, m) || million_from(c, false, star, dash, tail, m);
 }
 
 // ^\s*([letters])\s*(\d{n})\s*(\d{n})\s*$
-bool new_form(Cursor c, char32_t lo, char32_t hi, std::size_t n, Match& m) {
+[[gnu::always_inline]] inline bool new_form(Cursor c, char32_t lo, char32_t hi, std::size_t n, Match& m) {
     c.blanks();
     m.begin[1] = c.i;
     if (!c.letter(lo, hi)) return false;
@@ -155,7 +164,7 @@ bool new_form(Cursor c, char32_t lo, char32_t hi, std::size_t n, Match& m) {
 enum class Item { letters, digit, bracketed, parenthesised, number };
 
 // ^\s*-\s*(item) then \s*$ (closed) or (.*)$ as group 2.
-bool old_suffix(Cursor c, Item item, char32_t lo, char32_t hi, bool closed, Match& m) {
+[[gnu::always_inline]] inline bool old_suffix(Cursor c, Item item, char32_t lo, char32_t hi, bool closed, Match& m) {
     c.blanks();
     if (!c.lit(U'-')) return false;
     c.blanks();

@@ -52,6 +52,7 @@ bool search(Id id, Text text, Match& m);
 char32_t after_dash(Text t);
 
 // Unicode character rules of the host, shared with the bodies.
+bool is_row_letter(char32_t c);  // matches [A-W] under IGNORECASE
 bool is_space(char32_t c);
 int decimal_value(char32_t c);  // -1 when c is no decimal digit
 // The host's str.upper() for the characters that the letter classes admit.

@@ -40,7 +40,7 @@ bool find(Id id, Text text, Match& m) { return pattern::search(id, text, m); }
 
 Ref extent(long long scale, Ref boundary) {
     Ref d = take(PyDict_New());
-    require(PyDict_SetItem(d.get(), names::scale, int_obj(scale).get()));
+    require(PyDict_SetItem(d.get(), names::scale, scale_number(scale).get()));
     require(PyDict_SetItem(d.get(), names::boundary, boundary.get()));
     return d;
 }
