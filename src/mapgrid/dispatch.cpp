@@ -39,24 +39,82 @@ int init(PyObject* module) {
 
 Ref method_of(PyObject* cls, PyObject* name) { return take(PyObject_GetAttr(cls, name)); }
 
+namespace {
+
 // What getattr(cls, name) finds, short of calling it: the class's own
 // attribute lookup, unless its metaclass changes attribute access or holds a
 // data descriptor of that name.
-bool is_native(PyObject* cls, PyObject* name) {
+bool resolves_to_own(PyObject* cls, int k) {
+    PyObject* name = *own_names[k];
     PyTypeObject* meta = Py_TYPE(cls);
     if (meta != &PyType_Type) {
         if (meta->tp_getattro != PyType_Type.tp_getattro) return false;
         PyObject* on_meta = _PyType_Lookup(meta, name);
         if (on_meta && Py_TYPE(on_meta)->tp_descr_set) return false;
     }
-    PyObject* found = _PyType_Lookup(reinterpret_cast<PyTypeObject*>(cls), name);
-    if (!found) return false;
-    for (int k = 0; k < 3; ++k)
-        if (*own_names[k] == name) return found == own_methods[k];
+    return _PyType_Lookup(reinterpret_cast<PyTypeObject*>(cls), name) == own_methods[k];
+}
+
+// What a class resolves for the names the bodies read, for one version of
+// that class. The host gives a class a new version tag whenever an attribute
+// of it or of a base changes, so while the tag stands the lookups would give
+// the same objects; a map at 1:500 reads them on seven levels. Only classes
+// of the plain metaclass are remembered, one at a time.
+PyObject* const* alphabet_names[4] = {&names::mapcode, &names::mapword, &names::mapword5000, &names::scalecode};
+
+// Plain pointers (strong references for the alphabets): the view outlives
+// the interpreter and must not release anything at process exit.
+struct ClassView {
+    PyTypeObject* type;
+    unsigned int tag;
+    bool own[3];
+    PyObject* alphabets[4];
+};
+ClassView view = {};
+
+const ClassView* view_of(PyObject* cls) {
+    if (Py_TYPE(cls) != &PyType_Type) return nullptr;
+    auto* type = reinterpret_cast<PyTypeObject*>(cls);
+    auto current = [type] {
+        return PyType_HasFeature(type, Py_TPFLAGS_VALID_VERSION_TAG) && type->tp_version_tag != 0;
+    };
+    if (view.type == type && current() && view.tag == type->tp_version_tag) return &view;
+    Ref alphabets[4];
+    for (int k = 0; k < 4; ++k) {
+        alphabets[k] = Ref::steal(PyObject_GetAttr(cls, *alphabet_names[k]));
+        if (!alphabets[k]) {  // leave the error to the read that needs it
+            if (!PyErr_ExceptionMatches(PyExc_AttributeError)) throw PyErrorSet{};
+            PyErr_Clear();
+            return nullptr;
+        }
+    }
+    bool own[3];
+    for (int k = 0; k < 3; ++k) own[k] = resolves_to_own(cls, k);
+    if (!current()) return nullptr;  // the lookups above assign a tag when the class can have one
+    view.type = type;
+    view.tag = type->tp_version_tag;
+    for (int k = 0; k < 3; ++k) view.own[k] = own[k];
+    for (int k = 0; k < 4; ++k) Py_XSETREF(view.alphabets[k], alphabets[k].release());
+    return &view;
+}
+
+}  // namespace
+
+bool is_native(PyObject* cls, PyObject* name) {
+    for (int k = 0; k < 3; ++k) {
+        if (*own_names[k] != name) continue;
+        const ClassView* v = view_of(cls);
+        return v ? v->own[k] : resolves_to_own(cls, k);
+    }
     return false;
 }
 
-Ref alphabet(PyObject* cls, PyObject* name) { return take(PyObject_GetAttr(cls, name)); }
+Ref alphabet(PyObject* cls, PyObject* name) {
+    if (const ClassView* v = view_of(cls))
+        for (int k = 0; k < 4; ++k)
+            if (*alphabet_names[k] == name) return Ref::newref(v->alphabets[k]);
+    return take(PyObject_GetAttr(cls, name));
+}
 
 void append_item(Code& out, PyObject* alphabet, long long i) {
     Ref item = take(PySequence_GetItem(alphabet, static_cast<Py_ssize_t>(i)));
