@@ -3,6 +3,7 @@ import collections.abc
 import math
 
 import pytest
+from hypothesis import given, settings, strategies as st
 
 from models.ellipsoid import MapGrid
 
@@ -138,3 +139,14 @@ def test_lines_are_sheet_edges():
             assert MapGrid.map(x0 + 1e-9, 39.5, 50000)["boundary"]["west"] == x0
         else:
             assert MapGrid.map(116.5, y0 + 1e-9, 50000)["boundary"]["south"] == pytest.approx(y0, abs=1e-12)
+
+
+@settings(max_examples=200, deadline=None)
+@given(st.floats(-90, 90), st.floats(-90, 90), st.floats(-180, 180), st.floats(-180, 180), st.integers(-2, 11),
+       st.booleans())
+def test_random_windows_against_model(a, b, c, d, zoom, summary):
+    north, south, west, east = max(a, b), min(a, b), min(c, d), max(c, d)
+    if not summary and zoom >= 8:  # keep the line count small
+        north, east = min(north, south + 3), min(east, west + 3)
+    assert list(MapGrid.grid(north, south, west, east, zoom, summary)) == list(
+        model.grid(north, south, west, east, zoom, summary))

@@ -197,3 +197,31 @@ def test_parent_override_result_is_used():
             return super().map(longitude, latitude, scale)
 
     assert Renamed.map(116.3, 39.9, 50000)["old"] == "X-B"
+
+
+def test_class_changes_are_seen_at_once():
+    class Sub(MapGrid):
+        pass
+
+    assert Sub.map(116.4, 39.9, 500000)["old"] == "J-50-A"
+    Sub._MapGrid__mapword = "WXYZ"
+    assert Sub.map(116.4, 39.9, 500000)["old"] == "J-50-W"
+    del Sub._MapGrid__mapword
+    assert Sub.map(116.4, 39.9, 500000)["old"] == "J-50-A"
+    saved = MapGrid._MapGrid__scalecode
+    try:
+        MapGrid._MapGrid__scalecode = "bcdefghijk"  # a base change reaches the subclass
+        assert Sub.map(116.4, 39.9, 500000)["new"] == "J50b001001"
+    finally:
+        MapGrid._MapGrid__scalecode = saved
+    assert Sub.map(116.4, 39.9, 500000)["new"] == "J50B001001"
+
+    seen = []
+    Sub.parse("J-50-5")
+
+    def parse(cls, code):
+        seen.append(code)
+        return MapGrid.parse.__func__(cls, code)
+
+    Sub.parse = classmethod(parse)
+    assert Sub.parse("J-50-5")["scale"] == 100000 and seen == ["J-50-5", "NJ50D001005"]

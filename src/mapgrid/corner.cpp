@@ -29,10 +29,6 @@ long long whole_degrees(PyObject* v) {
     return require_ll(PyLong_AsLongLong(i.get()));
 }
 
-}  // namespace
-
-namespace {
-
 // The corner from the sign, the row letter and the two column digits.
 sheet::Corner corner_from(PyObject* cls, Text sign, char32_t letter, Text column) {
     Ref mapcode = alphabet(cls, names::mapcode);

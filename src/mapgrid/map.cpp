@@ -5,8 +5,6 @@
 #include "module/names.h"
 #include "module/pytext.h"
 
-#include <cmath>
-
 namespace mapgrid {
 
 namespace {
