@@ -1,4 +1,5 @@
 """MapGrid.grid: lines and summaries of view windows, laziness, errors."""
+import collections
 import collections.abc
 import math
 
@@ -150,3 +151,9 @@ def test_random_windows_against_model(a, b, c, d, zoom, summary):
         north, east = min(north, south + 3), min(east, west + 3)
     assert list(MapGrid.grid(north, south, west, east, zoom, summary)) == list(
         model.grid(north, south, west, east, zoom, summary))
+
+
+def test_whole_world_at_zoom_16_yields_every_counted_line():
+    counts = collections.Counter(item["remarks"] for item in MapGrid.grid(90, -90, -180, 180, 16))
+    summary = next(MapGrid.grid(90, -90, -180, 180, 16, True))
+    assert [counts["longitude"], counts["latitude"]] == summary["count"] == [138241, 103681]

@@ -44,7 +44,7 @@ sheet::Corner corner_from(PyObject* cls, Text sign, char32_t letter, Text column
 
 sheet::Corner corner_rule(PyObject* cls, Text code) {
     pattern::Match m;
-    if (code.size() > kMaxCode || !pattern::search(pattern::Id::corner, code, m)) fail("Invalid [code] parameter.");
+    if (code.size() > kMaxCode || !pattern::search<pattern::Id::corner>(code, m)) fail("Invalid [code] parameter.");
     return corner_from(cls, m.group(1), m.group(2)[0], m.group(3));
 }
 

@@ -103,7 +103,9 @@ private:
 
     Ref summary() {
         Ref d = take(PyDict_New());
-        Ref count = pair(int_obj(graticule::meridian_count(plan_)).get(), int_obj(graticule::parallel_count(plan_)).get());
+        Ref meridians = int_obj(graticule::meridian_count(plan_));
+        Ref parallels = int_obj(graticule::parallel_count(plan_));
+        Ref count = pair(meridians.get(), parallels.get());
         require(PyDict_SetItem(d.get(), names::count, count.get()));
         Ref step = pair(float_obj(plan_.steps.lng).get(), float_obj(plan_.steps.lat).get());
         require(PyDict_SetItem(d.get(), names::step, step.get()));

@@ -188,8 +188,9 @@ enum class Item { letters, digit, bracketed, parenthesised, number };
     return c.end();
 }
 
-bool match_at(Id id, Cursor c, Match& m) {
-    switch (id) {
+template <Id id>
+[[gnu::always_inline]] inline bool match_at(Cursor c, Match& m) {
+    switch (id) {  // resolved when the template is instantiated
     case Id::corner: return million(c, false, Dash::optional, false, m);
     case Id::hyphen: return million(c, true, Dash::required, true, m);
     case Id::plain: return million(c, true, Dash::none, true, m);
@@ -219,14 +220,31 @@ char32_t after_dash(Text t) {
     return c.at(c.i) ? t[c.i] : 0;
 }
 
-bool search(Id id, Text text, Match& m) {
+template <Id id>
+bool search(Text text, Match& m) {
     m.text = text;
     for (std::size_t start = 0;;) {
-        if (match_at(id, Cursor{text, start}, m)) return true;
+        if (match_at<id>(Cursor{text, start}, m)) return true;
         std::size_t nl = text.find(U'\n', start);
         if (nl == Text::npos) return false;
         start = nl + 1;
     }
 }
+
+template bool search<Id::corner>(Text, Match&);
+template bool search<Id::hyphen>(Text, Match&);
+template bool search<Id::plain>(Text, Match&);
+template bool search<Id::new_bi>(Text, Match&);
+template bool search<Id::new_jk>(Text, Match&);
+template bool search<Id::old_500k>(Text, Match&);
+template bool search<Id::old_250k>(Text, Match&);
+template bool search<Id::old_200k>(Text, Match&);
+template bool search<Id::old_100k>(Text, Match&);
+template bool search<Id::old_50k>(Text, Match&);
+template bool search<Id::old_25k>(Text, Match&);
+template bool search<Id::old_10k>(Text, Match&);
+template bool search<Id::old_5k>(Text, Match&);
+template bool search<Id::old_2k>(Text, Match&);
+template bool search<Id::old_1k>(Text, Match&);
 
 }  // namespace mapgrid::pattern

@@ -43,9 +43,11 @@ struct Match {
     Text group(int g) const { return text.substr(begin[g], end[g] - begin[g]); }
 };
 
-// The first match of `id` in `text`, scanning line starts from the front
-// (re.search). Groups are numbered as in the host pattern.
-bool search(Id id, Text text, Match& m);
+// The first match of pattern `id` in `text`, scanning line starts from the
+// front (re.search). Groups are numbered as in the host pattern. One
+// instance per pattern, so each is compiled for its own elements.
+template <Id id>
+bool search(Text text, Match& m);
 
 // The character after "^\s*-\s*" at the start of a one-line text, or 0:
 // what tells the old-form suffix patterns apart.

@@ -29,8 +29,6 @@ struct Request {
 
 Ref parse_code(PyObject* cls, Text code);
 
-bool find(Id id, Text text, Match& m) { return pattern::search(id, text, m); }
-
 [[noreturn]] void fail_between(Text shown, const char* range) {
     Code msg = U"[" + Code(shown) + U"] should be between [1～";
     append_ascii(msg, range);
@@ -101,23 +99,23 @@ char32_t lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + 32 : c; }
 // after the one before.
 Ref ten_thousand_chain(const Request& q, Text rest, sheet::Cell c) {
     Match m;
-    if (!find(Id::old_10k, rest, m)) fail("Invalid [code] parameter.");
+    if (!pattern::search<Id::old_10k>(rest, m)) fail("Invalid [code] parameter.");
     c = sheet::numbered_child(c, 8, suffix_number(m.group(1), 64, "64"));
     rest = pattern::strip(m.group(2));
     if (rest.empty()) return answer(q, 'G', c, 3);
-    if (!find(Id::old_5k, rest, m)) fail("Invalid [code] parameter.");
+    if (!pattern::search<Id::old_5k>(rest, m)) fail("Invalid [code] parameter.");
     c = sheet::lettered_child(c, quarter_letter(q.cls, names::mapword5000, lower(m.group(1)[0])));
     rest = pattern::strip(m.group(2));
     if (rest.empty()) return answer(q, 'H', c, 3);
-    if (!find(Id::old_2k, rest, m)) fail("Invalid [code] parameter.");
+    if (!pattern::search<Id::old_2k>(rest, m)) fail("Invalid [code] parameter.");
     c = sheet::numbered_child(c, 3, pattern::digits_value(m.group(1)));
     rest = pattern::strip(m.group(2));
     if (rest.empty()) return answer(q, 'I', c, 3);
-    if (!find(Id::old_1k, rest, m)) fail("Invalid [code] parameter.");
+    if (!pattern::search<Id::old_1k>(rest, m)) fail("Invalid [code] parameter.");
     c = sheet::numbered_child(c, 2, pattern::digits_value(m.group(1)));
     rest = pattern::strip(m.group(2));
     if (rest.empty()) return answer(q, 'J', c, 4);
-    if (!find(Id::old_1k, rest, m)) fail("Invalid [code] parameter.");
+    if (!pattern::search<Id::old_1k>(rest, m)) fail("Invalid [code] parameter.");
     return answer(q, 'K', sheet::numbered_child(c, 2, pattern::digits_value(m.group(1))), 4);  // rest ignored
 }
 
@@ -125,11 +123,13 @@ Ref ten_thousand_chain(const Request& q, Text rest, sheet::Cell c) {
 // else the 1:10,000 chain.
 Ref below_hundred_thousand(const Request& q, Text rest, sheet::Cell c) {
     Match m;
-    if (pattern::after_dash(rest) == U'(' || !find(Id::old_50k, rest, m)) return ten_thousand_chain(q, rest, c);
+    if (pattern::after_dash(rest) == U'(' || !pattern::search<Id::old_50k>(rest, m))
+        return ten_thousand_chain(q, rest, c);
     c = sheet::lettered_child(c, quarter_letter(q.cls, names::mapword, pattern::upper(m.group(1)[0])));
     Text after = m.group(2);
     if (after.empty()) return answer(q, 'E', c, 3);
-    if (!find(Id::old_25k, after, m)) fail(U"[" + Code(q.code) + U"] should be between [1～4] in [code] parameter.");
+    if (!pattern::search<Id::old_25k>(after, m))  // the message quotes the whole code
+        fail(U"[" + Code(q.code) + U"] should be between [1～4] in [code] parameter.");
     return answer(q, 'F', sheet::numbered_child(c, 2, pattern::digits_value(m.group(1))), 3);
 }
 
@@ -141,19 +141,19 @@ Ref old_form(const Request& q, Text rest) {
     const sheet::Cell whole{1, 1};
     char32_t next = pattern::after_dash(rest);
     bool digit = pattern::decimal_value(next) >= 0;
-    if (next != U'[' && next != U'(' && !digit && find(Id::old_500k, rest, m)) {
+    if (next != U'[' && next != U'(' && !digit && pattern::search<Id::old_500k>(rest, m)) {
         char32_t letter = pattern::upper(m.group(1)[0]);
         long long p = quarter_letter(q.cls, names::mapword, letter);
         if (p < 0) fail(U"[" + Code(1, letter) + U"] should be one of [ABCD] in [code] parameter.");
         return answer(q, 'B', sheet::lettered_child(whole, p), 3);
     }
-    if (next == U'[' && find(Id::old_250k, rest, m))
+    if (next == U'[' && pattern::search<Id::old_250k>(rest, m))
         return answer(q, 'C', sheet::numbered_child(whole, 4, suffix_number(m.group(1), 16, "16")), 3);
-    if (next == U'(' && find(Id::old_200k, rest, m)) {
+    if (next == U'(' && pattern::search<Id::old_200k>(rest, m)) {
         sheet::Cell c = sheet::numbered_child(whole, 6, suffix_number(m.group(1), 36, "36"));
         return extent(200000, float_boundary(sheet::box_of(q.corner, 6, c.row, c.col)));
     }
-    if (digit && find(Id::old_100k, rest, m)) {
+    if (digit && pattern::search<Id::old_100k>(rest, m)) {
         sheet::Cell c = sheet::numbered_child(whole, 12, suffix_number(m.group(1), 144, "144"));
         Text after = pattern::strip(m.group(2));
         if (after.empty()) return answer(q, 'D', c, 3);
@@ -165,7 +165,9 @@ Ref old_form(const Request& q, Text rest) {
 Ref parse_code(PyObject* cls, Text code) {
     if (code.size() > kMaxCode) fail("Unable to recognize [code] parameter.");
     Match m;
-    if (!find(Id::hyphen, code, m) && !find(Id::plain, code, m)) fail("Unable to recognize [code] parameter.");
+    // The hyphenated form is searched over the whole text first.
+    if (!pattern::search<Id::hyphen>(code, m) && !pattern::search<Id::plain>(code, m))
+        fail("Unable to recognize [code] parameter.");
     Request q{cls, code, {}, 0, {}, false};
     Text sign = m.group(1);
     q.add(!sign.empty() && pattern::upper(sign[0]) == U'S' ? U'S' : U'N');
@@ -181,7 +183,7 @@ Ref parse_code(PyObject* cls, Text code) {
     // only one family can match.
     Match nf;
     if (rest[0] == U'-') return old_form(q, rest);
-    if (find(Id::new_bi, rest, nf) || find(Id::new_jk, rest, nf)) return new_form(nf, q.corner);
+    if (pattern::search<Id::new_bi>(rest, nf) || pattern::search<Id::new_jk>(rest, nf)) return new_form(nf, q.corner);
     fail("Invalid [code] parameter.");
 }
 
