@@ -3,6 +3,7 @@
 import gc
 import math
 import random
+import re
 import tracemalloc
 
 import pytest
@@ -129,3 +130,16 @@ def test_memory_stays_flat():
     after = tracemalloc.get_traced_memory()[0]
     tracemalloc.stop()
     assert after - before < 100_000
+
+
+PATTERNS = [v for v in vars(model).values() if isinstance(v, re.Pattern)]
+
+
+@settings(max_examples=1000, deadline=None)
+@given(st.lists(st.sampled_from(TOKENS), max_size=12).map("".join))
+def test_possessive_blanks_match_the_same_texts(text):
+    # the patterns as the numbering rules write them, with backtracking blanks
+    for possessive in PATTERNS:
+        plain = re.compile(possessive.pattern.replace("*+", "*"), possessive.flags)
+        a, b = possessive.search(text), plain.search(text)
+        assert (a and (a.span(), a.groups())) == (b and (b.span(), b.groups())), possessive.pattern
