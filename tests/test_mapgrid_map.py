@@ -225,3 +225,18 @@ def test_class_changes_are_seen_at_once():
 
     Sub.parse = classmethod(parse)
     assert Sub.parse("J-50-5")["scale"] == 100000 and seen == ["J-50-5", "NJ50D001005"]
+
+
+def test_alphabet_descriptors_are_read_on_every_use():
+    reads = []
+
+    class Counted:
+        def __get__(self, obj, owner):
+            reads.append(owner)
+            return "ABCDEFGHIJKLMNOPQRSTUVW"
+
+    class Sub(MapGrid):
+        _MapGrid__mapcode = Counted()
+
+    assert Sub.map(116.3, 39.9, 500) == MapGrid.map(116.3, 39.9, 500)
+    assert len(reads) == 12  # the row letter and the corner, at each of six levels

@@ -133,13 +133,18 @@ def test_memory_stays_flat():
 
 
 PATTERNS = [v for v in vars(model).values() if isinstance(v, re.Pattern)]
+WHOLE_CODE = {model.CORNER, model.HYPHEN, model.PLAIN}
 
 
 @settings(max_examples=1000, deadline=None)
 @given(st.lists(st.sampled_from(TOKENS), max_size=12).map("".join))
 def test_possessive_blanks_match_the_same_texts(text):
-    # the patterns as the numbering rules write them, with backtracking blanks
+    # The patterns as the numbering rules write them, with backtracking
+    # blanks, against their possessive forms. The suffix patterns only ever
+    # see the rest of one line; there "\s*$" is the same either way, while
+    # across a line break it is not.
     for possessive in PATTERNS:
+        sample = text if possessive in WHOLE_CODE else text.replace("\n", "")
         plain = re.compile(possessive.pattern.replace("*+", "*"), possessive.flags)
-        a, b = possessive.search(text), plain.search(text)
+        a, b = possessive.search(sample), plain.search(sample)
         assert (a and (a.span(), a.groups())) == (b and (b.span(), b.groups())), possessive.pattern

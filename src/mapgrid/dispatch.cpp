@@ -59,7 +59,8 @@ bool resolves_to_own(PyObject* cls, int k) {
 // that class. The host gives a class a new version tag whenever an attribute
 // of it or of a base changes, so while the tag stands the lookups would give
 // the same objects; a map at 1:500 reads them on seven levels. Only classes
-// of the plain metaclass are remembered, one at a time.
+// of the plain metaclass whose alphabets are plain values are remembered,
+// one at a time.
 PyObject* const* alphabet_names[4] = {&names::mapcode, &names::mapword, &names::mapword5000, &names::scalecode};
 
 // Plain pointers (strong references for the alphabets): the view outlives
@@ -79,14 +80,12 @@ const ClassView* view_of(PyObject* cls) {
         return PyType_HasFeature(type, Py_TPFLAGS_VALID_VERSION_TAG) && type->tp_version_tag != 0;
     };
     if (view.type == type && current() && view.tag == type->tp_version_tag) return &view;
-    Ref alphabets[4];
+    // Plain values only: a descriptor could answer differently on each read,
+    // and a missing one leaves its error to the read that needs it.
+    PyObject* alphabets[4];
     for (int k = 0; k < 4; ++k) {
-        alphabets[k] = Ref::steal(PyObject_GetAttr(cls, *alphabet_names[k]));
-        if (!alphabets[k]) {  // leave the error to the read that needs it
-            if (!PyErr_ExceptionMatches(PyExc_AttributeError)) throw PyErrorSet{};
-            PyErr_Clear();
-            return nullptr;
-        }
+        alphabets[k] = _PyType_Lookup(type, *alphabet_names[k]);
+        if (!alphabets[k] || Py_TYPE(alphabets[k])->tp_descr_get) return nullptr;
     }
     bool own[3];
     for (int k = 0; k < 3; ++k) own[k] = resolves_to_own(cls, k);
@@ -94,7 +93,7 @@ const ClassView* view_of(PyObject* cls) {
     view.type = type;
     view.tag = type->tp_version_tag;
     for (int k = 0; k < 3; ++k) view.own[k] = own[k];
-    for (int k = 0; k < 4; ++k) Py_XSETREF(view.alphabets[k], alphabets[k].release());
+    for (int k = 0; k < 4; ++k) Py_XSETREF(view.alphabets[k], Py_NewRef(alphabets[k]));
     return &view;
 }
 
