@@ -220,12 +220,19 @@ char32_t after_dash(Text t) {
     return c.at(c.i) ? t[c.i] : 0;
 }
 
+// Every pattern begins with "^\s*", and blanks include line breaks, so an
+// attempt from a line start inside a run of blanks reaches the same place as
+// the attempt from the run's first line start, and fails the same way: the
+// next attempt is at the first line start after the run. That keeps a search
+// linear in the text.
 template <Id id>
 bool search(Text text, Match& m) {
     m.text = text;
     for (std::size_t start = 0;;) {
         if (match_at<id>(Cursor{text, start}, m)) return true;
-        std::size_t nl = text.find(U'\n', start);
+        Cursor run{text, start};
+        run.blanks();
+        std::size_t nl = text.find(U'\n', run.i);
         if (nl == Text::npos) return false;
         start = nl + 1;
     }

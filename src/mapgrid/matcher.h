@@ -2,9 +2,10 @@
 // the host's regular expressions under IGNORECASE | MULTILINE: "^" at the
 // start of every line, "$" at the end of every line, "\s" any Unicode blank,
 // "\d" any Unicode decimal digit, letters compared by the host's case rules.
-// Blanks are possessive ("\s*+"): that matches the same texts and keeps a
-// text of many line breaks from backtracking cubically. Codes are bounded in
-// length before they get here, so a search stays small.
+// Blanks are possessive ("\s*+"): on the texts each pattern is given that
+// matches the same texts, and a search runs in time linear in its text (the
+// host's backtracking takes cubic time on many line breaks). Codes are also
+// bounded in length before they get here.
 #pragma once
 #include <cstddef>
 #include <string>
