@@ -126,7 +126,23 @@
     X(Moon, "Moon")                                     \
     X(GeostationarySatellite, "Geostationary Satellite")    \
     X(noon_, "noon")                                    \
-    X(midnight, "midnight")
+    X(midnight, "midnight") \
+    X(map, "map")                                       \
+    X(corner1000000, "_MapGrid__corner1000000")         \
+    X(mapcode, "_MapGrid__mapcode")                     \
+    X(mapword, "_MapGrid__mapword")                     \
+    X(mapword5000, "_MapGrid__mapword5000")             \
+    X(scalecode, "_MapGrid__scalecode")                 \
+    X(new_, "new")                                      \
+    X(old, "old")                                       \
+    X(scale, "scale")                                   \
+    X(remarks, "remarks")                               \
+    X(count, "count")                                   \
+    X(step, "step")                                     \
+    X(values, "values")                                 \
+    X(find, "find")                                     \
+    X(grid, "grid")                                     \
+    X(MapGrid_grid, "MapGrid.grid")
 
 namespace names {
 #define ELLIPSOID_DECLARE_NAME(id, text) extern PyObject* id;

@@ -1,0 +1,229 @@
+#include "mapgrid/dispatch.h"
+
+#include "module/bodies.h"
+#include "module/errors.h"
+#include "module/names.h"
+#include "module/pytext.h"
+
+namespace mapgrid {
+
+namespace {
+
+// MapGrid's own class attributes for the methods called through cls, as the
+// class was made. Strong references: rebinding MapGrid.map leaves them
+// unmatched, and calls then go through Python.
+PyObject* own_methods[3] = {};
+PyObject* const* own_names[3] = {&names::map, &names::parse, &names::corner1000000};
+
+PyObject* scale_numbers[sheet::kScales] = {};
+
+}  // namespace
+
+int init(PyObject* module) {
+    return guarded(-1, [&] {
+        Ref cls = take(PyObject_GetAttr(module, names::MapGrid));
+        PyObject* dict = reinterpret_cast<PyTypeObject*>(cls.get())->tp_dict;
+        for (int k = 0; k < 3; ++k) {
+            PyObject* own = PyDict_GetItemWithError(dict, *own_names[k]);
+            if (!own) {
+                if (!PyErr_Occurred()) PyErr_SetObject(PyExc_AttributeError, *own_names[k]);
+                throw PyErrorSet{};
+            }
+            Py_XSETREF(own_methods[k], Py_NewRef(own));
+        }
+        for (int k = 0; k < sheet::kScales; ++k)
+            if (!scale_numbers[k]) scale_numbers[k] = require(PyLong_FromLongLong(sheet::kTable[k].denominator));
+        return 0;
+    });
+}
+
+Ref method_of(PyObject* cls, PyObject* name) { return take(PyObject_GetAttr(cls, name)); }
+
+namespace {
+
+// What getattr(cls, name) finds, short of calling it: the class's own
+// attribute lookup, unless its metaclass changes attribute access or holds a
+// data descriptor of that name.
+bool resolves_to_own(PyObject* cls, int k) {
+    PyObject* name = *own_names[k];
+    PyTypeObject* meta = Py_TYPE(cls);
+    if (meta != &PyType_Type) {
+        if (meta->tp_getattro != PyType_Type.tp_getattro) return false;
+        PyObject* on_meta = _PyType_Lookup(meta, name);
+        if (on_meta && Py_TYPE(on_meta)->tp_descr_set) return false;
+    }
+    return _PyType_Lookup(reinterpret_cast<PyTypeObject*>(cls), name) == own_methods[k];
+}
+
+// What a class resolves for the names the bodies read, for one version of
+// that class. The host gives a class a new version tag whenever an attribute
+// of it or of a base changes, so while the tag stands the lookups would give
+// the same objects; a map at 1:500 reads them on seven levels. Only classes
+// of the plain metaclass whose alphabets are plain values are remembered,
+// one at a time.
+PyObject* const* alphabet_names[4] = {&names::mapcode, &names::mapword, &names::mapword5000, &names::scalecode};
+
+// Plain pointers (strong references for the alphabets): the view outlives
+// the interpreter and must not release anything at process exit.
+struct ClassView {
+    PyTypeObject* type;
+    unsigned int tag;
+    bool own[3];
+    PyObject* alphabets[4];
+};
+ClassView view = {};
+
+const ClassView* view_of(PyObject* cls) {
+    if (Py_TYPE(cls) != &PyType_Type) return nullptr;
+    auto* type = reinterpret_cast<PyTypeObject*>(cls);
+    auto current = [type] {
+        return PyType_HasFeature(type, Py_TPFLAGS_VALID_VERSION_TAG) && type->tp_version_tag != 0;
+    };
+    if (view.type == type && current() && view.tag == type->tp_version_tag) return &view;
+    // Plain values only: a descriptor could answer differently on each read,
+    // and a missing one leaves its error to the read that needs it.
+    PyObject* alphabets[4];
+    for (int k = 0; k < 4; ++k) {
+        alphabets[k] = _PyType_Lookup(type, *alphabet_names[k]);
+        if (!alphabets[k] || Py_TYPE(alphabets[k])->tp_descr_get) return nullptr;
+    }
+    bool own[3];
+    for (int k = 0; k < 3; ++k) own[k] = resolves_to_own(cls, k);
+    if (!current()) return nullptr;  // the lookups above assign a tag when the class can have one
+    view.type = type;
+    view.tag = type->tp_version_tag;
+    for (int k = 0; k < 3; ++k) view.own[k] = own[k];
+    for (int k = 0; k < 4; ++k) Py_XSETREF(view.alphabets[k], Py_NewRef(alphabets[k]));
+    return &view;
+}
+
+}  // namespace
+
+bool is_native(PyObject* cls, PyObject* name) {
+    for (int k = 0; k < 3; ++k) {
+        if (*own_names[k] != name) continue;
+        const ClassView* v = view_of(cls);
+        return v ? v->own[k] : resolves_to_own(cls, k);
+    }
+    return false;
+}
+
+Ref alphabet(PyObject* cls, PyObject* name) {
+    if (const ClassView* v = view_of(cls))
+        for (int k = 0; k < 4; ++k)
+            if (*alphabet_names[k] == name) return Ref::newref(v->alphabets[k]);
+    return take(PyObject_GetAttr(cls, name));
+}
+
+void append_item(Code& out, PyObject* alphabet, long long i) {
+    Ref item = take(PySequence_GetItem(alphabet, static_cast<Py_ssize_t>(i)));
+    append_str(out, item.get());
+}
+
+long long find_in(PyObject* alphabet, char32_t c) {
+    if (PyUnicode_CheckExact(alphabet)) {
+        Py_ssize_t n = PyUnicode_GET_LENGTH(alphabet);
+        int kind = PyUnicode_KIND(alphabet);
+        const void* data = PyUnicode_DATA(alphabet);
+        for (Py_ssize_t i = 0; i < n; ++i)
+            if (PyUnicode_READ(kind, data, i) == c) return i;
+        return -1;
+    }
+    Ref ch = text_obj(Text(&c, 1));
+    Ref r = take(PyObject_CallMethodOneArg(alphabet, names::find, ch.get()));
+    return require_ll(PyLong_AsLongLong(r.get()));
+}
+
+Text read_code(PyObject* text, char32_t (&buffer)[kMaxCode]) {
+    Py_ssize_t n = PyUnicode_GET_LENGTH(text);
+    int kind = PyUnicode_KIND(text);
+    const void* data = PyUnicode_DATA(text);
+    for (Py_ssize_t i = 0; i < n; ++i) buffer[i] = PyUnicode_READ(kind, data, i);
+    return Text(buffer, static_cast<std::size_t>(n));
+}
+
+namespace {
+void append_chars(Code& out, PyObject* text) {
+    Py_ssize_t n = PyUnicode_GET_LENGTH(text);
+    int kind = PyUnicode_KIND(text);
+    const void* data = PyUnicode_DATA(text);
+    for (Py_ssize_t i = 0; i < n; ++i) out.push_back(PyUnicode_READ(kind, data, i));
+}
+}  // namespace
+
+void append_str(Code& out, PyObject* object) {
+    if (PyUnicode_CheckExact(object)) {
+        append_chars(out, object);
+        return;
+    }
+    Ref empty = take(PyUnicode_FromStringAndSize("", 0));
+    Ref text = take(PyObject_Format(object, empty.get()));
+    append_chars(out, text.get());
+}
+
+void append_ascii(Code& out, const char* s) {
+    while (*s) out.push_back(static_cast<unsigned char>(*s++));
+}
+
+void append_int(Code& out, long long v, int width) {
+    std::string digits = std::to_string(v);
+    for (int k = static_cast<int>(digits.size()); k < width; ++k) out.push_back(U'0');
+    append_ascii(out, digits.c_str());
+}
+
+Ref text_obj(Text t) {
+    return take(PyUnicode_FromKindAndData(PyUnicode_4BYTE_KIND, t.data(), static_cast<Py_ssize_t>(t.size())));
+}
+
+void fail(const Code& message) {
+    Ref m = text_obj(message);
+    PyErr_SetObject(PyExc_Exception, m.get());
+    throw PyErrorSet{};
+}
+
+void fail(const char* message) {
+    PyErr_SetString(PyExc_Exception, message);
+    throw PyErrorSet{};
+}
+
+void fail_range(double v, int limit, const char* name) {
+    Code msg = U"[";
+    append_ascii(msg, float_repr(v).c_str());
+    msg += U"] should be between [-";
+    append_int(msg, limit);
+    msg += U" ～ +";
+    append_int(msg, limit);
+    msg += U"] in [";
+    append_ascii(msg, name);
+    msg += U"] parameter.";
+    fail(msg);
+}
+
+Ref int_obj(long long v) { return take(PyLong_FromLongLong(v)); }
+
+Ref scale_number(long long denominator) {
+    for (int k = 0; k < sheet::kScales; ++k)
+        if (sheet::kTable[k].denominator == denominator) return Ref::newref(scale_numbers[k]);
+    return int_obj(denominator);
+}
+
+Ref boundary_dict(PyObject* north, PyObject* south, PyObject* west, PyObject* east) {
+    Ref d = take(PyDict_New());
+    require(PyDict_SetItem(d.get(), names::north, north));
+    require(PyDict_SetItem(d.get(), names::south, south));
+    require(PyDict_SetItem(d.get(), names::west, west));
+    require(PyDict_SetItem(d.get(), names::east, east));
+    return d;
+}
+
+Ref int_boundary(sheet::Corner c) {
+    return boundary_dict(int_obj(c.latitude + 4).get(), int_obj(c.latitude).get(), int_obj(c.longitude).get(),
+                         int_obj(c.longitude + 6).get());
+}
+
+Ref float_boundary(const sheet::Box& b) {
+    return boundary_dict(float_obj(b.north).get(), float_obj(b.south).get(), float_obj(b.west).get(),
+                         float_obj(b.east).get());
+}
+
+}  // namespace mapgrid
