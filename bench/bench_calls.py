@@ -5,18 +5,20 @@ The target is a ratio of at most 1.5.
 """
 import timeit
 
-from models.ellipsoid import MapGrid, Projection
+from models.ellipsoid import Astronomy, Projection
+
+ENV = {"Projection": Projection, "Astronomy": Astronomy}
 
 CASES = [
     # (label, method call, builtin call with the same number of arguments)
-    ("Projection.zone(116.4, 6)", "Projection.zone(116.4, 6)", "divmod(116.4, 6)"),
-    ("Projection.zone(116.4, zoneCode=6)", "Projection.zone(116.4, zoneCode=6)", "divmod(116.4, 6)"),
-    ("MapGrid.map(116.4, 39.9)", "MapGrid.map(116.4, 39.9)", "divmod(116.4, 39.9)"),
+    ("class method, 1 argument, tiny body", "Astronomy._Astronomy__solarMeanAnomaly(7.5)", "divmod(7.5, 2.0)"),
+    ("class method, 2 arguments", "Projection.zone(116.4, 6)", "divmod(116.4, 6)"),
+    ("class method, keyword argument", "Projection.zone(116.4, zoneCode=6)", "divmod(116.4, 6)"),
 ]
 
 
 def per_call(stmt, number=200_000, repeat=7):
-    env = {"Projection": Projection, "MapGrid": MapGrid}
+    env = ENV
     return min(timeit.repeat(stmt, globals=env, number=number, repeat=repeat)) / number
 
 
@@ -24,7 +26,7 @@ def main():
     print(f"{'call':<40} {'method ns':>10} {'builtin ns':>11} {'ratio':>7}")
     for label, method, builtin in CASES:
         try:
-            eval(method, {"Projection": Projection, "MapGrid": MapGrid})
+            eval(method, ENV)
         except NotImplementedError:
             print(f"{label:<40} (body not built yet)")
             continue
