@@ -34,7 +34,15 @@ show("Projection.zone(116.4)", lambda: Projection.zone(116.4))
 show("Projection.gaussKruger(longitude=116.4, latitude=39.9)", lambda: Projection.gaussKruger(longitude=116.4, latitude=39.9))
 show("MapGrid.map(116.4, 39.9)", lambda: MapGrid.map(116.4, 39.9))
 show("Geometry.loads('POINT (116.4 39.9)')", lambda: Geometry.loads("POINT (116.4 39.9)"))
+show("Projection.angle(deg=116.4, digit=2)", lambda: Projection.angle(deg=116.4, digit=2))
+show("Projection.albers(longitude=116.4, latitude=39.9, centralMeridian=105.0)",
+     lambda: Projection.albers(longitude=116.4, latitude=39.9, centralMeridian=105.0))
+show("MapGrid.parse('J50E001010')", lambda: MapGrid.parse("J50E001010"))
+show("next(MapGrid.grid(40.0, 39.0, 116.0, 117.0, 8))", lambda: next(MapGrid.grid(40.0, 39.0, 116.0, 117.0, 8)))
 show("Astronomy.UTCtoJulian(2000, 1, 1, 12)", lambda: Astronomy.UTCtoJulian(2000, 1, 1, 12))
+show("Astronomy.geostationarySatellite(116.4, 39.9)", lambda: Astronomy.geostationarySatellite(116.4, 39.9))
+show("Astronomy.moon(116.4, 39.9, 0.0, 2026, 12, 12)['Phase']",
+     lambda: Astronomy.moon(116.4, 39.9, 0.0, 2026, 12, 12)["Phase"])
 print()
 print("Argument checks happen at the call:")
 for call in (lambda: Geometry.loads(), lambda: Projection.centralMeridian(120), lambda: MapGrid.grid(1, 2, 3, 4, zoom=1.5)):
