@@ -22,19 +22,28 @@ def run_python():
 
 @pytest.fixture
 def memory_growth():
-    """Bytes of Python memory still held after calling `fn` `times` times (after a warm-up)."""
+    """Bytes of Python memory still held after calling `fn` `times` times (after a warm-up).
+
+    With swallow=True an exception from `fn` is part of the path under test and is dropped."""
     import gc
     import tracemalloc
 
-    def measure(fn, times=10_000):
-        for _ in range(200):
-            fn()
+    def measure(fn, times=10_000, warmup=200, swallow=False):
+        def call():
+            try:
+                fn()
+            except Exception:
+                if not swallow:
+                    raise
+
+        for _ in range(warmup):
+            call()
         gc.collect()
         tracemalloc.start()
         try:
             before = tracemalloc.get_traced_memory()[0]
             for _ in range(times):
-                fn()
+                call()
             gc.collect()
             return tracemalloc.get_traced_memory()[0] - before
         finally:

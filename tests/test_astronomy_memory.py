@@ -1,8 +1,5 @@
 """Repeated Astronomy calls, on their main and error paths, keep memory flat."""
 import datetime as dt
-import gc
-import tracemalloc
-
 import pytest
 import pytz
 
@@ -51,22 +48,7 @@ CALLS = {
 
 
 @pytest.mark.parametrize("name", list(CALLS))
-def test_memory_stays_flat(name):
-    call = CALLS[name]
+def test_memory_stays_flat(memory_growth, name):
     repeats = 10000 if name in ("satellite", "helpers") else 2000  # 2000 leaked floats would be 48 KB
-    for _ in range(200):
-        call()
-    gc.collect()
-    tracemalloc.start()
-    try:
-        for _ in range(200):
-            call()
-        gc.collect()
-        before = tracemalloc.get_traced_memory()[0]
-        for _ in range(repeats):
-            call()
-        gc.collect()
-        after = tracemalloc.get_traced_memory()[0]
-    finally:
-        tracemalloc.stop()
-    assert after - before < 16 * 1024, f"{name}: {after - before} bytes kept after {repeats} calls"
+    grown = memory_growth(CALLS[name], times=repeats)
+    assert grown < 16 * 1024, f"{name}: {grown} bytes kept after {repeats} calls"

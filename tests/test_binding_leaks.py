@@ -6,15 +6,6 @@ import pytest
 from models.ellipsoid import Geometry, MapGrid, Projection, Topology
 
 
-def swallow(call):
-    def run():
-        try:
-            call()
-        except Exception:
-            pass
-    return run
-
-
 @pytest.mark.parametrize("call", [
     lambda: Geometry.loads("POINT (1 2)", code=-1),
     lambda: Geometry.loads(),
@@ -28,4 +19,4 @@ def swallow(call):
     lambda: (Geometry.loads.__defaults__, Geometry.loads.__annotations__, Geometry.loads.__doc__),
 ])
 def test_calls_leave_memory_flat(memory_growth, call):
-    assert memory_growth(swallow(call)) < 10_000
+    assert memory_growth(call, swallow=True) < 10_000

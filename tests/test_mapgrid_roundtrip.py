@@ -1,10 +1,8 @@
 """Properties over many locations and texts, against the plain Python model
 (tests/mapgrid_model.py), and published sheets."""
-import gc
 import math
 import random
 import re
-import tracemalloc
 
 import pytest
 from hypothesis import given, settings, strategies as st
@@ -103,7 +101,7 @@ def test_parse_any_text(code):
     assert outcome(MapGrid.parse, code) == outcome(model.parse, code)
 
 
-def test_memory_stays_flat():
+def test_memory_stays_flat(memory_growth):
     def work():
         for i in range(10000):
             lon, lat = -179 + i * 0.0358, -89 + i * 0.0178
@@ -121,15 +119,7 @@ def test_memory_stays_flat():
             except Exception:
                 pass
 
-    work()
-    gc.collect()
-    tracemalloc.start()
-    before = tracemalloc.get_traced_memory()[0]
-    work()
-    gc.collect()
-    after = tracemalloc.get_traced_memory()[0]
-    tracemalloc.stop()
-    assert after - before < 100_000
+    assert memory_growth(work, times=1, warmup=1) < 100_000
 
 
 PATTERNS = [v for v in vars(model).values() if isinstance(v, re.Pattern)]

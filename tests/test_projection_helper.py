@@ -1,7 +1,5 @@
 """ProjectionHelper: definitions, the transformer, geometry transformation,
 the screening of coordinate-system text, and a leak check."""
-import gc
-import tracemalloc
 
 import pytest
 from osgeo import osr
@@ -257,7 +255,7 @@ def test_accepts_text_read_in_place(text):
 
 # ---- references --------------------------------------------------------------------
 
-def test_no_leaks():
+def test_no_leaks(memory_growth):
     h = ProjectionHelper(targetProjection=GK99, targetScale=3)
     collection = {"type": "GeometryCollection", "geometries": [WORKED[1][0], WORKED[3][0]]}
 
@@ -275,14 +273,4 @@ def test_no_leaks():
         except Exception:
             pass
 
-    for _ in range(200):
-        work()
-    gc.collect()
-    tracemalloc.start()
-    before = tracemalloc.get_traced_memory()[0]
-    for _ in range(10_000):
-        work()
-    gc.collect()
-    after = tracemalloc.get_traced_memory()[0]
-    tracemalloc.stop()
-    assert after - before < 100_000
+    assert memory_growth(work) < 100_000
