@@ -58,7 +58,21 @@
     X(cls, "cls")                                       \
     X(self, "self")                                     \
     X(ret, "return")                                    \
-    X(module_name, "models.ellipsoid")
+    X(module_name, "models.ellipsoid")                \
+    X(append, "append")                                 \
+    X(upper, "upper")                                   \
+    X(strip, "strip")                                   \
+    X(text, "text")                                     \
+    X(tag, "tag")                                       \
+    X(find, "find")                                     \
+    X(findall, "findall")                               \
+    X(fromstring, "fromstring")                         \
+    X(to_geojson, "to_geojson")                         \
+    X(from_wkb, "from_wkb")                             \
+    X(ExportToJson, "ExportToJson")                     \
+    X(parse, "parse")                                   \
+    X(dunder_geo_interface, "__geo_interface__")        \
+    X(Element_class, "_Element")
 
 namespace names {
 #define ELLIPSOID_DECLARE_NAME(id, text) extern PyObject* id;
