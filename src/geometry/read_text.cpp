@@ -132,17 +132,20 @@ private:
         case Case::point: {
             Span g = scan::single_group(s_, index_, body, true);
             if (g.first == g.second) return Ref();
-            return normalise(settled(step, type), get_point(g).get(), code);
+            PyObject* t = settled(step, type);
+            return normalise(t, get_point(g).get(), code);
         }
         case Case::vertices: {
             Span g = scan::single_group(s_, index_, body, false);
             if (g.first == g.second) return Ref();
-            return normalise(settled(step, type), get_line_string(g).get(), code);
+            PyObject* t = settled(step, type);
+            return normalise(t, get_line_string(g).get(), code);
         }
         case Case::rings: {
             Span g = scan::ring_list(s_, body);
             if (g.first >= g.second) return Ref();
-            return normalise(settled(step, type), get_polygon(g).get(), code);
+            PyObject* t = settled(step, type);
+            return normalise(t, get_polygon(g).get(), code);
         }
         case Case::members: {
             std::vector<Span> members = scan::collection_members(s_, index_, body);
