@@ -378,14 +378,17 @@ NUMBERS = ["1", "-2.5", "0", "3e2", "1E-3", "007", "+1", ".5", "1.", "NaN", "-In
            "1.0", "-0.0", "123456789012345678901234", "1e999", ""]
 WORDS = ["POINT", "MULTIPOINT", "LINESTRING", "MULTILINESTRING", "POLYGON", "MULTIPOLYGON",
          "GEOMETRYCOLLECTION", "point z", "Polygon", "pOınt", "POINTZ", "SRID=4326;POINT", "mULTIpOLYGON", ""]
-BLANKS = st.sampled_from(["", " ", "  ", "\t", "\n", "\u3000", " , ", ",", ",,", "， "])
+GOOD_NUMBERS = st.sampled_from(["1", "-2.5", "0", "3e2", "1.0", "-0.0", "2", "0.1"])
+SOME_NUMBER = st.one_of(GOOD_NUMBERS, GOOD_NUMBERS, GOOD_NUMBERS, st.sampled_from(NUMBERS))
+SPACES = st.sampled_from(["", "", " ", "\t", "\u3000", "\n"])
+BLANKS = st.sampled_from(["", " ", "  ", "\t", "\n", "\u3000", " , ", ",", ",", ",", ", ", ",,", "， "])
 
 
 @st.composite
 def vertex_lists(draw):
-    vertices = draw(st.lists(st.lists(st.sampled_from(NUMBERS), min_size=0, max_size=3), min_size=1, max_size=4))
+    vertices = draw(st.lists(st.lists(SOME_NUMBER, min_size=1, max_size=3), min_size=1, max_size=5))
     seps = draw(st.lists(BLANKS, min_size=len(vertices), max_size=len(vertices)))
-    inner = "".join(draw(BLANKS) + " ".join(v) + s for v, s in zip(vertices, seps))
+    inner = draw(SPACES) + "".join(" ".join(v) + s for v, s in zip(vertices, seps))
     return inner
 
 
@@ -396,17 +399,20 @@ def groups(draw, depth):
     parts = draw(st.lists(groups(depth - 1), min_size=1, max_size=3))
     seps = draw(st.lists(BLANKS, min_size=len(parts), max_size=len(parts)))
     body = "".join("(" + p + ")" + s for p, s in zip(parts, seps))
-    if draw(st.booleans()):
+    if draw(st.integers(0, 3)) == 0:
         word = draw(st.sampled_from(WORDS))
-        body = word + draw(BLANKS) + body
+        body = word + draw(SPACES) + body
     return body
 
 
 @st.composite
 def wkt_texts(draw):
     depth = draw(st.integers(0, 3))
-    text = draw(st.sampled_from(WORDS)) + draw(BLANKS) + "(" + draw(groups(depth)) + ")"
-    if draw(st.booleans()):
+    fitting = [["POINT", "MULTIPOINT", "LINESTRING"], ["MULTILINESTRING", "POLYGON"], ["MULTIPOLYGON"],
+               ["GEOMETRYCOLLECTION"]][depth]
+    word = draw(st.one_of(st.sampled_from(fitting + [""]), st.sampled_from(WORDS)))
+    text = word + draw(SPACES) + "(" + draw(groups(depth)) + ")"
+    if draw(st.integers(0, 3)) == 0:
         pos = draw(st.integers(0, len(text)))
         text = text[:pos] + draw(st.text(ALPHABET, max_size=4)) + text[pos:]
     return text
@@ -414,7 +420,8 @@ def wkt_texts(draw):
 
 @st.composite
 def free_texts(draw):
-    tokens = draw(st.lists(st.sampled_from(NUMBERS), min_size=1, max_size=7))
+    count = draw(st.one_of(st.sampled_from([2, 4, 6, 8]), st.integers(1, 9)))
+    tokens = draw(st.lists(SOME_NUMBER, min_size=count, max_size=count))
     return draw(BLANKS) + "".join(t + draw(BLANKS) for t in tokens)
 
 

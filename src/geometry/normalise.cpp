@@ -35,8 +35,24 @@ bool same_number_text(PyObject* a, PyObject* b) {
         if (std::isnan(x) || std::isnan(y)) return std::isnan(x) && std::isnan(y);
         return std::memcmp(&x, &y, sizeof x) == 0;
     }
-    if (PyLong_CheckExact(a) && PyLong_CheckExact(b)) return require(PyObject_RichCompareBool(a, b, Py_EQ)) == 1;
+    if (PyLong_CheckExact(a) && PyLong_CheckExact(b)) {
+        auto* x = reinterpret_cast<PyLongObject*>(a);
+        auto* y = reinterpret_cast<PyLongObject*>(b);
+        if (PyUnstable_Long_IsCompact(x) && PyUnstable_Long_IsCompact(y))
+            return PyUnstable_Long_CompactValue(x) == PyUnstable_Long_CompactValue(y);
+        return require(PyObject_RichCompareBool(a, b, Py_EQ)) == 1;
+    }
     return false;
+}
+
+// float(item): small ints are converted here (exactly, as the host does),
+// everything else by the host.
+Ref as_float(PyObject* item) {
+    if (PyLong_CheckExact(item)) {
+        auto* v = reinterpret_cast<PyLongObject*>(item);
+        if (PyUnstable_Long_IsCompact(v)) return take(PyFloat_FromDouble(static_cast<double>(PyUnstable_Long_CompactValue(v))));
+    }
+    return take(PyNumber_Float(item));
 }
 
 bool text_equal(PyObject* a, PyObject* b) {
@@ -193,7 +209,7 @@ void set_point(PyObject* vertex) {
         PyObject* item = PyList_GET_ITEM(vertex, i);
         if (PyFloat_CheckExact(item)) continue;
         Ref value = Ref::newref(item);
-        Ref converted = take(PyNumber_Float(value.get()));
+        Ref converted = as_float(value.get());
         if (i >= PyList_GET_SIZE(vertex)) raise(PyExc_IndexError, "list assignment index out of range");
         require(PyList_SetItem(vertex, i, converted.release()));
     }
