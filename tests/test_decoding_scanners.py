@@ -194,38 +194,34 @@ def model_loads(coordinates, code=-1):
     raise Exception("[{}] is not a valid type in [coordinates] parameter.".format(type(coordinates).__name__))
 
 
+def model_object_parts(value):
+    """The "coordinates" of a decoded object, or the collection it holds."""
+    if "coordinates" in value:
+        if type(value["coordinates"]) is not list:
+            raise Exception(BAD_COORDS)
+        return value["coordinates"], None
+    if "geometries" in value:
+        return None, model_loads(value)
+    return None, None
+
+
 def model_geojson(text, code, branch):
     value = json.loads(text)
-    if branch == -1:
-        if type(value) is dict:
-            gtype, coords = value.get("type"), None
-            if "coordinates" in value:
-                coords = value["coordinates"]
-                if type(coords) is not list:
-                    raise Exception(BAD_COORDS)
-            elif "geometries" in value:
-                return model_loads(value)
-            if gtype is None and coords is not None:
-                return model_loads(coords)
-            return model_normalise(gtype, coords, code)
-        if type(value) is list:
-            return model_loads(value)
-        return model_normalise(None, None, code)
     gtype, coords = None, None
     if type(value) is dict:
-        if "type" in value:
-            gtype = value["type"]
-            if gtype not in (*[KEYWORDS[k] for k in FAMILY_KEYWORDS[branch]],):
-                raise Exception("Invalid [code] parameter.")
-        if "coordinates" in value:
-            coords = value["coordinates"]
-            if type(coords) is not list:
-                raise Exception(BAD_COORDS)
-        elif "geometries" in value:
-            return model_loads(value)
+        gtype = value.get("type")
+        if branch != -1 and "type" in value and gtype not in [KEYWORDS[k] for k in FAMILY_KEYWORDS[branch]]:
+            raise Exception("Invalid [code] parameter.")
+        coords, collection = model_object_parts(value)
+        if collection is not None:
+            return collection
+        if branch == -1 and gtype is None and coords is not None:
+            return model_loads(coords)
     elif type(value) is list:
+        if branch == -1:
+            return model_loads(value)
         coords = value
-    if gtype is None:
+    if gtype is None and branch != -1:
         gtype = model_nesting(coords, branch)
     return model_normalise(gtype, coords, code)
 

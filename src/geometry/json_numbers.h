@@ -84,28 +84,41 @@ Ref plain_number(const C* s, Pos a, Pos b) {
     return take(PyFloat_FromDouble(v));
 }
 
-// Builds the nested lists directly.
+// Builds the nested lists directly. The items of the open levels wait in
+// one array and each list is made at its final size when its level closes.
 template <class C>
 class ListOut {
 public:
     explicit ListOut(const C* s) : s_(s) {}
-    void open() { stack_.push_back(take(PyList_New(0))); }
+    ListOut(const ListOut&) = delete;
+    ListOut& operator=(const ListOut&) = delete;
+    ~ListOut() {
+        for (PyObject* o : items_) Py_DECREF(o);
+    }
+    void open() { starts_.push_back(items_.size()); }
     void close() {
-        Ref top = std::move(stack_.back());
-        stack_.pop_back();
-        if (stack_.empty()) done_ = std::move(top);
-        else require(PyList_Append(stack_.back().get(), top.get()));
+        std::size_t start = starts_.back();
+        starts_.pop_back();
+        Py_ssize_t n = static_cast<Py_ssize_t>(items_.size() - start);
+        PyObject* list = require(PyList_New(n));
+        for (Py_ssize_t i = 0; i < n; ++i) PyList_SET_ITEM(list, i, items_[start + static_cast<std::size_t>(i)]);
+        items_.resize(start);
+        items_.push_back(list);
     }
     void number(scan::Span t) {
         Ref v = plain_number(s_, t.first, t.second);
-        require(PyList_Append(stack_.back().get(), v.get()));
+        items_.push_back(v.release());
     }
-    Ref result() { return std::move(done_); }
+    Ref result() {
+        PyObject* r = items_.back();
+        items_.pop_back();
+        return Ref::steal(r);
+    }
 
 private:
     const C* s_;
-    std::vector<Ref> stack_;
-    Ref done_;
+    std::vector<PyObject*> items_;  // owned references
+    std::vector<std::size_t> starts_;
 };
 
 // Assembles the JSON text and reads it with the host's json.loads.

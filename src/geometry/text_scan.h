@@ -47,7 +47,9 @@ class BracketIndex {
 public:
     BracketIndex(const C* s, Pos n) : s_(s) {
         for (Pos i = 0; i < n; ++i) {
-            switch (s[i]) {
+            C c = s[i];
+            if (c != '[' && c != ']' && c != '(' && c != ')') continue;
+            switch (c) {
             case '[': square_open_.push_back(i); break;
             case ']': square_close_.push_back(i); break;
             case '(': open_.push_back(i); break;
@@ -288,20 +290,11 @@ std::vector<Span> collection_members(const C* s, BracketIndex<C>& index, Span bo
     return out;
 }
 
-// Free coordinate text: the tokens that remain after str.strip(), the
-// separator rewriting re.sub(r"(\s*[,，]+\s*)+", ",") and
-// re.sub(r"[\s　]+", " "), and re.split(r"[,\s]+"). Every run of whitespace
-// and commas (ASCII or full-width) separates; a comma at either end leaves an
-// empty token there; an empty text is one empty token.
-template <class C>
-inline bool is_separator(C c) {
-    return c == ',' || static_cast<Py_UCS4>(c) == 0xFF0C || is_space(c);
-}
-
-template <class C>
-std::vector<Span> free_tokens(const C* s, Pos a, Pos b) {
-    while (a < b && is_space(s[a])) ++a;
-    while (b > a && is_space(s[b - 1])) --b;
+// The pieces of s[a:b] between runs of separator characters, as re.split
+// on "[<separators>]+" gives them: a separator run at either end leaves an
+// empty piece there, and an empty text is one empty piece.
+template <class C, class IsSeparator>
+std::vector<Span> split_runs(const C* s, Pos a, Pos b, IsSeparator is_separator) {
     std::vector<Span> out;
     Pos start = a;
     for (Pos i = a; i < b;) {
@@ -317,23 +310,23 @@ std::vector<Span> free_tokens(const C* s, Pos a, Pos b) {
     return out;
 }
 
+// Free coordinate text: the tokens that remain after str.strip(), the
+// separator rewriting re.sub(r"(\s*[,，]+\s*)+", ",") and
+// re.sub(r"[\s　]+", " "), and re.split(r"[,\s]+"). Every run of whitespace
+// and commas (ASCII or full-width) separates; a comma at either end leaves an
+// empty token there; an empty text is one empty token.
+template <class C>
+std::vector<Span> free_tokens(const C* s, Pos a, Pos b) {
+    while (a < b && is_space(s[a])) ++a;
+    while (b > a && is_space(s[b - 1])) --b;
+    return split_runs(s, a, b, [](C c) { return c == ',' || static_cast<Py_UCS4>(c) == 0xFF0C || is_space(c); });
+}
+
 // re.split(r"[\s]+", text[a:b]): the tokens of a WKT point body; whitespace
 // at either end gives an empty token there.
 template <class C>
 std::vector<Span> space_tokens(const C* s, Pos a, Pos b) {
-    std::vector<Span> out;
-    Pos start = a;
-    for (Pos i = a; i < b;) {
-        if (!is_space(s[i])) {
-            ++i;
-            continue;
-        }
-        out.push_back({start, i});
-        i = skip_spaces(s, i, b);
-        start = i;
-    }
-    out.push_back({start, b});
-    return out;
+    return split_runs(s, a, b, [](C c) { return is_space(c); });
 }
 
 }  // namespace geometry::scan
