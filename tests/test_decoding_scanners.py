@@ -472,3 +472,16 @@ def test_type_word_letter_case_matches_re(ch):
         for i in range(len(word)):
             text = "(" + word[:i] + ch + word[i + 1:] + "(1 2,3 4))"
             assert_same(text, -1)
+
+
+JSON_NUMBER = r"-?(0|[1-9][0-9]{0,24})(\.[0-9]{1,24})?([eE][-+]?[0-9]{1,3})?"
+
+
+@FAST
+@given(st.lists(st.one_of(st.from_regex(JSON_NUMBER, fullmatch=True), st.floats().map(repr)), min_size=3, max_size=3))
+def test_numbers_read_as_the_json_reader_reads_them(tokens):
+    # The third ordinate is carried as read, so its exact value and type show.
+    tokens = [t.replace("inf", "Infinity").replace("nan", "NaN") for t in tokens]
+    text = "POINT({})".format(" ".join(tokens))
+    assert repr(Geometry.loads(text)["coordinates"][2]) == repr(json.loads(tokens[2]))
+    assert_same(text, -1)
