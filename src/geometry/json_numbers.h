@@ -53,12 +53,53 @@ bool json_number_syntax(const C* s, Pos a, Pos b, bool* is_float) {
     return i == b;
 }
 
+// The exactly rounded value of a syntactically valid float token when its
+// digits fit in 53 bits and its decimal exponent in [-22, 22]: then both the
+// digits and the power of ten are exact doubles and one multiplication or
+// division rounds once, as a correctly rounded reader does. False otherwise.
+template <class C>
+bool exact_small_float(const C* s, Pos a, Pos b, double* out) {
+    static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    bool negative = s[a] == '-';
+    Pos i = negative ? a + 1 : a;
+    unsigned long long digits = 0;
+    int count = 0, exponent = 0;
+    bool fraction = false;
+    for (; i < b && s[i] != 'e' && s[i] != 'E'; ++i) {
+        if (s[i] == '.') {
+            fraction = true;
+            continue;
+        }
+        if (++count > 16) return false;
+        digits = digits * 10 + static_cast<unsigned>(s[i] - '0');
+        if (fraction) --exponent;
+    }
+    if (i < b) {
+        bool minus = s[++i] == '-';
+        if (s[i] == '-' || s[i] == '+') ++i;
+        int e = 0;
+        for (; i < b; ++i) {
+            if (e > 1000) return false;
+            e = e * 10 + (s[i] - '0');
+        }
+        exponent += minus ? -e : e;
+    }
+    if (digits > (1ULL << 53) || exponent < -22 || exponent > 22) return false;
+    double v = static_cast<double>(digits);
+    v = exponent < 0 ? v / powers[-exponent] : v * powers[exponent];
+    *out = negative ? -v : v;
+    return true;
+}
+
 // The value json.loads gives a plain number token; NotPlainNumber otherwise.
 template <class C>
 Ref plain_number(const C* s, Pos a, Pos b) {
     bool is_float = false;
     if (!json_number_syntax(s, a, b, &is_float)) throw NotPlainNumber{};
     if (!is_float && b - a > 18) throw NotPlainNumber{};  // large ints: the host's reader (and its digit limit)
+    double quick = 0.0;
+    if (is_float && exact_small_float(s, a, b, &quick)) return take(PyFloat_FromDouble(quick));
     std::size_t n = static_cast<std::size_t>(b - a);
     char small[64];
     std::string large;
