@@ -89,6 +89,12 @@ def test_structured_input(args, expected):
     (({"type": "LineString", "coordinates": [[1, 2], 5]},), TypeError, "'int' object is unsliceable"),
     (({"type": "LineString", "coordinates": [[1, 2], ["a", 2]]},), ValueError, None),
     (({"type": "Point", "coordinates": [None, 2]},), TypeError, None),
+    (('{"type": "Point", "bbox": [1, 2]}',), TypeError, "Expected list, got NoneType"),
+    (('{"type": "LineString", "bbox": [1, 2]}',), TypeError, "object of type 'NoneType' has no len()"),
+    (('{"type": "MultiPoint", "bbox": [1, 2]}',), TypeError, "'NoneType' object is not iterable"),
+    (({"type": "Polygon", "coordinates": [([0, 0], [1, 0], [1, 1])]},), AttributeError,
+     "'tuple' object has no attribute 'append'"),
+    (({"type": "MultiLineString", "coordinates": [{"a": 1, "b": 2}]},), KeyError, "0"),
 ])
 def test_structured_refusals(args, exc, message):
     raises(exc, message, *args)
@@ -166,6 +172,24 @@ def test_failure_leaves_earlier_parts_rewritten():
     first, second = [[0, 0], [0, 0], [1, 1]], [[3, 4], [3, 4]]
     raises(Exception, NV1, {"type": "MultiLineString", "coordinates": [first, second]})
     assert first == [[0.0, 0.0], [1.0, 1.0]] and second == [[3, 4]]
+
+
+class Shrinking:
+    """An ordinate whose float conversion empties its own vertex."""
+
+    def __init__(self, vertex):
+        self.vertex = vertex
+
+    def __float__(self):
+        self.vertex.clear()
+        return 1.0
+
+
+def test_vertex_changed_by_a_conversion_fails_as_the_host_does():
+    vertex = [None, 2]
+    vertex[0] = Shrinking(vertex)
+    with pytest.raises(IndexError, match="list assignment index out of range"):
+        Geometry.loads(vertex)
 
 
 def test_tuple_ring_passes_when_closed_and_free_of_repeats():

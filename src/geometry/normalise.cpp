@@ -151,18 +151,20 @@ void for_each_item(PyObject* seq, F&& f) {
 }
 
 // `del seq[i]` for each index, largest first.
-void delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending) {
-    if (!PyList_CheckExact(seq)) {
-        for (auto it = ascending.rbegin(); it != ascending.rend(); ++it) {
-            Ref index = take(PyLong_FromSsize_t(*it));
-            require(PyObject_DelItem(seq, index.get()));
-        }
-        return;
+void delete_one_by_one(PyObject* seq, const std::vector<Py_ssize_t>& ascending) {
+    for (auto it = ascending.rbegin(); it != ascending.rend(); ++it) {
+        Ref index = take(PyLong_FromSsize_t(*it));
+        require(PyObject_DelItem(seq, index.get()));
     }
+}
+
+void delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending) {
+    if (!PyList_CheckExact(seq)) return delete_one_by_one(seq, ascending);
     Py_ssize_t n = PyList_GET_SIZE(seq);
-    if (ascending.back() >= n) raise(PyExc_IndexError, "list assignment index out of range");
+    Ref kept = take(PyList_New(n - std::min<Py_ssize_t>(n, static_cast<Py_ssize_t>(ascending.size()))));
+    // Making the list may run a collection, and a finaliser may change seq.
+    if (ascending.back() >= n || PyList_GET_SIZE(seq) != n) return delete_one_by_one(seq, ascending);
     // One compacting pass gives the same list as deleting one by one.
-    Ref kept = take(PyList_New(n - static_cast<Py_ssize_t>(ascending.size())));
     Py_ssize_t out = 0;
     std::size_t skip = 0;
     for (Py_ssize_t i = 0; i < n; ++i) {
