@@ -45,7 +45,7 @@ inline Pos skip_spaces(const C* s, Pos i, Pos b) {
 template <class C>
 class BracketIndex {
 public:
-    BracketIndex(const C* s, Pos n) : s_(s) {
+    BracketIndex(const C* s, Pos n) {
         for (Pos i = 0; i < n; ++i) {
             C c = s[i];
             if (c != '[' && c != ']' && c != '(' && c != ')') continue;
@@ -114,7 +114,6 @@ private:
         }
     }
 
-    const C* s_;
     std::vector<Pos> square_open_, square_close_, open_, close_, partner_;
 };
 
