@@ -92,6 +92,9 @@ public:
         return text_equal(text().get(), o.text().get());
     }
 
+    // Whether comparing with this key may have run Python code (repr).
+    bool is_text() const { return static_cast<bool>(text_); }
+
 private:
     Ref text() const {
         if (text_) return text_;
@@ -105,8 +108,9 @@ private:
     Ref text_;  // set when the key is not made of exact numbers
 };
 
-// repr(a) != repr(b), the ring-closing test over whole vertices.
-bool vertex_text_differs(PyObject* a, PyObject* b) {
+// repr(a) != repr(b), the ring-closing test over whole vertices. `pure`
+// becomes false when the host's repr had to run.
+bool vertex_text_differs(PyObject* a, PyObject* b, bool* pure) {
     if (PyList_CheckExact(a) && PyList_CheckExact(b) && PyList_GET_SIZE(a) == PyList_GET_SIZE(b)) {
         bool plain = true;
         for (Py_ssize_t i = 0; i < PyList_GET_SIZE(a) && plain; ++i)
@@ -117,6 +121,7 @@ bool vertex_text_differs(PyObject* a, PyObject* b) {
             return false;
         }
     }
+    *pure = false;
     Ref ta = take(PyObject_Repr(a));
     Ref tb = take(PyObject_Repr(b));
     return !text_equal(ta.get(), tb.get());
@@ -177,16 +182,26 @@ void delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending) {
     require(PyList_SetSlice(seq, 0, n, kept.get()));
 }
 
-// In every run of vertices with equal keys only the first stays.
-void drop_repeats(PyObject* seq) {
+// A vertex on which the vertex pass has nothing to do.
+bool is_final(PyObject* v) {
+    return PyList_CheckExact(v) && PyList_GET_SIZE(v) >= 2 && PyFloat_CheckExact(PyList_GET_ITEM(v, 0)) &&
+           PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
+}
+
+// In every run of vertices with equal keys only the first stays. True when
+// no Python code ran, nothing was deleted and every vertex is final, so
+// that the vertex pass over the sequence would change nothing.
+bool drop_repeats(PyObject* seq) {
     Py_ssize_t n = PyObject_Length(seq);
     if (n < 0) throw PyErrorSet{};
+    bool final = PyList_CheckExact(seq);
     std::vector<Py_ssize_t> overlays;
     VertexKey previous;
     bool have_previous = false;
     for (Py_ssize_t i = 0; i < n; ++i) {
         Ref item = item_at(seq, i);
         VertexKey key = VertexKey::of(item.get());
+        final = final && !key.is_text() && is_final(item.get());
         if (have_previous && previous == key) {
             overlays.push_back(i);
         } else {
@@ -194,7 +209,9 @@ void drop_repeats(PyObject* seq) {
             have_previous = true;
         }
     }
-    if (!overlays.empty()) delete_indexes(seq, overlays);
+    if (overlays.empty()) return final;
+    delete_indexes(seq, overlays);
+    return false;
 }
 
 Py_ssize_t length_of(PyObject* seq) {
@@ -225,28 +242,32 @@ void check_vertex(PyObject* vertex) {
 
 void vertex_pass(PyObject* seq) { for_each_item(seq, check_vertex); }
 
-void close_ring(PyObject* ring) {
+// Appends the first vertex itself when the ring is open. False when the
+// host's repr ran.
+bool close_ring(PyObject* ring) {
     Ref first = item_at(ring, 0);
     Ref last = item_at(ring, -1);
-    if (!vertex_text_differs(first.get(), last.get())) return;
+    bool pure = true;
+    if (!vertex_text_differs(first.get(), last.get(), &pure)) return pure;
     if (PyList_CheckExact(ring)) {
         require(PyList_Append(ring, first.get()));
     } else {
         Ref r = take(PyObject_CallMethodOneArg(ring, names::append, first.get()));
     }
+    return pure;
 }
 
 void line_part(PyObject* line) {
-    drop_repeats(line);
+    bool final = drop_repeats(line);
     if (length_of(line) < 2) raise_exception(kVertices1);
-    vertex_pass(line);
+    if (!final) vertex_pass(line);
 }
 
 void ring_part(PyObject* ring) {
-    drop_repeats(ring);
+    bool final = drop_repeats(ring);
     if (length_of(ring) < 3) raise_exception(kVertices2);
-    close_ring(ring);
-    vertex_pass(ring);
+    bool pure = close_ring(ring);
+    if (!(final && pure)) vertex_pass(ring);
 }
 
 enum class Family : long { point = 0, line = 1, polygon = 2 };

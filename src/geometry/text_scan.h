@@ -15,6 +15,7 @@
 #include "module/ref.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,14 @@ template <class C>
 class BracketIndex {
 public:
     BracketIndex(const C* s, Pos n) {
+        if constexpr (sizeof(C) == 1) {
+            // Bracket characters are rare in geometry text: jump between them.
+            collect(s, n, '[', square_open_);
+            collect(s, n, ']', square_close_);
+            collect(s, n, '(', open_);
+            collect(s, n, ')', close_);
+            return;
+        }
         for (Pos i = 0; i < n; ++i) {
             C c = s[i];
             if (c != '[' && c != ']' && c != '(' && c != ')') continue;
@@ -80,6 +89,17 @@ public:
     }
 
 private:
+    static void collect(const C* s, Pos n, char c, std::vector<Pos>& out) {
+        const C* p = s;
+        const C* end = s + n;
+        while (p < end) {
+            const void* hit = std::memchr(p, c, static_cast<std::size_t>(end - p));
+            if (!hit) break;
+            p = static_cast<const C*>(hit);
+            out.push_back(p - s);
+            ++p;
+        }
+    }
     static Pos first_in(const std::vector<Pos>& v, Pos a, Pos b) {
         auto it = std::lower_bound(v.begin(), v.end(), a);
         return it != v.end() && *it < b ? *it : -1;
