@@ -369,7 +369,7 @@ def assert_same(text, code):
 # ---- random texts -------------------------------------------------------------
 
 CODES = st.sampled_from([-1, 0, 1, 2, None])
-ALPHABET = " \t\n\u3000\u00a0\x1c(),，;[]-+.0123456789eE" "POINTLSRGYMUCpointlsrgymuc\u0130\u0131\u017fx\""
+ALPHABET = " \t\n\u3000\u00a0\x85\x1c(),，;[]-+.0123456789eE\U0001F600" "POINTLSRGYMUCpointlsrgymuc\u0130\u0131\u017fx\""
 NUMBERS = ["1", "-2.5", "0", "3e2", "1E-3", "007", "+1", ".5", "1.", "NaN", "-Infinity", "true", "null",
            "1.0", "-0.0", "123456789012345678901234", "1e999", ""]
 WORDS = ["POINT", "MULTIPOINT", "LINESTRING", "MULTILINESTRING", "POLYGON", "MULTIPOLYGON",
