@@ -4,14 +4,7 @@
 
 namespace geometry {
 
-int init(PyObject*) { return 0; }
-
-NOT_BUILT(loads)
 NOT_BUILT(dumps)
-NOT_BUILT(fromKml)
-NOT_BUILT(fromGml)
-NOT_BUILT(fromShapely)
-NOT_BUILT(fromOgr)
 NOT_BUILT(toSvg)
 NOT_BUILT(toKml)
 NOT_BUILT(toWkt)

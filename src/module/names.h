@@ -142,7 +142,19 @@
     X(values, "values")                                 \
     X(find, "find")                                     \
     X(grid, "grid")                                     \
-    X(MapGrid_grid, "MapGrid.grid")
+    X(MapGrid_grid, "MapGrid.grid") \
+    X(append, "append")                                 \
+    X(upper, "upper")                                   \
+    X(strip, "strip")                                   \
+    X(text, "text")                                     \
+    X(tag, "tag")                                       \
+    X(findall, "findall")                               \
+    X(fromstring, "fromstring")                         \
+    X(to_geojson, "to_geojson")                         \
+    X(from_wkb, "from_wkb")                             \
+    X(ExportToJson, "ExportToJson")                     \
+    X(dunder_geo_interface, "__geo_interface__")        \
+    X(Element_class, "_Element")
 
 namespace names {
 #define ELLIPSOID_DECLARE_NAME(id, text) extern PyObject* id;

@@ -1,0 +1,170 @@
+// Geometry.fromKml: one KML geometry element (text or an lxml element) read
+// into a geometry dictionary, coordinates as floats in the order and number
+// of ordinates of the text; nothing is normalised. Errors of lxml and of the
+// host (a missing coordinates child, an ordinate that is no number) reach
+// the caller unchanged.
+#include "geometry/decoding.h"
+#include "module/bodies.h"
+#include "module/globals.h"
+#include "module/names.h"
+
+namespace geometry {
+namespace {
+
+constexpr const char* kGxNamespace = "http://www.google.com/kml/ext/2.2";
+
+Ref call1(PyObject* obj, PyObject* name, PyObject* arg) { return take(PyObject_CallMethodOneArg(obj, name, arg)); }
+
+Ref text_of(const char* s) { return take(PyUnicode_FromString(s)); }
+
+// A list of float(part) for each part of `text` split by `sep` (None: runs of whitespace).
+Ref floats(PyObject* text, PyObject* sep) {
+    Ref parts = take(PyUnicode_Split(text, sep, -1));
+    Ref out = take(PyList_New(PyList_GET_SIZE(parts.get())));
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(parts.get()); ++i)
+        PyList_SET_ITEM(out.get(), i, require(PyNumber_Float(PyList_GET_ITEM(parts.get(), i))));
+    return out;
+}
+
+Ref dict2(PyObject* type, PyObject* key, PyObject* value) {
+    Ref d = take(PyDict_New());
+    require(PyDict_SetItem(d.get(), names::type, type));
+    require(PyDict_SetItem(d.get(), key, value));
+    return d;
+}
+
+class KmlReader {
+public:
+    // The vertices of the element's coordinates child; None without one.
+    Ref coordinates(PyObject* element) {
+        Ref child = call1(element, names::find, names::coordinates);
+        if (child.get() == Py_None) return child;
+        Ref text = take(PyObject_GetAttr(child.get(), names::text));
+        Ref stripped = take(PyObject_CallMethodNoArgs(text.get(), names::strip));
+        Ref tuples = take(PyUnicode_Split(stripped.get(), nullptr, -1));
+        Ref out = take(PyList_New(PyList_GET_SIZE(tuples.get())));
+        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(tuples.get()); ++i)
+            PyList_SET_ITEM(out.get(), i, floats(PyList_GET_ITEM(tuples.get(), i), comma_.get()).release());
+        return out;
+    }
+
+    Ref first_vertex(PyObject* element) {
+        Ref coords = coordinates(element);
+        Ref zero = take(PyLong_FromLong(0));
+        return take(PyObject_GetItem(coords.get(), zero.get()));
+    }
+
+    Ref rings(PyObject* polygon) {
+        Ref out = take(PyList_New(0));
+        Ref outer = call1(polygon, names::find, outer_path_.get());
+        Ref first = coordinates(outer.get());
+        require(PyList_Append(out.get(), first.get()));
+        Ref inner = call1(polygon, names::findall, inner_path_.get());
+        for_each(inner.get(), [&](PyObject* ring) {
+            Ref c = coordinates(ring);
+            require(PyList_Append(out.get(), c.get()));
+        });
+        return out;
+    }
+
+    Ref multi_geometry(PyObject* element) {
+        Ref points = call1(element, names::findall, names::Point);
+        Ref lines = call1(element, names::findall, names::LineString);
+        Ref polygons = call1(element, names::findall, names::Polygon);
+        Py_ssize_t np = length(points.get()), nl = length(lines.get()), ng = length(polygons.get());
+        if (np && !nl && !ng) return dict2(names::MultiPoint, names::coordinates, mapped(points.get(), &KmlReader::first_vertex).get());
+        if (nl && !np && !ng) return dict2(names::MultiLineString, names::coordinates, mapped(lines.get(), &KmlReader::coordinates).get());
+        if (ng && !np && !nl) return dict2(names::MultiPolygon, names::coordinates, mapped(polygons.get(), &KmlReader::rings).get());
+        Ref members = take(PyList_New(0));
+        add_members(members.get(), points.get(), names::Point, &KmlReader::first_vertex);
+        add_members(members.get(), lines.get(), names::LineString, &KmlReader::coordinates);
+        add_members(members.get(), polygons.get(), names::Polygon, &KmlReader::rings);
+        if (PyList_GET_SIZE(members.get()) == 0) return Ref::newref(Py_None);
+        return dict2(names::GeometryCollection, names::geometries, members.get());
+    }
+
+    Ref track(PyObject* element) {
+        Ref coords = take(PyObject_CallMethodObjArgs(element, names::findall, gx_coord_.get(), namespaces_.get(), nullptr));
+        if (length(coords.get()) == 0) coords = call1(element, names::findall, coord_.get());
+        Ref vertices = take(PyList_New(0));
+        for_each(coords.get(), [&](PyObject* c) {
+            Ref text = take(PyObject_GetAttr(c, names::text));
+            Ref split = take(PyObject_CallMethod(text.get(), "split", nullptr));
+            Ref vertex = take(PyList_New(0));
+            for_each(split.get(), [&](PyObject* part) {
+                Ref f = take(PyNumber_Float(part));
+                require(PyList_Append(vertex.get(), f.get()));
+            });
+            require(PyList_Append(vertices.get(), vertex.get()));
+        });
+        return dict2(names::LineString, names::coordinates, vertices.get());
+    }
+
+    Ref read(PyObject* element) {
+        Ref tag = take(PyObject_GetAttr(element, names::tag));
+        if (equal(tag.get(), names::Point)) return dict2(tag.get(), names::coordinates, first_vertex(element).get());
+        if (equal(tag.get(), names::LineString)) return dict2(tag.get(), names::coordinates, coordinates(element).get());
+        if (equal(tag.get(), names::Polygon)) return dict2(tag.get(), names::coordinates, rings(element).get());
+        if (equal(tag.get(), multi_.get())) return multi_geometry(element);
+        if (equal(tag.get(), track_.get()) || equal(tag.get(), gx_track_.get())) return track(element);
+        return Ref::newref(Py_None);
+    }
+
+private:
+    using Part = Ref (KmlReader::*)(PyObject*);
+
+    static bool equal(PyObject* a, PyObject* b) { return require(PyObject_RichCompareBool(a, b, Py_EQ)) == 1; }
+    static Py_ssize_t length(PyObject* seq) {
+        Py_ssize_t n = PyObject_Length(seq);
+        if (n < 0) throw PyErrorSet{};
+        return n;
+    }
+    template <class F>
+    static void for_each(PyObject* seq, F&& f) {
+        Ref it = take(PyObject_GetIter(seq));
+        while (PyObject* raw = PyIter_Next(it.get())) {
+            Ref item = Ref::steal(raw);
+            f(item.get());
+        }
+        if (PyErr_Occurred()) throw PyErrorSet{};
+    }
+    Ref mapped(PyObject* elements, Part part) {
+        Ref out = take(PyList_New(0));
+        for_each(elements, [&](PyObject* e) { require(PyList_Append(out.get(), (this->*part)(e).get())); });
+        return out;
+    }
+    void add_members(PyObject* members, PyObject* elements, PyObject* type, Part part) {
+        for_each(elements, [&](PyObject* e) {
+            Ref d = dict2(type, names::coordinates, (this->*part)(e).get());
+            require(PyList_Append(members, d.get()));
+        });
+    }
+
+    Ref comma_ = text_of(",");
+    Ref multi_ = text_of("MultiGeometry");
+    Ref track_ = text_of("Track");
+    Ref gx_track_ = take(PyUnicode_FromFormat("{%s}Track", kGxNamespace));
+    Ref gx_coord_ = text_of("gx:coord");
+    Ref coord_ = text_of("coord");
+    Ref outer_path_ = text_of("outerBoundaryIs/LinearRing");
+    Ref inner_path_ = text_of("innerBoundaryIs/LinearRing");
+    Ref namespaces_ = take(Py_BuildValue("{s:s}", "gx", kGxNamespace));
+};
+
+Ref element_of(PyObject* geometry) {
+    if (PyUnicode_CheckExact(geometry)) return decoding::parse_xml(geometry);
+    Ref etree = module::global(names::etree);
+    Ref element_type = take(PyObject_GetAttr(etree.get(), names::Element_class));
+    if (reinterpret_cast<PyObject*>(Py_TYPE(geometry)) == element_type.get()) return Ref::newref(geometry);
+    raise_exception("The [geometry] parameter type not supported.");
+}
+
+}  // namespace
+
+PyObject* fromKml(Args& a) {
+    Ref element = element_of(a.obj[0]);
+    KmlReader reader;
+    return reader.read(element.get()).release();
+}
+
+}  // namespace geometry

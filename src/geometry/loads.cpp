@@ -1,0 +1,186 @@
+// Geometry.loads: the dispatch on the exact type of the argument, structured
+// input (dictionaries, collections, bare coordinate arrays typed by depth),
+// shapely geometries, and the calls back through the class.
+#include "geometry/decoding.h"
+#include "module/bodies.h"
+#include "module/function.h"
+#include "module/globals.h"
+#include "module/names.h"
+
+namespace geometry {
+namespace decoding {
+namespace {
+
+constexpr const char* kShouldBeList = "Invalid type in [coordinates] parameter. Should be [list]";
+
+bool has_key(PyObject* dict, PyObject* key) { return require(PyDict_Contains(dict, key)) == 1; }
+
+PyObject* get_key(PyObject* dict, PyObject* key) {
+    PyObject* v = PyDict_GetItemWithError(dict, key);
+    if (!v && !PyErr_Occurred()) PyErr_SetObject(PyExc_KeyError, key);
+    return require(v);
+}
+
+// Item 0 of an exact list, or the host's IndexError.
+PyObject* first_item(PyObject* list) {
+    if (PyList_GET_SIZE(list) == 0) raise(PyExc_IndexError, "list index out of range");
+    return PyList_GET_ITEM(list, 0);
+}
+
+// The nesting depth of a bare array, looking at item 0 of each level.
+int array_depth(PyObject* c) {
+    int depth = 1;
+    for (PyObject* level = c; depth <= 4; ++depth) {
+        PyObject* item = first_item(level);
+        if (!PyList_CheckExact(item)) return depth;
+        level = item;
+    }
+    return depth;
+}
+
+// A bare coordinate array (exactly a list) typed by its depth and the code.
+Ref depth_typed(PyObject* c, PyObject* code) {
+    switch (array_depth(c)) {
+    case 1:
+        if (PyList_GET_SIZE(c) < 2) raise_exception("Invalid [coordinates] parameter. Dimension should be greater than 1.");
+        if (code != Py_None && !code_is(code, -1) && !code_is(code, 0)) code_error(code, "-1,0");
+        return normalise(names::Point, c, code);
+    case 2:
+        if (code_is(code, 0)) return normalise(names::MultiPoint, c, code);
+        if (code_is(code, 1) || code_is(code, -1)) return normalise(names::LineString, c, code);
+        code_error(code, "-1,0,1");
+    case 3:
+        if (code_is(code, 1)) return normalise(names::MultiLineString, c, code);
+        if (code_is(code, 2) || code_is(code, -1)) return normalise(names::Polygon, c, code);
+        code_error(code, "-1,1,2");
+    case 4:
+        return normalise(names::MultiPolygon, c, code);
+    default:
+        raise_exception("Invalid [coordinates] parameter.");
+    }
+}
+
+Ref decode_members(PyObject* cls, PyObject* geometries) {
+    if (!PyList_Check(geometries)) raise_exception(kShouldBeList);
+    Ref members = take(PyList_New(0));
+    Ref it = take(PyObject_GetIter(geometries));
+    while (PyObject* raw = PyIter_Next(it.get())) {
+        Ref member = Ref::steal(raw);
+        if (!PyDict_Check(member.get())) raise_exception("Invalid type in [coordinates] parameter. Should be [dict]");
+        Ref decoded = call_loads(cls, member.get());
+        require(PyList_Append(members.get(), decoded.get()));
+    }
+    if (PyErr_Occurred()) throw PyErrorSet{};
+    return collection(members.get());
+}
+
+Ref structured_dict(PyObject* cls, PyObject* d, PyObject* code) {
+    if (has_key(d, names::coordinates)) {
+        Ref coords = Ref::newref(get_key(d, names::coordinates));
+        if (!PyList_CheckExact(coords.get())) raise_exception(kShouldBeList);
+        if (has_key(d, names::type)) {
+            Ref type = Ref::newref(get_key(d, names::type));
+            if (type.get() != Py_None) return normalise(type.get(), coords.get(), code);
+        }
+        return depth_typed(coords.get(), code);
+    }
+    if (has_key(d, names::geometries)) {
+        Ref geometries = Ref::newref(get_key(d, names::geometries));
+        return decode_members(cls, geometries.get());
+    }
+    raise_exception("Invalid [coordinates] parameter. [\"coordinates/geometries\" not found]");
+}
+
+bool is_geometry_type_name(PyObject* name) {
+    PyObject* const known[] = {names::Point,   names::MultiPoint,   names::LineString,        names::MultiLineString,
+                               names::Polygon, names::MultiPolygon, names::GeometryCollection};
+    for (PyObject* k : known)
+        if (PyUnicode_Compare(name, k) == 0) return true;
+    if (PyErr_Occurred()) throw PyErrorSet{};
+    return false;
+}
+
+// Any other type: a shapely geometry (by class name) is read through
+// cls.fromShapely and decoded again with the default code.
+Ref other_input(PyObject* cls, PyObject* obj) {
+    Ref name = take(PyType_GetName(Py_TYPE(obj)));
+    if (!is_geometry_type_name(name.get()))
+        raise_exception("[%U] is not a valid type in [coordinates] parameter.", name.get());
+    Ref dict = call_from_shapely(cls, obj);
+    return call_loads(cls, dict.get());
+}
+
+}  // namespace
+
+Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code) {
+    RecursionGuard guard(" while decoding a geometry");
+    if (PyList_CheckExact(coordinates)) return depth_typed(coordinates, code);
+    if (PyDict_CheckExact(coordinates)) return structured_dict(cls, coordinates, code);
+    if (PyUnicode_CheckExact(coordinates)) return read_text(cls, coordinates, code, text_branch(code));
+    return other_input(cls, coordinates);
+}
+
+PyObject* own_loads_class(PyObject* method) {
+    if (!PyMethod_Check(method)) return nullptr;
+    PyObject* f = PyMethod_GET_FUNCTION(method);
+    if (!Py_IS_TYPE(f, &FunctionType)) return nullptr;
+    if (reinterpret_cast<FunctionObject*>(f)->rec->body != &geometry::loads) return nullptr;
+    return PyMethod_GET_SELF(method);
+}
+
+Ref call_loads(PyObject* cls, PyObject* obj) {
+    Ref method = take(PyObject_GetAttr(cls, names::loads));
+    if (PyObject* own = own_loads_class(method.get())) return loads(own, obj, minus_one());
+    return take(PyObject_CallOneArg(method.get(), obj));
+}
+
+Ref call_from_shapely(PyObject* cls, PyObject* obj) {
+    PyObject* args[] = {cls, obj};
+    return take(PyObject_VectorcallMethod(names::fromShapely, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
+}
+
+Ref json_loads(PyObject* text) {
+    Ref json = module::global(names::json);
+    PyObject* args[] = {json.get(), text};
+    return take(PyObject_VectorcallMethod(names::loads, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
+}
+
+Ref collection(PyObject* members) {
+    Ref result = take(PyDict_New());
+    require(PyDict_SetItem(result.get(), names::type, names::GeometryCollection));
+    require(PyDict_SetItem(result.get(), names::geometries, members));
+    return result;
+}
+
+bool code_is(PyObject* code, long v) {
+    if (PyLong_CheckExact(code)) {
+        int overflow = 0;
+        long c = PyLong_AsLongAndOverflow(code, &overflow);
+        return !overflow && c == v;
+    }
+    Ref value = take(PyLong_FromLong(v));
+    return require(PyObject_RichCompareBool(code, value.get(), Py_EQ)) == 1;
+}
+
+void code_error(PyObject* code, const char* set) {
+    Ref text = take(PyObject_Format(code, nullptr));
+    raise_exception("[%U] should be one of [%s] in [code] parameter.", text.get(), set);
+}
+
+int text_branch(PyObject* code) {
+    if (code_is(code, -1) || code == Py_None) return -1;
+    for (long b = 0; b <= 2; ++b)
+        if (code_is(code, b)) return static_cast<int>(b);
+    code_error(code, "-1,0,1,2");
+}
+
+PyObject* minus_one() {
+    static PyObject* value = PyLong_FromLong(-1);  // a small int: immortal
+    return value;
+}
+
+}  // namespace decoding
+
+PyObject* loads(Args& a) { return decoding::loads(a.self, a.obj[0], a.obj[1]).release(); }
+
+}  // namespace geometry

@@ -1,0 +1,78 @@
+// Readers of geometries that a package already decoded: shapely and OGR
+// geometries by way of their GeoJSON text, GML 3.2 through pygml. None of
+// them normalises; the values come back as the package gives them.
+#include "geometry/decoding.h"
+#include "module/bodies.h"
+#include "module/globals.h"
+#include "module/names.h"
+
+namespace geometry {
+namespace {
+
+Ref call_package(PyObject* package_name, PyObject* function, PyObject* arg) {
+    Ref package = module::global(package_name);
+    PyObject* args[] = {package.get(), arg};
+    return take(PyObject_VectorcallMethod(function, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
+}
+
+// Tuples and lists become lists at every depth, sets and dicts are rebuilt
+// from converted members, ints, floats and texts stay the same objects, and
+// anything else becomes None.
+Ref as_lists(PyObject* value);
+
+Ref converted_items(PyObject* iterable, Ref into) {
+    Ref it = take(PyObject_GetIter(iterable));
+    while (PyObject* raw = PyIter_Next(it.get())) {
+        Ref item = Ref::steal(raw);
+        Ref c = as_lists(item.get());
+        require(PySet_Check(into.get()) ? PySet_Add(into.get(), c.get()) : PyList_Append(into.get(), c.get()));
+    }
+    if (PyErr_Occurred()) throw PyErrorSet{};
+    return into;
+}
+
+Ref converted_dict(PyObject* mapping) {
+    Ref out = take(PyDict_New());
+    Ref items = take(PyMapping_Items(mapping));
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(items.get()); ++i) {
+        PyObject* pair = PyList_GET_ITEM(items.get(), i);
+        Ref key = as_lists(PyTuple_GET_ITEM(pair, 0));
+        Ref value = as_lists(PyTuple_GET_ITEM(pair, 1));
+        require(PyDict_SetItem(out.get(), key.get(), value.get()));
+    }
+    return out;
+}
+
+Ref as_lists(PyObject* value) {
+    RecursionGuard guard(" while converting GML coordinates");
+    if (PyLong_Check(value) || PyFloat_Check(value) || PyUnicode_Check(value)) return Ref::newref(value);
+    if (PySet_Check(value)) return converted_items(value, take(PySet_New(nullptr)));
+    if (PyList_Check(value) || PyTuple_Check(value)) return converted_items(value, take(PyList_New(0)));
+    if (PyDict_Check(value)) return converted_dict(value);
+    return Ref::newref(Py_None);
+}
+
+}  // namespace
+
+PyObject* fromShapely(Args& a) {
+    Ref text = call_package(names::shapely, names::to_geojson, a.obj[0]);
+    return decoding::json_loads(text.get()).release();
+}
+
+PyObject* fromOgr(Args& a) {
+    Ref text = take(PyObject_CallMethodNoArgs(a.obj[0], names::ExportToJson));
+    return decoding::json_loads(text.get()).release();
+}
+
+// Text is parsed here with the safe parser; pygml takes the element.
+PyObject* fromGml(Args& a) {
+    Ref source = PyUnicode_Check(a.obj[0]) ? decoding::parse_xml(a.obj[0]) : Ref::newref(a.obj[0]);
+    Ref parsed = call_package(names::pygml, names::parse, source.get());
+    Ref result = take(PyObject_GetAttr(parsed.get(), names::dunder_geo_interface));
+    Ref coords = take(PyObject_GetItem(result.get(), names::coordinates));
+    Ref lists = as_lists(coords.get());
+    require(PyObject_SetItem(result.get(), names::coordinates, lists.get()));
+    return result.release();
+}
+
+}  // namespace geometry

@@ -1,0 +1,216 @@
+"""The readers Geometry.fromKml, fromGml, fromShapely and fromOgr: results as
+read (not normalised), the host's and the packages' errors, and XML that
+must not reach outside (no entities resolved, no DTD loaded)."""
+import json
+
+import pytest
+import shapely
+from lxml import etree
+from osgeo import ogr
+
+from models.ellipsoid import Geometry
+
+GX = "http://www.google.com/kml/ext/2.2"
+NOT_SUPPORTED = "The [geometry] parameter type not supported."
+
+
+def kml(text):
+    return Geometry.fromKml(text)
+
+
+@pytest.mark.parametrize("text, expected", [
+    ("<Point><coordinates>1,2,3 4,5</coordinates></Point>", {"type": "Point", "coordinates": [1.0, 2.0, 3.0]}),
+    ("<LineString><coordinates>\n\t1,2\n\t\t3,4e1\t</coordinates></LineString>",
+     {"type": "LineString", "coordinates": [[1.0, 2.0], [3.0, 40.0]]}),
+    ("<LineString/>", {"type": "LineString", "coordinates": None}),
+    ("<Polygon><outerBoundaryIs><LinearRing><coordinates>0,0 1,0 1,1 1,1</coordinates></LinearRing></outerBoundaryIs>"
+     "<innerBoundaryIs><LinearRing><coordinates>0.1,0.1 0.2,0.1 0.2,0.2</coordinates></LinearRing>"
+     "<LinearRing><coordinates>0.5,0.5 0.6,0.5 0.6,0.6</coordinates></LinearRing></innerBoundaryIs></Polygon>",
+     {"type": "Polygon", "coordinates": [[[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [1.0, 1.0]],
+                                         [[0.1, 0.1], [0.2, 0.1], [0.2, 0.2]], [[0.5, 0.5], [0.6, 0.5], [0.6, 0.6]]]}),
+    ("<Polygon><outerBoundaryIs><LinearRing/></outerBoundaryIs></Polygon>", {"type": "Polygon", "coordinates": [None]}),
+    ("<MultiGeometry><Point><coordinates>1,2</coordinates></Point><Point><coordinates>3,4</coordinates></Point>"
+     "</MultiGeometry>", {"type": "MultiPoint", "coordinates": [[1.0, 2.0], [3.0, 4.0]]}),
+    ("<MultiGeometry><LineString><coordinates>1,2 3,4</coordinates></LineString></MultiGeometry>",
+     {"type": "MultiLineString", "coordinates": [[[1.0, 2.0], [3.0, 4.0]]]}),
+    ("<MultiGeometry><Polygon><outerBoundaryIs><LinearRing><coordinates>0,0 1,0 1,1</coordinates></LinearRing>"
+     "</outerBoundaryIs></Polygon></MultiGeometry>",
+     {"type": "MultiPolygon", "coordinates": [[[[0.0, 0.0], [1.0, 0.0], [1.0, 1.0]]]]}),
+    ("<MultiGeometry><LineString><coordinates>1,2 3,4</coordinates></LineString>"
+     "<Point><coordinates>5,6</coordinates></Point></MultiGeometry>",
+     {"type": "GeometryCollection", "geometries": [{"type": "Point", "coordinates": [5.0, 6.0]},
+                                                   {"type": "LineString", "coordinates": [[1.0, 2.0], [3.0, 4.0]]}]}),
+    ("<MultiGeometry><MultiGeometry><Point><coordinates>1,2</coordinates></Point></MultiGeometry></MultiGeometry>", None),
+    ("<MultiGeometry/>", None),
+    ('<kml xmlns="http://www.opengis.net/kml/2.2"><Placemark><Point><coordinates>1,2</coordinates></Point>'
+     "</Placemark></kml>", None),
+    ("<Placemark><Point><coordinates>1,2</coordinates></Point></Placemark>", None),
+    ('<Point xmlns="http://www.opengis.net/kml/2.2"><coordinates>1,2</coordinates></Point>', None),
+    (f'<Track xmlns:gx="{GX}"><gx:coord>1 2 3</gx:coord><coord>9 9</coord><gx:coord>4 5</gx:coord></Track>',
+     {"type": "LineString", "coordinates": [[1.0, 2.0, 3.0], [4.0, 5.0]]}),
+    (f'<gx:Track xmlns:gx="{GX}"><when>2020</when><coord> 1 2 </coord></gx:Track>',
+     {"type": "LineString", "coordinates": [[1.0, 2.0]]}),
+    ("<Track/>", {"type": "LineString", "coordinates": []}),
+])
+def test_kml_elements(text, expected):
+    assert kml(text) == expected
+    assert kml(etree.fromstring(text)) == expected
+
+
+@pytest.mark.parametrize("text, exc", [
+    ("<Point/>", TypeError),
+    ("<Point><coordinates> </coordinates></Point>", IndexError),
+    ("<Point><coordinates></coordinates></Point>", AttributeError),
+    ("<Polygon/>", AttributeError),
+    ("<MultiGeometry><Polygon/></MultiGeometry>", AttributeError),
+    ("<Track><coord/></Track>", AttributeError),
+    ("<LineString><coordinates>1, 2</coordinates></LineString>", ValueError),
+    ("<LineString><coordinates>1,,2</coordinates></LineString>", ValueError),
+    ("<Point><coordinates>1,2", etree.XMLSyntaxError),
+])
+def test_kml_errors_reach_the_caller(text, exc):
+    with pytest.raises(exc):
+        kml(text)
+
+
+class Text(str):
+    pass
+
+
+@pytest.mark.parametrize("value", [b"<Point><coordinates>1,2</coordinates></Point>",
+                                   Text("<Point><coordinates>1,2</coordinates></Point>"), None,
+                                   etree.Comment("x")])
+def test_kml_refuses_other_types(value):
+    with pytest.raises(Exception) as info:
+        kml(value)
+    assert type(info.value) is Exception and str(info.value) == NOT_SUPPORTED
+
+
+@pytest.fixture
+def secret(tmp_path):
+    path = tmp_path / "secret.txt"
+    path.write_text("7,7 SECRET")
+    dtd = tmp_path / "evil.dtd"
+    dtd.write_text(f'<!ENTITY ext SYSTEM "file://{path}">')
+    return path, dtd
+
+
+def test_kml_resolves_no_external_entity(secret):
+    path, dtd = secret
+    text = (f'<!DOCTYPE Point [<!ENTITY ext SYSTEM "file://{path}">]>'
+            "<Point><coordinates>&ext;</coordinates></Point>")
+    unsafe = etree.XMLParser(resolve_entities=True)
+    assert "SECRET" in etree.fromstring(text, unsafe).findtext("coordinates")  # what is at stake
+    with pytest.raises(AttributeError):   # the entity stays unexpanded: no text at all
+        kml(text)
+    text = f'<!DOCTYPE Point SYSTEM "file://{dtd}"><Point><coordinates>&ext;</coordinates></Point>'
+    with pytest.raises(Exception) as info:
+        kml(text)
+    assert "SECRET" not in repr(info.value)
+
+
+def test_kml_expands_no_internal_entity():
+    text = ('<!DOCTYPE Point [<!ENTITY a "1,2"><!ENTITY b "&a; &a; &a; &a;">]>'
+            "<LineString><coordinates>3,4 &b;</coordinates></LineString>")
+    assert kml(text) == {"type": "LineString", "coordinates": [[3.0, 4.0]]}
+
+
+GML = "http://www.opengis.net/gml/3.2"
+
+
+@pytest.mark.parametrize("text, expected", [
+    (f'<gml:Point xmlns:gml="{GML}" gml:id="p"><gml:pos>1 2</gml:pos></gml:Point>',
+     {"type": "Point", "coordinates": [1.0, 2.0]}),
+    (f'<gml:Polygon xmlns:gml="{GML}" gml:id="p"><gml:exterior><gml:LinearRing><gml:posList>0 0 0 10 10 10 0 0'
+     "</gml:posList></gml:LinearRing></gml:exterior><gml:interior><gml:LinearRing><gml:posList>1 1 1 2 2 2 1 1"
+     "</gml:posList></gml:LinearRing></gml:interior></gml:Polygon>",
+     {"type": "Polygon", "coordinates": [[[0.0, 0.0], [0.0, 10.0], [10.0, 10.0], [0.0, 0.0]],
+                                         [[1.0, 1.0], [1.0, 2.0], [2.0, 2.0], [1.0, 1.0]]]}),
+])
+def test_gml_text_and_elements(text, expected):
+    assert Geometry.fromGml(text) == expected
+    assert Geometry.fromGml(etree.fromstring(text)) == expected
+
+
+def test_gml_resolves_no_external_entity(secret):
+    path, _ = secret
+    text = (f'<!DOCTYPE x [<!ENTITY ext SYSTEM "file://{path}">]>'
+            f'<gml:Point xmlns:gml="{GML}" gml:id="p"><gml:pos>&ext;</gml:pos></gml:Point>')
+    unsafe = etree.XMLParser(resolve_entities=True)
+    assert "SECRET" in etree.tostring(etree.fromstring(text, unsafe)).decode()
+    try:
+        result = Geometry.fromGml(text)
+    except Exception as e:  # noqa: BLE001 - refusing is fine, reading the file is not
+        result = e
+    assert "SECRET" not in repr(result) and "7.0" not in repr(result)
+
+
+class Parsed:
+    def __init__(self, mapping):
+        self.__geo_interface__ = mapping
+
+
+@pytest.mark.parametrize("mapping, expected", [
+    ({"type": "Point", "coordinates": (1, 2.5)}, {"type": "Point", "coordinates": [1, 2.5]}),
+    ({"type": "LineString", "coordinates": [[1, 2], (3, 4)], "crs": (1,)},
+     {"type": "LineString", "coordinates": [[1, 2], [3, 4]], "crs": (1,)}),
+    ({"type": "X", "coordinates": [None, frozenset([1]), b"x", {1, 2}, {"a": (1,)}, True, "s"]},
+     {"type": "X", "coordinates": [None, None, None, {1, 2}, {"a": [1]}, True, "s"]}),
+])
+def test_gml_coordinates_become_lists(monkeypatch, mapping, expected):
+    import pygml
+    monkeypatch.setattr(pygml, "parse", lambda source: Parsed(mapping))
+    result = Geometry.fromGml("<x/>")
+    assert result == expected and result is mapping
+    assert type(result["coordinates"]) is list
+
+
+@pytest.mark.parametrize("mapping, exc", [
+    ({"type": "GeometryCollection", "geometries": []}, KeyError),
+    ({"coordinates": [{(1, 2)}]}, TypeError),
+])
+def test_gml_failures(monkeypatch, mapping, exc):
+    import pygml
+    monkeypatch.setattr(pygml, "parse", lambda source: Parsed(mapping))
+    with pytest.raises(exc):
+        Geometry.fromGml("<x/>")
+
+
+def test_shapely_and_ogr_readers_do_not_normalise():
+    polygon = shapely.Polygon([(0, 0), (0, 0), (1, 0), (1, 1)])
+    expected = json.loads(shapely.to_geojson(polygon))
+    assert Geometry.fromShapely(polygon) == expected
+    assert expected["coordinates"][0][0] == expected["coordinates"][0][1]
+    collection = shapely.GeometryCollection([shapely.Point(1, 2), shapely.LineString([(0, 0), (1, 1)])])
+    assert [m["type"] for m in Geometry.fromShapely(collection)["geometries"]] == ["Point", "LineString"]
+    line = ogr.CreateGeometryFromWkt("LINESTRING (1 2 3, 1 2 3, 4 5 6)")
+    assert Geometry.fromOgr(line) == {"type": "LineString", "coordinates": [[1.0, 2.0, 3.0], [1.0, 2.0, 3.0], [4.0, 5.0, 6.0]]}
+
+
+class FakeOgr:
+    def __init__(self, text):
+        self.text = text
+
+    def ExportToJson(self):
+        return self.text
+
+
+@pytest.mark.parametrize("value, exc, message", [
+    (None, AttributeError, None),
+    (FakeOgr("[1, 2]"), TypeError, "Expected dict, got list"),
+    (FakeOgr("true"), TypeError, "Expected dict, got bool"),
+])
+def test_ogr_reader_errors(value, exc, message):
+    with pytest.raises(exc) as info:
+        Geometry.fromOgr(value)
+    if message:
+        assert str(info.value) == message
+
+
+def test_ogr_reader_returns_none_for_null():
+    assert Geometry.fromOgr(FakeOgr("null")) is None
+
+
+def test_shapely_reader_refuses_other_values():
+    with pytest.raises(TypeError):
+        Geometry.fromShapely([1, 2])

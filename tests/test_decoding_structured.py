@@ -1,0 +1,307 @@
+"""Geometry.loads on dictionaries, collections, bare coordinate arrays and
+shapely geometries: typing by depth and code, the normalisation (vertex
+keys, ring closing, float x and y), in-place rewriting of the caller's
+lists, dispatch through the class, deep nesting and memory."""
+import collections
+import gc
+import math
+import sys
+import tracemalloc
+
+import pytest
+import shapely
+
+from models.ellipsoid import Geometry, Topology
+
+DIM = "Invalid [coordinates] parameter. Dimension should be greater than 1."
+NV1 = "Invalid [coordinates] parameter. The number of vertices should be greater than 1."
+NV2 = "Invalid [coordinates] parameter. The number of vertices should be greater than 2."
+LIST = "Invalid type in [coordinates] parameter. Should be [list]"
+
+
+def raises(exc, message, *args):
+    with pytest.raises(exc) as info:
+        Geometry.loads(*args)
+    assert type(info.value) is exc
+    if message is not None:
+        assert str(info.value) == message
+
+
+@pytest.mark.parametrize("args, expected", [
+    (([120, 38],), {"type": "Point", "coordinates": [120.0, 38.0]}),
+    (([[1, 2], [3, 4]],), {"type": "LineString", "coordinates": [[1.0, 2.0], [3.0, 4.0]]}),
+    (([[1, 2], [3, 4]], 0), {"type": "MultiPoint", "coordinates": [[1.0, 2.0], [3.0, 4.0]]}),
+    (([[1, 2], [3, 4]], True), {"type": "LineString", "coordinates": [[1.0, 2.0], [3.0, 4.0]]}),
+    (([[[0, 0], [1, 0], [1, 1]]],), {"type": "Polygon", "coordinates": [[[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [0.0, 0.0]]]}),
+    (([[[0, 0], [1, 0], [1, 1]]], 1), {"type": "MultiLineString", "coordinates": [[[0.0, 0.0], [1.0, 0.0], [1.0, 1.0]]]}),
+    (([1, 2], None), {"type": "Point", "coordinates": [1.0, 2.0]}),
+    (([[[[0, 0], [1, 0], [1, 1]]]], None),
+     {"type": "MultiPolygon", "coordinates": [[[[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [0.0, 0.0]]]]}),
+    (({"coordinates": [1, 2]},), {"type": "Point", "coordinates": [1.0, 2.0]}),
+    (({"type": None, "coordinates": [1, 2]},), {"type": "Point", "coordinates": [1.0, 2.0]}),
+    (({"geometries": [{"coordinates": [1, 2]}], "type": "Polygon"}, 2),
+     {"type": "GeometryCollection", "geometries": [{"type": "Point", "coordinates": [1.0, 2.0]}]}),
+    (({"type": "Polygon", "coordinates": []},), {"type": "Polygon", "coordinates": []}),
+    (({"type": "MultiPoint", "coordinates": [[1, 2], [1, 2]]},),
+     {"type": "MultiPoint", "coordinates": [[1.0, 2.0], [1.0, 2.0]]}),
+    (({"type": "Point", "coordinates": ["12.5", 3]},), {"type": "Point", "coordinates": [12.5, 3.0]}),
+    (({"type": "Point", "coordinates": [1, 2, 9]},), {"type": "Point", "coordinates": [1.0, 2.0, 9]}),
+])
+def test_structured_input(args, expected):
+    result = Geometry.loads(*args)
+    assert repr(result) == repr(expected)
+
+
+@pytest.mark.parametrize("args, exc, message", [
+    (([5],), Exception, DIM),
+    (([],), IndexError, "list index out of range"),
+    (([[]],), IndexError, "list index out of range"),
+    (([[1, 2], [3, 4]], None), Exception, "[None] should be one of [-1,0,1] in [code] parameter."),
+    (([[1, 2], [3, 4]], 2), Exception, "[2] should be one of [-1,0,1] in [code] parameter."),
+    (([[[0, 0]]], 0), Exception, "[0] should be one of [-1,1,2] in [code] parameter."),
+    (([1, 2], 1), Exception, "[1] should be one of [-1,0] in [code] parameter."),
+    (([[[[[0, 0]]]]],), Exception, "Invalid [coordinates] parameter."),
+    (((1, 2),), Exception, "[tuple] is not a valid type in [coordinates] parameter."),
+    ((None,), Exception, "[NoneType] is not a valid type in [coordinates] parameter."),
+    ((collections.OrderedDict(),), Exception, "[OrderedDict] is not a valid type in [coordinates] parameter."),
+    ((shapely.LinearRing([(0, 0), (1, 0), (1, 1)]),), Exception,
+     "[LinearRing] is not a valid type in [coordinates] parameter."),
+    (({"type": "MultiPoint", "coordinates": [1, 2]},), Exception, DIM),
+    (({"coordinates": (1, 2)},), Exception, LIST),
+    (({"geometries": ({"coordinates": [1, 2]},)},), Exception, LIST),
+    (({"geometries": [[1, 2]]},), Exception, "Invalid type in [coordinates] parameter. Should be [dict]"),
+    (({"geometries": [collections.OrderedDict(coordinates=[1, 2])]},), Exception,
+     "[OrderedDict] is not a valid type in [coordinates] parameter."),
+    (({},), Exception, 'Invalid [coordinates] parameter. ["coordinates/geometries" not found]'),
+    (("1 2", 3), Exception, "[3] should be one of [-1,0,1,2] in [code] parameter."),
+    (("1 2", "0"), Exception, "[0] should be one of [-1,0,1,2] in [code] parameter."),
+    (({"type": "Polygon", "coordinates": [[[1, 2], [3, 4], [5, 6]]]}, 1), Exception,
+     "[1] should be one of [-1,2] in [code] parameter."),
+    (({"type": "GeometryCollection", "coordinates": []},), Exception, "Invalid parameter."),
+    (({"type": "point", "coordinates": [1, 2]},), Exception, "Invalid parameter."),
+    (({"type": "LineString", "coordinates": [[3, 4], [3, 4]]},), Exception, NV1),
+    (({"type": "LineString", "coordinates": []},), Exception, NV1),
+    (({"type": "Polygon", "coordinates": [[[0, 0], [1, 1]]]},), Exception, NV2),
+    (({"type": "Polygon", "coordinates": [[[0, 0], [0, 0], [0, 0]]]},), Exception, NV2),
+    (({"type": "MultiPolygon", "coordinates": [([[0, 0], [1, 0], [1, 1]],)]},), Exception, LIST),
+    (({"type": "MultiPolygon", "coordinates": [[([0, 0], [1, 0], [1, 1])]]},), Exception, LIST),
+    (({"type": "MultiPoint", "coordinates": [(1, 2)]},), Exception, DIM),
+    (({"type": "LineString", "coordinates": [[1, 2], 5]},), TypeError, "'int' object is unsliceable"),
+    (({"type": "LineString", "coordinates": [[1, 2], ["a", 2]]},), ValueError, None),
+    (({"type": "Point", "coordinates": [None, 2]},), TypeError, None),
+    (('{"type": "Point", "bbox": [1, 2]}',), TypeError, "Expected list, got NoneType"),
+    (('{"type": "LineString", "bbox": [1, 2]}',), TypeError, "object of type 'NoneType' has no len()"),
+    (('{"type": "MultiPoint", "bbox": [1, 2]}',), TypeError, "'NoneType' object is not iterable"),
+    (({"type": "Polygon", "coordinates": [([0, 0], [1, 0], [1, 1])]},), AttributeError,
+     "'tuple' object has no attribute 'append'"),
+    (({"type": "MultiLineString", "coordinates": [{"a": 1, "b": 2}]},), KeyError, "0"),
+])
+def test_structured_refusals(args, exc, message):
+    raises(exc, message, *args)
+
+
+@pytest.mark.parametrize("line, expected", [
+    ([[1, 2], [1.0, 2.0]], "[[1.0, 2.0], [1.0, 2.0]]"),        # int and float keys differ
+    ([[0.0, 5], [-0.0, 5]], "[[0.0, 5.0], [-0.0, 5.0]]"),      # signed zeros differ
+    ([[0, 0, 5], [0, 0, 6], [1, 1]], "[[0.0, 0.0, 5], [1.0, 1.0]]"),  # only x and y count
+    ([[math.nan, 1], [float("nan"), 1], [2, 2]], "[[nan, 1.0], [2.0, 2.0]]"),  # every NaN agrees
+    ([[2**70, 1], [2**70, 1], [0, 0]], "[[1.1805916207174113e+21, 1.0], [0.0, 0.0]]"),  # large ints by value
+    ([[1, 2], (1, 2), [1, 2]], None),                            # a tuple's key differs from a list's
+    ([[1, 2], [1, 2], [1, 2], [3, 4], [3, 4], [1, 2]], "[[1.0, 2.0], [3.0, 4.0], [1.0, 2.0]]"),
+])
+def test_vertex_keys_compare_text(line, expected):
+    if expected is None:
+        raises(Exception, DIM, line)
+        assert len(line) == 3
+        return
+    result = Geometry.loads({"type": "LineString", "coordinates": line})
+    assert repr(result["coordinates"]) == expected
+
+
+class Shouty:
+    """An ordinate whose text looks like 1.0: its key equals that of 1.0."""
+
+    def __repr__(self):
+        return "1.0"
+
+    def __float__(self):
+        return 1.0
+
+
+def test_vertex_key_uses_text_for_other_objects():
+    line = [[1.0, 2.0], [Shouty(), 2.0], [3.0, 4.0]]
+    Geometry.loads({"type": "LineString", "coordinates": line})
+    assert line == [[1.0, 2.0], [3.0, 4.0]]
+
+
+@pytest.mark.parametrize("ring, closed_by_append", [
+    ([[0, 0], [1, 0], [1, 1], [0.0, 0.0]], True),       # whole-vertex texts differ
+    ([[0, 0, 1], [1, 0], [1, 1], [0, 0, 2]], True),     # all ordinates compared
+    ([[0, 0], [1, 1], [0, 0]], False),
+    ([[-0.0, 0], [1, 1], [2, 2], [0.0, 0]], True),
+])
+def test_ring_closing(ring, closed_by_append):
+    n = len(ring)
+    first = ring[0]
+    Geometry.loads({"type": "Polygon", "coordinates": [ring]})
+    assert len(ring) == n + closed_by_append
+    assert (ring[-1] is first) == closed_by_append
+
+
+def test_caller_lists_rewritten_in_place():
+    ring = [[0, 0], [0, 0], [1, 0], [1, 1]]
+    coords = [ring]
+    geometry = {"type": "Polygon", "coordinates": coords}
+    result = Geometry.loads(geometry)
+    assert result["coordinates"] is coords
+    assert result["type"] is geometry["type"]
+    assert list(result) == ["type", "coordinates"]
+    assert geometry == {"type": "Polygon", "coordinates": coords}   # the dict itself unchanged
+    assert ring == [[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [0.0, 0.0]]
+    assert ring[-1] is ring[0]
+    assert all(type(v) is float for vertex in ring for v in vertex)
+
+
+def test_bare_array_result_is_the_callers_list():
+    line = [[1, 2], [1, 2], [3, 4]]
+    result = Geometry.loads(line)
+    assert result["coordinates"] is line and line == [[1.0, 2.0], [3.0, 4.0]]
+
+
+def test_failure_leaves_earlier_parts_rewritten():
+    first, second = [[0, 0], [0, 0], [1, 1]], [[3, 4], [3, 4]]
+    raises(Exception, NV1, {"type": "MultiLineString", "coordinates": [first, second]})
+    assert first == [[0.0, 0.0], [1.0, 1.0]] and second == [[3, 4]]
+
+
+class Shrinking:
+    """An ordinate whose float conversion empties its own vertex."""
+
+    def __init__(self, vertex):
+        self.vertex = vertex
+
+    def __float__(self):
+        self.vertex.clear()
+        return 1.0
+
+
+def test_vertex_changed_by_a_conversion_fails_as_the_host_does():
+    vertex = [None, 2]
+    vertex[0] = Shrinking(vertex)
+    with pytest.raises(IndexError, match="list assignment index out of range"):
+        Geometry.loads(vertex)
+
+
+def test_tuple_ring_passes_when_closed_and_free_of_repeats():
+    ring = ([0, 0], [1, 0], [1, 1], [0, 0])
+    result = Geometry.loads({"type": "Polygon", "coordinates": [ring]})
+    assert result["coordinates"][0] is ring and ring[1] == [1.0, 0.0]
+
+
+def test_shared_vertex_converted_once_through_every_alias():
+    v = [1, 2]
+    line = [v, [3, 4], v]
+    Geometry.loads({"type": "LineString", "coordinates": line})
+    assert line[0] is line[2] and v == [1.0, 2.0]
+
+
+def test_shapely_geometries_are_read_and_normalised():
+    polygon = shapely.Polygon([(0, 0), (0, 0), (1, 0), (1, 1)])
+    result = Geometry.loads(polygon, 1)   # the caller's code is not passed on
+    assert result == {"type": "Polygon", "coordinates": [[[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [0.0, 0.0]]]}
+
+
+class Calls(Geometry):
+    log = []
+
+    @classmethod
+    def loads(cls, coordinates, code=-1):
+        cls.log.append(coordinates)
+        return Geometry.loads.__func__(cls, coordinates, code)
+
+    @classmethod
+    def fromShapely(cls, geometry):
+        cls.log.append("fromShapely")
+        return {"type": "Point", "coordinates": [7, 8]}
+
+
+def test_inner_calls_go_through_the_class():
+    Calls.log = []
+    result = Calls.loads("GEOMETRYCOLLECTION(POINT(1 2),LINESTRING(1 2,3 4))", 0)
+    assert [g["type"] for g in result["geometries"]] == ["Point", "LineString"]
+    assert Calls.log[1:] == ["POINT(1 2)", "LINESTRING(1 2,3 4)"]
+    Calls.log = []
+    assert Calls.loads(shapely.Point(1, 2)) == {"type": "Point", "coordinates": [7.0, 8.0]}
+    assert Calls.log[1:] == ["fromShapely", {"type": "Point", "coordinates": [7.0, 8.0]}]
+    Calls.log = []
+    assert Calls.loads('{"coordinates": [[1, 2], [3, 4]]}', None)["type"] == "LineString"
+    assert Calls.log[1:] == [[[1.0, 2.0], [3.0, 4.0]]]
+
+
+def test_topology_uses_the_same_decoding():
+    assert Topology.loads("POINT(1 2)") == {"type": "Point", "coordinates": [1.0, 2.0]}
+
+
+class WrongResult(Geometry):
+    @classmethod
+    def fromShapely(cls, geometry):
+        return [1, 2]
+
+
+def test_results_returned_directly_are_tested():
+    with pytest.raises(TypeError, match="Expected dict, got list"):
+        WrongResult.loads("0101000000000000000000F03F0000000000000040")
+
+
+@pytest.mark.parametrize("make", [
+    lambda n: {"geometries": [make_nested(n)]},
+    lambda n: "POINT(" * n + "1 2" + ")" * n,
+    lambda n: "[" * n + "]" * n,
+])
+def test_deep_nesting_raises_recursion_error(make):
+    with pytest.raises(RecursionError):
+        Geometry.loads(make(100000))
+
+
+def make_nested(n):
+    d = {"coordinates": [1, 2]}
+    for _ in range(n):
+        d = {"geometries": [d]}
+    return d
+
+
+def test_nested_collections_are_flattened_without_depth():
+    text = "GEOMETRYCOLLECTION(" * 100000 + "POINT(1 2), LINESTRING(1 2,3 4)" + ")" * 100000
+    assert [g["type"] for g in Geometry.loads(text)["geometries"]] == ["Point", "LineString"]
+
+
+def test_memory_stays_flat_over_many_calls():
+    inputs = [
+        lambda: [[[0, 0], [1, 0], [1, 0], [1, 1]]],
+        lambda: {"geometries": [{"coordinates": [1, 2]}, {"type": "LineString", "coordinates": [[1, 2], [3, 4]]}]},
+        lambda: "GEOMETRYCOLLECTION(POINT(1 2),POLYGON((0 0,1 0,1 1)))",
+        lambda: "MULTIPOLYGON(((0 0,1 0,1 1,0 0)),((5 5,6 5,6 6)))",
+        lambda: '{"type": "Point", "coordinates": [1, NaN]}',
+        lambda: "1 2,3 4,5 6",
+        lambda: "(1 x)",
+        lambda: {"type": "LineString", "coordinates": [[1, 2], [1, 2]]},
+    ]
+
+    def run(times):
+        for _ in range(times):
+            for make in inputs:
+                try:
+                    Geometry.loads(make())
+                except Exception:  # noqa: BLE001 - failures must not leak either
+                    pass
+
+    run(200)
+    gc.collect()
+    tracemalloc.start()
+    before = tracemalloc.get_traced_memory()[0]
+    run(10000)
+    gc.collect()
+    after = tracemalloc.get_traced_memory()[0]
+    tracemalloc.stop()
+    assert after - before < 64 * 1024
+    assert sys.getrefcount(None) > 0
