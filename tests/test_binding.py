@@ -288,3 +288,19 @@ def test_accepted_arguments_reach_the_body(call):
         assert "incorrect type" not in str(exc) and "positional argument" not in str(exc)
     except Exception:
         pass
+
+
+def test_result_is_tested_after_the_body():
+    import shapely
+
+    class Sub(Geometry):
+        @classmethod
+        def loads(cls, coordinates, code=-1):
+            if isinstance(coordinates, dict):
+                return "not a dict"
+            return Geometry.loads.__func__(cls, coordinates, code)
+
+    # The body hands back what the override made of the shapely geometry's dictionary.
+    with pytest.raises(TypeError) as info:
+        Sub.loads(shapely.Point(1, 2))
+    assert str(info.value) == "Expected dict, got str"
