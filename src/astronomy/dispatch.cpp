@@ -6,6 +6,7 @@
 #include "module/errors.h"
 #include "module/globals.h"
 #include "module/names.h"
+#include "module/own_method.h"
 #include "module/pytext.h"
 
 #include <initializer_list>
@@ -13,8 +14,6 @@
 namespace astronomy {
 
 namespace {
-
-PyObject* g_own[static_cast<int>(Own::count)];  // strong references, kept for the module's life
 
 PyObject* name_of(Own m) {
     switch (m) {
@@ -29,6 +28,25 @@ PyObject* name_of(Own m) {
     case Own::solarMeanAnomaly: return names::m_solarMeanAnomaly;
     case Own::eclipticLongitude: return names::m_eclipticLongitude;
     case Own::sunCoords: return names::m_sunCoords;
+    case Own::count: break;
+    }
+    return nullptr;
+}
+
+// The body each formula's own method runs (the overloads taking Args).
+Body body_of(Own m) {
+    switch (m) {
+    case Own::UTCtoJulian: return static_cast<Body>(&astronomy::UTCtoJulian);
+    case Own::JulianToUTC: return static_cast<Body>(&astronomy::JulianToUTC);
+    case Own::to2000Year: return static_cast<Body>(&astronomy::to2000Year);
+    case Own::rightAscension: return static_cast<Body>(&astronomy::rightAscension);
+    case Own::declination: return static_cast<Body>(&astronomy::declination);
+    case Own::azimuth: return static_cast<Body>(&astronomy::azimuth);
+    case Own::altitude: return static_cast<Body>(&astronomy::altitude);
+    case Own::siderealTime: return static_cast<Body>(&astronomy::siderealTime);
+    case Own::solarMeanAnomaly: return static_cast<Body>(&astronomy::solarMeanAnomaly);
+    case Own::eclipticLongitude: return static_cast<Body>(&astronomy::eclipticLongitude);
+    case Own::sunCoords: return static_cast<Body>(&astronomy::sunCoords);
     case Own::count: break;
     }
     return nullptr;
@@ -79,21 +97,7 @@ double call_lb(PyObject* cls, Own m, double l, double b, bool b_integer) {
 
 }  // namespace
 
-void remember_own_methods(PyObject* cls) {
-    for (int i = 0; i < static_cast<int>(Own::count); ++i) {
-        PyObject* found = plain_lookup(cls, name_of(static_cast<Own>(i)));
-        if (!found) {
-            PyErr_SetString(PyExc_SystemError, "Astronomy lacks one of its methods");
-            throw PyErrorSet{};
-        }
-        Py_XSETREF(g_own[i], Py_NewRef(found));
-    }
-}
-
-bool is_own(PyObject* cls, Own m) {
-    PyObject* found = plain_lookup(cls, name_of(m));
-    return found && found == g_own[static_cast<int>(m)];
-}
+bool is_own(PyObject* cls, Own m) { return resolves_to_own(cls, name_of(m), body_of(m)); }
 
 double as_double(PyObject* v) {
     if (PyFloat_CheckExact(v)) return PyFloat_AS_DOUBLE(v);
@@ -180,8 +184,6 @@ namespace astronomy {
 int init(PyObject*) {
     return guarded(-1, [] {
         datetime_init();
-        Ref cls = module::global(names::Astronomy);
-        remember_own_methods(cls.get());
         return 0;
     });
 }

@@ -17,8 +17,6 @@ namespace astronomy {
 enum class Own { UTCtoJulian, JulianToUTC, to2000Year, rightAscension, declination, azimuth, altitude,
                  siderealTime, solarMeanAnomaly, eclipticLongitude, sunCoords, count };
 
-// Records the class's own method objects; once, at start-up.
-void remember_own_methods(PyObject* cls);
 // Whether `cls` still finds the module's own method under that name.
 bool is_own(PyObject* cls, Own m);
 

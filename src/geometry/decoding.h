@@ -20,9 +20,8 @@ Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code);
 // directly; an override is called as the host would.
 Ref call_loads(PyObject* cls, PyObject* obj);
 
-// When `cls.loads` is this module's own method: the class to run it with
-// (borrowed from `method`), else nullptr. `method` is `cls.loads`.
-PyObject* own_loads_class(PyObject* method);
+// Whether `cls.loads` is still this module's own method.
+bool own_loads(PyObject* cls);
 
 // `cls.fromShapely(obj)`, looked up on cls at the moment of the call.
 Ref call_from_shapely(PyObject* cls, PyObject* obj);

@@ -3,7 +3,7 @@
 // shapely geometries, and the calls back through the class.
 #include "geometry/decoding.h"
 #include "module/bodies.h"
-#include "module/function.h"
+#include "module/own_method.h"
 #include "module/globals.h"
 #include "module/names.h"
 
@@ -120,17 +120,11 @@ Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code) {
     return other_input(cls, coordinates);
 }
 
-PyObject* own_loads_class(PyObject* method) {
-    if (!PyMethod_Check(method)) return nullptr;
-    PyObject* f = PyMethod_GET_FUNCTION(method);
-    if (!Py_IS_TYPE(f, &FunctionType)) return nullptr;
-    if (reinterpret_cast<FunctionObject*>(f)->rec->body != &geometry::loads) return nullptr;
-    return PyMethod_GET_SELF(method);
-}
+bool own_loads(PyObject* cls) { return resolves_to_own(cls, names::loads, static_cast<Body>(&geometry::loads)); }
 
 Ref call_loads(PyObject* cls, PyObject* obj) {
+    if (own_loads(cls)) return loads(cls, obj, minus_one());
     Ref method = take(PyObject_GetAttr(cls, names::loads));
-    if (PyObject* own = own_loads_class(method.get())) return loads(own, obj, minus_one());
     return take(PyObject_CallOneArg(method.get(), obj));
 }
 

@@ -175,11 +175,11 @@ private:
     }
 
     Ref member(PyObject* cls, Span m) {
-        Ref method = take(PyObject_GetAttr(cls, names::loads));
-        if (PyObject* own = own_loads_class(method.get())) {
+        if (own_loads(cls)) {
             RecursionGuard guard(" while decoding a collection member");
-            return read(own, m, minus_one(), -1);
+            return read(cls, m, minus_one(), -1);
         }
+        Ref method = take(PyObject_GetAttr(cls, names::loads));
         Ref text = substring(m);
         return take(PyObject_CallOneArg(method.get(), text.get()));
     }

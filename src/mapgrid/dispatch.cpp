@@ -3,34 +3,24 @@
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/names.h"
+#include "module/own_method.h"
 #include "module/pytext.h"
 
 namespace mapgrid {
 
 namespace {
 
-// MapGrid's own class attributes for the methods called through cls, as the
-// class was made. Strong references: rebinding MapGrid.map leaves them
-// unmatched, and calls then go through Python.
-PyObject* own_methods[3] = {};
+// The methods called through cls, with the bodies they run when cls still
+// resolves them to MapGrid's own.
 PyObject* const* own_names[3] = {&names::map, &names::parse, &names::corner1000000};
+const Body own_bodies[3] = {&mapgrid::map, &mapgrid::parse, &mapgrid::corner1000000};
 
 PyObject* scale_numbers[sheet::kScales] = {};
 
 }  // namespace
 
-int init(PyObject* module) {
+int init(PyObject*) {
     return guarded(-1, [&] {
-        Ref cls = take(PyObject_GetAttr(module, names::MapGrid));
-        PyObject* dict = reinterpret_cast<PyTypeObject*>(cls.get())->tp_dict;
-        for (int k = 0; k < 3; ++k) {
-            PyObject* own = PyDict_GetItemWithError(dict, *own_names[k]);
-            if (!own) {
-                if (!PyErr_Occurred()) PyErr_SetObject(PyExc_AttributeError, *own_names[k]);
-                throw PyErrorSet{};
-            }
-            Py_XSETREF(own_methods[k], Py_NewRef(own));
-        }
         for (int k = 0; k < sheet::kScales; ++k)
             if (!scale_numbers[k]) scale_numbers[k] = require(PyLong_FromLongLong(sheet::kTable[k].denominator));
         return 0;
@@ -41,19 +31,7 @@ Ref method_of(PyObject* cls, PyObject* name) { return take(PyObject_GetAttr(cls,
 
 namespace {
 
-// What getattr(cls, name) finds, short of calling it: the class's own
-// attribute lookup, unless its metaclass changes attribute access or holds a
-// data descriptor of that name.
-bool resolves_to_own(PyObject* cls, int k) {
-    PyObject* name = *own_names[k];
-    PyTypeObject* meta = Py_TYPE(cls);
-    if (meta != &PyType_Type) {
-        if (meta->tp_getattro != PyType_Type.tp_getattro) return false;
-        PyObject* on_meta = _PyType_Lookup(meta, name);
-        if (on_meta && Py_TYPE(on_meta)->tp_descr_set) return false;
-    }
-    return _PyType_Lookup(reinterpret_cast<PyTypeObject*>(cls), name) == own_methods[k];
-}
+bool resolves_to_own(PyObject* cls, int k) { return ::resolves_to_own(cls, *own_names[k], own_bodies[k]); }
 
 // What a class resolves for the names the bodies read, for one version of
 // that class. The host gives a class a new version tag whenever an attribute

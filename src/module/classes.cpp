@@ -7,6 +7,7 @@
 #include "module/function.h"
 #include "module/globals.h"
 #include "module/names.h"
+#include "module/own_method.h"
 
 #include <string>
 
@@ -75,6 +76,7 @@ void add_methods(PyObject* ns, ClassId id, PyObject* class_name) {
         }
         Ref key = namespace_key(rec->name, class_name);
         require(PyObject_SetItem(ns, key.get(), wrapped.get()));
+        register_own_method(rec->body, wrapped.get());
     }
 }
 

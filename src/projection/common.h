@@ -52,4 +52,7 @@ PyObject* float_pair(double first, double second);
 // converted (OverflowError), as math.floor says.
 void check_floorable(double v);
 
+// The body of centralMeridian, for calls that reach the module's own method.
+Ref central_meridian(PyObject* cls, PyObject* longitude, PyObject* zone, PyObject* zoneCode);
+
 }  // namespace projection

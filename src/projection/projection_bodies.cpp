@@ -3,6 +3,7 @@
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/names.h"
+#include "module/own_method.h"
 #include "module/pytext.h"
 #include "projection/albers.h"
 #include "projection/common.h"
@@ -50,9 +51,13 @@ void check_cone(Args& a) {
 // Gauss-Krüger central meridian when none is passed: cls.centralMeridian
 // of the longitude in 6-degree zones; the result must be a float.
 double meridian_of(PyObject* cls, PyObject* longitude) {
-    PyObject* args[] = {cls, longitude, consts::k6};
-    Ref cm = take(PyObject_VectorcallMethod(names::centralMeridian, args, 1,
-                                            consts::kw_zone));
+    Ref cm;
+    if (resolves_to_own(cls, names::centralMeridian, &centralMeridian)) {
+        cm = central_meridian(cls, longitude, Py_None, consts::k6);
+    } else {
+        PyObject* args[] = {cls, longitude, consts::k6};
+        cm = take(PyObject_VectorcallMethod(names::centralMeridian, args, 1, consts::kw_zone));
+    }
     if (!PyFloat_CheckExact(cm.get()))
         raise(PyExc_TypeError, "Expected %s, got %.200s", "float", Py_TYPE(cm.get())->tp_name);
     return PyFloat_AS_DOUBLE(cm.get());

@@ -1,6 +1,7 @@
 // Bodies of Projection.zone and Projection.centralMeridian.
 #include "module/bodies.h"
 #include "module/names.h"
+#include "module/own_method.h"
 #include "projection/common.h"
 #include "projection/zones.h"
 
@@ -22,8 +23,17 @@ bool is_three(PyObject* zoneCode) {
     return fits && v == 3;
 }
 
+Ref zone_of(double longitude, PyObject* zoneCode) {
+    check_range("longitude", longitude, 180);
+    const long long z = is_three(zoneCode) ? zones::zone3(longitude) : zones::zone6(longitude);
+    return take(PyLong_FromLongLong(z));
+}
+
 // cls.zone(longitude=..., zoneCode=...), whose result must be an int or None.
+// `longitude` is an exact float and `zoneCode` an exact int, so the module's
+// own zone would take them unconverted.
 Ref zone_through_class(PyObject* cls, PyObject* longitude, PyObject* zoneCode) {
+    if (resolves_to_own(cls, names::zone, &zone)) return zone_of(PyFloat_AS_DOUBLE(longitude), zoneCode);
     PyObject* args[] = {cls, longitude, zoneCode};
     Ref z = take(PyObject_VectorcallMethod(names::zone, args, 1, consts::kw_zone));
     if (z.get() != Py_None && !PyLong_CheckExact(z.get()))
@@ -37,24 +47,21 @@ Ref zone_through_class(PyObject* cls, PyObject* longitude, PyObject* zoneCode) {
 
 }  // namespace
 
-PyObject* zone(Args& a) {
-    const double longitude = a.num[0];
-    check_range("longitude", longitude, 180);
-    const long long z = is_three(a.obj[1]) ? zones::zone3(longitude) : zones::zone6(longitude);
-    return require(PyLong_FromLongLong(z));
-}
+PyObject* zone(Args& a) { return zone_of(a.num[0], a.obj[1]).release(); }
 
-PyObject* centralMeridian(Args& a) {
-    Ref zone = Ref::newref(a.obj[1]);
-    if (a.obj[0] != Py_None) zone = zone_through_class(a.self, a.obj[0], a.obj[2]);
+Ref central_meridian(PyObject* cls, PyObject* longitude, PyObject* zone_arg, PyObject* zoneCode) {
+    Ref zone = Ref::newref(zone_arg);
+    if (longitude != Py_None) zone = zone_through_class(cls, longitude, zoneCode);
     if (zone.get() == Py_None) invalid("zone");
-    const bool three = is_three(a.obj[2]);
+    const bool three = is_three(zoneCode);
     bool fits = false;
     const long long z = int_value(zone.get(), &fits);
     const long long top = three ? 120 : 60;
     if (!fits || z < 1 || z > top) zone_range_error(zone.get(), static_cast<int>(top));
-    if (three) return require(PyLong_FromLongLong(zones::meridian3(z)));
-    return require(PyFloat_FromDouble(zones::meridian6(z)));
+    if (three) return take(PyLong_FromLongLong(zones::meridian3(z)));
+    return take(PyFloat_FromDouble(zones::meridian6(z)));
 }
+
+PyObject* centralMeridian(Args& a) { return central_meridian(a.self, a.obj[0], a.obj[1], a.obj[2]).release(); }
 
 }  // namespace projection
