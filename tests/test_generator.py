@@ -53,3 +53,19 @@ def test_close(gen):
 def test_fresh_generators_are_independent():
     a, b = MapGrid.grid(40.0, 39.0, 116.0, 117.0, 8), MapGrid.grid(40.0, 39.0, 116.0, 117.0, 8)
     assert list(a) == list(b)
+
+
+def test_a_cycle_through_the_argument_is_collected():
+    import gc
+    import weakref
+
+    class Flag:
+        def __bool__(self):
+            return False
+
+    flag = Flag()
+    flag.gen = MapGrid.grid(40.0, 39.0, 116.0, 117.0, 8, flag)
+    gone = weakref.ref(flag)
+    del flag
+    gc.collect()
+    assert gone() is None

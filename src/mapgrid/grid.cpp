@@ -81,6 +81,11 @@ public:
         return Ref();
     }
 
+    int traverse(visitproc visit, void* arg) const override {
+        Py_VISIT(summary_.get());
+        return 0;
+    }
+
 private:
     enum class Stage { start, meridians, parallels, done };
 

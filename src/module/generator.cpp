@@ -20,8 +20,20 @@ void finish(GeneratorObject* g) {
     g->body = nullptr;
 }
 
+int gen_traverse(PyObject* self, visitproc visit, void* arg) {
+    GeneratorObject* g = as_gen(self);
+    return g->body ? g->body->traverse(visit, arg) : 0;
+}
+
+int gen_clear(PyObject* self) {
+    GeneratorObject* g = as_gen(self);
+    if (!g->running) finish(g);
+    return 0;
+}
+
 void gen_dealloc(PyObject* self) {
     GeneratorObject* g = as_gen(self);
+    PyObject_GC_UnTrack(self);
     finish(g);
     Py_XDECREF(g->name);
     Py_XDECREF(g->qualname);
@@ -133,8 +145,10 @@ PyTypeObject GeneratorType = {
     .tp_basicsize = sizeof(GeneratorObject),
     .tp_dealloc = gen_dealloc,
     .tp_repr = gen_repr,
-    .tp_flags = Py_TPFLAGS_DEFAULT,
+    .tp_flags = Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC,
     .tp_doc = "Generator of a models.ellipsoid method.",
+    .tp_traverse = gen_traverse,
+    .tp_clear = gen_clear,
     .tp_iter = PyObject_SelfIter,
     .tp_iternext = gen_iternext,
     .tp_methods = gen_methods,
@@ -144,13 +158,14 @@ PyTypeObject GeneratorType = {
 }  // namespace
 
 PyObject* make_generator(std::unique_ptr<GenBody> body, PyObject* name, PyObject* qualname) {
-    GeneratorObject* g = PyObject_New(GeneratorObject, &GeneratorType);
+    GeneratorObject* g = PyObject_GC_New(GeneratorObject, &GeneratorType);
     if (!g) throw PyErrorSet{};
     g->body = body.release();
     g->started = false;
     g->running = false;
     g->name = Py_NewRef(name);
     g->qualname = Py_NewRef(qualname);
+    PyObject_GC_Track(g);
     return reinterpret_cast<PyObject*>(g);
 }
 

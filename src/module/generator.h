@@ -13,6 +13,9 @@ public:
     // Returns the next item (new reference); an empty Ref when exhausted.
     // Throws PyErrorSet (or hm::MathError) on failure.
     virtual Ref next() = 0;
+    // Visits the caller's objects the body holds, so that a cycle through
+    // them (a generator stored on its own argument) can be collected.
+    virtual int traverse(visitproc, void*) const { return 0; }
 };
 
 // A new generator object running `body`, with __name__ and __qualname__.
