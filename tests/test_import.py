@@ -1,4 +1,5 @@
 """Start-up: the module's import, re-import, reload, guards and failure clean-up."""
+import builtins
 import datetime
 import importlib
 import sys
@@ -22,6 +23,7 @@ def test_module_attributes():
     assert ellipsoid.tz is dateutil.tz
     assert not hasattr(ellipsoid, "CRS")
     assert not hasattr(ellipsoid, "__path__")
+    assert ellipsoid.__builtins__ is builtins
 
 
 def test_namespace_order():

@@ -179,7 +179,8 @@ int exec_module(PyObject* m) {
     }
     module::g_module = Py_NewRef(m);
     PyObject* d = PyModule_GetDict(m);
-    if (PyDict_SetItemString(d, "__builtins__", PyEval_GetBuiltins()) < 0) {
+    PyObject* builtins = PyImport_AddModule("builtins");  // borrowed
+    if (!builtins || PyDict_SetItemString(d, "__builtins__", builtins) < 0) {
         Py_CLEAR(module::g_module);
         return -1;
     }
