@@ -3,7 +3,7 @@ the screening of coordinate-system text, and a leak check."""
 
 import pytest
 from osgeo import osr
-from pyproj import Transformer
+from pyproj import CRS, Transformer
 
 from models.ellipsoid import Projection, ProjectionHelper
 
@@ -56,6 +56,8 @@ def test_definition_datums_and_defaults():
      "Invalid [centralMeridian: 200] parameter. Should be between -180 and +180."),
     ({"centralMeridian": -180.5}, "Invalid [centralMeridian: -180.5] parameter. Should be between -180 and +180."),
     ({"originLatitude": 91}, "Invalid [originLatitude: 91.0] parameter. Should be between -90 and +90."),
+    ({"projection": "gauss\0x"},
+     'Invalid [projection: gauss\0x] parameter. Should be one of ["GaussKruger", "Lambert", "Albers", "WebMercator"].'),
 ])
 def test_definition_errors(kwargs, message):
     raises_message(message, ProjectionHelper.definition, **kwargs)
@@ -169,6 +171,18 @@ def test_containers_and_vertices():
         HELPER.project({"type": "GeometryCollection", "geometries": [[100, 36]]})
     with pytest.raises(TypeError, match="has incorrect type"):
         HELPER.project(None)
+    with pytest.raises(TypeError, match="'int' object is not iterable"):
+        HELPER.project({"type": "LineString", "coordinates": 5})
+
+
+def test_transformer_and_scales_are_read_at_the_first_vertex():
+    h = ProjectionHelper()
+    h._ProjectionHelper__transformer = object()
+    del h._ProjectionHelper__sourceScale
+    assert h.project({"type": "MultiPolygon", "coordinates": [[[]]]}) == {"type": "MultiPolygon", "coordinates": [[[]]]}
+    raises_message("Invalid [geometry] parameter.", h.project, {"type": "Curve", "coordinates": []})
+    with pytest.raises(AttributeError, match="TransformPoint"):
+        h.project({"type": "Point", "coordinates": [1.0, 2.0]})
 
 
 class Recorder:
@@ -228,6 +242,8 @@ REFUSED = [
     "+proj=vgridshift +grids = ./geoid.gtx", 'GEOGCS["x",EXTENSION["PROJ4","+proj=longlat +nadgrids=/tmp/x"]]',
     'BOUNDCRS[SOURCECRS[x],ABRIDGEDTRANSFORMATION["t",PARAMETERFILE["file","/tmp/x.gsb"]]]',
     '{"type": "BoundCRS", "transformation": {"parameters": [{"name": "file", "value": "/tmp/x.gsb"}]}}',
+    "+proj=defmodel +model=/tmp/model.json", "+proj=pipeline +step +proj=defmodel +model = model.json",
+    '{"type": "Datum", "name": "x"}',
 ]
 
 
@@ -247,7 +263,7 @@ def test_refuses_text_that_opens_files(text, parameter, tmp_path, monkeypatch):
 @pytest.mark.parametrize("text", [
     "EPSG:3857", "epsg:4490", "ESRI:102100", "urn:ogc:def:crs:EPSG::4326", "WGS84", "OGC:CRS84",
     "+proj=merc +a=6378137 +b=6378137 +nadgrids=@null +no_defs", GK99, ProjectionHelper.definition("WebMercator"),
-    osr.SRS_WKT_WGS84_LAT_LONG,
+    osr.SRS_WKT_WGS84_LAT_LONG, CRS(4490).to_json(),
 ])
 def test_accepts_text_read_in_place(text):
     assert ProjectionHelper(targetProjection=text).targetProjection

@@ -40,7 +40,16 @@ bool is_wkt(std::string_view s) {
     return false;
 }
 
-bool is_projjson(std::string_view s) { return !s.empty() && s[0] == '{' && s.find("\"type\"") != s.npos; }
+// GDAL hands text to PROJ's JSON reader only when it also names one of the
+// CRS object types (anywhere, letter case as written); any other text in
+// braces is opened as a file name.
+bool is_projjson(std::string_view s) {
+    if (s.empty() || s[0] != '{' || s.find("\"type\"") == s.npos) return false;
+    for (std::string_view t : {"GeodeticCRS", "GeographicCRS", "ProjectedCRS", "VerticalCRS", "BoundCRS", "CompoundCRS",
+                               "EngineeringCRS", "ParametricCRS", "TemporalCRS"})
+        if (s.find(t) != s.npos) return true;
+    return false;
+}
 
 bool is_urn(std::string_view s) {
     for (std::string_view p : {"urn:ogc:def:crs:", "urn:ogc:def:crs,", "urn:x-ogc:def:crs:", "urn:opengis:crs:",
@@ -90,7 +99,8 @@ std::string_view value_after(std::string_view s, std::size_t pos) {
 // built-in "null" grid is allowed.
 bool names_file_parameter(std::string_view s) {
     const std::string low = lower(s);
-    for (std::string_view key : {"init", "nadgrids", "geoidgrids", "grids", "xy_grids", "z_grids", "file", "catalog"}) {
+    for (std::string_view key : {"init", "nadgrids", "geoidgrids", "grids", "xy_grids", "z_grids", "file", "model",
+                                 "catalog"}) {
         for (std::size_t at = low.find(key); at != low.npos; at = low.find(key, at + 1)) {
             if (at > 0 && word_char(low[at - 1])) continue;
             std::size_t pos = at + key.size();

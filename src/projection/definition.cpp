@@ -57,11 +57,15 @@ enum class Kind { gauss, lambert, albers, mercator, none };
 Kind kind_of(PyObject* projection) {
     Ref stripped = take(PyObject_CallMethod(projection, "strip", nullptr));
     Ref name = take(PyObject_CallMethod(stripped.get(), "lower", nullptr));
-    const char* s = PyUnicode_AsUTF8(name.get());
+    Py_ssize_t size = 0;
+    const char* s = PyUnicode_AsUTF8AndSize(name.get(), &size);
     if (!s) {  // a lone surrogate cannot be one of the names
         PyErr_Clear();
         return Kind::none;
     }
+    // The whole text must equal a name: one with a NUL inside ("gauss\0x")
+    // is no name, though its C string stops at the NUL.
+    if (std::strlen(s) != static_cast<std::size_t>(size)) return Kind::none;
     struct Entry {
         Kind kind;
         std::initializer_list<const char*> names;

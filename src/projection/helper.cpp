@@ -119,12 +119,34 @@ PyObject* helperInit(Args& a) {
 
 namespace {
 
-// What one call of project works with.
-struct Transform {
-    PyObject* self;
-    Ref transformPoint;  // the transformer's bound TransformPoint
-    Ref sourceScale, targetScale;
-    bool scaleSource, scaleTarget;
+// What one call of project works with. The transformer's TransformPoint and
+// the two scales are read from the instance at the first vertex, in the order
+// a vertex uses them: a geometry without vertices never reads them.
+class Transform {
+public:
+    Transform(PyObject* self, PyObject* transformer) : self_(self), transformer_(transformer) {}
+
+    PyObject* transform_point() const {
+        if (!transformPoint_) transformPoint_ = take(PyObject_GetAttr(transformer_, names::TransformPoint));
+        return transformPoint_.get();
+    }
+    // The source scale when it is not 1, else nullptr.
+    PyObject* source_scale() const { return scale(names::helper_sourceScale, sourceScale_, scaleSource_); }
+    PyObject* target_scale() const { return scale(names::helper_targetScale, targetScale_, scaleTarget_); }
+
+private:
+    PyObject* scale(PyObject* name, Ref& value, bool& differs) const {
+        if (!value) {
+            value = take(PyObject_GetAttr(self_, name));
+            differs = !equals_one(value.get());
+        }
+        return differs ? value.get() : nullptr;
+    }
+
+    PyObject* self_;
+    PyObject* transformer_;
+    mutable Ref transformPoint_, sourceScale_, targetScale_;
+    mutable bool scaleSource_ = false, scaleTarget_ = false;
 };
 
 // One vertex: x and y scaled into the source units, at most four ordinates
@@ -137,25 +159,27 @@ Ref transform_point(const Transform& t, PyObject* xyzm) {
     const Py_ssize_t n = PyList_GET_SIZE(vertex.get());
     const Py_ssize_t passed = n < 4 ? (n + 2 < 3 ? n + 2 : 3) : 4;
     Ref args = take(PyTuple_New(passed));
+    PyObject* transformPoint = t.transform_point();
     for (Py_ssize_t i = 0; i < passed; ++i) {
         Ref v;
         if (i >= PyList_GET_SIZE(vertex.get()) || i >= n) {
             v = take(PyLong_FromLong(0));
         } else {
             v = Ref::newref(PyList_GET_ITEM(vertex.get(), i));
-            if (i < 2 && t.scaleSource) v = take(PyNumber_Multiply(v.get(), t.sourceScale.get()));
+            PyObject* scale = i < 2 ? t.source_scale() : nullptr;
+            if (scale) v = take(PyNumber_Multiply(v.get(), scale));
         }
         PyTuple_SET_ITEM(args.get(), i, v.release());
     }
-    Ref result = take(PyObject_Call(t.transformPoint.get(), args.get(), nullptr));
+    Ref result = take(PyObject_Call(transformPoint, args.get(), nullptr));
     Ref values = take(PySequence_List(result.get()));
     const Py_ssize_t kept = PyList_GET_SIZE(values.get()) < n ? PyList_GET_SIZE(values.get()) : n;
     Ref out = take(PyList_GetSlice(values.get(), 0, kept));
     for (Py_ssize_t i = 4; i < n && i < PyList_GET_SIZE(vertex.get()); ++i)
         require(PyList_Append(out.get(), PyList_GET_ITEM(vertex.get(), i)));
-    if (t.scaleTarget) {
+    if (PyObject* scale = t.target_scale()) {
         for (Py_ssize_t i = 0; i < 2 && i < PyList_GET_SIZE(out.get()); ++i) {
-            Ref v = take(PyNumber_TrueDivide(PyList_GET_ITEM(out.get(), i), t.targetScale.get()));
+            Ref v = take(PyNumber_TrueDivide(PyList_GET_ITEM(out.get(), i), scale));
             require(PyList_SetItem(out.get(), i, v.release()));
         }
     }
@@ -165,7 +189,10 @@ Ref transform_point(const Transform& t, PyObject* xyzm) {
 // A new list of f(item) over any iterable (lists and tuples by position).
 template <class F>
 Ref map_items(PyObject* container, F&& f) {
-    Ref seq = take(PySequence_Fast(container, "object is not iterable"));
+    // Lists and tuples are read in place; anything else is iterated into a
+    // list, which raises the host's own TypeError for a non-iterable.
+    Ref seq = PyList_Check(container) || PyTuple_Check(container) ? Ref::newref(container)
+                                                                  : take(PySequence_List(container));
     Ref out = take(PyList_New(0));
     for (Py_ssize_t i = 0; i < PySequence_Fast_GET_SIZE(seq.get()); ++i) {
         Ref item = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), i));
@@ -225,11 +252,7 @@ PyObject* project(Args& a) {
     Ref type = item_or_null(geometry, names::type);
     if (!type || !require(PyObject_IsTrue(type.get()))) invalid_geometry();
     if (Ref c = item_or_null(geometry, names::coordinates)) {
-        Transform t{self, take(PyObject_GetAttr(transformer.get(), names::TransformPoint)),
-                    take(PyObject_GetAttr(self, names::helper_sourceScale)),
-                    take(PyObject_GetAttr(self, names::helper_targetScale)), false, false};
-        t.scaleSource = !equals_one(t.sourceScale.get());
-        t.scaleTarget = !equals_one(t.targetScale.get());
+        const Transform t(self, transformer.get());
         Ref coordinates = transformed_coordinates(t, type.get(), c.get());
         return result_dict(type.get(), names::coordinates, coordinates.get()).release();
     }
