@@ -145,6 +145,17 @@ def test_gml_resolves_no_external_entity(secret):
     assert "SECRET" not in repr(result) and "7.0" not in repr(result)
 
 
+class OddItems(dict):
+    """A mapping whose items() gives entries that are not pair tuples."""
+
+    def __init__(self, entries):
+        super().__init__()
+        self.entries = entries
+
+    def items(self):
+        return self.entries
+
+
 class Parsed:
     def __init__(self, mapping):
         self.__geo_interface__ = mapping
@@ -156,6 +167,8 @@ class Parsed:
      {"type": "LineString", "coordinates": [[1, 2], [3, 4]], "crs": (1,)}),
     ({"type": "X", "coordinates": [None, frozenset([1]), b"x", {1, 2}, {"a": (1,)}, True, "s"]},
      {"type": "X", "coordinates": [None, None, None, {1, 2}, {"a": [1]}, True, "s"]}),
+    ({"type": "X", "coordinates": [OddItems([[1, (2,)], "ab", iter([3, 4])])]},
+     {"type": "X", "coordinates": [{1: [2], "a": "b", 3: 4}]}),
 ])
 def test_gml_coordinates_become_lists(monkeypatch, mapping, expected):
     import pygml
@@ -168,6 +181,9 @@ def test_gml_coordinates_become_lists(monkeypatch, mapping, expected):
 @pytest.mark.parametrize("mapping, exc", [
     ({"type": "GeometryCollection", "geometries": []}, KeyError),
     ({"coordinates": [{(1, 2)}]}, TypeError),
+    ({"coordinates": [OddItems([5])]}, TypeError),
+    ({"coordinates": [OddItems([(1,)])]}, ValueError),
+    ({"coordinates": [OddItems([(1, 2, 3)])]}, ValueError),
 ])
 def test_gml_failures(monkeypatch, mapping, exc):
     import pygml

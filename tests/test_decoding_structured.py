@@ -87,6 +87,8 @@ def test_structured_input(args, expected):
     (({"type": "MultiPolygon", "coordinates": [[([0, 0], [1, 0], [1, 1])]]},), Exception, LIST),
     (({"type": "MultiPoint", "coordinates": [(1, 2)]},), Exception, DIM),
     (({"type": "LineString", "coordinates": [[1, 2], 5]},), TypeError, "'int' object is unsliceable"),
+    # The key is item[:2]: a mapping is asked for slice(None, 2, None), as the host asks.
+    (({"type": "LineString", "coordinates": [[1, 2], {"a": 1}]},), KeyError, "slice(None, 2, None)"),
     (({"type": "LineString", "coordinates": [[1, 2], ["a", 2]]},), ValueError, None),
     (({"type": "Point", "coordinates": [None, 2]},), TypeError, None),
     (('{"type": "Point", "bbox": [1, 2]}',), TypeError, "Expected list, got NoneType"),

@@ -61,6 +61,16 @@ bool text_equal(PyObject* a, PyObject* b) {
     return r == 0;
 }
 
+// item[:2] as the host evaluates it: the item's own subscript receives
+// slice(None, 2, None), so a mapping reports that very key as missing.
+Ref first_two(PyObject* item) {
+    PyMappingMethods* m = Py_TYPE(item)->tp_as_mapping;
+    if (!m || !m->mp_subscript) raise(PyExc_TypeError, "'%.200s' object is unsliceable", Py_TYPE(item)->tp_name);
+    static PyObject* up_to_two = nullptr;  // kept for the life of the process
+    if (!up_to_two) up_to_two = require(PySlice_New(Py_None, PyLong_FromLong(2), Py_None));  // 2 is immortal
+    return take(PyObject_GetItem(item, up_to_two));
+}
+
 // The text form of a list slice, a snapshot: exact numbers are immutable, so
 // holding them is as good as holding their text.
 class VertexKey {
@@ -77,7 +87,7 @@ public:
                 return k;
             }
         }
-        Ref slice = take(PySequence_GetSlice(item, 0, 2));
+        Ref slice = first_two(item);
         k.text_ = take(PyObject_Repr(slice.get()));
         return k;
     }

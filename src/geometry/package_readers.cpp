@@ -31,13 +31,36 @@ Ref converted_items(PyObject* iterable, Ref into) {
     return into;
 }
 
+// `k, v = pair`: a dict subclass may give items() any entries, so anything
+// other than a pair tuple is unpacked as the host unpacks it.
+std::pair<Ref, Ref> unpack_pair(PyObject* pair) {
+    if (PyTuple_CheckExact(pair) && PyTuple_GET_SIZE(pair) == 2)
+        return {Ref::newref(PyTuple_GET_ITEM(pair, 0)), Ref::newref(PyTuple_GET_ITEM(pair, 1))};
+    PyObject* raw = PyObject_GetIter(pair);
+    if (!raw && PyErr_ExceptionMatches(PyExc_TypeError) && !Py_TYPE(pair)->tp_iter && !PySequence_Check(pair)) {
+        PyErr_Clear();
+        raise(PyExc_TypeError, "cannot unpack non-iterable %.200s object", Py_TYPE(pair)->tp_name);
+    }
+    Ref it = take(raw);
+    Ref parts[2];
+    for (int got = 0; got < 2; ++got) {
+        parts[got] = Ref::steal(PyIter_Next(it.get()));
+        if (parts[got]) continue;
+        if (PyErr_Occurred()) throw PyErrorSet{};
+        raise(PyExc_ValueError, "not enough values to unpack (expected 2, got %d)", got);
+    }
+    if (Ref extra = Ref::steal(PyIter_Next(it.get()))) raise(PyExc_ValueError, "too many values to unpack (expected 2)");
+    if (PyErr_Occurred()) throw PyErrorSet{};
+    return {std::move(parts[0]), std::move(parts[1])};
+}
+
 Ref converted_dict(PyObject* mapping) {
     Ref out = take(PyDict_New());
     Ref items = take(PyMapping_Items(mapping));
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(items.get()); ++i) {
-        PyObject* pair = PyList_GET_ITEM(items.get(), i);
-        Ref key = as_lists(PyTuple_GET_ITEM(pair, 0));
-        Ref value = as_lists(PyTuple_GET_ITEM(pair, 1));
+        auto [k, v] = unpack_pair(PyList_GET_ITEM(items.get(), i));
+        Ref key = as_lists(k.get());
+        Ref value = as_lists(v.get());
         require(PyDict_SetItem(out.get(), key.get(), value.get()));
     }
     return out;
