@@ -177,6 +177,41 @@ def test_corner_override_is_used():
     assert Shifted.parse("J-50-(1)")["boundary"] == box(4.0, 3.3333333333333335, 0.0, 1.0)
 
 
+def test_parse_redefined_during_a_call_receives_the_rebuilt_number():
+    seen = []
+
+    def recording(cls, code):
+        seen.append(code)
+        return MapGrid.parse.__func__(cls, code)
+
+    class Redefines:  # reading the quarter letters redefines parse
+        def __get__(self, obj, owner):
+            owner.parse = classmethod(recording)
+            return "ABCD"
+
+    class Sub(MapGrid):
+        _MapGrid__mapword = Redefines()
+
+    assert Sub.parse("J-50-B") == MapGrid.parse("J50B001002")
+    assert seen == ["NJ50B001002"]
+
+
+@pytest.mark.parametrize("code", ["J-50-5", "J-50-5-B-3", "J-50-1-(1)-a-1-1-1"])
+def test_rebuilt_number_reads_the_row_letters_again(code):
+    reads = []
+
+    class Counted:
+        def __get__(self, obj, owner):
+            reads.append(owner)
+            return "ABCDEFGHIJKLMNOPQRSTUVW"
+
+    class Sub(MapGrid):
+        _MapGrid__mapcode = Counted()
+
+    assert Sub.parse(code) == MapGrid.parse(code)
+    assert len(reads) == 2  # the corner of the code, then that of its new number
+
+
 # The patterns follow the host's Unicode rules: compare with the model, whose
 # patterns are the host's own, over every character that any class admits.
 def interesting_characters():
