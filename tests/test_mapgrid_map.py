@@ -188,6 +188,14 @@ def test_alphabets_read_through_the_class():
     assert Lower.map(116.4, 39.9, 500000) == {**MapGrid.map(116.4, 39.9, 500000), "new": "J50b001001", "old": "J-50-w"}
 
 
+def test_alphabets_are_subscripted_as_the_host_does():
+    class Mapped(MapGrid):
+        _MapGrid__mapword = {0: "NW", 1: "NE", 2: "SW", 3: "SE"}
+
+    assert Mapped.map(116.4, 39.9, 500000)["old"] == "J-50-NW"
+    assert Mapped.map(116.3, 39.9, 50000)["old"] == "J-50-5-NE"
+
+
 def test_parent_override_result_is_used():
     class Renamed(MapGrid):
         @classmethod

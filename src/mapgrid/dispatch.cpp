@@ -101,7 +101,13 @@ Ref alphabet(PyObject* cls, PyObject* name) {
 }
 
 void append_item(Code& out, PyObject* alphabet, long long i) {
-    Ref item = take(PySequence_GetItem(alphabet, static_cast<Py_ssize_t>(i)));
+    if (PyUnicode_CheckExact(alphabet) && i >= 0 && i < PyUnicode_GET_LENGTH(alphabet)) {
+        out.push_back(PyUnicode_READ_CHAR(alphabet, static_cast<Py_ssize_t>(i)));
+        return;
+    }
+    // alphabet[i] as the host subscripts: a mapping serves as well as a sequence
+    Ref index = take(PyLong_FromLongLong(i));
+    Ref item = take(PyObject_GetItem(alphabet, index.get()));
     append_str(out, item.get());
 }
 
