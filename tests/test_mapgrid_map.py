@@ -248,3 +248,33 @@ def test_alphabet_descriptors_are_read_on_every_use():
 
     assert Sub.map(116.3, 39.9, 500) == MapGrid.map(116.3, 39.9, 500)
     assert len(reads) == 12  # the row letter and the corner, at each of six levels
+
+
+def test_each_level_builds_its_whole_sheet_in_order():
+    reads = []
+
+    class Logged:
+        def __init__(self, value):
+            self.value = value
+
+        def __set_name__(self, owner, name):
+            self.name = name.rsplit("__", 1)[1]
+
+        def __get__(self, obj, owner):
+            reads.append(self.name)
+            return self.value
+
+    class Sub(MapGrid):
+        _MapGrid__mapcode = Logged("ABCDEFGHIJKLMNOPQRSTUVW")
+        _MapGrid__mapword = Logged("ABCD")
+        _MapGrid__mapword5000 = Logged("abcd")
+        _MapGrid__scalecode = Logged("BCDEFGHIJK")
+
+    assert Sub.map(116.3, 39.9, 5000) == MapGrid.map(116.3, 39.9, 5000)
+    # each level: its row letter, its corner, its new number, then its
+    # parent's whole sheet, then its own suffix
+    level = ["mapcode", "mapcode", "scalecode"]
+    assert reads == level * 3 + ["mapword5000"]
+    reads.clear()
+    Sub.map(116.3, 39.9, 500000)
+    assert reads == level + ["mapword"]
