@@ -235,7 +235,12 @@ def test_class_changes_are_seen_at_once():
     assert Sub.parse("J-50-5")["scale"] == 100000 and seen == ["J-50-5", "NJ50D001005"]
 
 
-def test_alphabet_descriptors_are_read_on_every_use():
+@pytest.mark.parametrize("method, args, count", [
+    ("map", (116.3, 39.9, 500), 12),  # the row letter and the corner, at each of six levels
+    # the corner of the code, then that of the new number it is turned into
+    ("parse", ("J-50-5",), 2), ("parse", ("J-50-5-B-3",), 2), ("parse", ("J-50-1-(1)-a-1-1-1",), 2),
+])
+def test_alphabet_descriptors_are_read_on_every_use(method, args, count):
     reads = []
 
     class Counted:
@@ -246,8 +251,8 @@ def test_alphabet_descriptors_are_read_on_every_use():
     class Sub(MapGrid):
         _MapGrid__mapcode = Counted()
 
-    assert Sub.map(116.3, 39.9, 500) == MapGrid.map(116.3, 39.9, 500)
-    assert len(reads) == 12  # the row letter and the corner, at each of six levels
+    assert getattr(Sub, method)(*args) == getattr(MapGrid, method)(*args)
+    assert len(reads) == count
 
 
 def test_each_level_builds_its_whole_sheet_in_order():

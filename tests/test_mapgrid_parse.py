@@ -196,22 +196,6 @@ def test_parse_redefined_during_a_call_receives_the_rebuilt_number():
     assert seen == ["NJ50B001002"]
 
 
-@pytest.mark.parametrize("code", ["J-50-5", "J-50-5-B-3", "J-50-1-(1)-a-1-1-1"])
-def test_rebuilt_number_reads_the_row_letters_again(code):
-    reads = []
-
-    class Counted:
-        def __get__(self, obj, owner):
-            reads.append(owner)
-            return "ABCDEFGHIJKLMNOPQRSTUVW"
-
-    class Sub(MapGrid):
-        _MapGrid__mapcode = Counted()
-
-    assert Sub.parse(code) == MapGrid.parse(code)
-    assert len(reads) == 2  # the corner of the code, then that of its new number
-
-
 # The patterns follow the host's Unicode rules: compare with the model, whose
 # patterns are the host's own, over every character that any class admits.
 def interesting_characters():
