@@ -188,6 +188,14 @@ def test_alphabets_read_through_the_class():
     assert Lower.map(116.4, 39.9, 500000) == {**MapGrid.map(116.4, 39.9, 500000), "new": "J50b001001", "old": "J-50-w"}
 
 
+def test_alphabets_are_subscripted_as_the_host_does():
+    class Mapped(MapGrid):
+        _MapGrid__mapword = {0: "NW", 1: "NE", 2: "SW", 3: "SE"}
+
+    assert Mapped.map(116.4, 39.9, 500000)["old"] == "J-50-NW"
+    assert Mapped.map(116.3, 39.9, 50000)["old"] == "J-50-5-NE"
+
+
 def test_parent_override_result_is_used():
     class Renamed(MapGrid):
         @classmethod
@@ -227,7 +235,12 @@ def test_class_changes_are_seen_at_once():
     assert Sub.parse("J-50-5")["scale"] == 100000 and seen == ["J-50-5", "NJ50D001005"]
 
 
-def test_alphabet_descriptors_are_read_on_every_use():
+@pytest.mark.parametrize("method, args, count", [
+    ("map", (116.3, 39.9, 500), 12),  # the row letter and the corner, at each of six levels
+    # the corner of the code, then that of the new number it is turned into
+    ("parse", ("J-50-5",), 2), ("parse", ("J-50-5-B-3",), 2), ("parse", ("J-50-1-(1)-a-1-1-1",), 2),
+])
+def test_alphabet_descriptors_are_read_on_every_use(method, args, count):
     reads = []
 
     class Counted:
@@ -238,5 +251,35 @@ def test_alphabet_descriptors_are_read_on_every_use():
     class Sub(MapGrid):
         _MapGrid__mapcode = Counted()
 
-    assert Sub.map(116.3, 39.9, 500) == MapGrid.map(116.3, 39.9, 500)
-    assert len(reads) == 12  # the row letter and the corner, at each of six levels
+    assert getattr(Sub, method)(*args) == getattr(MapGrid, method)(*args)
+    assert len(reads) == count
+
+
+def test_each_level_builds_its_whole_sheet_in_order():
+    reads = []
+
+    class Logged:
+        def __init__(self, value):
+            self.value = value
+
+        def __set_name__(self, owner, name):
+            self.name = name.rsplit("__", 1)[1]
+
+        def __get__(self, obj, owner):
+            reads.append(self.name)
+            return self.value
+
+    class Sub(MapGrid):
+        _MapGrid__mapcode = Logged("ABCDEFGHIJKLMNOPQRSTUVW")
+        _MapGrid__mapword = Logged("ABCD")
+        _MapGrid__mapword5000 = Logged("abcd")
+        _MapGrid__scalecode = Logged("BCDEFGHIJK")
+
+    assert Sub.map(116.3, 39.9, 5000) == MapGrid.map(116.3, 39.9, 5000)
+    # each level: its row letter, its corner, its new number, then its
+    # parent's whole sheet, then its own suffix
+    level = ["mapcode", "mapcode", "scalecode"]
+    assert reads == level * 3 + ["mapword5000"]
+    reads.clear()
+    Sub.map(116.3, 39.9, 500000)
+    assert reads == level + ["mapword"]

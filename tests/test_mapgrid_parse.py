@@ -177,6 +177,25 @@ def test_corner_override_is_used():
     assert Shifted.parse("J-50-(1)")["boundary"] == box(4.0, 3.3333333333333335, 0.0, 1.0)
 
 
+def test_parse_redefined_during_a_call_receives_the_rebuilt_number():
+    seen = []
+
+    def recording(cls, code):
+        seen.append(code)
+        return MapGrid.parse.__func__(cls, code)
+
+    class Redefines:  # reading the quarter letters redefines parse
+        def __get__(self, obj, owner):
+            owner.parse = classmethod(recording)
+            return "ABCD"
+
+    class Sub(MapGrid):
+        _MapGrid__mapword = Redefines()
+
+    assert Sub.parse("J-50-B") == MapGrid.parse("J50B001002")
+    assert seen == ["NJ50B001002"]
+
+
 # The patterns follow the host's Unicode rules: compare with the model, whose
 # patterns are the host's own, over every character that any class admits.
 def interesting_characters():

@@ -37,8 +37,9 @@ bool resolves_to_own(PyObject* cls, int k) { return ::resolves_to_own(cls, *own_
 // that class. The host gives a class a new version tag whenever an attribute
 // of it or of a base changes, so while the tag stands the lookups would give
 // the same objects; a map at 1:500 reads them on seven levels. Only classes
-// of the plain metaclass whose alphabets are plain values are remembered,
-// one at a time.
+// of the plain metaclass whose alphabets are exact texts are remembered, one
+// at a time: reading or using such an alphabet runs no Python code, and
+// releasing one cannot re-enter this view while it is being updated.
 PyObject* const* alphabet_names[4] = {&names::mapcode, &names::mapword, &names::mapword5000, &names::scalecode};
 
 // Plain pointers (strong references for the alphabets): the view outlives
@@ -58,12 +59,13 @@ const ClassView* view_of(PyObject* cls) {
         return PyType_HasFeature(type, Py_TPFLAGS_VALID_VERSION_TAG) && type->tp_version_tag != 0;
     };
     if (view.type == type && current() && view.tag == type->tp_version_tag) return &view;
-    // Plain values only: a descriptor could answer differently on each read,
-    // and a missing one leaves its error to the read that needs it.
+    // Exact texts only: a descriptor could answer differently on each read,
+    // a text subclass could do anything when searched or formatted, and a
+    // missing alphabet leaves its error to the read that needs it.
     PyObject* alphabets[4];
     for (int k = 0; k < 4; ++k) {
         alphabets[k] = _PyType_Lookup(type, *alphabet_names[k]);
-        if (!alphabets[k] || Py_TYPE(alphabets[k])->tp_descr_get) return nullptr;
+        if (!alphabets[k] || !PyUnicode_CheckExact(alphabets[k])) return nullptr;
     }
     bool own[3];
     for (int k = 0; k < 3; ++k) own[k] = resolves_to_own(cls, k);
@@ -86,6 +88,11 @@ bool is_native(PyObject* cls, PyObject* name) {
     return false;
 }
 
+unsigned int settled_version(PyObject* cls) {
+    const ClassView* v = view_of(cls);
+    return v ? v->tag : 0;
+}
+
 Ref alphabet(PyObject* cls, PyObject* name) {
     if (const ClassView* v = view_of(cls))
         for (int k = 0; k < 4; ++k)
@@ -94,7 +101,13 @@ Ref alphabet(PyObject* cls, PyObject* name) {
 }
 
 void append_item(Code& out, PyObject* alphabet, long long i) {
-    Ref item = take(PySequence_GetItem(alphabet, static_cast<Py_ssize_t>(i)));
+    if (PyUnicode_CheckExact(alphabet) && i >= 0 && i < PyUnicode_GET_LENGTH(alphabet)) {
+        out.push_back(PyUnicode_READ_CHAR(alphabet, static_cast<Py_ssize_t>(i)));
+        return;
+    }
+    // alphabet[i] as the host subscripts: a mapping serves as well as a sequence
+    Ref index = take(PyLong_FromLongLong(i));
+    Ref item = take(PyObject_GetItem(alphabet, index.get()));
     append_str(out, item.get());
 }
 

@@ -26,6 +26,13 @@ Ref method_of(PyObject* cls, PyObject* name);
 // method that MapGrid defines, so a call through cls reaches this module's body.
 bool is_native(PyObject* cls, PyObject* name);
 
+// The class's version tag while the class is settled: its metaclass is the
+// plain one and its four alphabets are plain texts, so reading and using
+// them runs no Python code, and any change to the class or a base gives it a
+// new tag. 0 otherwise. Equal nonzero values at two points of a call mean
+// that nothing the calls through cls would see has changed in between.
+unsigned int settled_version(PyObject* cls);
+
 // A class alphabet, read through the class.
 Ref alphabet(PyObject* cls, PyObject* name);
 // "{}".format(alphabet[i]) appended to `out`.

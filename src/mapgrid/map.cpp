@@ -79,7 +79,9 @@ void append_coarse_suffix(Code& old, PyObject* cls, const sheet::Scale& s, sheet
 }
 
 // The sheet at `scale`; `want_new` false skips the new number, which the
-// parent calls of the finer scales do not read.
+// parent calls of the finer scales do not read. It is skipped only while the
+// class is settled (its alphabets plain texts): otherwise reading the scale
+// letters may run code, and each level reads them as a call of its own would.
 Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scale, PyObject* scale_obj,
                 bool want_new) {
     check_range(longitude, 180, "longitude");
@@ -101,6 +103,11 @@ Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scal
         c = sheet::cell_of(longitude, latitude, r.corner, s->n);
         r.box = sheet::box_of(r.corner, s->n, c.row, c.col);
     }
+    if (!r.whole && s->letter && (want_new || settled_version(cls) == 0)) {
+        append_item(r.new_, alphabet(cls, names::scalecode).get(), s->position);
+        append_int(r.new_, c.row, s->digits);
+        append_int(r.new_, c.col, s->digits);
+    }
     if (s->parent == 0 || s->parent == 1000000) {
         // the 1:1,000,000 part; the 1:200,000 column is the part's own, so
         // its number and boundary agree
@@ -117,14 +124,7 @@ Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scal
         r.old += U"-";
         append_fine_suffix(r.old, cls, *s, sheet::position_in_parent(c, s->block));
     }
-    if (!want_new || r.whole) return r;
-    if (!s->letter) {
-        r.new_ = r.old;
-        return r;
-    }
-    append_item(r.new_, alphabet(cls, names::scalecode).get(), s->position);
-    append_int(r.new_, c.row, s->digits);
-    append_int(r.new_, c.col, s->digits);
+    if (!r.whole && !s->letter) r.new_ = r.old;  // 1:200,000: the old number serves
     return r;
 }
 

@@ -21,7 +21,9 @@ struct Request {
     char32_t part_chars[5];
     std::size_t part_size;
     sheet::Corner corner;
-    bool own_methods;  // parse and the corner helper are MapGrid's own
+    // Nonzero when parse and the corner helper were MapGrid's own once the
+    // corner was found, with the class settled at this version.
+    unsigned int version;
 
     Text part() const { return Text(part_chars, part_size); }
     void add(char32_t c) { part_chars[part_size++] = c; }
@@ -49,11 +51,14 @@ Ref extent(long long scale, Ref boundary) {
 // its 1:1,000,000 sheet, reading that number back is known in advance: the
 // part (which the corner helper has just accepted) and the zero-padded
 // digits match the new-form pattern, every check passes, and the corner is
-// the one already found. The answer is then computed at once.
+// the one already found. The answer is then computed at once, provided the
+// class is still the one that corner was found with: reading an alphabet
+// through a descriptor may run code that redefines parse, the corner helper
+// or the row letters, and that code would see the call made again.
 Ref answer(const Request& q, char letter, sheet::Cell c, int digits) {
     const sheet::Scale* s = sheet::by_letter(static_cast<char32_t>(letter));
     bool inside = c.row >= 1 && c.row <= s->n && c.col >= 1 && c.col <= s->n;
-    if (inside && q.own_methods)
+    if (inside && q.version != 0 && settled_version(q.cls) == q.version)
         return extent(s->denominator, float_boundary(sheet::box_of(q.corner, s->n, c.row, c.col)));
     Code text(q.part());
     text.push_back(static_cast<char32_t>(letter));
@@ -168,14 +173,14 @@ Ref parse_code(PyObject* cls, Text code) {
     // The hyphenated form is searched over the whole text first.
     if (!pattern::search<Id::hyphen>(code, m) && !pattern::search<Id::plain>(code, m))
         fail("Unable to recognize [code] parameter.");
-    Request q{cls, code, {}, 0, {}, false};
+    Request q{cls, code, {}, 0, {}, 0};
     Text sign = m.group(1);
     q.add(!sign.empty() && pattern::upper(sign[0]) == U'S' ? U'S' : U'N');
     for (char32_t ch : m.group(2)) q.add(pattern::upper(ch));
     for (char32_t ch : m.group(3)) q.add(ch);
     bool own_corner = is_native(cls, names::corner1000000);
     q.corner = own_corner ? corner_of_part(cls, q.part()) : corner_call(cls, q.part());
-    q.own_methods = own_corner && is_native(cls, names::parse);
+    q.version = own_corner && is_native(cls, names::parse) ? settled_version(cls) : 0;
     Text rest = pattern::strip(m.group(7));
     if (rest.empty()) return extent(1000000, int_boundary(q.corner));
     // The rest is stripped and holds no line break: the new-form patterns
