@@ -69,3 +69,16 @@ def test_a_cycle_through_the_argument_is_collected():
     del flag
     gc.collect()
     assert gone() is None
+
+
+@pytest.mark.parametrize("reenter", [lambda g: g.close(), lambda g: g.throw(KeyError), lambda g: next(g)])
+def test_reentry_from_a_running_step_is_refused(reenter):
+    class Flag:
+        def __bool__(self):
+            reenter(gen)
+            return False
+
+    gen = MapGrid.grid(40.0, 36.0, 114.0, 120.0, 0, Flag())
+    with pytest.raises(ValueError, match="generator already executing"):
+        next(gen)
+    assert list(gen) == []

@@ -40,13 +40,18 @@ void gen_dealloc(PyObject* self) {
     Py_TYPE(self)->tp_free(self);
 }
 
+// A generator re-entered from its own step (through code its body calls)
+// must not touch the body that is running.
+bool refuse_if_running(GeneratorObject* g) {
+    if (!g->running) return false;
+    PyErr_SetString(PyExc_ValueError, "generator already executing");
+    return true;
+}
+
 // One step; nullptr without an error set means exhausted.
 PyObject* gen_step(GeneratorObject* g) {
     if (!g->body) return nullptr;
-    if (g->running) {
-        PyErr_SetString(PyExc_ValueError, "generator already executing");
-        return nullptr;
-    }
+    if (refuse_if_running(g)) return nullptr;
     g->started = true;
     g->running = true;
     PyObject* item = guarded<PyObject*>(nullptr, [&] { return g->body->next().release(); });
@@ -72,6 +77,7 @@ PyObject* gen_send(PyObject* self, PyObject* value) {
 // generator and propagates to the caller, as it would from a plain
 // generator function.
 PyObject* gen_throw(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
+    if (refuse_if_running(as_gen(self))) return nullptr;
     if (nargs < 1 || nargs > 3) {
         PyErr_Format(PyExc_TypeError, "throw expected at least 1 argument, got %zd", nargs);
         return nullptr;
@@ -112,6 +118,7 @@ PyObject* gen_throw(PyObject* self, PyObject* const* args, Py_ssize_t nargs) {
 }
 
 PyObject* gen_close(PyObject* self, PyObject*) {
+    if (refuse_if_running(as_gen(self))) return nullptr;
     finish(as_gen(self));
     Py_RETURN_NONE;
 }
