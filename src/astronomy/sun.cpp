@@ -81,8 +81,8 @@ PyObject* sun(Args& a) {
     double d = to2000Year(cls, o.input.get());
     auto [dec, ra] = sunCoords(cls, d);
     double h = siderealTime(cls, d, lw) - ra;
-    double az = 180 + azimuth(cls, h, phi, dec) / rad(cls);
-    double alt = altitude(cls, h, phi, dec) / rad(cls);
+    double az = 180 + in_degrees(cls, azimuth(cls, h, phi, dec));
+    double alt = in_degrees(cls, altitude(cls, h, phi, dec));
 
     Ref result = new_dict(7);
     require(PyDict_SetItem(result.get(), names::Body, names::Sun));
