@@ -145,6 +145,22 @@ def test_override_of_the_calendar_reaches_the_sun_texts():
     assert A.sun(*args)["Phase"]["noon"] == "2024-07-22 05:20:33.406157+00:00"
 
 
+def test_calendar_override_meets_the_events_in_list_order():
+    seen = []
+
+    class Watch(Astronomy):
+        @staticmethod
+        def JulianToUTC(julian=2440587.5):
+            seen.append(julian)
+            return Astronomy.JulianToUTC(julian)
+
+    phase = Watch.sun(*PLACE, 0, 2024, 7, 22, 4, 0, 0)["Phase"]
+    name_of = {text: name for name, text in phase.items()}
+    order = [name_of[str(Astronomy.JulianToUTC(j))] for j in seen]
+    assert order == ["noon", "midnight"] + [name for row in Astronomy._sunshine for name in row[1:]]
+    assert phase == Astronomy.sun(*PLACE, 0, 2024, 7, 22, 4, 0, 0)["Phase"]
+
+
 def test_override_of_the_table_changes_the_events():
     class Short(Astronomy):
         _sunshine = [["-0.833", "up", "down"]]
