@@ -1,6 +1,8 @@
 """Astronomy.UTCtoJulian and Astronomy.JulianToUTC."""
 import datetime as dt
 import math
+from decimal import Decimal
+from fractions import Fraction
 
 import pytest
 import pytz
@@ -119,6 +121,7 @@ def test_tuple_year_carries_the_date():
     # a real year inside a tuple stays real: half a year after 2000-03-01
     assert to_julian((2000.5, 3, 1, 0, 0, 0)) == 2451786.5
     assert to_julian((2000, 3, 1, 0, 0, 0)) == 2451604.5
+    assert to_julian((Fraction(4001, 2), 3, 1, 0, 0, 0)) == 2451786.5
 
 
 @pytest.mark.parametrize(
@@ -139,6 +142,16 @@ def test_tuple_year_carries_the_date():
         ((2000, 3, 1, 0, None, 0), TypeError, r"unsupported operand type\(s\) for /: 'NoneType' and 'int'"),
         ((None, 1, 1, 0, 0, 0), TypeError, r"unsupported operand type\(s\) for -: 'NoneType' and 'int'"),
         ((None, 3, 1, 0, 0, 0), TypeError, "'>' not supported between instances of 'NoneType' and 'int'"),
+        # the year of a tuple meets int() and the operators as given
+        ((math.nan, 3, 1, 0, 0, 0), ValueError, "cannot convert float NaN to integer"),
+        ((math.nan, None, 1, 0, 0, 0), ValueError, "cannot convert float NaN to integer"),  # year term first
+        ((math.inf, 3, 1, 0, 0, 0), OverflowError, "cannot convert float infinity to integer"),
+        ((-math.inf, 1, 1, 0, 0, 0), OverflowError, "cannot convert float infinity to integer"),
+        ((1.7e308, 3, 1, 0, 0, 0), OverflowError, "cannot convert float infinity to integer"),
+        ((Decimal("2000"), 3, 1, 0, 0, 0), TypeError,
+         r"unsupported operand type\(s\) for \*: 'float' and 'decimal.Decimal'"),
+        ((Decimal("1582"), None, 1, 0, 0, 0), TypeError, "'>' not supported between instances of 'NoneType' and 'int'"),
+        ((1j, 1, 1, 0, 0, 0), TypeError, "'>' not supported between instances of 'complex' and 'int'"),
         ([2000], TypeError, "int\\(\\) argument must be"),
         (None, TypeError, "int\\(\\) argument must be"),
         (dt.date(2000, 1, 1), TypeError, "int\\(\\) argument must be"),

@@ -1,6 +1,8 @@
 """Astronomy's class constants and private formulas, and calls through the class."""
 import datetime as dt
 import math
+from decimal import Decimal
+from fractions import Fraction
 
 import pytest
 import pytz
@@ -43,6 +45,11 @@ def test_constants():
         # above 1 and is clamped
         (lambda: A._Astronomy__altitude(0.0, 0.4762433694416699, 0.4762433694416699), math.pi / 2),
         (lambda: A._Astronomy__solarMeanAnomaly(math.nan), math.nan),
+        # numbers of other types meet the operators as the host's objects
+        (lambda: A._Astronomy__solarMeanAnomaly(Fraction(0)), 6.240059966692059),
+        (lambda: A._Astronomy__siderealTime(1, 1j), 11.190102114826932 - 1j),
+        (lambda: A._Astronomy__siderealTime(1j, 0), 4.889714432387314 + 6.3003876824396166j),
+        (lambda: A._Astronomy__eclipticLongitude(Fraction(6240059966692059, 10**15)), 11.17677415428207),
     ],
 )
 def test_formula_values(call, expected):
@@ -87,6 +94,15 @@ def test_private_names_and_signatures():
         (lambda: A._Astronomy__azimuth(None, 0, 0), TypeError, "must be real number, not NoneType"),
         (lambda: A._Astronomy__eclipticLongitude(math.inf), ValueError, "math domain error"),
         (lambda: A._Astronomy__to2000Year(dt.datetime(2000, 1, 1)), Exception, "should be UTC time zone"),
+        (lambda: A._Astronomy__solarMeanAnomaly(Decimal(1)), TypeError,
+         r"unsupported operand type\(s\) for \*: 'float' and 'decimal.Decimal'"),
+        (lambda: A._Astronomy__siderealTime(0, Decimal(1)), TypeError,
+         r"unsupported operand type\(s\) for -: 'float' and 'decimal.Decimal'"),
+        (lambda: A._Astronomy__eclipticLongitude(Decimal(1)), TypeError,
+         r"unsupported operand type\(s\) for \+: 'decimal.Decimal' and 'float'"),
+        (lambda: A._Astronomy__eclipticLongitude(1j), TypeError, "must be real number, not complex"),
+        (lambda: A._Astronomy__sunCoords(Decimal(1)), TypeError,
+         r"unsupported operand type\(s\) for \*: 'float' and 'decimal.Decimal'"),
     ],
 )
 def test_formula_errors(call, error, message):
@@ -129,9 +145,57 @@ def test_override_of_the_calendar_reaches_the_sun_texts():
     assert A.sun(*args)["Phase"]["noon"] == "2024-07-22 05:20:33.406157+00:00"
 
 
+def test_calendar_override_meets_the_events_in_list_order():
+    seen = []
+
+    class Watch(Astronomy):
+        @staticmethod
+        def JulianToUTC(julian=2440587.5):
+            seen.append(julian)
+            return Astronomy.JulianToUTC(julian)
+
+    phase = Watch.sun(*PLACE, 0, 2024, 7, 22, 4, 0, 0)["Phase"]
+    name_of = {text: name for name, text in phase.items()}
+    order = [name_of[str(Astronomy.JulianToUTC(j))] for j in seen]
+    assert order == ["noon", "midnight"] + [name for row in Astronomy._sunshine for name in row[1:]]
+    assert phase == Astronomy.sun(*PLACE, 0, 2024, 7, 22, 4, 0, 0)["Phase"]
+
+
 def test_override_of_the_table_changes_the_events():
     class Short(Astronomy):
         _sunshine = [["-0.833", "up", "down"]]
 
     phase = Short.sun(*PLACE, 0, 2024, 7, 22, 4, 0, 0)["Phase"]
     assert list(phase) == ["midnight", "up", "noon", "down"]
+
+
+def test_sun_coords_hands_the_day_count_on_as_given():
+    seen = []
+
+    class Watch(Astronomy):
+        @classmethod
+        def _Astronomy__solarMeanAnomaly(cls, d):
+            seen.append(d)
+            return Astronomy._Astronomy__solarMeanAnomaly(d)
+
+    assert Watch._Astronomy__sunCoords(0) == A._Astronomy__sunCoords(0.0)
+    assert seen == [0] and type(seen[0]) is int
+
+
+class NoRad(Astronomy):
+    _rad = 0
+
+
+@pytest.mark.parametrize(
+    "call",
+    [
+        lambda: NoRad.sun(*PLACE, 0, 2024, 7, 22, 4),
+        lambda: NoRad.moon(*PLACE, 0, 2024, 7, 22, 14),
+        lambda: NoRad.geostationarySatellite(*PLACE),
+    ],
+)
+def test_radians_to_degrees_divides_as_the_host(call):
+    """Results are radians over cls._rad: a class whose _rad is 0 meets the
+    host's float division by zero, not an infinite angle."""
+    with pytest.raises(ZeroDivisionError, match="float division by zero"):
+        call()

@@ -1,5 +1,8 @@
 """Repeated Astronomy calls, on their main and error paths, keep memory flat."""
 import datetime as dt
+from decimal import Decimal
+from fractions import Fraction
+
 import pytest
 import pytz
 
@@ -38,12 +41,16 @@ CALLS = {
     "calendar": lambda: (Astronomy.UTCtoJulian((2000, 1, 1, 12, 0, 0)), Astronomy.UTCtoJulian(WHEN),
                          Astronomy.UTCtoJulian("2000-01-01 12:00:00Z"), Astronomy.JulianToUTC(2460513.7)),
     "helpers": lambda: (Astronomy._Astronomy__sunCoords(8968.7), Astronomy._Astronomy__to2000Year(WHEN)),
+    "numbers of other types": lambda: (Astronomy._Astronomy__sunCoords(0), Astronomy._Astronomy__siderealTime(1, 1j),
+                                       Astronomy._Astronomy__eclipticLongitude(Fraction(1)),
+                                       Astronomy.UTCtoJulian((Fraction(4001, 2), 3, 1, 0, 0, 0))),
     "errors": lambda: [raising(c)() for c in (
         lambda: Astronomy.sun(200, 0), lambda: Astronomy.moon(0, 0, 0, 2024, 13),
         lambda: Astronomy.moon(0, 0, 0, 2024, 1.0), lambda: Astronomy.sun(0, 0, 0, 2024, 2, 30),
         lambda: Astronomy.UTCtoJulian((2000, None, 1, 0, 0, 0)), lambda: Astronomy.UTCtoJulian(dt.datetime(2000, 1, 1)),
         lambda: Astronomy.JulianToUTC(float("nan")), lambda: Astronomy._Astronomy__siderealTime("x", 0),
-        lambda: Astronomy.geostationarySatellite(0, 91))],
+        lambda: Astronomy.geostationarySatellite(0, 91), lambda: Astronomy.UTCtoJulian((Decimal(2000), 3, 1, 0, 0, 0)),
+        lambda: Astronomy.UTCtoJulian((float("nan"), 3, 1, 0, 0, 0)), lambda: Astronomy._Astronomy__solarMeanAnomaly(Decimal(1)))],
 }
 
 

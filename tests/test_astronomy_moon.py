@@ -1,5 +1,6 @@
 """Astronomy.moon: position, illumination, phase name, rise and set."""
 import datetime as dt
+import types
 
 import pytest
 
@@ -114,6 +115,20 @@ def test_calendar_override_reaches_rise_and_set():
             return Astronomy.JulianToUTC(julian + 1)
 
     assert Later.moon(*WORKED)["Phase"]["Rise"] != Astronomy.moon(*WORKED)["Phase"]["Rise"]
+
+
+def test_sample_times_from_an_override_must_carry_integer_fields():
+    """A date-time stand-in whose year is a float meets the same integer
+    test as the date fields of the call, year first."""
+    class Loose(Astronomy):
+        @staticmethod
+        def JulianToUTC(julian=2440587.5):
+            t = Astronomy.JulianToUTC(julian)
+            return types.SimpleNamespace(year=float(t.year), month=t.month, day=t.day, hour=t.hour,
+                                         minute=t.minute, second=t.second, microsecond=t.microsecond)
+
+    with pytest.raises(TypeError, match="Expected int, got float"):
+        Loose.moon(*WORKED)
 
 
 NAMES = ["朔日", "上峨嵋月", "上弦月", "凸月", "满月", "残月", "下弦月", "下峨嵋月", "晦日"]

@@ -4,6 +4,7 @@
 #include "astronomy/dispatch.h"
 #include "module/bodies.h"
 #include "module/globals.h"
+#include "module/hostmath.h"
 #include "module/names.h"
 #include "module/pytext.h"
 
@@ -49,43 +50,65 @@ void read_datetime(PyObject* dt, Fields& f) {
     f.second = as_double(d.second.get());
 }
 
-// Raises the host's error of the first operation that meets a value which
-// is no number: the year (from a tuple) in the month shift or the
-// Gregorian test, then a None month, day, hour or minute where the
-// arithmetic first uses it.
-double year_value(const Fields& f, bool shifted) {
-    PyObject* y = f.year.get();
-    if (PyFloat_CheckExact(y)) return PyFloat_AS_DOUBLE(y);
-    if (PyLong_Check(y)) return int_value(y);
-    Ref one = take(PyLong_FromLong(shifted ? 1 : 1582));
-    if (shifted)
-        take(PyNumber_Subtract(y, one.get()));
-    else
-        take(PyObject_RichCompare(y, one.get(), Py_GT));
-    return as_double(y);
+Ref small_int(long v) { return take(PyLong_FromLong(v)); }
+
+bool compares(PyObject* a, long b, int op) {
+    Ref lit = small_int(b);
+    return require(PyObject_RichCompareBool(a, lit.get(), op));
 }
 
-void none_errors(const Fields& f, double year) {
+// The year as the day count reads it. Its operations that can raise are
+// replayed first, in the order the count meets them, so that a year of any
+// other number type (from a tuple), a NaN or infinite year, and a None
+// month, day, hour or minute (from a tuple) fail with the host's own error:
+// the month shift, the Gregorian test, int() of the correction and of the
+// year's days, then the terms of month, day, hour and minute.
+double checked_year(const Fields& f, bool shifted) {
     PyObject* month = f.rest[0].get();
     PyObject* day = f.rest[1].get();
-    Ref lit;
-    auto number = [&lit](long v) { lit = take(PyLong_FromLong(v)); return lit.get(); };
-    if (year == 1582) {  // only then does the Gregorian test read month and day
-        if (month == Py_None) take(PyObject_RichCompare(month, number(10), Py_GT));
-        if (int_value(month) == 10 && day == Py_None) take(PyObject_RichCompare(day, number(15), Py_GE));
+    PyObject* given = f.year.get();
+    bool plain = PyFloat_CheckExact(given) || PyLong_Check(given);
+    double value = PyFloat_CheckExact(given) ? PyFloat_AS_DOUBLE(given) : (plain ? int_value(given) : 0.0);
+    double y = shifted ? value - 1 : value;
+    Ref year = Ref::newref(given);
+    if (!plain && shifted) year = take(PyNumber_Subtract(given, small_int(1).get()));
+
+    bool later = plain ? y > 1582 : compares(year.get(), 1582, Py_GT);
+    bool gregorian = later;
+    if (!later && (plain ? y == 1582 : compares(year.get(), 1582, Py_EQ))) {
+        if (month == Py_None) compares(month, 10, Py_GT);  // raises
+        gregorian = int_value(month) > 10;
+        if (!gregorian && int_value(month) == 10) {
+            if (day == Py_None) compares(day, 15, Py_GE);  // raises
+            gregorian = int_value(day) >= 15;
+        }
     }
-    if (month == Py_None) take(PyNumber_Add(month, number(1)));
-    if (day == Py_None) take(PyNumber_Add(number(0), day));
-    if (f.rest[2].get() == Py_None) take(PyNumber_TrueDivide(f.rest[2].get(), number(24)));
-    if (f.rest[3].get() == Py_None) take(PyNumber_TrueDivide(f.rest[3].get(), number(60)));
+    if (plain) {
+        if (gregorian) hm::integral_check(y / 100);
+        hm::integral_check(365.25 * (y + 4712));
+    } else {
+        Ref factor = float_obj(365.25);
+        if (gregorian) {
+            for (long divisor : {100L, 400L}) {
+                Ref part = take(PyNumber_TrueDivide(year.get(), small_int(divisor).get()));
+                take(PyNumber_Long(part.get()));
+            }
+        }
+        Ref sum = take(PyNumber_Add(year.get(), small_int(4712).get()));
+        Ref days = take(PyNumber_Multiply(factor.get(), sum.get()));
+        take(PyNumber_Long(days.get()));
+    }
+    if (month == Py_None) take(PyNumber_Add(month, small_int(1).get()));
+    if (day == Py_None) take(PyNumber_Add(small_int(0).get(), day));
+    if (f.rest[2].get() == Py_None) take(PyNumber_TrueDivide(f.rest[2].get(), small_int(24).get()));
+    if (f.rest[3].get() == Py_None) take(PyNumber_TrueDivide(f.rest[3].get(), small_int(60).get()));
+    return plain ? value : as_double(given);
 }
 
 double julian_of_fields(const Fields& f) {
     PyObject* month = f.rest[0].get();
     bool shifted = month != Py_None && (int_value(month) == 1 || int_value(month) == 2);
-    double year = year_value(f, shifted);
-    double shifted_year = shifted ? year - 1 : year;
-    none_errors(f, shifted_year);
+    double year = checked_year(f, shifted);
     return astro::julian_day(year, int_value(month), int_value(f.rest[1].get()), int_value(f.rest[2].get()),
                              int_value(f.rest[3].get()), f.second);
 }
@@ -108,8 +131,6 @@ double julian_of(PyObject* year, Fields f) {
         f.year = to_int(y.get());
     return julian_of_fields(f);
 }
-
-Ref small_int(long v) { return take(PyLong_FromLong(v)); }
 
 }  // namespace
 

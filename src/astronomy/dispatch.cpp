@@ -5,6 +5,7 @@
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
+#include "module/hostmath.h"
 #include "module/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
@@ -109,6 +110,7 @@ Ref class_attribute(PyObject* cls, PyObject* name) { return take(PyObject_GetAtt
 double rad(PyObject* cls) { return constant(cls, names::rad_); }
 double alfa(PyObject* cls) { return constant(cls, names::alfa); }
 double j2000(PyObject* cls) { return constant(cls, names::J20000101); }
+double in_degrees(PyObject* cls, double radians) { return hm::div(radians, rad(cls)); }
 
 double UTCtoJulian(PyObject* cls, PyObject* date) {
     if (is_own(cls, Own::UTCtoJulian)) return own::UTCtoJulian(date);
@@ -175,6 +177,15 @@ std::pair<double, double> sunCoords(PyObject* cls, double d) {
     Ref dec = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), 0));
     Ref ra = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), 1));
     return {as_double(dec.get()), as_double(ra.get())};
+}
+
+Ref sun_coords_objects(PyObject* cls, PyObject* d) {
+    Ref M = call(cls, Own::solarMeanAnomaly, {d});
+    Ref L = call(cls, Own::eclipticLongitude, {M.get()});
+    Ref zero = take(PyLong_FromLong(0));
+    Ref dec = call(cls, Own::declination, {L.get(), zero.get()});
+    Ref ra = call(cls, Own::rightAscension, {L.get(), zero.get()});
+    return take(PyTuple_Pack(2, dec.get(), ra.get()));
 }
 
 }  // namespace astronomy

@@ -24,6 +24,9 @@ bool is_own(PyObject* cls, Own m);
 double rad(PyObject* cls);
 double alfa(PyObject* cls);
 double j2000(PyObject* cls);
+// An angle in radians over cls._rad, divided as the host divides: a class
+// whose _rad is 0 raises ZeroDivisionError rather than giving inf.
+double in_degrees(PyObject* cls, double radians);
 // Any class attribute (a new reference).
 Ref class_attribute(PyObject* cls, PyObject* name);
 
@@ -42,6 +45,9 @@ double azimuth(PyObject* cls, double H, double phi, double dec);
 double altitude(PyObject* cls, double H, double phi, double dec);
 // (declination, right ascension)
 std::pair<double, double> sunCoords(PyObject* cls, double d);
+// cls.__sunCoords of a day count that is no float: each formula called
+// through the class with the values as they come, as Python would call them.
+Ref sun_coords_objects(PyObject* cls, PyObject* d);
 
 // The formulas as the module's own methods compute them (the bodies).
 namespace own {

@@ -2,36 +2,37 @@
 #include "astronomy/celestial.h"
 #include "astronomy/dispatch.h"
 #include "module/bodies.h"
+#include "module/names.h"
 #include "module/pytext.h"
 
 namespace astronomy {
 
 namespace {
 
-// An untested parameter enters the arithmetic as it is. A value that is no
-// real number fails where the formula first uses it: in a math function
-// (whose message the float conversion shares) or in an operator, whose own
-// message the host operation gives.
-enum class FirstUse { math, times, minus };
-
-double operand(PyObject* v, FirstUse use, double other = 0.0) {
+// An untested parameter enters the arithmetic as it is. Floats and
+// integers (truth values too) take the direct route; where a formula first
+// hands the value to a math function, that function's float conversion
+// decides (its message for anything else).
+double operand(PyObject* v) {
     if (PyFloat_CheckExact(v)) return PyFloat_AS_DOUBLE(v);
-    double x = PyFloat_AsDouble(v);
-    if (x != -1.0 || !PyErr_Occurred()) return x;
-    if (use == FirstUse::math || !PyErr_ExceptionMatches(PyExc_TypeError)) throw PyErrorSet{};
-    PyObject *type, *value, *tb;
-    PyErr_Fetch(&type, &value, &tb);
-    Ref o = float_obj(other);
-    PyObject* r = use == FirstUse::times ? PyNumber_Multiply(o.get(), v) : PyNumber_Subtract(o.get(), v);
-    if (!r) {
-        Py_XDECREF(type);
-        Py_XDECREF(value);
-        Py_XDECREF(tb);
-        throw PyErrorSet{};
-    }
-    Py_DECREF(r);
-    PyErr_Restore(type, value, tb);
-    throw PyErrorSet{};
+    return require_double(PyFloat_AsDouble(v));
+}
+
+// Whether a value the formula's own operators meet first is a float or an
+// integer. Any other number (a Decimal, a complex, a float subclass) meets
+// them as the host's objects instead, so that the result, or the refusal,
+// is the host's: a Decimal times a float is refused, a complex stays complex.
+bool plain(PyObject* v) { return PyFloat_CheckExact(v) || PyLong_Check(v); }
+
+Ref number(double x) { return float_obj(x); }
+Ref times(PyObject* a, PyObject* b) { return take(PyNumber_Multiply(a, b)); }
+Ref plus(PyObject* a, PyObject* b) { return take(PyNumber_Add(a, b)); }
+
+// rad * (base + rate * d), with the host's operators.
+Ref rad_times_linear(PyObject* cls, double base, double rate, PyObject* d) {
+    Ref rad = class_attribute(cls, names::rad_);
+    Ref degrees = plus(number(base).get(), times(number(rate).get(), d).get());
+    return times(rad.get(), degrees.get());
 }
 
 PyObject* result(double x) { return float_obj(x).release(); }
@@ -55,37 +56,56 @@ PyObject* rightAscension(Args& a) { return result(astro::right_ascension(a.num[0
 PyObject* declination(Args& a) { return result(astro::declination(a.num[0], a.num[1], alfa(a.self))); }
 
 PyObject* azimuth(Args& a) {
-    double H = operand(a.obj[0], FirstUse::math);
-    double phi = operand(a.obj[1], FirstUse::math);
-    double dec = operand(a.obj[2], FirstUse::math);
+    double H = operand(a.obj[0]);
+    double phi = operand(a.obj[1]);
+    double dec = operand(a.obj[2]);
     return result(astro::azimuth(H, phi, dec));
 }
 
 PyObject* altitude(Args& a) {
-    double phi = operand(a.obj[1], FirstUse::math);
-    double dec = operand(a.obj[2], FirstUse::math);
-    double H = operand(a.obj[0], FirstUse::math);
+    double phi = operand(a.obj[1]);
+    double dec = operand(a.obj[2]);
+    double H = operand(a.obj[0]);
     return result(astro::altitude(H, phi, dec));
 }
 
 PyObject* siderealTime(Args& a) {
-    double d = operand(a.obj[0], FirstUse::times, 360.9856235);
-    double lw = operand(a.obj[1], FirstUse::minus);
-    return result(astro::sidereal_time(d, lw, rad(a.self)));
+    PyObject *d = a.obj[0], *lw = a.obj[1];
+    if (plain(d) && plain(lw)) return result(astro::sidereal_time(operand(d), operand(lw), rad(a.self)));
+    Ref angle = rad_times_linear(a.self, 280.16, 360.9856235, d);
+    return take(PyNumber_Subtract(angle.get(), lw)).release();
 }
 
 PyObject* solarMeanAnomaly(Args& a) {
-    return result(astro::solar_mean_anomaly(operand(a.obj[0], FirstUse::times, 0.98560028), rad(a.self)));
+    PyObject* d = a.obj[0];
+    if (plain(d)) return result(astro::solar_mean_anomaly(operand(d), rad(a.self)));
+    return rad_times_linear(a.self, 357.5291, 0.98560028, d).release();
 }
 
 PyObject* eclipticLongitude(Args& a) {
-    return result(astro::ecliptic_longitude(operand(a.obj[0], FirstUse::math), rad(a.self)));
+    PyObject* M = a.obj[0];
+    if (plain(M)) return result(astro::ecliptic_longitude(operand(M), rad(a.self)));
+    // The sines read M, 2 * M and 3 * M as floats; the sum keeps M's type.
+    double sines[3];
+    for (long k = 1; k <= 3; ++k) {
+        Ref factor = take(PyLong_FromLong(k));
+        Ref angle = k == 1 ? Ref::newref(M) : times(factor.get(), M);
+        sines[k - 1] = hm::sin(operand(angle.get()));
+    }
+    double r = rad(a.self);
+    double C = r * (1.9148 * sines[0] + 0.02 * sines[1] + 0.0003 * sines[2]);
+    double P = r * 102.9372;
+    Ref sum = plus(M, number(C).get());
+    sum = plus(sum.get(), number(P).get());
+    return plus(sum.get(), number(astro::kPi).get()).release();
 }
 
 PyObject* sunCoords(Args& a) {
-    auto [dec, ra] = own::sunCoords(a.self, operand(a.obj[0], FirstUse::times, 0.98560028));
-    Ref d = float_obj(dec), r = float_obj(ra);
-    return take(PyTuple_Pack(2, d.get(), r.get())).release();
+    PyObject* d = a.obj[0];
+    if (!PyFloat_CheckExact(d)) return sun_coords_objects(a.self, d).release();
+    auto [dec, ra] = own::sunCoords(a.self, PyFloat_AS_DOUBLE(d));
+    Ref dr = float_obj(dec), rr = float_obj(ra);
+    return take(PyTuple_Pack(2, dr.get(), rr.get())).release();
 }
 
 }  // namespace astronomy

@@ -85,6 +85,7 @@ Instant instant_of_datetime(PyObject* dt) {
         return static_cast<int>(int_value(r.get()));
     };
     double second = int_value(f.second.get()) + int_value(f.microsecond.get()) / 1000 / 1000;
+    require_exact_int(f.year.get());
     return {{int_value(f.year.get()), whole(f.month), whole(f.day), whole(f.hour), whole(f.minute), 0, 0}, second};
 }
 
@@ -114,7 +115,7 @@ void add_illumination(PyObject* cls, PyObject* phase, PyObject* input) {
     astro::Illumination ill = astro::moon_illumination(m.ra, m.dec, m.dist, sdec, sra);
     set(phase, names::fraction, float_obj(ill.fraction));
     set(phase, names::phaseName, take(PyUnicode_FromString(astro::phase_name(ill.phase))));
-    set(phase, names::angle, float_obj(ill.angle / rad(cls)));
+    set(phase, names::angle, float_obj(in_degrees(cls, ill.angle)));
 }
 
 void add_rise_set(PyObject* cls, const UtcClock& clock, PyObject* phase, const Observation& o, double altitude0) {
@@ -146,11 +147,11 @@ PyObject* moon(Args& a) {
     set(r, names::Body, Ref::newref(names::Moon));
     set(r, names::TimeStamp, time_stamp(o));
     set(r, names::Location, location(o.longitude, o.latitude, o.elevation));
-    set(r, names::Azimuth, float_obj(180 + p.azimuth / rad(cls)));
-    set(r, names::Altitude, float_obj(p.altitude / rad(cls)));
+    set(r, names::Azimuth, float_obj(180 + in_degrees(cls, p.azimuth)));
+    set(r, names::Altitude, float_obj(in_degrees(cls, p.altitude)));
     set(r, names::Distance, float_obj(p.distance));
     Ref phase = new_dict(8);
-    set(phase.get(), names::parallacticAngle, float_obj(p.parallactic / rad(cls)));
+    set(phase.get(), names::parallacticAngle, float_obj(in_degrees(cls, p.parallactic)));
     add_illumination(cls, phase.get(), o.input.get());
     add_rise_set(cls, clock, phase.get(), o, p.altitude);
     set(r, names::Phase, phase);

@@ -23,8 +23,8 @@ PyObject* geostationarySatellite(Args& a) {
     require(PyDict_SetItem(r, names::Body, names::GeostationarySatellite));
     require(PyDict_SetItem(r, names::Location, location(longitude, latitude, elevation).get()));
     require(PyDict_SetItem(r, names::SatelliteLongitude, float_obj(satellite).get()));
-    require(PyDict_SetItem(r, names::Azimuth, float_obj(look.azimuth / rad(cls)).get()));
-    require(PyDict_SetItem(r, names::Altitude, float_obj(look.elevation / rad(cls)).get()));
+    require(PyDict_SetItem(r, names::Azimuth, float_obj(in_degrees(cls, look.azimuth)).get()));
+    require(PyDict_SetItem(r, names::Altitude, float_obj(in_degrees(cls, look.elevation)).get()));
     require(PyDict_SetItem(r, names::Distance, float_obj(look.range / 1000).get()));
     return result.release();
 }

@@ -19,7 +19,15 @@ namespace {
 struct Event {
     Ref name;
     std::optional<double> julian;  // absent: the sun never reaches the event's altitude that day
+    Ref text;                      // str(cls.JulianToUTC(julian)), or None
 };
+
+// Each event's text is made as the event is listed, so that the calendar
+// conversion (perhaps a subclass's) meets the events in list order.
+Event event(const UtcClock& clock, Ref name, std::optional<double> julian) {
+    Ref text = julian ? clock.text(*julian) : Ref::newref(Py_None);
+    return {std::move(name), julian, std::move(text)};
+}
 
 // The solar day: noon, the nadir before it, and for every row of the
 // class's event table (altitude text, rising name, setting name) the two
@@ -31,9 +39,10 @@ std::vector<Event> day_events(PyObject* cls, double d, double lw, double phi, do
     double l = eclipticLongitude(cls, m);
     double dec = declination(cls, l, 0, true);
     double jnoon = astro::solar_transit_j(ds, m, l, j2000(cls));
+    UtcClock clock(cls);
     std::vector<Event> events;
-    events.push_back({Ref::newref(names::noon_), jnoon});
-    events.push_back({Ref::newref(names::midnight), jnoon - 0.5});
+    events.push_back(event(clock, Ref::newref(names::noon_), jnoon));
+    events.push_back(event(clock, Ref::newref(names::midnight), jnoon - 0.5));
 
     Ref table = class_attribute(cls, names::sunshine);
     Py_ssize_t rows = require(PyObject_Length(table.get()));
@@ -48,8 +57,8 @@ std::vector<Event> day_events(PyObject* cls, double d, double lw, double phi, do
             set = astro::set_j(c, lw, n, m, l, j2000(cls));
             rise = jnoon - (*set - jnoon);
         }
-        events.push_back({take(PySequence_GetItem(row.get(), 1)), rise});
-        events.push_back({take(PySequence_GetItem(row.get(), 2)), set});
+        events.push_back(event(clock, take(PySequence_GetItem(row.get(), 1)), rise));
+        events.push_back(event(clock, take(PySequence_GetItem(row.get(), 2)), set));
     }
     // Timed events in time order (ties keep their list order), then the
     // events that do not happen.
@@ -60,13 +69,9 @@ std::vector<Event> day_events(PyObject* cls, double d, double lw, double phi, do
     return events;
 }
 
-Ref phase_dict(PyObject* cls, const std::vector<Event>& events) {
-    UtcClock clock(cls);
+Ref phase_dict(const std::vector<Event>& events) {
     Ref phase = new_dict(static_cast<Py_ssize_t>(events.size()));
-    for (const Event& e : events) {
-        Ref value = e.julian ? clock.text(*e.julian) : Ref::newref(Py_None);
-        require(PyDict_SetItem(phase.get(), e.name.get(), value.get()));
-    }
+    for (const Event& e : events) require(PyDict_SetItem(phase.get(), e.name.get(), e.text.get()));
     return phase;
 }
 
@@ -81,8 +86,8 @@ PyObject* sun(Args& a) {
     double d = to2000Year(cls, o.input.get());
     auto [dec, ra] = sunCoords(cls, d);
     double h = siderealTime(cls, d, lw) - ra;
-    double az = 180 + azimuth(cls, h, phi, dec) / rad(cls);
-    double alt = altitude(cls, h, phi, dec) / rad(cls);
+    double az = 180 + in_degrees(cls, azimuth(cls, h, phi, dec));
+    double alt = in_degrees(cls, altitude(cls, h, phi, dec));
 
     Ref result = new_dict(7);
     require(PyDict_SetItem(result.get(), names::Body, names::Sun));
@@ -93,7 +98,7 @@ PyObject* sun(Args& a) {
     Ref distance = take(PyLong_FromLong(astro::kSunDistanceKm));
     require(PyDict_SetItem(result.get(), names::Distance, distance.get()));
     std::vector<Event> events = day_events(cls, d, lw, phi, dip);
-    require(PyDict_SetItem(result.get(), names::Phase, phase_dict(cls, events).get()));
+    require(PyDict_SetItem(result.get(), names::Phase, phase_dict(events).get()));
     return result.release();
 }
 
