@@ -722,37 +722,31 @@ inline constexpr const char* Projection_gaussKruger =
     "        :return: 正算时返回通用平面坐标元组(y, x)，即(含带号的横坐标, 纵坐标)（米制）；反算时返回十进制经纬度元组(longitude, latitude)。失败时抛出异常\n"
     "        ";
 
+// Parameter and result lines shared by the two conic projections.
+#define ELLIPSOID_CONE_PARAMS \
+    "        :param longitude: 十进制经度（浮点型），定义域为：[-180 ～ +180]，正算时使用\n" \
+    "        :param latitude: 十进制纬度（浮点型），定义域为：[-90 ～ +90]，正算时使用\n" \
+    "        :param centralMeridian: 中央经线（十进制度），定义域为：[-180 ～ +180]，省略时取默认值：0.0\n" \
+    "        :param originLatitude: 原点纬度（十进制度），定义域为：[-90 ～ +90]，省略时取默认值：0.0\n" \
+    "        :param parallel1: 第一标准纬线（十进制度），定义域为：[-90 ～ +90]，省略时取默认值：20.0\n" \
+    "        :param parallel2: 第二标准纬线（十进制度），定义域为：[-90 ～ +90]，省略时取默认值：50.0\n" \
+    "        :param x: 平面横坐标（东向，米制，浮点型），反算时使用\n" \
+    "        :param y: 平面纵坐标（北向，米制，浮点型），反算时使用\n" \
+    "        :param crs: 坐标参照系代码：1954=北京54坐标系；1980=西安80坐标系；1984=WGS84坐标系；2000=CGCS2000国家大地坐标系（默认）\n" \
+    "        :return: 正算时返回平面坐标元组(横坐标, 纵坐标)（米制），反算时返回十进制经纬度元组(longitude, latitude)。失败时抛出异常\n" \
+    "        "
+
 inline constexpr const char* Projection_albers =
     "\n"
     "        阿尔伯斯（Albers）等积割圆锥投影（双标准纬线）正反算，球体半径取所选椭球的长半轴，原点位于中央经线与原点纬度的交点（无东偏和北偏）\n"
     "        注：若指定十进制经纬度参数（longitude和latitude）则执行正算，否则识别平面坐标参数（x和y）并执行反算\n"
-    "        :param longitude: 十进制经度（浮点型），定义域为：[-180 ～ +180]，正算时使用\n"
-    "        :param latitude: 十进制纬度（浮点型），定义域为：[-90 ～ +90]，正算时使用\n"
-    "        :param centralMeridian: 中央经线（十进制度），定义域为：[-180 ～ +180]，省略时取默认值：0.0\n"
-    "        :param originLatitude: 原点纬度（十进制度），定义域为：[-90 ～ +90]，省略时取默认值：0.0\n"
-    "        :param parallel1: 第一标准纬线（十进制度），定义域为：[-90 ～ +90]，省略时取默认值：20.0\n"
-    "        :param parallel2: 第二标准纬线（十进制度），定义域为：[-90 ～ +90]，省略时取默认值：50.0\n"
-    "        :param x: 平面横坐标（东向，米制，浮点型），反算时使用\n"
-    "        :param y: 平面纵坐标（北向，米制，浮点型），反算时使用\n"
-    "        :param crs: 坐标参照系代码：1954=北京54坐标系；1980=西安80坐标系；1984=WGS84坐标系；2000=CGCS2000国家大地坐标系（默认）\n"
-    "        :return: 正算时返回平面坐标元组(横坐标, 纵坐标)（米制），反算时返回十进制经纬度元组(longitude, latitude)。失败时抛出异常\n"
-    "        ";
+    ELLIPSOID_CONE_PARAMS;
 
 inline constexpr const char* Projection_lambert =
     "\n"
     "        兰伯特（Lambert）等角割圆锥投影（双标准纬线）正反算，基于所选椭球的长半轴和扁率，原点位于中央经线与原点纬度的交点（无东偏和北偏）\n"
     "        注：优先识别十进制经纬度参数（longitude和latitude）并执行正算，否则识别平面坐标参数（x和y）并执行反算\n"
-    "        :param longitude: 十进制经度（浮点型），定义域为：[-180 ～ +180]，正算时使用\n"
-    "        :param latitude: 十进制纬度（浮点型），定义域为：[-90 ～ +90]，正算时使用\n"
-    "        :param centralMeridian: 中央经线（十进制度），定义域为：[-180 ～ +180]，省略时取默认值：0.0\n"
-    "        :param originLatitude: 原点纬度（十进制度），定义域为：[-90 ～ +90]，省略时取默认值：0.0\n"
-    "        :param parallel1: 第一标准纬线（十进制度），定义域为：[-90 ～ +90]，省略时取默认值：20.0\n"
-    "        :param parallel2: 第二标准纬线（十进制度），定义域为：[-90 ～ +90]，省略时取默认值：50.0\n"
-    "        :param x: 平面横坐标（东向，米制，浮点型），反算时使用\n"
-    "        :param y: 平面纵坐标（北向，米制，浮点型），反算时使用\n"
-    "        :param crs: 坐标参照系代码：1954=北京54坐标系；1980=西安80坐标系；1984=WGS84坐标系；2000=CGCS2000国家大地坐标系（默认）\n"
-    "        :return: 正算时返回平面坐标元组(横坐标, 纵坐标)（米制），反算时返回十进制经纬度元组(longitude, latitude)。失败时抛出异常\n"
-    "        ";
+    ELLIPSOID_CONE_PARAMS;
 
 inline constexpr const char* ProjectionHelper_definition =
     "\n"
