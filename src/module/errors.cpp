@@ -19,30 +19,29 @@ void raise_exception(const char* fmt, ...) {
     throw PyErrorSet{};
 }
 
+// The host's exception and message for each arithmetic failure.
 void set_math_error(const hm::MathError& e) {
-    switch (e.code) {
-    case hm::MathErrc::domain:
-        PyErr_SetString(PyExc_ValueError, "math domain error");
-        break;
-    case hm::MathErrc::range:
-        PyErr_SetString(PyExc_OverflowError, "math range error");
-        break;
-    case hm::MathErrc::div_zero:
-        PyErr_SetString(PyExc_ZeroDivisionError, "float division by zero");
-        break;
-    case hm::MathErrc::floordiv_zero:
-        PyErr_SetString(PyExc_ZeroDivisionError, "float floor division by zero");
-        break;
-    case hm::MathErrc::mod_zero:
-        PyErr_SetString(PyExc_ZeroDivisionError, "float modulo");
-        break;
-    case hm::MathErrc::int_infinity:
-        PyErr_SetString(PyExc_OverflowError, "cannot convert float infinity to integer");
-        break;
-    case hm::MathErrc::int_nan:
-        PyErr_SetString(PyExc_ValueError, "cannot convert float NaN to integer");
-        break;
+    struct Entry {
+        hm::MathErrc code;
+        PyObject** type;
+        const char* message;
+    };
+    static const Entry table[] = {
+        {hm::MathErrc::domain, &PyExc_ValueError, "math domain error"},
+        {hm::MathErrc::range, &PyExc_OverflowError, "math range error"},
+        {hm::MathErrc::div_zero, &PyExc_ZeroDivisionError, "float division by zero"},
+        {hm::MathErrc::floordiv_zero, &PyExc_ZeroDivisionError, "float floor division by zero"},
+        {hm::MathErrc::mod_zero, &PyExc_ZeroDivisionError, "float modulo"},
+        {hm::MathErrc::int_infinity, &PyExc_OverflowError, "cannot convert float infinity to integer"},
+        {hm::MathErrc::int_nan, &PyExc_ValueError, "cannot convert float NaN to integer"},
+    };
+    for (const Entry& entry : table) {
+        if (entry.code == e.code) {
+            PyErr_SetString(*entry.type, entry.message);
+            return;
+        }
     }
+    PyErr_SetString(PyExc_SystemError, "unknown arithmetic error");
 }
 
 void set_cpp_error(const std::exception& e) {
