@@ -13,7 +13,7 @@ namespace {
 using spatial::Operation;
 using spatial::Via;
 
-constexpr Operation kBuffer{&names::buffer, Via::function, 1, true, "foooof", nullptr};
+constexpr Operation kBuffer{&names::buffer, Via::function, 1, true, "fooofo", nullptr};
 constexpr Operation kClip{&names::clip_by_rect, Via::function, 1, false, "ffff", nullptr};
 constexpr Operation kConvexHull{&names::convex_hull, Via::attribute, 1, false, "", nullptr};
 constexpr Operation kRectangle{&names::minimum_rotated_rectangle, Via::attribute, 1, false, "", nullptr};

@@ -6,6 +6,8 @@
 #include "module/pytext.h"
 #include "topology/spatial_frame.h"
 
+#include <string>
+
 namespace topology {
 namespace {
 
@@ -39,8 +41,10 @@ constexpr Operation kRelate = two_geometries(&names::relate, false);
 // "[<v as the host prints a float>] should be between [-<bound> ～ +<bound>] in [<name>] parameter."
 void test_range(double v, int bound, const char* name) {
     if (v >= -bound && v <= bound) return;  // NaN fails both comparisons
-    raise_exception("[%s] should be between [-%d \xef\xbd\x9e +%d] in [%s] parameter.", float_repr(v).c_str(), bound,
-                    bound, name);
+    std::string b = std::to_string(bound);
+    std::string message = "[" + float_repr(v) + "] should be between [-" + b + " \xef\xbd\x9e +" + b + "] in [" + name +
+                          "] parameter.";
+    raise_exception("%s", message.c_str());
 }
 
 // containsPoint and intersectsPoint: the geometry is converted and prepared
