@@ -150,6 +150,10 @@
     X(tag, "tag")                                       \
     X(findall, "findall")                               \
     X(fromstring, "fromstring")                         \
+    X(geometry, "geometry")                             \
+    X(shape, "shape")                                   \
+    X(set_srid, "set_srid")                             \
+    X(is_empty, "is_empty")                             \
     X(to_geojson, "to_geojson")                         \
     X(from_wkb, "from_wkb")                             \
     X(ExportToJson, "ExportToJson")                     \
