@@ -23,6 +23,9 @@ Ref call_loads(PyObject* cls, PyObject* obj);
 // Whether `cls.loads` is still this module's own method.
 bool own_loads(PyObject* cls);
 
+// Whether a class name is one of the seven geometry type names (exact, with case).
+bool is_geometry_type_name(PyObject* name);
+
 // `cls.fromShapely(obj)`, looked up on cls at the moment of the call.
 Ref call_from_shapely(PyObject* cls, PyObject* obj);
 

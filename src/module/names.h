@@ -150,6 +150,10 @@
     X(tag, "tag")                                       \
     X(findall, "findall")                               \
     X(fromstring, "fromstring")                         \
+    X(geometry, "geometry")                             \
+    X(shape, "shape")                                   \
+    X(set_srid, "set_srid")                             \
+    X(is_empty, "is_empty")                             \
     X(to_geojson, "to_geojson")                         \
     X(from_wkb, "from_wkb")                             \
     X(ExportToJson, "ExportToJson")                     \
@@ -171,7 +175,6 @@
     X(intersection, "intersection")                     \
     X(intersection_all, "intersection_all")             \
     X(union_all, "union_all")                           \
-    X(is_empty, "is_empty")                             \
     X(prepare, "prepare")                               \
     X(shortest_line, "shortest_line")                   \
     X(line_locate_point, "line_locate_point")           \

@@ -2,7 +2,7 @@
 // from two) by one step of the package, and the Delaunay triangulation and
 // Voronoi diagram of a geometry's vertices, returned as lists of their parts.
 #include "module/bodies.h"
-#include "module/globals.h"
+#include "geometry/encoding.h"
 #include "module/names.h"
 #include "module/pytext.h"
 #include "topology/spatial_frame.h"
@@ -39,7 +39,7 @@ Ref structure(PyObject* name, Args& a, PyObject* geometry, PyObject* extend_to, 
 // package as the error is handled). Only Exception subclasses count, so an
 // interruption or an exit passes through whatever the package binds there.
 bool engine_error(PyObject* err) {
-    Ref type = take(PyObject_GetAttr(module::global(names::shapely).get(), names::GEOSException));
+    Ref type = geometry::encoding::package_attr(names::shapely, names::GEOSException);
     return PyErr_GivenExceptionMatches(err, type.get()) && PyErr_GivenExceptionMatches(err, PyExc_Exception);
 }
 

@@ -1,18 +1,17 @@
 #include "topology/spatial_frame.h"
 
-#include "module/globals.h"
+#include "geometry/encoding.h"
 #include "module/names.h"
 #include "module/pytext.h"
 
 namespace topology::spatial {
 
 Ref convert(PyObject* cls, PyObject* obj, PyObject* srid) {
-    PyObject* args[] = {cls, obj, srid};
-    return take(PyObject_VectorcallMethod(names::toShapely, args, 3 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
+    return geometry::encoding::call_to_shapely(cls, obj, srid);
 }
 
 Ref call(PyObject* name, PyObject* const* args, std::size_t nargs, PyObject* kwnames) {
-    Ref function = take(PyObject_GetAttr(module::global(names::shapely).get(), name));
+    Ref function = geometry::encoding::package_attr(names::shapely, name);
     std::size_t positional = nargs - (kwnames ? PyTuple_GET_SIZE(kwnames) : 0);
     return take(PyObject_Vectorcall(function.get(), args, positional, kwnames));
 }
