@@ -4,7 +4,7 @@
 #include "astronomy/dispatch.h"
 #include "module/bodies.h"
 #include "module/globals.h"
-#include "module/hostmath.h"
+#include "core/hostmath.h"
 #include "module/names.h"
 #include "module/pytext.h"
 

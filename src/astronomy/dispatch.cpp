@@ -5,7 +5,7 @@
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
-#include "module/hostmath.h"
+#include "core/hostmath.h"
 #include "module/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
