@@ -9,6 +9,7 @@
 // without building the text: two floats print alike exactly when their bits
 // are equal or both are NaN, two ints when their values are equal, and an
 // int never prints like a float. Anything else is compared as text.
+#include "module/messages.h"
 #include "geometry/decoding.h"
 #include "module/names.h"
 
@@ -20,10 +21,6 @@
 namespace geometry::decoding {
 namespace {
 
-constexpr const char* kDimension = "Invalid [coordinates] parameter. Dimension should be greater than 1.";
-constexpr const char* kVertices1 = "Invalid [coordinates] parameter. The number of vertices should be greater than 1.";
-constexpr const char* kVertices2 = "Invalid [coordinates] parameter. The number of vertices should be greater than 2.";
-constexpr const char* kShouldBeList = "Invalid type in [coordinates] parameter. Should be [list]";
 
 bool is_plain_number(PyObject* o) { return PyFloat_CheckExact(o) || PyLong_CheckExact(o); }
 
@@ -140,7 +137,7 @@ bool vertex_text_differs(PyObject* a, PyObject* b, bool* pure) {
 Ref item_at(PyObject* seq, Py_ssize_t i) {
     if (PyList_CheckExact(seq)) {
         if (i < 0) i += PyList_GET_SIZE(seq);
-        if (i < 0 || i >= PyList_GET_SIZE(seq)) raise(PyExc_IndexError, "list index out of range");
+        if (i < 0 || i >= PyList_GET_SIZE(seq)) msg::index_out_of_range();
         return Ref::newref(PyList_GET_ITEM(seq, i));
     }
     Ref index = take(PyLong_FromSsize_t(i));
@@ -234,20 +231,20 @@ Py_ssize_t length_of(PyObject* seq) {
 void set_point(PyObject* vertex) {
     Py_ssize_t n = std::min<Py_ssize_t>(PyList_GET_SIZE(vertex), 2);
     for (Py_ssize_t i = 0; i < n; ++i) {
-        if (i >= PyList_GET_SIZE(vertex)) raise(PyExc_IndexError, "list index out of range");
+        if (i >= PyList_GET_SIZE(vertex)) msg::index_out_of_range();
         PyObject* item = PyList_GET_ITEM(vertex, i);
         if (PyFloat_CheckExact(item)) continue;
         Ref value = Ref::newref(item);
         Ref converted = as_float(value.get());
-        if (i >= PyList_GET_SIZE(vertex)) raise(PyExc_IndexError, "list assignment index out of range");
+        if (i >= PyList_GET_SIZE(vertex)) msg::index_out_of_range(true);
         require(PyList_SetItem(vertex, i, converted.release()));
     }
 }
 
 void check_vertex(PyObject* vertex) {
-    if (!PyList_CheckExact(vertex)) raise_exception(kDimension);
+    if (!PyList_CheckExact(vertex)) msg::invalid("coordinates", "Dimension should be greater than 1.");
     set_point(vertex);
-    if (PyList_GET_SIZE(vertex) < 2) raise_exception(kDimension);
+    if (PyList_GET_SIZE(vertex) < 2) msg::invalid("coordinates", "Dimension should be greater than 1.");
 }
 
 void vertex_pass(PyObject* seq) { for_each_item(seq, check_vertex); }
@@ -269,13 +266,13 @@ bool close_ring(PyObject* ring) {
 
 void line_part(PyObject* line) {
     bool final = drop_repeats(line);
-    if (length_of(line) < 2) raise_exception(kVertices1);
+    if (length_of(line) < 2) msg::invalid("coordinates", "The number of vertices should be greater than 1.");
     if (!final) vertex_pass(line);
 }
 
 void ring_part(PyObject* ring) {
     bool final = drop_repeats(ring);
-    if (length_of(ring) < 3) raise_exception(kVertices2);
+    if (length_of(ring) < 3) msg::invalid("coordinates", "The number of vertices should be greater than 2.");
     bool pure = close_ring(ring);
     if (!(final && pure)) vertex_pass(ring);
 }
@@ -293,16 +290,16 @@ bool is_name(PyObject* type, PyObject* name) { return require(PyObject_RichCompa
 
 void normalise_point(PyObject* coords) {
     if (!PyList_CheckExact(coords))
-        raise(PyExc_TypeError, "Expected %s, got %.200s", "list", Py_TYPE(coords)->tp_name);
+        msg::expected("list", coords);
     set_point(coords);
-    if (PyList_GET_SIZE(coords) < 2) raise_exception(kDimension);
+    if (PyList_GET_SIZE(coords) < 2) msg::invalid("coordinates", "Dimension should be greater than 1.");
 }
 
 void normalise_multipolygon(PyObject* coords) {
     for_each_item(coords, [](PyObject* polygon) {
-        if (!PyList_CheckExact(polygon)) raise_exception(kShouldBeList);
+        if (!PyList_CheckExact(polygon)) msg::invalid_type("coordinates", "list");
         for_each_item(polygon, [](PyObject* ring) {
-            if (!PyList_CheckExact(ring)) raise_exception(kShouldBeList);
+            if (!PyList_CheckExact(ring)) msg::invalid_type("coordinates", "list");
             ring_part(ring);
         });
     });
@@ -330,7 +327,7 @@ Ref normalise(PyObject* type, PyObject* coords, PyObject* code) {
         family_test(code, Family::polygon);
         normalise_multipolygon(coords);
     } else {
-        raise_exception("Invalid parameter.");
+        msg::invalid();
     }
     Ref result = take(PyDict_New());
     require(PyDict_SetItem(result.get(), names::type, type));

@@ -2,6 +2,7 @@
 // own units: the shortest line, the distance of a point along a line and the
 // point at a distance, the Fréchet distance and the minimum clearance.
 #include "module/bodies.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "topology/spatial_frame.h"
 
@@ -18,7 +19,7 @@ double number_of(PyObject* answer) { return require_double(PyFloat_AsDouble(answ
 
 // The package answers NaN for a missing geometry.
 Ref distance_or_refused(Ref answer, const spatial::Call&) {
-    if (std::isnan(number_of(answer.get()))) raise_exception("Invalid parameter.");
+    if (std::isnan(number_of(answer.get()))) msg::invalid();
     return answer;
 }
 
@@ -26,7 +27,7 @@ Ref distance_or_refused(Ref answer, const spatial::Call&) {
 // answered as the integer 0.
 Ref clearance_of(Ref answer, const spatial::Call&) {
     double v = number_of(answer.get());
-    if (std::isnan(v)) raise_exception("Invalid [geometry] parameter.");
+    if (std::isnan(v)) msg::invalid("geometry");
     if (std::isinf(v)) return take(PyLong_FromLong(0));
     return answer;
 }

@@ -2,11 +2,10 @@
 // contains or meets a longitude-latitude point. The answers go back as the
 // package gives them (NumPy truth values stay NumPy truth values).
 #include "module/bodies.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"
 #include "topology/spatial_frame.h"
-
-#include <string>
 
 namespace topology {
 namespace {
@@ -38,13 +37,9 @@ constexpr Operation kEquals = two_geometries(&names::equals, true, Via::method);
 constexpr Operation kEqual = two_geometries(&names::dunder_eq, true, Via::method, identical_answer);
 constexpr Operation kRelate = two_geometries(&names::relate, false);
 
-// "[<v as the host prints a float>] should be between [-<bound> ～ +<bound>] in [<name>] parameter."
 void test_range(double v, int bound, const char* name) {
     if (v >= -bound && v <= bound) return;  // NaN fails both comparisons
-    std::string b = std::to_string(bound);
-    std::string message = "[" + float_repr(v) + "] should be between [-" + b + " \xef\xbd\x9e +" + b + "] in [" + name +
-                          "] parameter.";
-    raise_exception("%s", message.c_str());
+    msg::out_of_range(v, msg::symmetric(bound), name);
 }
 
 // containsPoint and intersectsPoint: the geometry is converted and prepared
