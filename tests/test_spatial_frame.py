@@ -226,6 +226,7 @@ def test_equal_with_an_empty_second_geometry_is_false():
     (lambda: Topology.clip(EMPTY, 0, 0, 1, 1), None),
     (lambda: Topology.snap(EMPTY, SQUARE, 1), None),
     (lambda: Topology.intersections([]), None),
+    (lambda: Topology.voronoiDiagram(EMPTY), None),
     (lambda: Topology.unions([EMPTY, Polygon()]), None),
 ])
 def test_empty_geometry_reaches_the_package_as_none(call, expected):

@@ -215,3 +215,20 @@ def test_the_engine_error_type_is_read_from_the_package_when_the_failure_is_hand
     monkeypatch.setattr(shapely, "GEOSException", LookupError)
     with pytest.raises(ValueError, match=r"inputs \(engine\)\.$"):
         Topology.voronoiDiagram(POINTS)
+
+
+def test_a_triangulation_the_package_leaves_as_none_fails_on_its_parts():
+    with pytest.raises(AttributeError, match="'NoneType' object has no attribute 'geoms'"):
+        Topology.triangulate({"type": "Point", "coordinates": []})
+
+
+@pytest.mark.parametrize("answer, error", [("FF2FF1212", None), (None, None), (5, "Expected unicode, got int"),
+                                           (numpy.str_("FF2FF1212"), "Expected unicode, got numpy.str_")])
+def test_relate_answers_only_text_or_none(monkeypatch, answer, error):
+    monkeypatch.setattr(shapely, "relate", lambda a, b: answer)
+    if error is None:
+        assert Topology.relate(SQUARE, LINE) is answer
+    else:
+        with pytest.raises(TypeError) as info:
+            Topology.relate(SQUARE, LINE)
+        assert str(info.value) == error
