@@ -121,10 +121,9 @@ Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code) {
     return other_input(cls, coordinates);
 }
 
-bool own_loads(PyObject* cls) { return resolves_to_own(cls, names::loads, static_cast<Body>(&geometry::loads)); }
 
 Ref call_loads(PyObject* cls, PyObject* obj) {
-    if (own_loads(cls)) return loads(cls, obj, minus_one());
+    if (reaches_own(cls, names::loads, &geometry::loads)) return loads(cls, obj, minus_one());
     Ref method = take(PyObject_GetAttr(cls, names::loads));
     return take(PyObject_CallOneArg(method.get(), obj));
 }

@@ -9,7 +9,9 @@
 #include "geometry/decoding.h"
 #include "geometry/json_numbers.h"
 #include "geometry/text_scan.h"
+#include "module/bodies.h"
 #include "module/globals.h"
+#include "module/own_method.h"
 #include "module/names.h"
 
 #include <string>
@@ -175,7 +177,7 @@ private:
     }
 
     Ref member(PyObject* cls, Span m) {
-        if (own_loads(cls)) {
+        if (reaches_own(cls, names::loads, &geometry::loads)) {
             RecursionGuard guard(" while decoding a collection member");
             return read(cls, m, minus_one(), -1);
         }
