@@ -164,6 +164,9 @@ PyObject* minus_one() {
 
 }  // namespace decoding
 
-PyObject* loads(Args& a) { return decoding::loads(a.self, a.obj[0], a.obj[1]).release(); }
+PyObject* loads(Args& a) {
+    namespace P = param::loads;
+    return decoding::loads(a.self, a.obj[P::coordinates], a.obj[P::code]).release();
+}
 
 }  // namespace geometry
