@@ -23,7 +23,7 @@ Ref zone_of(double longitude, PyObject* zoneCode) {
 // `longitude` is an exact float and `zoneCode` an exact int, so the module's
 // own zone would take them unconverted.
 Ref zone_through_class(PyObject* cls, PyObject* longitude, PyObject* zoneCode) {
-    if (resolves_to_own(cls, names::zone, &zone)) return zone_of(PyFloat_AS_DOUBLE(longitude), zoneCode);
+    if (reaches_own(cls, names::zone, &zone)) return zone_of(PyFloat_AS_DOUBLE(longitude), zoneCode);
     PyObject* args[] = {cls, longitude, zoneCode};
     Ref z = take(PyObject_VectorcallMethod(names::zone, args, 1, consts::kw_zone));
     if (z.get() != Py_None && !PyLong_CheckExact(z.get()))
@@ -37,7 +37,10 @@ Ref zone_through_class(PyObject* cls, PyObject* longitude, PyObject* zoneCode) {
 
 }  // namespace
 
-PyObject* zone(Args& a) { return zone_of(a.num[0], a.obj[1]).release(); }
+PyObject* zone(Args& a) {
+    namespace P = param::zone;
+    return zone_of(a.num[P::longitude], a.obj[P::zoneCode]).release();
+}
 
 Ref central_meridian(PyObject* cls, PyObject* longitude, PyObject* zone_arg, PyObject* zoneCode) {
     Ref zone = Ref::newref(zone_arg);
@@ -51,6 +54,9 @@ Ref central_meridian(PyObject* cls, PyObject* longitude, PyObject* zone_arg, PyO
     return take(PyFloat_FromDouble(zones::meridian6(*z)));
 }
 
-PyObject* centralMeridian(Args& a) { return central_meridian(a.self, a.obj[0], a.obj[1], a.obj[2]).release(); }
+PyObject* centralMeridian(Args& a) {
+    namespace P = param::centralMeridian;
+    return central_meridian(a.self, a.obj[P::longitude], a.obj[P::zone], a.obj[P::zoneCode]).release();
+}
 
 }  // namespace projection
