@@ -4,6 +4,7 @@ import math
 import pytest
 import shapely
 
+from conftest import raises_message
 from models.ellipsoid import Topology
 
 # buffer, simplify and union_all take their later arguments by position, which this shapely release warns about.
@@ -11,13 +12,6 @@ pytestmark = pytest.mark.filterwarnings("ignore:positional argument:DeprecationW
 
 SQUARE = {"type": "Polygon", "coordinates": [[[0, 0], [4, 0], [4, 4], [0, 4], [0, 0]]]}
 LINE = {"type": "LineString", "coordinates": [[-1, 1], [2, 2], [5, 3]]}
-
-
-def raises_message(message, fn, *args, **kwargs):
-    with pytest.raises(Exception) as info:
-        fn(*args, **kwargs)
-    assert type(info.value) is Exception
-    assert str(info.value) == message
 
 
 def incorrect(param, expected, got):

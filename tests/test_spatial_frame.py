@@ -4,6 +4,7 @@ import pytest
 import shapely
 from shapely.geometry import LineString, Point, Polygon
 
+from conftest import raises_message
 from models.ellipsoid import Topology
 
 # buffer, simplify and union_all take their later arguments by position, which this shapely release warns about.
@@ -15,13 +16,6 @@ POINT = {"type": "Point", "coordinates": [2, 2]}
 EMPTY = {"type": "Polygon", "coordinates": []}
 
 PREDICATES = ["contains", "covers", "crosses", "intersects", "overlaps", "touches"]
-
-
-def raises_message(message, fn, *args, **kwargs):
-    with pytest.raises(Exception) as info:
-        fn(*args, **kwargs)
-    assert type(info.value) is Exception
-    assert str(info.value) == message
 
 
 def invalid(type_name):

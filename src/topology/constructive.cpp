@@ -13,24 +13,28 @@ namespace {
 using spatial::Operation;
 using spatial::Via;
 
-constexpr Operation kBuffer{&names::buffer, Via::function, 1, true, "fooofo", nullptr};
-constexpr Operation kClip{&names::clip_by_rect, Via::function, 1, false, "ffff", nullptr};
-constexpr Operation kConvexHull{&names::convex_hull, Via::attribute, 1, false, "", nullptr};
-constexpr Operation kRectangle{&names::minimum_rotated_rectangle, Via::attribute, 1, false, "", nullptr};
-constexpr Operation kRepair{&names::make_valid, Via::function, 1, false, "", nullptr};
-constexpr Operation kSimplify{&names::simplify, Via::function, 1, true, "fo", nullptr};
-constexpr Operation kSnap{&names::snap, Via::function, 2, false, "f", nullptr};
+// buffer and simplify prepare their geometry; the later parameters go by
+// position: the real numbers as new floats, the rest as the caller gave them.
+constexpr Operation kConstructions[] = {
+    {"buffer", &names::buffer, Via::function, 1, true, "fooofo", nullptr},
+    {"clip", &names::clip_by_rect, Via::function, 1, false, "ffff", nullptr},
+    {"convexHull", &names::convex_hull, Via::attribute, 1, false, "", nullptr},
+    {"rectangle", &names::minimum_rotated_rectangle, Via::attribute, 1, false, "", nullptr},
+    {"repair", &names::make_valid, Via::function, 1, false, "", nullptr},
+    {"simplify", &names::simplify, Via::function, 1, true, "fo", nullptr},
+    {"snap", &names::snap, Via::function, 2, false, "f", nullptr},
+};
 
-// shapely.<name>(geometry, tolerance=..., [extend_to=...,] only_edges=...).
-Ref structure(PyObject* name, Args& a, PyObject* geometry, PyObject* extend_to, std::size_t tolerance_at,
-              std::size_t edges_at) {
-    Ref tolerance = float_obj(a.num[tolerance_at]);
-    if (!extend_to) {
-        PyObject* args[] = {geometry, tolerance.get(), a.obj[edges_at]};
+// shapely.<name>(geometry, tolerance=<a new float>, [extend_to=envelope,]
+// only_edges=edges); `envelope` nullptr leaves extend_to out.
+Ref structure(PyObject* name, PyObject* geometry, double tolerance, PyObject* envelope, PyObject* edges) {
+    Ref t = float_obj(tolerance);
+    if (!envelope) {
+        PyObject* args[] = {geometry, t.get(), edges};
         Ref kw = take(PyTuple_Pack(2, names::tolerance, names::only_edges));
         return spatial::call(name, args, 3, kw.get());
     }
-    PyObject* args[] = {geometry, tolerance.get(), extend_to, a.obj[edges_at]};
+    PyObject* args[] = {geometry, t.get(), envelope, edges};
     Ref kw = take(PyTuple_Pack(3, names::tolerance, names::extend_to, names::only_edges));
     return spatial::call(name, args, 4, kw.get());
 }
@@ -75,27 +79,26 @@ bool engine_error(PyObject* err) {
 
 }  // namespace
 
-PyObject* buffer(Args& a) { return spatial::apply(a, kBuffer); }
-PyObject* clip(Args& a) { return spatial::apply(a, kClip); }
-PyObject* convexHull(Args& a) { return spatial::apply(a, kConvexHull); }
-PyObject* rectangle(Args& a) { return spatial::apply(a, kRectangle); }
-PyObject* repair(Args& a) { return spatial::apply(a, kRepair); }
-PyObject* simplify(Args& a) { return spatial::apply(a, kSimplify); }
-PyObject* snap(Args& a) { return spatial::apply(a, kSnap); }
+PyObject* construct(Args& a) { return spatial::apply(a, spatial::row_of(kConstructions, a)); }
 
 PyObject* triangulate(Args& a) {
-    Ref geometry = spatial::convert(a.self, a.obj[0]);
-    Ref collection = structure(names::delaunay_triangles, a, geometry.get(), nullptr, 1, 2);
+    namespace P = param::triangulate;
+    Ref geometry = spatial::convert(a.self, a.obj[P::geometry]);
+    Ref collection =
+        structure(names::delaunay_triangles, geometry.get(), a.num[P::tolerance], nullptr, a.obj[P::edges]);
     return spatial::parts(collection.get()).release();
 }
 
+// The conversion stands outside the guarded step: its errors pass unchanged.
 PyObject* voronoiDiagram(Args& a) {
-    Ref geometry = spatial::convert(a.self, a.obj[0]);
+    namespace P = param::voronoiDiagram;
+    Ref geometry = spatial::convert(a.self, a.obj[P::geometry]);
     Ref result;
     try {
-        result = structure(names::voronoi_polygons, a, geometry.get(), a.obj[1], 2, 3);
+        result = structure(names::voronoi_polygons, geometry.get(), a.num[P::tolerance], a.obj[P::envelope],
+                           a.obj[P::edges]);
     } catch (const PyErrorSet&) {
-        restate_voronoi_error(a.num[2]);
+        restate_voronoi_error(a.num[P::tolerance]);
     }
     if (result.get() == Py_None) return result.release();
     return spatial::parts(result.get()).release();

@@ -32,18 +32,17 @@ Ref clearance_of(Ref answer, const spatial::Call&) {
     return answer;
 }
 
-constexpr Operation kShortest{&names::shortest_line, Via::function, 2, true, "", nullptr};
-constexpr Operation kDistanceOnLine{&names::line_locate_point, Via::function, 2, false, "", nullptr};
-constexpr Operation kPointOnLine{&names::line_interpolate_point, Via::function, 1, false, "f", nullptr};
-constexpr Operation kSimilarity{&names::frechet_distance, Via::function, 2, false, "o", distance_or_refused};
-constexpr Operation kClearance{&names::minimum_clearance, Via::function, 1, false, "", clearance_of};
+// Only the shortest line prepares (its first geometry).
+constexpr Operation kMeasures[] = {
+    {"shortest", &names::shortest_line, Via::function, 2, true, "", nullptr},
+    {"distanceOnLine", &names::line_locate_point, Via::function, 2, false, "", nullptr},
+    {"pointOnLine", &names::line_interpolate_point, Via::function, 1, false, "f", nullptr},
+    {"similarity", &names::frechet_distance, Via::function, 2, false, "o", distance_or_refused},
+    {"clearance", &names::minimum_clearance, Via::function, 1, false, "", clearance_of},
+};
 
 }  // namespace
 
-PyObject* shortest(Args& a) { return spatial::apply(a, kShortest); }
-PyObject* distanceOnLine(Args& a) { return spatial::apply(a, kDistanceOnLine); }
-PyObject* pointOnLine(Args& a) { return spatial::apply(a, kPointOnLine); }
-PyObject* similarity(Args& a) { return spatial::apply(a, kSimilarity); }
-PyObject* clearance(Args& a) { return spatial::apply(a, kClearance); }
+PyObject* distance_measure(Args& a) { return spatial::apply(a, spatial::row_of(kMeasures, a)); }
 
 }  // namespace topology

@@ -84,36 +84,36 @@
 
 #define TOPOLOGY_METHODS(ROW) \
     ROW(topology, Topology, area, "area", classmethod, measure, "dict", doc::Topology_area, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, buffer, "buffer", classmethod, buffer, "shapely.geometry", doc::Topology_buffer, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, construct, "buffer", classmethod, buffer, "shapely.geometry", doc::Topology_buffer, "buffer") /* constructive.cpp */ \
     ROW(topology, Topology, build, "build", classmethod, build, "dict", doc::Topology_build, nullptr) /* not_built.cpp */ \
     ROW(topology, Topology, check, "check", classmethod, check, "dict | None", doc::Topology_check, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, clearance, "clearance", classmethod, geometry, "float", doc::Topology_clearance, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, clip, "clip", classmethod, clip, "shapely.geometry", doc::Topology_clip, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, contains, "contains", classmethod, ab, "bool", doc::Topology_contains, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, containsPoint, "containsPoint", classmethod, geometryPoint, "bool", doc::Topology_containsPoint, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, convexHull, "convexHull", classmethod, geometry, "shapely.geometry", doc::Topology_convexHull, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, covers, "covers", classmethod, ab, "bool", doc::Topology_covers, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, crosses, "crosses", classmethod, ab, "bool", doc::Topology_crosses, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, difference, "difference", classmethod, ab, "shapely.geometry", doc::Topology_difference, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, distanceOnLine, "distanceOnLine", classmethod, linePoint, "float", doc::Topology_distanceOnLine, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, equals, "equals", classmethod, ab, "bool", doc::Topology_equals, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, equal, "equal", classmethod, ab, "bool", doc::Topology_equal, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, intersection, "intersection", classmethod, ab, "shapely.geometry", doc::Topology_intersection, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, intersections, "intersections", classmethod, geometries, "shapely.geometry", doc::Topology_intersections, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, intersects, "intersects", classmethod, ab, "bool", doc::Topology_intersects, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, intersectsPoint, "intersectsPoint", classmethod, geometryPoint, "bool", doc::Topology_intersectsPoint, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, distance_measure, "clearance", classmethod, geometry, "float", doc::Topology_clearance, "clearance") /* measures.cpp */ \
+    ROW(topology, Topology, construct, "clip", classmethod, clip, "shapely.geometry", doc::Topology_clip, "clip") /* constructive.cpp */ \
+    ROW(topology, Topology, predicate, "contains", classmethod, ab, "bool", doc::Topology_contains, "contains") /* predicates.cpp */ \
+    ROW(topology, Topology, point_predicate, "containsPoint", classmethod, geometryPoint, "bool", doc::Topology_containsPoint, "containsPoint") /* predicates.cpp */ \
+    ROW(topology, Topology, construct, "convexHull", classmethod, geometry, "shapely.geometry", doc::Topology_convexHull, "convexHull") /* constructive.cpp */ \
+    ROW(topology, Topology, predicate, "covers", classmethod, ab, "bool", doc::Topology_covers, "covers") /* predicates.cpp */ \
+    ROW(topology, Topology, predicate, "crosses", classmethod, ab, "bool", doc::Topology_crosses, "crosses") /* predicates.cpp */ \
+    ROW(topology, Topology, overlay, "difference", classmethod, ab, "shapely.geometry", doc::Topology_difference, "difference") /* overlays.cpp */ \
+    ROW(topology, Topology, distance_measure, "distanceOnLine", classmethod, linePoint, "float", doc::Topology_distanceOnLine, "distanceOnLine") /* measures.cpp */ \
+    ROW(topology, Topology, predicate, "equals", classmethod, ab, "bool", doc::Topology_equals, "equals") /* predicates.cpp */ \
+    ROW(topology, Topology, predicate, "equal", classmethod, ab, "bool", doc::Topology_equal, "equal") /* predicates.cpp */ \
+    ROW(topology, Topology, overlay, "intersection", classmethod, ab, "shapely.geometry", doc::Topology_intersection, "intersection") /* overlays.cpp */ \
+    ROW(topology, Topology, intersections, "intersections", classmethod, geometries, "shapely.geometry", doc::Topology_intersections, nullptr) /* overlays.cpp */ \
+    ROW(topology, Topology, predicate, "intersects", classmethod, ab, "bool", doc::Topology_intersects, "intersects") /* predicates.cpp */ \
+    ROW(topology, Topology, point_predicate, "intersectsPoint", classmethod, geometryPoint, "bool", doc::Topology_intersectsPoint, "intersectsPoint") /* predicates.cpp */ \
     ROW(topology, Topology, length, "length", classmethod, measure, "dict", doc::Topology_length, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, overlaps, "overlaps", classmethod, ab, "bool", doc::Topology_overlaps, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, pointOnLine, "pointOnLine", classmethod, pointOnLine, "shapely.geometry.point", doc::Topology_pointOnLine, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, rectangle, "rectangle", classmethod, geometry, "shapely.geometry", doc::Topology_rectangle, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, relate, "relate", classmethod, ab, "str", doc::Topology_relate, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, repair, "repair", classmethod, geometry, "shapely.geometry", doc::Topology_repair, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, shortest, "shortest", classmethod, ab, "shapely.geometry", doc::Topology_shortest, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, similarity, "similarity", classmethod, similarity, "float", doc::Topology_similarity, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, simplify, "simplify", classmethod, simplify, "shapely.geometry", doc::Topology_simplify, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, snap, "snap", classmethod, snap, "shapely.geometry", doc::Topology_snap, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, touches, "touches", classmethod, ab, "bool", doc::Topology_touches, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, triangulate, "triangulate", classmethod, triangulate, "list", doc::Topology_triangulate, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, unions, "unions", classmethod, unions, "shapely.geometry", doc::Topology_unions, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, union_, "union", classmethod, ab, "shapely.geometry", doc::Topology_union, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, voronoiDiagram, "voronoiDiagram", classmethod, voronoiDiagram, "list", doc::Topology_voronoiDiagram, nullptr) /* not_built.cpp */
+    ROW(topology, Topology, predicate, "overlaps", classmethod, ab, "bool", doc::Topology_overlaps, "overlaps") /* predicates.cpp */ \
+    ROW(topology, Topology, distance_measure, "pointOnLine", classmethod, pointOnLine, "shapely.geometry.point", doc::Topology_pointOnLine, "pointOnLine") /* measures.cpp */ \
+    ROW(topology, Topology, construct, "rectangle", classmethod, geometry, "shapely.geometry", doc::Topology_rectangle, "rectangle") /* constructive.cpp */ \
+    ROW(topology, Topology, predicate, "relate", classmethod, ab, "str", doc::Topology_relate, "relate") /* predicates.cpp */ \
+    ROW(topology, Topology, construct, "repair", classmethod, geometry, "shapely.geometry", doc::Topology_repair, "repair") /* constructive.cpp */ \
+    ROW(topology, Topology, distance_measure, "shortest", classmethod, ab, "shapely.geometry", doc::Topology_shortest, "shortest") /* measures.cpp */ \
+    ROW(topology, Topology, distance_measure, "similarity", classmethod, similarity, "float", doc::Topology_similarity, "similarity") /* measures.cpp */ \
+    ROW(topology, Topology, construct, "simplify", classmethod, simplify, "shapely.geometry", doc::Topology_simplify, "simplify") /* constructive.cpp */ \
+    ROW(topology, Topology, construct, "snap", classmethod, snap, "shapely.geometry", doc::Topology_snap, "snap") /* constructive.cpp */ \
+    ROW(topology, Topology, predicate, "touches", classmethod, ab, "bool", doc::Topology_touches, "touches") /* predicates.cpp */ \
+    ROW(topology, Topology, triangulate, "triangulate", classmethod, triangulate, "list", doc::Topology_triangulate, nullptr) /* constructive.cpp */ \
+    ROW(topology, Topology, unions, "unions", classmethod, unions, "shapely.geometry", doc::Topology_unions, nullptr) /* overlays.cpp */ \
+    ROW(topology, Topology, overlay, "union", classmethod, ab, "shapely.geometry", doc::Topology_union, "union") /* overlays.cpp */ \
+    ROW(topology, Topology, voronoiDiagram, "voronoiDiagram", classmethod, voronoiDiagram, "list", doc::Topology_voronoiDiagram, nullptr) /* constructive.cpp */

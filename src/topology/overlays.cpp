@@ -18,9 +18,11 @@ Ref intersection_or_none(Ref answer, const spatial::Call& call) {
     return call.invoke();
 }
 
-constexpr Operation kDifference{&names::difference, Via::function, 2, false, "", nullptr};
-constexpr Operation kUnion{&names::union_, Via::function, 2, false, "", nullptr};
-constexpr Operation kIntersection{&names::intersection, Via::function, 2, false, "", intersection_or_none};
+constexpr Operation kOverlays[] = {
+    {"difference", &names::difference, Via::function, 2, false, "", nullptr},
+    {"union", &names::union_, Via::function, 2, false, "", nullptr},
+    {"intersection", &names::intersection, Via::function, 2, false, "", intersection_or_none},
+};
 
 // A list reduction: the package function, the parameter whose value is the
 // SRID of every member (-1: none asked, None is passed), and how many later
@@ -32,7 +34,7 @@ struct Reduction {
 };
 
 constexpr Reduction kIntersections{&names::intersection_all, -1, 0};
-constexpr Reduction kUnions{&names::union_all, 3, 2};
+constexpr Reduction kUnions{&names::union_all, param::unions::srid, 2};
 
 // The members are converted one by one into a new list, in list order; the
 // caller's list is read afresh at each step, since a conversion may run a
@@ -47,9 +49,10 @@ Ref converted_members(PyObject* cls, PyObject* geometries, PyObject* srid) {
     return members;
 }
 
+// The list is the first parameter; the later ones go to the package in order.
 PyObject* reduce(Args& a, const Reduction& r) {
     PyObject* srid = r.srid < 0 ? Py_None : a.obj[r.srid];
-    Ref members = converted_members(a.self, a.obj[0], srid);
+    Ref members = converted_members(a.self, a.obj[param::geometries::geometries], srid);
     PyObject* args[1 + kMaxParams] = {members.get()};
     for (std::size_t i = 1; i <= r.later; ++i) args[i] = a.obj[i];
     Ref result = spatial::call(*r.name, args, 1 + r.later);
@@ -59,9 +62,9 @@ PyObject* reduce(Args& a, const Reduction& r) {
 
 }  // namespace
 
-PyObject* difference(Args& a) { return spatial::apply(a, kDifference); }
-PyObject* union_(Args& a) { return spatial::apply(a, kUnion); }
-PyObject* intersection(Args& a) { return spatial::apply(a, kIntersection); }
+PyObject* overlay(Args& a) { return spatial::apply(a, spatial::row_of(kOverlays, a)); }
+// The two reductions keep bodies of their own: the topology check calls them
+// through the class, and each is its own method to the own-method test.
 PyObject* intersections(Args& a) { return reduce(a, kIntersections); }
 PyObject* unions(Args& a) { return reduce(a, kUnions); }
 

@@ -22,52 +22,57 @@ Ref identical_answer(Ref answer, const spatial::Call&) {
     return Ref::newref(Py_False);
 }
 
-constexpr Operation two_geometries(PyObject* const* name, bool prepared = true, Via via = Via::function,
-                                   spatial::Finish finish = nullptr) {
-    return {name, via, 2, prepared, "", finish};
+constexpr Operation prepared(const char* key, PyObject* const* name, Via via = Via::function,
+                             spatial::Finish finish = nullptr) {
+    return {key, name, via, 2, true, "", finish};
 }
 
-constexpr Operation kContains = two_geometries(&names::contains);
-constexpr Operation kCovers = two_geometries(&names::covers);
-constexpr Operation kCrosses = two_geometries(&names::crosses);
-constexpr Operation kIntersects = two_geometries(&names::intersects);
-constexpr Operation kOverlaps = two_geometries(&names::overlaps);
-constexpr Operation kTouches = two_geometries(&names::touches);
-constexpr Operation kEquals = two_geometries(&names::equals, true, Via::method);
-constexpr Operation kEqual = two_geometries(&names::dunder_eq, true, Via::method, identical_answer);
-constexpr Operation kRelate = two_geometries(&names::relate, false);
+// The two-geometry predicates and the DE-9IM relation, which alone prepares nothing.
+constexpr Operation kPredicates[] = {
+    prepared("contains", &names::contains),
+    prepared("covers", &names::covers),
+    prepared("crosses", &names::crosses),
+    prepared("intersects", &names::intersects),
+    prepared("overlaps", &names::overlaps),
+    prepared("touches", &names::touches),
+    prepared("equals", &names::equals, Via::method),
+    prepared("equal", &names::dunder_eq, Via::method, identical_answer),
+    {"relate", &names::relate, Via::function, 2, false, "", nullptr},
+};
+
+// The coordinate predicates of the package, by method.
+struct PointPredicate {
+    const char* key;
+    PyObject* const* name;
+};
+constexpr PointPredicate kPointPredicates[] = {
+    {"containsPoint", &names::contains_xy},
+    {"intersectsPoint", &names::intersects_xy},
+};
 
 void test_range(double v, int bound, const char* name) {
     if (v >= -bound && v <= bound) return;  // NaN fails both comparisons
     msg::out_of_range(v, msg::symmetric(bound), name);
 }
 
+}  // namespace
+
+PyObject* predicate(Args& a) { return spatial::apply(a, spatial::row_of(kPredicates, a)); }
+
 // containsPoint and intersectsPoint: the geometry is converted and prepared
 // before the point is held to its ranges; the point goes to the package as
 // two new floats, never as a geometry.
-PyObject* point_predicate(Args& a, PyObject* name) {
-    Ref geometry = spatial::convert(a.self, a.obj[0]);
+PyObject* point_predicate(Args& a) {
+    namespace P = param::geometryPoint;
+    PyObject* name = *spatial::row_of(kPointPredicates, a).name;
+    Ref geometry = spatial::convert(a.self, a.obj[P::geometry]);
     spatial::prepare(geometry.get());
-    test_range(a.num[1], 180, "longitude");
-    test_range(a.num[2], 90, "latitude");
-    Ref x = float_obj(a.num[1]);
-    Ref y = float_obj(a.num[2]);
+    test_range(a.num[P::longitude], 180, "longitude");
+    test_range(a.num[P::latitude], 90, "latitude");
+    Ref x = float_obj(a.num[P::longitude]);
+    Ref y = float_obj(a.num[P::latitude]);
     PyObject* args[] = {geometry.get(), x.get(), y.get()};
     return spatial::call(name, args, 3).release();
 }
-
-}  // namespace
-
-PyObject* contains(Args& a) { return spatial::apply(a, kContains); }
-PyObject* covers(Args& a) { return spatial::apply(a, kCovers); }
-PyObject* crosses(Args& a) { return spatial::apply(a, kCrosses); }
-PyObject* intersects(Args& a) { return spatial::apply(a, kIntersects); }
-PyObject* overlaps(Args& a) { return spatial::apply(a, kOverlaps); }
-PyObject* touches(Args& a) { return spatial::apply(a, kTouches); }
-PyObject* equals(Args& a) { return spatial::apply(a, kEquals); }
-PyObject* equal(Args& a) { return spatial::apply(a, kEqual); }
-PyObject* relate(Args& a) { return spatial::apply(a, kRelate); }
-PyObject* containsPoint(Args& a) { return point_predicate(a, names::contains_xy); }
-PyObject* intersectsPoint(Args& a) { return point_predicate(a, names::intersects_xy); }
 
 }  // namespace topology

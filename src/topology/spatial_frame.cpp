@@ -1,13 +1,14 @@
 #include "topology/spatial_frame.h"
 
 #include "geometry/encoding.h"
+#include "geometry/shapely_bridge.h"
 #include "module/names.h"
 #include "module/pytext.h"
 
 namespace topology::spatial {
 
 Ref convert(PyObject* cls, PyObject* obj, PyObject* srid) {
-    return geometry::encoding::call_to_shapely(cls, obj, srid);
+    return geometry::to_shapely(cls, obj, srid);
 }
 
 Ref call(PyObject* name, PyObject* const* args, std::size_t nargs, PyObject* kwnames) {
@@ -45,6 +46,8 @@ Ref Call::invoke() const {
 }
 
 PyObject* apply(Args& a, const Operation& op) {
+    // Geometries lead the parameter list and the later parameters follow in
+    // order, so a parameter's index is its place in the package call.
     Call c{*op.name, op.via};
     for (std::size_t i = 0; i < op.geometries; ++i) {
         c.held[i] = convert(a.self, a.obj[i]);

@@ -14,11 +14,12 @@
 // attribute they reach, how many geometries lead their parameters, whether
 // the first is prepared, how the later parameters are handed on and what is
 // made of the package's answer. Those are one `Operation` row each, run by
-// `apply`.
+// `apply`; a family's body finds its row by the method record's data slot.
 #pragma once
 #include "module/method.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace topology::spatial {
 
@@ -61,6 +62,7 @@ struct Call {
 using Finish = Ref (*)(Ref answer, const Call& call);
 
 struct Operation {
+    const char* key;            // the data slot of the method's record
     PyObject* const* name;      // package function, geometry method or attribute
     Via via;
     unsigned char geometries;   // leading geometry parameters (1 or 2)
@@ -74,5 +76,14 @@ struct Operation {
 // The whole frame for one operation: convert (and prepare) the geometries,
 // add the later parameters, call, finish.
 PyObject* apply(Args& a, const Operation& op);
+
+// The row of `rows` whose key is the data slot of the called method's record.
+// Every row a family's body serves is in its table (tests run each method).
+template <class Row, std::size_t N>
+const Row& row_of(const Row (&rows)[N], const Args& a) {
+    for (const Row& r : rows)
+        if (std::strcmp(r.key, a.rec->data) == 0) return r;
+    raise(PyExc_SystemError, "no row for %s", a.rec->name);
+}
 
 }  // namespace topology::spatial
