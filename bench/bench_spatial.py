@@ -5,6 +5,11 @@ shapely.<op>(shapely.geometry.shape(a), shapely.geometry.shape(b)) (one geometry
 operations of one), in the same run. Printed per method: the time per call of each and the
 speed-up (route / method). Targets: no method slower than the route (speed-up >= 1.0), the
 two-geometry predicates at least 1.5 times faster.
+
+Every geometry argument is converted through toShapely, which builds dictionaries with the
+same shapely.geometry.shape the route calls and then asks shapely.is_empty; the predicates,
+buffer and simplify also prepare their first geometry. The last two rows time that conversion
+alone against shape(), the floor under every ratio above.
 """
 import timeit
 import warnings
@@ -12,7 +17,7 @@ import warnings
 import shapely
 import shapely.geometry
 
-from models.ellipsoid import Topology
+from models.ellipsoid import Geometry, Topology
 
 # buffer, simplify and union_all take their later arguments by position; shapely warns about it.
 warnings.filterwarnings("ignore", "positional argument", DeprecationWarning)
@@ -55,17 +60,24 @@ CASES = [
     ("snap", lambda: Topology.snap(L, P, 0.5), lambda: shapely.snap(shape(L), shape(P), 0.5)),
     ("triangulate", lambda: Topology.triangulate(P), lambda: list(shapely.delaunay_triangles(shape(P)).geoms)),
     ("voronoiDiagram", lambda: Topology.voronoiDiagram(P), lambda: list(shapely.voronoi_polygons(shape(P)).geoms)),
+    ("(toShapely, 5)", lambda: Geometry.toShapely(P, None), lambda: shape(P)),
+    ("(toShapely, 3)", lambda: Geometry.toShapely(L, None), lambda: shape(L)),
 ]
 
 
-def per_call(fn, number=2000, repeat=7):
-    return min(timeit.repeat(fn, number=number, repeat=repeat)) / number
+def per_call(method, route, number=1000, repeat=9):
+    """Best seconds per call of each, the two timed in turn so that load on the machine falls on both."""
+    m = r = float("inf")
+    for _ in range(repeat):
+        m = min(m, timeit.timeit(method, number=number) / number)
+        r = min(r, timeit.timeit(route, number=number) / number)
+    return m, r
 
 
 def main():
     print(f"{'method':<16} {'method us':>10} {'route us':>9} {'speed-up':>9}  target")
     for label, method, route in CASES:
-        m, r = per_call(method), per_call(route)
+        m, r = per_call(method, route)
         target = 1.5 if label in PREDICATES[:8] else 1.0
         mark = "" if r / m >= target else "  BELOW"
         print(f"{label:<16} {m * 1e6:10.2f} {r * 1e6:9.2f} {r / m:9.2f}  >= {target}{mark}")
