@@ -25,8 +25,8 @@ constexpr Operation kOverlays[] = {
 };
 
 // A list reduction: the package function, the parameter whose value is the
-// SRID of every member (-1: none asked, None is passed), and how many later
-// parameters follow the list to the package.
+// SRID of every member (-1: none asked, None is passed), and how many of the
+// parameters after the list follow it to the package, by position.
 struct Reduction {
     PyObject* const* name;
     int srid;
