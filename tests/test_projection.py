@@ -265,6 +265,26 @@ def test_albers_worked_values():
     assert Projection.albers(100.0, 30.0, 100) == Projection.albers(100.0, 30.0, 100.0)
 
 
+# A pole on a standard parallel: the quantity under the root is zero, and may
+# round to just below it.
+@pytest.mark.parametrize("latitude, p1, p2, origin", [
+    (90.0, -10.0, 90.0, 0.0), (90.0, 90.0, -10.0, 0.0), (-90.0, 79.10960664711752, -90.0, 0.0),
+    (-90.0, 87.95330393672873, -90.0, 0.0), (90.0, -76.42266384003376, 90.0, 0.0), (90.0, 90.0, 30.0, 90.0),
+    (0.0, -10.0, 90.0, 90.0), (-90.0, -90.0, -45.0, -90.0),
+])
+def test_albers_at_a_pole_on_a_standard_parallel(latitude, p1, p2, origin):
+    s1, s2 = math.sin(math.radians(p1)), math.sin(math.radians(p2))
+    n = 0.5 * (s1 + s2)
+
+    def radius(phi):  # the factored form, never below zero in range
+        return math.sqrt(max(0.0, 1 + s1 * s2 - (s1 + s2) * math.sin(math.radians(phi)))) / n
+
+    theta = n * math.radians(10.0)
+    expected = (radius(latitude) * math.sin(theta) * A[2000],
+                (radius(origin) - radius(latitude) * math.cos(theta)) * A[2000])
+    assert Projection.albers(10.0, latitude, 0.0, origin, p1, p2) == pytest.approx(expected, rel=1e-9, abs=1e-3)
+
+
 @pytest.mark.parametrize("call, error", [
     (lambda: Projection.albers(10.0, 10.0, parallel1=30.0, parallel2=-30.0), ZeroDivisionError),
     (lambda: Projection.albers(parallel1=0.0, parallel2=0.0), ZeroDivisionError),
