@@ -165,6 +165,22 @@ def test_gauss_kruger_across_the_antimeridian():
     assert gap == pytest.approx(109_600, rel=0.01)
 
 
+# About a meridian at the antimeridian the inverse comes back in [-180, 180],
+# where the forward projection accepts it again.
+@pytest.mark.parametrize("meridian, longitude", [
+    (180.0, -177.0), (180.0, -179.5), (180.0, 178.0), (-180.0, 177.0), (-180.0, -178.0), (-180.0, 180.0),
+    (177.0, -179.0), (-177.0, 179.0),
+])
+@pytest.mark.parametrize("latitude", [-40.0, 0.5, 30.0])
+def test_gauss_kruger_inverse_longitude_within_180(meridian, longitude, latitude):
+    easting, northing = Projection.gaussKruger(meridian, longitude=longitude, latitude=latitude)
+    lon, lat = Projection.gaussKruger(meridian, x=northing, y=easting)
+    assert -180.0 <= lon <= 180.0
+    assert math.remainder(lon - longitude, 360.0) == pytest.approx(0.0, abs=1e-6)
+    assert lat == pytest.approx(latitude, abs=1e-6)
+    assert Projection.gaussKruger(meridian, longitude=lon, latitude=lat)[1] == pytest.approx(northing, abs=1e-3)
+
+
 @pytest.mark.parametrize("kwargs, message", [
     ({"crs": 0}, "Invalid [crs] parameter."),
     ({"x": 1.0}, "Invalid parameter."),
@@ -176,6 +192,9 @@ def test_gauss_kruger_across_the_antimeridian():
     ({"centralMeridian": 0.0, "longitude": 190.0, "latitude": 0.0},
      "Invalid [longitude: 190.0] parameter. Should be between -180 and +180."),
     ({"longitude": 10.0, "latitude": 91.0}, "Invalid [latitude: 91.0] parameter. Should be between -90 and +90."),
+    ({"x": NAN, "y": 20500000.0}, "Invalid [x: nan] parameter."),
+    ({"centralMeridian": 117.0, "x": NAN, "y": 500000.0}, "Invalid [x: nan] parameter."),
+    ({"centralMeridian": 117.0, "x": -NAN, "y": -1000.0}, "Invalid [x: nan] parameter."),
 ])
 def test_gauss_kruger_errors(kwargs, message):
     raises_message(message, Projection.gaussKruger, **kwargs)

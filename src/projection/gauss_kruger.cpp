@@ -5,6 +5,8 @@
 
 #include "module/hostmath.h"
 
+#include <cmath>
+
 namespace gk {
 
 
@@ -29,6 +31,14 @@ constexpr long long kCodes[4] = {1954, 1980, 1984, 2000};
 // A northing far beyond the poles (1e12 m and more) may never settle within
 // one unit in the last place; the cap keeps such input from hanging the caller.
 constexpr int kMaxNewtonSteps = 100;
+
+// A longitude east of 180 or west of -180 (a meridian near the antimeridian,
+// an easting far from it) brought back into [-180, 180], which the forward
+// projection accepts. In-range values are returned untouched.
+double within_180(double longitude) {
+    if (longitude > 180.0 || longitude < -180.0) return std::remainder(longitude, 360.0);
+    return longitude;
+}
 
 }  // namespace
 
@@ -129,7 +139,7 @@ Geographic inverse(const Series& s, double a, double centralMeridian, double x, 
         (B - hm::div(t, hm::div(2 * A0, hm::pow(W, 3))) * y * yn *
                  ((1 - (5 + 3 * t2 + eta2 - 9 * eta2 * t2) * yn2 / 12) + (61 + 90 * t2 + 45 * t4) * yn2 * yn2 / 360)) *
         180 / kPi;
-    return {longitude, latitude};
+    return {within_180(longitude), latitude};
 }
 
 }  // namespace gk

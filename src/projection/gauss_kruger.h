@@ -49,6 +49,7 @@ ZoneReading read_zone(double y);  // the caller refuses y = +inf first
 
 // Inverse projection of northing x and easting y (zone number already
 // removed) about `centralMeridian`; y above 0 carries the false easting.
+// The longitude is brought into [-180, 180].
 Geographic inverse(const Series& s, double a, double centralMeridian, double x, double y);
 
 // The meridian-arc series S(B) and its derivative S'(B), B in radians.
