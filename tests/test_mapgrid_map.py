@@ -21,6 +21,8 @@ def box(n, s, w, e):
     ("J05", (-156, 36)), (" j - 05x", (-156, 36)), ("J505", (114, 36)), ("xyz\nJ50", (114, 36)),
     ("\u017fJ50", (114, -40)),  # long s folds to S: the southern sign
     ("\u0131 50", (114, 32)),  # dotless i upper-cases to I
+    # no length cap for the corner (parse alone has one)
+    ("\n" * 1024 + "J50", (114, 36)), ("SJ50" + "x" * 100000, (114, -40)), ("x\n" * 100000 + "W60", (174, 88)),
 ])
 def test_corner(code, expected):
     result = corner(code)
@@ -30,7 +32,7 @@ def test_corner(code, expected):
 
 
 @pytest.mark.parametrize("code", ["J61", "J00", "J5", "X50", "*J50", "", "\u212a50", "\u013050",
-                                  "\n" * 1024 + "J50"])
+                                  "\n" * 100000 + "J5", " -\n" * 100000])
 def test_corner_refuses(code):
     with pytest.raises(Exception, match=r"^Invalid \[code\] parameter\.$"):
         corner(code)

@@ -44,7 +44,7 @@ sheet::Corner corner_from(PyObject* cls, Text sign, char32_t letter, Text column
 
 sheet::Corner corner_rule(PyObject* cls, Text code) {
     pattern::Match m;
-    if (code.size() > kMaxCode || !pattern::search<pattern::Id::corner>(code, m)) fail("Invalid [code] parameter.");
+    if (!pattern::search<pattern::Id::corner>(code, m)) fail("Invalid [code] parameter.");
     return corner_from(cls, m.group(1), m.group(2)[0], m.group(3));
 }
 
@@ -70,10 +70,11 @@ sheet::Corner corner_call(PyObject* cls, Text part) {
 }
 
 PyObject* corner1000000(Args& a) {
-    PyObject* code = a.obj[0];
-    if (static_cast<std::size_t>(PyUnicode_GET_LENGTH(code)) > kMaxCode) fail("Invalid [code] parameter.");
-    char32_t buffer[kMaxCode];
-    sheet::Corner c = corner_rule(a.self, read_code(code, buffer));
+    // No length cap here: the search runs in time linear in the text, and a
+    // long text whose sheet number stands on an early line is valid input.
+    Code code;
+    append_str(code, a.obj[0]);
+    sheet::Corner c = corner_rule(a.self, Text(code));
     Ref d = take(PyDict_New());
     require(PyDict_SetItem(d.get(), names::longitude, int_obj(c.longitude).get()));
     require(PyDict_SetItem(d.get(), names::latitude, int_obj(c.latitude).get()));
