@@ -200,6 +200,40 @@ def test_tuple_ring_passes_when_closed_and_free_of_repeats():
     assert result["coordinates"][0] is ring and ring[1] == [1.0, 0.0]
 
 
+class PlainPart(list):
+    pass
+
+
+class DeletingPart(list):
+    def __delitem__(self, index):
+        self.log.append(index)
+        super().__delitem__(index)
+
+
+class SettingPart(list):
+    def __setitem__(self, index, value):
+        self.log.append(index)
+        super().__setitem__(index, value)
+
+
+# A part that is a list subclass loses its repeats as a list does; an
+# overridden deletion still sees each index, largest first.
+@pytest.mark.parametrize("kind", [PlainPart, DeletingPart, SettingPart])
+@pytest.mark.parametrize("vertices", [
+    [[0, 0], [0, 0], [1, 0], [1, 0], [1, 0], [1, 1], [0, 0], [0, 0]],
+    [[float(i // 3), 0.5] for i in range(30000)] + [[0.0, 9.0]],
+])
+def test_list_subclass_parts_lose_repeats_as_lists_do(kind, vertices):
+    ring = kind(list(v) for v in vertices)
+    ring.log = []
+    expected = Geometry.loads({"type": "Polygon", "coordinates": [[list(v) for v in vertices]]})
+    result = Geometry.loads({"type": "Polygon", "coordinates": [ring]})
+    assert result == expected and result["coordinates"][0] is ring and type(ring) is kind
+    keys = [repr(v[:2]) for v in vertices]
+    repeats = [i for i in range(1, len(keys)) if keys[i] == keys[i - 1]]
+    assert ring.log == (repeats[::-1] if kind is DeletingPart else [])
+
+
 def test_shared_vertex_converted_once_through_every_alias():
     v = [1, 2]
     line = [v, [3, 4], v]
