@@ -9,7 +9,7 @@
    closing, float x and y). Target: at least 10x.
 3. A ring of 4 x 10^5 vertices, half of them repeats, as a list subclass
    against the same ring as a list: the subclass's repeats go in one pass as
-   well. Target: within 3x of the list (6.6 s before, against 5 ms).
+   well. Target: within 3x of the list (deleting one by one took seconds).
 4. Hostile texts of growing size through Geometry.loads: the time must grow
    linearly, so the time per character stays flat.
 """
