@@ -13,15 +13,15 @@ namespace {
 // The sheet arithmetic floors (location - corner) * n exactly in doubles,
 // which holds while that product stays below 2**53: with n at most 2304
 // (< 2**12) and the location within 180 degrees, corners up to 2**40 degrees
-// in size. A subclass's corner beyond that is refused as an integer too big
-// to convert, the host's error for one beyond 64 bits; it would otherwise
+// in size. A subclass's corner beyond that is refused with the host's
+// OverflowError for an integer too large for a C integer; it would otherwise
 // overflow the integer boundary or step the floor by ones forever.
 constexpr long long kMaxCornerDegrees = 1LL << 40;
 
 long long whole_degrees(PyObject* v) {
     Ref i = take(PyNumber_Index(v));
     long long d = require_ll(PyLong_AsLongLong(i.get()));
-    if (d > kMaxCornerDegrees || d < -kMaxCornerDegrees) raise(PyExc_OverflowError, "int too big to convert");
+    if (d > kMaxCornerDegrees || d < -kMaxCornerDegrees) msg::c_int_overflow(d > 0);
     return d;
 }
 

@@ -102,7 +102,7 @@ PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, d
     }
     // No northing is refused for its size, but NaN would end Newton's method
     // at once and give the meridian's point on the equator.
-    if (std::isnan(x)) raise_exception("Invalid [x: nan] parameter.");
+    if (std::isnan(x)) msg::invalid("x: nan");
     gk::Geographic g = gk::inverse(s, radius, cm, x, r.y);
     return float_pair(g.longitude, g.latitude);
 }
