@@ -20,34 +20,39 @@ namespace {
 constexpr std::size_t kReserve = 64 * 1024;
 
 struct StackFloor {
-    std::uintptr_t floor = 0;  // lowest address a guard may be entered at; 0: unknown
+    std::uintptr_t low = 0;    // the stack's lowest address; 0: unknown
+    std::uintptr_t floor = 0;  // lowest address a guard may be entered at
     bool read = false;
 };
 
 thread_local StackFloor tls_floor;
 
 // Stacks grow downwards on every platform the module is built for.
-std::uintptr_t read_floor() {
+StackFloor read_floor() {
+    StackFloor f;
+    f.read = true;
     pthread_attr_t attr;
-    if (pthread_getattr_np(pthread_self(), &attr) != 0) return 0;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0) return f;
     void* low = nullptr;
     std::size_t size = 0;
     int rc = pthread_attr_getstack(&attr, &low, &size);
     pthread_attr_destroy(&attr);
-    if (rc != 0 || !low) return 0;
+    if (rc != 0 || !low) return f;
+    f.low = reinterpret_cast<std::uintptr_t>(low);
     // A very small stack keeps most of itself for the recursion.
-    return reinterpret_cast<std::uintptr_t>(low) + std::min(kReserve, size / 4);
+    f.floor = f.low + std::min(kReserve, size / 4);
+    return f;
 }
 
 }  // namespace
 
 bool stack_nearly_full() {
     StackFloor& f = tls_floor;
-    if (!f.read) {
-        f.floor = read_floor();
-        f.read = true;
-    }
-    return f.floor && reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < f.floor;
+    if (!f.read) f = read_floor();
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    // A frame outside the thread's stack runs on a stack of some coroutine
+    // library, whose size is unknown here: the host's count alone decides.
+    return f.low && here >= f.low && here < f.floor;
 }
 
 void raise_stack_exhausted(const char* where) {
