@@ -69,7 +69,7 @@ PyObject* corner1000000(Args& a) {
     // No length cap here: the search runs in time linear in the text, and a
     // long text whose sheet number stands on an early line is valid input.
     Code code;
-    append_str(code, a.obj[0]);
+    append_str(code, a.obj[param::code::code]);
     sheet::Corner c = corner_rule(a.self, Text(code));
     Ref d = take(PyDict_New());
     require(PyDict_SetItem(d.get(), names::longitude, int_obj(c.longitude).get()));
