@@ -129,11 +129,3 @@ Ref formatted(PyObject* object) {
 }
 
 }  // namespace msg
-
-#include "module/ints.h"
-
-int ints::c_int(double whole) {
-    if (whole > INT_MAX) msg::c_int_overflow(true);
-    if (whole < INT_MIN) msg::c_int_overflow(false);
-    return static_cast<int>(whole);
-}
