@@ -1,15 +1,15 @@
-#include "module/unpack.h"
 #include "astronomy/dispatch.h"
 
 #include "astronomy/celestial.h"
 #include "astronomy/datetimes.h"
+#include "core/hostmath.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
-#include "core/hostmath.h"
 #include "module/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
+#include "module/unpack.h"
 
 #include <initializer_list>
 
@@ -161,7 +161,7 @@ double altitude(PyObject* cls, double H, double phi, double dec) {
     return call_float(cls, Own::altitude, {H, phi, dec});
 }
 
-std::pair<double, double> sunCoords(PyObject* cls, double d) {
+core::Pair sunCoords(PyObject* cls, double d) {
     if (reaches_own(cls, Own::sunCoords)) return own::sunCoords(cls, d);
     Ref dobj = float_obj(d);
     Ref r = call(cls, Own::sunCoords, {dobj.get()});

@@ -1,9 +1,9 @@
 // Bodies of the four projections of Projection: argument checks in the
 // order the messages are promised, then the pure formulas.
-#include "module/ints.h"
-#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
+#include "module/ints.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
@@ -73,8 +73,8 @@ PyObject* gauss_forward(Args& a, const gk::Series& s, double radius, double long
     const double zone = gk::forward_zone(longitude);
     check_range("centralMeridian", cm, 180);
     check_geographic(longitude, latitude);
-    gk::Plane p = gk::forward(s, radius, cm, longitude, latitude, zone);
-    return float_pair(p.easting, p.northing);
+    core::Pair p = gk::forward(s, radius, cm, longitude, latitude, zone);  // (easting, northing)
+    return float_pair(p.first, p.second);
 }
 
 // A derived meridian (zone * 6 - 3 or zone * 3) out of range, printed as the
@@ -104,8 +104,8 @@ PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, d
     // No northing is refused for its size, but NaN would end Newton's method
     // at once and give the meridian's point on the equator.
     if (std::isnan(x)) msg::invalid("x: nan");
-    gk::Geographic g = gk::inverse(s, radius, cm, x, r.y);
-    return float_pair(g.longitude, g.latitude);
+    core::Pair g = gk::inverse(s, radius, cm, x, r.y);  // (longitude, latitude)
+    return float_pair(g.first, g.second);
 }
 
 }  // namespace
