@@ -232,3 +232,16 @@ def test_relate_answers_only_text_or_none(monkeypatch, answer, error):
         with pytest.raises(TypeError) as info:
             Topology.relate(SQUARE, LINE)
         assert str(info.value) == error
+
+
+def test_an_unreadable_engine_error_type_leaves_its_lookup_error_over_the_failure(monkeypatch):
+    failure = RuntimeError("from the package")
+
+    def fail(*args, **kwargs):
+        raise failure
+
+    monkeypatch.setattr(shapely, "voronoi_polygons", fail)
+    monkeypatch.delattr(shapely, "GEOSException")
+    with pytest.raises(AttributeError, match="GEOSException") as info:
+        Topology.voronoiDiagram(POINTS)
+    assert info.value.__context__ is failure

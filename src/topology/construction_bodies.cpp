@@ -3,6 +3,7 @@
 // Voronoi diagram of a geometry's vertices, returned as lists of their parts.
 #include "module/bodies.h"
 #include "geometry/encoding.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"
 #include "topology/spatial_frame.h"
@@ -66,15 +67,7 @@ bool engine_error(PyObject* err) {
         PyErr_SetRaisedException(err.release());
         throw PyErrorSet{};
     }
-    Ref text = take(PyObject_Str(err.get()));
-    Ref message = take(PyUnicode_FromFormat("Could not create Voronoi Diagram with the specified inputs (%U).%s",
-                                            text.get(),
-                                            tolerance != 0 ? " Try running again with default tolerance value." : ""));
-    Ref restated = take(PyObject_CallOneArg(PyExc_ValueError, message.get()));
-    PyException_SetContext(restated.get(), Ref::newref(err.get()).release());
-    PyException_SetCause(restated.get(), err.release());
-    PyErr_SetRaisedException(restated.release());
-    throw PyErrorSet{};
+    msg::voronoi_failed(std::move(err), tolerance != 0);  // NaN counts as not zero
 }
 
 }  // namespace

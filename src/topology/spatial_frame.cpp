@@ -2,6 +2,7 @@
 
 #include "geometry/encoding.h"
 #include "geometry/shapely_bridge.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"
 
@@ -36,8 +37,7 @@ Ref Call::invoke() const {
     case Via::method:
         // None has no geometry methods: an empty first geometry fails here
         // as an attribute read on None does, whatever the method's name.
-        if (args[0] == Py_None)
-            raise(PyExc_AttributeError, "'NoneType' object has no attribute '%U'", name);
+        if (args[0] == Py_None) msg::no_attribute(Py_None, name);
         return take(PyObject_VectorcallMethod(name, args, nargs, nullptr));
     case Via::attribute:
         break;

@@ -20,6 +20,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace topology::spatial {
 
@@ -78,12 +80,13 @@ struct Operation {
 PyObject* apply(Args& a, const Operation& op);
 
 // The row of `rows` whose key is the data slot of the called method's record.
-// Every row a family's body serves is in its table (tests run each method).
+// Every row a family's body serves is in its table (tests run each method);
+// a missing one is the module's own fault, reported as an internal error.
 template <class Row, std::size_t N>
 const Row& row_of(const Row (&rows)[N], const Args& a) {
     for (const Row& r : rows)
         if (std::strcmp(r.key, a.rec->data) == 0) return r;
-    raise(PyExc_SystemError, "no row for %s", a.rec->name);
+    throw std::logic_error(std::string("no spatial row for ") + a.rec->name);
 }
 
 }  // namespace topology::spatial
