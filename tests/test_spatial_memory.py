@@ -23,16 +23,6 @@ class Overridden(Topology):
         return super().toShapely(geometry, srid)
 
 
-def swallowed(*calls):
-    def run():
-        for call in calls:
-            try:
-                call()
-            except Exception:
-                pass
-    return run
-
-
 CALLS = {
     "predicates": lambda: (Topology.contains(SQUARE, LINE), Topology.equal(SQUARE, EMPTY), Topology.relate(LINE, SQUARE),
                            Topology.containsPoint(SQUARE, 1, 1)),
@@ -43,14 +33,21 @@ CALLS = {
     "constructive": lambda: (Topology.buffer(LINE, 1), Topology.clip(SQUARE, 1, 1, 2, 2), Topology.convexHull(LINE),
                              Topology.snap(LINE, SQUARE, 1), Topology.triangulate(POINTS), Topology.voronoiDiagram(POINTS)),
     "through an override": lambda: (Overridden.touches(SQUARE, LINE), Overridden.unions([SQUARE, LINE], srid=3857)),
-    "errors": swallowed(lambda: Topology.contains(shapely.Point(1, 1), 5), lambda: Topology.equals(EMPTY, SQUARE),
-                        lambda: Topology.containsPoint(SQUARE, 200, 0), lambda: Topology.clearance(EMPTY),
-                        lambda: Topology.unions([SQUARE, None]), lambda: Topology.voronoiDiagram(FAILING),
-                        lambda: Topology.voronoiDiagram(FAILING, tolerance=0.5), lambda: Topology.buffer(LINE, 1, 1.0)),
+}
+
+ERRORS = {
+    "b unusable after a prepared a": lambda: Topology.contains(shapely.Point(1, 1), 5),
+    "empty a of equals": lambda: Topology.equals(EMPTY, SQUARE),
+    "longitude out of range": lambda: Topology.containsPoint(SQUARE, 200, 0),
+    "clearance of an empty geometry": lambda: Topology.clearance(EMPTY),
+    "unusable list member": lambda: Topology.unions([SQUARE, None]),
+    "Voronoi engine error": lambda: Topology.voronoiDiagram(FAILING),
+    "Voronoi engine error, retry": lambda: Topology.voronoiDiagram(FAILING, tolerance=0.5),
+    "argument test": lambda: Topology.buffer(LINE, 1, 1.0),
 }
 
 
-@pytest.mark.parametrize("name", list(CALLS))
+@pytest.mark.parametrize("name", list(CALLS) + list(ERRORS))
 def test_memory_stays_flat(memory_growth, name):
-    grown = memory_growth(CALLS[name], times=2000)
+    grown = memory_growth(CALLS.get(name) or ERRORS[name], times=2000, swallow=name in ERRORS)
     assert grown < 16 * 1024, f"{name}: {grown} bytes kept after 2000 calls"
