@@ -100,7 +100,12 @@ VertexKey VertexKey::of(PyObject* item) {
         }
     }
     Ref slice = first_two(item);
-    k.text_ = take(PyObject_Repr(slice.get()));
+    return of_slice(slice.get());
+}
+
+VertexKey VertexKey::of_slice(PyObject* slice) {
+    VertexKey k;
+    k.text_ = take(PyObject_Repr(slice));
     return k;
 }
 

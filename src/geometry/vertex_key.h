@@ -40,6 +40,8 @@ void delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending);
 class VertexKey {
 public:
     static VertexKey of(PyObject* item);
+    // The key of a slice already taken with first_two.
+    static VertexKey of_slice(PyObject* slice);
 
     bool operator==(const VertexKey& o) const;
 

@@ -6,7 +6,6 @@ namespace topology {
 
 int init(PyObject*) { return 0; }
 
-NOT_BUILT(area)
 NOT_BUILT(buffer)
 NOT_BUILT(build)
 NOT_BUILT(check)
@@ -25,7 +24,6 @@ NOT_BUILT(intersection)
 NOT_BUILT(intersections)
 NOT_BUILT(intersects)
 NOT_BUILT(intersectsPoint)
-NOT_BUILT(length)
 NOT_BUILT(overlaps)
 NOT_BUILT(pointOnLine)
 NOT_BUILT(rectangle)
