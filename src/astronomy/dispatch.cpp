@@ -1,3 +1,4 @@
+#include "module/unpack.h"
 #include "astronomy/dispatch.h"
 
 #include "astronomy/celestial.h"
@@ -5,7 +6,7 @@
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
-#include "module/hostmath.h"
+#include "core/hostmath.h"
 #include "module/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
@@ -169,14 +170,9 @@ std::pair<double, double> sunCoords(PyObject* cls, double d) {
     if (is_own(cls, Own::sunCoords)) return own::sunCoords(cls, d);
     Ref dobj = float_obj(d);
     Ref r = call(cls, Own::sunCoords, {dobj.get()});
-    // Unpacked into two names, as `dec, ra = ...` would.
-    Ref seq = take(PySequence_Fast(r.get(), "cannot unpack non-iterable object"));
-    Py_ssize_t n = PySequence_Fast_GET_SIZE(seq.get());
-    if (n < 2) raise(PyExc_ValueError, "not enough values to unpack (expected 2, got %zd)", n);
-    if (n > 2) raise(PyExc_ValueError, "too many values to unpack (expected 2)");
-    Ref dec = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), 0));
-    Ref ra = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), 1));
-    return {as_double(dec.get()), as_double(ra.get())};
+    Ref dec_ra[2];
+    unpack(r.get(), dec_ra, 2);  // `dec, ra = cls.__sunCoords(d)`
+    return {as_double(dec_ra[0].get()), as_double(dec_ra[1].get())};
 }
 
 Ref sun_coords_objects(PyObject* cls, PyObject* d) {

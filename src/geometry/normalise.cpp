@@ -3,6 +3,7 @@
 // the coordinate array that is handed in (for list and dict input that is
 // the caller's own list, and the caller sees every change). Vertex keys are
 // those of vertex_key.h.
+#include "module/messages.h"
 #include "geometry/decoding.h"
 #include "geometry/vertex_key.h"
 #include "module/names.h"
@@ -15,10 +16,6 @@
 namespace geometry::decoding {
 namespace {
 
-constexpr const char* kDimension = "Invalid [coordinates] parameter. Dimension should be greater than 1.";
-constexpr const char* kVertices1 = "Invalid [coordinates] parameter. The number of vertices should be greater than 1.";
-constexpr const char* kVertices2 = "Invalid [coordinates] parameter. The number of vertices should be greater than 2.";
-constexpr const char* kShouldBeList = "Invalid type in [coordinates] parameter. Should be [list]";
 
 // repr(a) != repr(b), the ring-closing test over whole vertices. `pure`
 // becomes false when the host's repr had to run.
@@ -99,20 +96,20 @@ Py_ssize_t length_of(PyObject* seq) {
 void set_point(PyObject* vertex) {
     Py_ssize_t n = std::min<Py_ssize_t>(PyList_GET_SIZE(vertex), 2);
     for (Py_ssize_t i = 0; i < n; ++i) {
-        if (i >= PyList_GET_SIZE(vertex)) raise(PyExc_IndexError, "list index out of range");
+        if (i >= PyList_GET_SIZE(vertex)) msg::index_out_of_range();
         PyObject* item = PyList_GET_ITEM(vertex, i);
         if (PyFloat_CheckExact(item)) continue;
         Ref value = Ref::newref(item);
         Ref converted = take(PyFloat_FromDouble(float_of(value.get())));
-        if (i >= PyList_GET_SIZE(vertex)) raise(PyExc_IndexError, "list assignment index out of range");
+        if (i >= PyList_GET_SIZE(vertex)) msg::index_out_of_range(true);
         require(PyList_SetItem(vertex, i, converted.release()));
     }
 }
 
 void check_vertex(PyObject* vertex) {
-    if (!PyList_CheckExact(vertex)) raise_exception(kDimension);
+    if (!PyList_CheckExact(vertex)) msg::invalid("coordinates", "Dimension should be greater than 1.");
     set_point(vertex);
-    if (PyList_GET_SIZE(vertex) < 2) raise_exception(kDimension);
+    if (PyList_GET_SIZE(vertex) < 2) msg::invalid("coordinates", "Dimension should be greater than 1.");
 }
 
 void vertex_pass(PyObject* seq) { for_each_item(seq, check_vertex); }
@@ -134,13 +131,13 @@ bool close_ring(PyObject* ring) {
 
 void line_part(PyObject* line) {
     bool final = drop_repeats(line);
-    if (length_of(line) < 2) raise_exception(kVertices1);
+    if (length_of(line) < 2) msg::invalid("coordinates", "The number of vertices should be greater than 1.");
     if (!final) vertex_pass(line);
 }
 
 void ring_part(PyObject* ring) {
     bool final = drop_repeats(ring);
-    if (length_of(ring) < 3) raise_exception(kVertices2);
+    if (length_of(ring) < 3) msg::invalid("coordinates", "The number of vertices should be greater than 2.");
     bool pure = close_ring(ring);
     if (!(final && pure)) vertex_pass(ring);
 }
@@ -158,16 +155,16 @@ bool is_name(PyObject* type, PyObject* name) { return require(PyObject_RichCompa
 
 void normalise_point(PyObject* coords) {
     if (!PyList_CheckExact(coords))
-        raise(PyExc_TypeError, "Expected %s, got %.200s", "list", Py_TYPE(coords)->tp_name);
+        msg::expected("list", coords);
     set_point(coords);
-    if (PyList_GET_SIZE(coords) < 2) raise_exception(kDimension);
+    if (PyList_GET_SIZE(coords) < 2) msg::invalid("coordinates", "Dimension should be greater than 1.");
 }
 
 void normalise_multipolygon(PyObject* coords) {
     for_each_item(coords, [](PyObject* polygon) {
-        if (!PyList_CheckExact(polygon)) raise_exception(kShouldBeList);
+        if (!PyList_CheckExact(polygon)) msg::invalid_type("coordinates", "list");
         for_each_item(polygon, [](PyObject* ring) {
-            if (!PyList_CheckExact(ring)) raise_exception(kShouldBeList);
+            if (!PyList_CheckExact(ring)) msg::invalid_type("coordinates", "list");
             ring_part(ring);
         });
     });
@@ -195,7 +192,7 @@ Ref normalise(PyObject* type, PyObject* coords, PyObject* code) {
         family_test(code, Family::polygon);
         normalise_multipolygon(coords);
     } else {
-        raise_exception("Invalid parameter.");
+        msg::invalid();
     }
     Ref result = take(PyDict_New());
     require(PyDict_SetItem(result.get(), names::type, type));

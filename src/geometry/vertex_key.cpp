@@ -1,6 +1,8 @@
 // Vertex keys and the list edits that follow from them; see vertex_key.h.
 #include "geometry/vertex_key.h"
 
+#include "module/messages.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -51,7 +53,7 @@ Ref first_two(PyObject* item) {
 Ref item_at(PyObject* seq, Py_ssize_t i) {
     if (PyList_CheckExact(seq)) {
         if (i < 0) i += PyList_GET_SIZE(seq);
-        if (i < 0 || i >= PyList_GET_SIZE(seq)) raise(PyExc_IndexError, "list index out of range");
+        if (i < 0 || i >= PyList_GET_SIZE(seq)) msg::index_out_of_range();
         return Ref::newref(PyList_GET_ITEM(seq, i));
     }
     Ref index = take(PyLong_FromSsize_t(i));

@@ -1,3 +1,4 @@
+#include "module/messages.h"
 #include "mapgrid/dispatch.h"
 
 #include "module/bodies.h"
@@ -166,29 +167,7 @@ Ref text_obj(Text t) {
     return take(PyUnicode_FromKindAndData(PyUnicode_4BYTE_KIND, t.data(), static_cast<Py_ssize_t>(t.size())));
 }
 
-void fail(const Code& message) {
-    Ref m = text_obj(message);
-    PyErr_SetObject(PyExc_Exception, m.get());
-    throw PyErrorSet{};
-}
-
-void fail(const char* message) {
-    PyErr_SetString(PyExc_Exception, message);
-    throw PyErrorSet{};
-}
-
-void fail_range(double v, int limit, const char* name) {
-    Code msg = U"[";
-    append_ascii(msg, float_repr(v).c_str());
-    msg += U"] should be between [-";
-    append_int(msg, limit);
-    msg += U" ～ +";
-    append_int(msg, limit);
-    msg += U"] in [";
-    append_ascii(msg, name);
-    msg += U"] parameter.";
-    fail(msg);
-}
+void fail_range(double v, int limit, const char* name) { msg::out_of_range(v, msg::symmetric(limit), name); }
 
 Ref int_obj(long long v) { return take(PyLong_FromLongLong(v)); }
 

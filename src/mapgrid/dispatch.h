@@ -48,9 +48,6 @@ void append_ascii(Code& out, const char* s);
 void append_int(Code& out, long long v, int width = 0);  // "{:0>{width}d}"
 Ref text_obj(Text t);
 
-// Raises the module's Exception with this message.
-[[noreturn]] void fail(const Code& message);
-[[noreturn]] void fail(const char* message);
 // "[v] should be between [-limit ～ +limit] in [name] parameter."
 [[noreturn]] void fail_range(double v, int limit, const char* name);
 

@@ -1,5 +1,7 @@
 // MapGrid.map: the new and old numbers and the boundary of the sheet that
 // holds a location, at any of the twelve scales.
+#include "module/ints.h"
+#include "module/messages.h"
 #include "mapgrid/dispatch.h"
 #include "module/bodies.h"
 #include "module/names.h"
@@ -24,11 +26,7 @@ void check_range(double v, int limit, const char* name) {
 }
 
 [[noreturn]] void unknown_scale(PyObject* scale_obj) {
-    Code msg = U"[";
-    append_str(msg, scale_obj);
-    msg += U"] Should be one of [1000000, 500000, 250000, 200000, 100000, 50000, 25000, 10000, 5000, 2000, 1000, "
-           U"500] in [scale] parameter.";
-    fail(msg);
+    msg::not_one_of_capitalised(scale_obj, "1000000, 500000, 250000, 200000, 100000, 50000, 25000, 10000, 5000, 2000, 1000, 500", "scale");
 }
 
 // The old number of the parent sheet, through cls.map.
@@ -132,10 +130,7 @@ Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scal
 
 PyObject* map(Args& a) {
     PyObject* scale_obj = a.obj[2];
-    int overflow = 0;
-    long long scale = PyLong_AsLongLongAndOverflow(scale_obj, &overflow);
-    if (scale == -1 && PyErr_Occurred()) throw PyErrorSet{};
-    if (overflow) scale = 0;  // beyond every scale of the chain
+    const long long scale = ints::exact(scale_obj).value_or(0);  // beyond every scale of the chain: 0
     Sheet s = map_sheet(a.self, a.num[0], a.num[1], scale, scale_obj);
     Ref d = take(PyDict_New());
     require(PyDict_SetItem(d.get(), names::new_, text_obj(s.new_).get()));
