@@ -6,7 +6,9 @@
 // that turns the wrong way replaced by a reversed copy, so that the outer
 // ring turns counter-clockwise and the others clockwise.
 #include "geometry/vertex_key.h"
+#include "core/fsum.h"
 #include "module/bodies.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"
 #include "topology/measure_input.h"
@@ -41,11 +43,11 @@ struct Ring {
 };
 
 Ring measure_ring(PyObject* ring, const measure::Datum* datum) {
-    if (measuring::length_of(ring) < 3) raise_exception("At least 3 vertices are required in [coordinates] parameter.");
+    if (measuring::length_of(ring) < 3) msg::too_few_vertices(3, "coordinates");
     close_ring(ring);
     measuring::Vertices v = measuring::scan_vertices(ring);
     const measure::RingPlane plane = run_core([&] { return measure::ring_plane(datum, v.bounds); });
-    if (!PyList_CheckExact(ring)) measuring::expected_list(ring);
+    if (!PyList_CheckExact(ring)) msg::expected("list", ring);
     if (!v.settled) measuring::reread_vertices(ring, v);
     const measure::RingSums sums =
         run_core([&] { return measure::ring_sums(datum, plane, v.bounds, v.x.data(), v.y.data(), v.x.size()); });
@@ -85,7 +87,7 @@ void turn_rings(PyObject* polygon, std::vector<int> signs, std::size_t outer) {
         std::swap(signs[0], signs[outer]);
     }
     for (std::size_t i = 0; i < signs.size(); ++i) {
-        if (signs[i] == 0) raise_exception("Invalid geometric shape in [coordinates] parameter.");
+        if (signs[i] == 0) msg::invalid_in("geometric shape", "coordinates");
         const int target = i == 0 ? -1 : 1;
         if (signs[i] != target) reverse_ring(polygon, static_cast<Py_ssize_t>(i));
     }
@@ -98,7 +100,7 @@ Polygon measure_polygon(PyObject* polygon, const measure::Datum* datum) {
         Ref ring = Ref::newref(PyList_GET_ITEM(polygon, i));
         rings.push_back(measure_ring(ring.get(), datum));
     }
-    if (rings.empty()) raise_exception("Invalid polygon in [coordinates] parameter.");
+    if (rings.empty()) msg::invalid_in("polygon", "coordinates");
     const std::size_t outer = outer_index(rings);
     double area = rings[outer].sums.area;
     std::vector<int> signs;
@@ -122,11 +124,11 @@ PyObject* one_polygon(PyObject* polygon, const measure::Datum* datum) {
 
 // Every member is measured before anything is totalled.
 PyObject* several_polygons(PyObject* polygons, const measure::Datum* datum) {
-    measure::HostSum area, perimeter;
+    core::FloatSum area, perimeter;
     std::vector<Bounds> boxes;
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(polygons); ++i) {
         Ref member = Ref::newref(PyList_GET_ITEM(polygons, i));
-        if (!PyList_CheckExact(member.get())) measuring::expected_list(member.get());
+        if (!PyList_CheckExact(member.get())) msg::expected("list", member.get());
         const Polygon p = measure_polygon(member.get(), datum);
         area.add(p.area);
         perimeter.add(p.perimeter);
@@ -134,8 +136,8 @@ PyObject* several_polygons(PyObject* polygons, const measure::Datum* datum) {
     }
     Ref result = take(PyDict_New());
     measuring::set_item(result.get(), names::type, Ref::newref(names::MultiPolygon));
-    measuring::set_item(result.get(), names::area, float_obj(area.value()));
-    measuring::set_item(result.get(), names::perimeter, float_obj(perimeter.value()));
+    measuring::set_item(result.get(), names::area, float_obj(area.total()));
+    measuring::set_item(result.get(), names::perimeter, float_obj(perimeter.total()));
     measuring::set_item(result.get(), names::boundary, measuring::boundary_dict(measuring::joined(boxes)));
     return result.release();
 }
@@ -143,9 +145,9 @@ PyObject* several_polygons(PyObject* polygons, const measure::Datum* datum) {
 }  // namespace
 
 PyObject* area(Args& a) {
-    Ref array = measuring::coordinate_array(a.self, a.obj[0], "Invalid [coordinates] parameter. [\"coordinates\" key-name not found]");
+    Ref array = measuring::coordinate_array(a.self, a.obj[0], "[\"coordinates\" key-name not found]");
     if (!PyList_CheckExact(array.get()) || PyList_GET_SIZE(array.get()) == 0)
-        raise_exception("Invalid [coordinates] parameter.");
+        msg::invalid("coordinates");
     const measure::Datum* datum = measuring::datum_of_code(a.obj[1]);
     // The nesting is read from the first items only: a bare ring is wrapped
     // in a list of its own (not the caller's), three list levels make several polygons.

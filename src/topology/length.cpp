@@ -3,7 +3,9 @@
 // lines). Segments are measured on the datum (segment_distance.h) for a
 // datum crs code, in the plane otherwise. Repeated vertices are deleted
 // from the caller's lists; nothing else of them changes.
+#include "core/fsum.h"
 #include "module/bodies.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"
 #include "topology/measure_input.h"
@@ -25,17 +27,20 @@ struct Line {
 [[noreturn]] void restate_segment_error() {
     if (!PyErr_ExceptionMatches(PyExc_Exception)) throw PyErrorSet{};
     Ref caught = Ref::steal(PyErr_GetRaisedException());
-    Ref text = take(PyObject_Str(caught.get()));
-    PyErr_Format(PyExc_Exception, "[%U] in [coordinates] parameter.", text.get());
-    Ref raised = Ref::steal(PyErr_GetRaisedException());
-    PyException_SetContext(raised.get(), caught.release());
-    PyErr_SetRaisedException(raised.release());
-    throw PyErrorSet{};
+    try {
+        Ref text = take(PyObject_Str(caught.get()));
+        msg::restated(text.get(), "coordinates");
+    } catch (const PyErrorSet&) {
+        Ref raised = Ref::steal(PyErr_GetRaisedException());
+        PyException_SetContext(raised.get(), caught.release());
+        PyErr_SetRaisedException(raised.release());
+        throw;
+    }
 }
 
 // The host's sum over the segment lengths, vertex i to vertex i + 1.
 double segments_sum(const measure::Datum* datum, const measuring::Vertices& v) {
-    measure::HostSum total;
+    core::FloatSum total;
     const std::size_t n = v.x.size();
     if (datum) {
         measure::SegmentMeter meter(*datum);
@@ -43,13 +48,13 @@ double segments_sum(const measure::Datum* datum, const measuring::Vertices& v) {
     } else {
         for (std::size_t i = 0; i + 1 < n; ++i) total.add(measure::plane_distance(v.x[i + 1] - v.x[i], v.y[i + 1] - v.y[i]));
     }
-    return total.value();
+    return total.total();
 }
 
 Line measure_line(PyObject* line, const measure::Datum* datum) {
     measuring::Vertices v = measuring::scan_vertices(line);
     const Py_ssize_t count = v.settled ? static_cast<Py_ssize_t>(v.x.size()) : measuring::length_of(line);
-    if (count < 2) raise_exception("At least 2 vertices are required in [coordinates] parameter.");
+    if (count < 2) msg::too_few_vertices(2, "coordinates");
     try {
         if (!v.settled) measuring::reread_vertices(line, v);
         return {measuring::run_core([&] { return segments_sum(datum, v); }), v.bounds};
@@ -67,26 +72,26 @@ PyObject* result(const Line& line) {
 
 // Every member is measured before anything is totalled.
 PyObject* several_lines(PyObject* lines, const measure::Datum* datum) {
-    measure::HostSum total;
+    core::FloatSum total;
     std::vector<Bounds> boxes;
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(lines); ++i) {
         Ref member = Ref::newref(PyList_GET_ITEM(lines, i));
-        if (!PyList_CheckExact(member.get())) measuring::expected_list(member.get());
+        if (!PyList_CheckExact(member.get())) msg::expected("list", member.get());
         const Line line = measure_line(member.get(), datum);
         total.add(line.length);
         boxes.push_back(line.boundary);
     }
-    return result({total.value(), measuring::joined(boxes)});
+    return result({total.total(), measuring::joined(boxes)});
 }
 
 }  // namespace
 
 PyObject* length(Args& a) {
-    Ref array = measuring::coordinate_array(a.self, a.obj[0], "Invalid [coordinates] parameter. [\"coordinates\" not found]");
+    Ref array = measuring::coordinate_array(a.self, a.obj[0], "[\"coordinates\" not found]");
     PyObject* arr = array.get();
     if (!PyList_CheckExact(arr) || PyList_GET_SIZE(arr) == 0 || !PyList_CheckExact(PyList_GET_ITEM(arr, 0)) ||
         PyList_GET_SIZE(PyList_GET_ITEM(arr, 0)) == 0)
-        raise_exception("Invalid [coordinates] parameter.");
+        msg::invalid("coordinates");
     const measure::Datum* datum = measuring::datum_of_code(a.obj[1]);
     if (PyList_CheckExact(PyList_GET_ITEM(PyList_GET_ITEM(arr, 0), 0))) return several_lines(arr, datum);
     return result(measure_line(arr, datum));

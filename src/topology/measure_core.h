@@ -1,7 +1,8 @@
 // Shared pieces of the measuring cores (area and length on a datum): the
-// datum constants, the faults the cores report, the host's float power and
-// the host's compensated sum. Plain C++, no Python.
+// datum constants, the faults the cores report and the host's float power.
+// Plain C++, no Python.
 #pragma once
+#include "core/datum.h"
 #include "projection/gauss_kruger.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ struct Datum {
 const Datum* datum_of(long long crs);
 
 // Semi-major axis of the 1984 datum, the sphere of the equator-crossing plane.
-constexpr double kSphereRadius = 6378137.0;
+constexpr double kSphereRadius = core::kWgs84.a;
 
 // A value a projection refuses ("Invalid [name: value] parameter. Should be
 // between -limit and +limit."), or a float power that overflows (the host's
@@ -52,35 +53,5 @@ inline double host_power(double x, double y) {
 inline double plane_distance(double dx, double dy) {
     return host_power(host_power(dx, 2.0) + host_power(dy, 2.0), 0.5);
 }
-
-// The host's built-in sum over floats (Python 3.12): starts from the
-// integer 0, then adds with Neumaier's compensation, the compensation added
-// at the end only when it is finite and not zero.
-class HostSum {
-public:
-    void add(double x) {
-        if (count_++ == 0) {
-            total_ = 0.0 + x;
-            return;
-        }
-        const double t = total_ + x;
-        if (std::fabs(total_) >= std::fabs(x))
-            compensation_ += (total_ - t) + x;
-        else
-            compensation_ += (x - t) + total_;
-        total_ = t;
-    }
-    // The sum; an empty sum is the integer 0 (`empty()` tells).
-    double value() const {
-        if (compensation_ != 0.0 && std::isfinite(compensation_)) return total_ + compensation_;
-        return total_;
-    }
-    bool empty() const { return count_ == 0; }
-
-private:
-    std::size_t count_ = 0;
-    double total_ = 0.0;
-    double compensation_ = 0.0;
-};
 
 }  // namespace measure

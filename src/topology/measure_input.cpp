@@ -6,7 +6,7 @@
 #include "geometry/vertex_key.h"
 #include "module/names.h"
 #include "module/pytext.h"
-#include "projection/common.h"
+#include "module/messages.h"
 
 #include <cerrno>
 
@@ -15,8 +15,8 @@ namespace topology::measuring {
 namespace {
 
 [[noreturn]] void unpack_error(Py_ssize_t got) {
-    if (got > 2) raise(PyExc_ValueError, "too many values to unpack (expected 2)");
-    raise(PyExc_ValueError, "not enough values to unpack (expected 2, got %zd)", got);
+    if (got > 2) msg::too_many(2);
+    msg::too_few(2, got);
 }
 
 // `x, y = map(float, xy)` over the slice of a vertex's first two items.
@@ -79,7 +79,7 @@ Ref coordinate_array(PyObject* cls, PyObject* coordinates, const char* missing) 
         PyObject* found = PyDict_GetItemWithError(coordinates, names::coordinates);
         if (!found) {
             if (PyErr_Occurred()) throw PyErrorSet{};
-            raise_exception("%s", missing);
+            msg::invalid("coordinates", missing);
         }
         return Ref::newref(found);
     }
@@ -142,10 +142,8 @@ void reread_vertices(PyObject* seq, Vertices& v) {
     }
 }
 
-void expected_list(PyObject* o) { raise(PyExc_TypeError, "Expected %s, got %.200s", "list", Py_TYPE(o)->tp_name); }
-
 void raise_fault(const measure::Fault& fault) {
-    if (fault.kind == measure::Fault::out_of_range) projection::range_error(fault.name, float_repr(fault.value), fault.limit);
+    if (fault.kind == measure::Fault::out_of_range) msg::not_between(fault.name, fault.value, fault.limit);
     // The host's float power reports an overflow through errno.
     errno = ERANGE;
     PyErr_SetFromErrno(PyExc_OverflowError);

@@ -11,8 +11,8 @@
 namespace topology::measuring {
 
 // The coordinate array of an area or length argument: a list itself, the
-// "coordinates" item of a dictionary (`missing` is the message when there
-// is none), or the "coordinates" item of cls.loads(value).
+// "coordinates" item of a dictionary (`missing` is the detail of the
+// message when there is none), or the "coordinates" item of cls.loads(value).
 Ref coordinate_array(PyObject* cls, PyObject* coordinates, const char* missing);
 
 // The datum of an exact-int crs code; nullptr for any other code.
@@ -39,9 +39,6 @@ void reread_vertices(PyObject* seq, Vertices& v);
 
 // len(seq), as the host takes it.
 Py_ssize_t length_of(PyObject* seq);
-
-// Raises TypeError "Expected list, got <type>".
-[[noreturn]] void expected_list(PyObject* o);
 
 // Runs a core computation; its faults become the host's exceptions.
 template <class F>

@@ -1,7 +1,7 @@
 // Edge terms of a ring; see ring_terms.h.
 #include "topology/ring_terms.h"
 
-#include "module/hostmath.h"
+#include "core/hostmath.h"
 #include "projection/albers.h"
 #include "topology/segment_distance.h"
 

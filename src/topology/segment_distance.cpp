@@ -3,7 +3,8 @@
 // settled result is the same to the last bit.
 #include "topology/segment_distance.h"
 
-#include "module/hostmath.h"
+#include "core/angle.h"
+#include "core/hostmath.h"
 #include "projection/zones.h"
 
 #include <GeographicLib/Geodesic.hpp>
@@ -17,7 +18,6 @@ namespace measure {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kWindow = 6.0;         // degrees of longitude measured in one plane
 constexpr double kConverged = 1e-12;    // radians, on the change of lambda
 constexpr double kCoincident = 1e-15;   // on sin(sigma)
@@ -69,7 +69,7 @@ Iteration vincenty(double a, double f, double lon1, double lat1, double lon2, do
     const double U2 = hm::atan((1 - f) * hm::tan(hm::radians(lat2)));
     const Sphere s{hm::sin(U1), hm::cos(U1), hm::sin(U2), hm::cos(U2)};
     const double radLen = hm::radians(lon2) - hm::radians(lon1);
-    double la = radLen, lp = 2 * kPi;
+    double la = radLen, lp = 2 * core::kPi;
     int iterLimit = kBudget;
     double cosSqAlpha = 0.0, sigma = 0.0, sinSigma = 0.0, cos2SigmaM = 0.0, cosSigma = 0.0;
     while (hm::fabs(la - lp) > kConverged && --iterLimit > 0) {
