@@ -6,6 +6,7 @@
 #include "module/messages.h"
 #include "geometry/decoding.h"
 #include "geometry/vertex_key.h"
+#include "geometry/walker.h"
 #include "module/names.h"
 
 #include <algorithm>
@@ -36,24 +37,6 @@ bool vertex_text_differs(PyObject* a, PyObject* b, bool* pure) {
     return !text_equal(ta.get(), tb.get());
 }
 
-// `for item in seq`, as the host iterates (a list is re-read at each step).
-template <class F>
-void for_each_item(PyObject* seq, F&& f) {
-    if (PyList_CheckExact(seq)) {
-        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(seq); ++i) {
-            Ref item = Ref::newref(PyList_GET_ITEM(seq, i));
-            f(item.get());
-        }
-        return;
-    }
-    Ref it = take(PyObject_GetIter(seq));
-    while (PyObject* raw = PyIter_Next(it.get())) {
-        Ref item = Ref::steal(raw);
-        f(item.get());
-    }
-    if (PyErr_Occurred()) throw PyErrorSet{};
-}
-
 // A vertex on which the vertex pass has nothing to do.
 bool is_final(PyObject* v) {
     return PyList_CheckExact(v) && PyList_GET_SIZE(v) >= 2 && PyFloat_CheckExact(PyList_GET_ITEM(v, 0)) &&
@@ -64,14 +47,13 @@ bool is_final(PyObject* v) {
 // no Python code ran, nothing was deleted and every vertex is final, so
 // that the vertex pass over the sequence would change nothing.
 bool drop_repeats(PyObject* seq) {
-    Py_ssize_t n = PyObject_Length(seq);
-    if (n < 0) throw PyErrorSet{};
+    Py_ssize_t n = walk::length(seq);
     bool final = PyList_CheckExact(seq);
     std::vector<Py_ssize_t> overlays;
     VertexKey previous;
     bool have_previous = false;
     for (Py_ssize_t i = 0; i < n; ++i) {
-        Ref item = item_at(seq, i);
+        Ref item = walk::item(seq, i);
         VertexKey key = VertexKey::of(item.get());
         final = final && !key.is_text() && is_final(item.get());
         if (have_previous && previous == key) {
@@ -84,12 +66,6 @@ bool drop_repeats(PyObject* seq) {
     if (overlays.empty()) return final;
     delete_indexes(seq, overlays);
     return false;
-}
-
-Py_ssize_t length_of(PyObject* seq) {
-    Py_ssize_t n = PyObject_Length(seq);
-    if (n < 0) throw PyErrorSet{};
-    return n;
 }
 
 // x and y become floats in place; the length is taken once at the start.
@@ -112,13 +88,13 @@ void check_vertex(PyObject* vertex) {
     if (PyList_GET_SIZE(vertex) < 2) msg::invalid("coordinates", "Dimension should be greater than 1.");
 }
 
-void vertex_pass(PyObject* seq) { for_each_item(seq, check_vertex); }
+void vertex_pass(PyObject* seq) { walk::for_each(seq, check_vertex); }
 
 // Appends the first vertex itself when the ring is open. False when the
 // host's repr ran.
 bool close_ring(PyObject* ring) {
-    Ref first = item_at(ring, 0);
-    Ref last = item_at(ring, -1);
+    Ref first = walk::item(ring, 0);
+    Ref last = walk::item(ring, -1);
     bool pure = true;
     if (!vertex_text_differs(first.get(), last.get(), &pure)) return pure;
     if (PyList_CheckExact(ring)) {
@@ -131,13 +107,13 @@ bool close_ring(PyObject* ring) {
 
 void line_part(PyObject* line) {
     bool final = drop_repeats(line);
-    if (length_of(line) < 2) msg::invalid("coordinates", "The number of vertices should be greater than 1.");
+    if (walk::length(line) < 2) msg::invalid("coordinates", "The number of vertices should be greater than 1.");
     if (!final) vertex_pass(line);
 }
 
 void ring_part(PyObject* ring) {
     bool final = drop_repeats(ring);
-    if (length_of(ring) < 3) msg::invalid("coordinates", "The number of vertices should be greater than 2.");
+    if (walk::length(ring) < 3) msg::invalid("coordinates", "The number of vertices should be greater than 2.");
     bool pure = close_ring(ring);
     if (!(final && pure)) vertex_pass(ring);
 }
@@ -161,9 +137,9 @@ void normalise_point(PyObject* coords) {
 }
 
 void normalise_multipolygon(PyObject* coords) {
-    for_each_item(coords, [](PyObject* polygon) {
+    walk::for_each(coords, [](PyObject* polygon) {
         if (!PyList_CheckExact(polygon)) msg::invalid_type("coordinates", "list");
-        for_each_item(polygon, [](PyObject* ring) {
+        walk::for_each(polygon, [](PyObject* ring) {
             if (!PyList_CheckExact(ring)) msg::invalid_type("coordinates", "list");
             ring_part(ring);
         });
@@ -184,10 +160,10 @@ Ref normalise(PyObject* type, PyObject* coords, PyObject* code) {
         line_part(coords);
     } else if (is_name(type, names::MultiLineString)) {
         family_test(code, Family::line);
-        for_each_item(coords, line_part);
+        walk::for_each(coords, line_part);
     } else if (is_name(type, names::Polygon)) {
         family_test(code, Family::polygon);
-        for_each_item(coords, ring_part);
+        walk::for_each(coords, ring_part);
     } else if (is_name(type, names::MultiPolygon)) {
         family_test(code, Family::polygon);
         normalise_multipolygon(coords);

@@ -1,7 +1,6 @@
 // Vertex keys and the list edits that follow from them; see vertex_key.h.
 #include "geometry/vertex_key.h"
 
-#include "module/messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,16 +47,6 @@ Ref first_two(PyObject* item) {
     static PyObject* up_to_two = nullptr;  // kept for the life of the process
     if (!up_to_two) up_to_two = require(PySlice_New(Py_None, PyLong_FromLong(2), Py_None));  // 2 is immortal
     return take(PyObject_GetItem(item, up_to_two));
-}
-
-Ref item_at(PyObject* seq, Py_ssize_t i) {
-    if (PyList_CheckExact(seq)) {
-        if (i < 0) i += PyList_GET_SIZE(seq);
-        if (i < 0 || i >= PyList_GET_SIZE(seq)) msg::index_out_of_range();
-        return Ref::newref(PyList_GET_ITEM(seq, i));
-    }
-    Ref index = take(PyLong_FromSsize_t(i));
-    return take(PyObject_GetItem(seq, index.get()));
 }
 
 double float_of(PyObject* item) {

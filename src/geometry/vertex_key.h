@@ -26,9 +26,6 @@ bool same_number_text(PyObject* a, PyObject* b);
 // slice(None, 2, None), so a mapping reports that very key as missing.
 Ref first_two(PyObject* item);
 
-// seq[i] as the host evaluates it (negative i counts from the end).
-Ref item_at(PyObject* seq, Py_ssize_t i);
-
 // float(item): exact floats and small ints without a call, the rest by the host.
 double float_of(PyObject* item);
 

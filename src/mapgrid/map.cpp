@@ -31,7 +31,7 @@ void check_range(double v, int limit, const char* name) {
 
 // The old number of the parent sheet, through cls.map.
 Code parent_old(PyObject* cls, double longitude, double latitude, long long parent) {
-    if (is_native(cls, names::map)) return map_sheet(cls, longitude, latitude, parent, nullptr, false).old;
+    if (reaches_own(cls, names::map, &mapgrid::map)) return map_sheet(cls, longitude, latitude, parent, nullptr, false).old;
     Ref method = method_of(cls, names::map);
     Ref lon = float_obj(longitude), lat = float_obj(latitude), sc = int_obj(parent);
     PyObject* args[] = {lon.get(), lat.get(), sc.get()};
@@ -91,7 +91,7 @@ Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scal
     append_item(r.new_, alphabet(cls, names::mapcode).get(), part.row_index);
     std::size_t head = r.new_.size();  // sign and row letter
     append_int(r.new_, part.column, 2);
-    r.corner = is_native(cls, names::corner1000000) ? corner_of_built(cls, r.new_, part.south)
+    r.corner = reaches_own(cls, names::corner1000000, &mapgrid::corner1000000) ? corner_of_built(cls, r.new_, part.south)
                                                      : corner_call(cls, r.new_);
     const sheet::Scale* s = sheet::by_denominator(scale);
     if (!s) unknown_scale(scale_obj);
@@ -101,7 +101,7 @@ Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scal
         c = sheet::cell_of(longitude, latitude, r.corner, s->n);
         r.box = sheet::box_of(r.corner, s->n, c.row, c.col);
     }
-    if (!r.whole && s->letter && (want_new || settled_version(cls) == 0)) {
+    if (!r.whole && s->letter && (want_new || own_version(cls) == 0)) {
         append_item(r.new_, alphabet(cls, names::scalecode).get(), s->position);
         append_int(r.new_, c.row, s->digits);
         append_int(r.new_, c.col, s->digits);

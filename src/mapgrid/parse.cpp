@@ -57,13 +57,13 @@ Ref extent(long long scale, Ref boundary) {
 Ref answer(const Request& q, char letter, sheet::Cell c, int digits) {
     const sheet::Scale* s = sheet::by_letter(static_cast<char32_t>(letter));
     bool inside = c.row >= 1 && c.row <= s->n && c.col >= 1 && c.col <= s->n;
-    if (inside && q.version != 0 && settled_version(q.cls) == q.version)
+    if (inside && q.version != 0 && own_version(q.cls) == q.version)
         return extent(s->denominator, float_boundary(sheet::box_of(q.corner, s->n, c.row, c.col)));
     Code text(q.part());
     text.push_back(static_cast<char32_t>(letter));
     append_int(text, c.row, digits);
     append_int(text, c.col, digits);
-    if (is_native(q.cls, names::parse)) return parse_code(q.cls, text);
+    if (reaches_own(q.cls, names::parse, &mapgrid::parse)) return parse_code(q.cls, text);
     Ref method = method_of(q.cls, names::parse);
     Ref arg = text_obj(text);
     return take(PyObject_CallOneArg(method.get(), arg.get()));
@@ -176,9 +176,9 @@ Ref parse_code(PyObject* cls, Text code) {
     q.add(!sign.empty() && pattern::upper(sign[0]) == U'S' ? U'S' : U'N');
     for (char32_t ch : m.group(2)) q.add(pattern::upper(ch));
     for (char32_t ch : m.group(3)) q.add(ch);
-    bool own_corner = is_native(cls, names::corner1000000);
+    bool own_corner = reaches_own(cls, names::corner1000000, &mapgrid::corner1000000);
     q.corner = own_corner ? corner_of_part(cls, q.part()) : corner_call(cls, q.part());
-    q.version = own_corner && is_native(cls, names::parse) ? settled_version(cls) : 0;
+    q.version = own_corner && reaches_own(cls, names::parse, &mapgrid::parse) ? own_version(cls) : 0;
     Text rest = pattern::strip(m.group(7));
     if (rest.empty()) return extent(1000000, int_boundary(q.corner));
     // The rest is stripped and holds no line break: the new-form patterns

@@ -54,7 +54,7 @@ void check_cone(Args& a) {
 // of the longitude in 6-degree zones; the result must be a float.
 double meridian_of(PyObject* cls, PyObject* longitude) {
     Ref cm;
-    if (resolves_to_own(cls, names::centralMeridian, &centralMeridian)) {
+    if (reaches_own(cls, names::centralMeridian, &centralMeridian)) {
         cm = central_meridian(cls, longitude, Py_None, consts::k6);
     } else {
         PyObject* args[] = {cls, longitude, consts::k6};

@@ -23,7 +23,7 @@ Ref zone_of(double longitude, PyObject* zoneCode) {
 // `longitude` is an exact float and `zoneCode` an exact int, so the module's
 // own zone would take them unconverted.
 Ref zone_through_class(PyObject* cls, PyObject* longitude, PyObject* zoneCode) {
-    if (resolves_to_own(cls, names::zone, &zone)) return zone_of(PyFloat_AS_DOUBLE(longitude), zoneCode);
+    if (reaches_own(cls, names::zone, &zone)) return zone_of(PyFloat_AS_DOUBLE(longitude), zoneCode);
     PyObject* args[] = {cls, longitude, zoneCode};
     Ref z = take(PyObject_VectorcallMethod(names::zone, args, 1, consts::kw_zone));
     if (z.get() != Py_None && !PyLong_CheckExact(z.get()))

@@ -7,6 +7,7 @@
 // ring turns counter-clockwise and the others clockwise.
 #include "geometry/vertex_key.h"
 #include "core/fsum.h"
+#include "geometry/walker.h"
 #include "module/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
@@ -27,8 +28,8 @@ struct Polygon {
 
 // Appends the first vertex itself when its key differs from the last one's.
 void close_ring(PyObject* ring) {
-    Ref first = geometry::item_at(ring, 0);
-    Ref last = geometry::item_at(ring, -1);
+    Ref first = geometry::walk::item(ring, 0);
+    Ref last = geometry::walk::item(ring, -1);
     if (geometry::VertexKey::of(first.get()) == geometry::VertexKey::of(last.get())) return;
     if (PyList_CheckExact(ring)) {
         require(PyList_Append(ring, first.get()));
@@ -43,7 +44,7 @@ struct Ring {
 };
 
 Ring measure_ring(PyObject* ring, const measure::Datum* datum) {
-    if (measuring::length_of(ring) < 3) msg::too_few_vertices(3, "coordinates");
+    if (geometry::walk::length(ring) < 3) msg::too_few_vertices(3, "coordinates");
     close_ring(ring);
     measuring::Vertices v = measuring::scan_vertices(ring);
     const measure::RingPlane plane = run_core([&] { return measure::ring_plane(datum, v.bounds); });
@@ -66,15 +67,15 @@ std::size_t outer_index(const std::vector<Ring>& rings) {
 }
 
 void swap_rings(PyObject* polygon, std::size_t k) {
-    Ref outer = geometry::item_at(polygon, static_cast<Py_ssize_t>(k));
-    Ref first = geometry::item_at(polygon, 0);
+    Ref outer = geometry::walk::item(polygon, static_cast<Py_ssize_t>(k));
+    Ref first = geometry::walk::item(polygon, 0);
     require(PySequence_SetItem(polygon, 0, outer.get()));
     require(PySequence_SetItem(polygon, static_cast<Py_ssize_t>(k), first.get()));
 }
 
 // polygon[i] becomes a new list of the same vertices in reverse order.
 void reverse_ring(PyObject* polygon, Py_ssize_t i) {
-    Ref ring = geometry::item_at(polygon, i);
+    Ref ring = geometry::walk::item(polygon, i);
     Ref reversed = take(PySequence_List(ring.get()));
     require(PyList_Reverse(reversed.get()));
     require(PySequence_SetItem(polygon, i, reversed.get()));
@@ -96,10 +97,7 @@ void turn_rings(PyObject* polygon, std::vector<int> signs, std::size_t outer) {
 // One polygon (a list of rings): the outer ring less all the others.
 Polygon measure_polygon(PyObject* polygon, const measure::Datum* datum) {
     std::vector<Ring> rings;
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(polygon); ++i) {
-        Ref ring = Ref::newref(PyList_GET_ITEM(polygon, i));
-        rings.push_back(measure_ring(ring.get(), datum));
-    }
+    geometry::walk::for_each(polygon, [&](PyObject* ring) { rings.push_back(measure_ring(ring, datum)); });
     if (rings.empty()) msg::invalid_in("polygon", "coordinates");
     const std::size_t outer = outer_index(rings);
     double area = rings[outer].sums.area;
@@ -126,14 +124,13 @@ PyObject* one_polygon(PyObject* polygon, const measure::Datum* datum) {
 PyObject* several_polygons(PyObject* polygons, const measure::Datum* datum) {
     core::FloatSum area, perimeter;
     std::vector<Bounds> boxes;
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(polygons); ++i) {
-        Ref member = Ref::newref(PyList_GET_ITEM(polygons, i));
-        if (!PyList_CheckExact(member.get())) msg::expected("list", member.get());
-        const Polygon p = measure_polygon(member.get(), datum);
+    geometry::walk::for_each(polygons, [&](PyObject* member) {
+        if (!PyList_CheckExact(member)) msg::expected("list", member);
+        const Polygon p = measure_polygon(member, datum);
         area.add(p.area);
         perimeter.add(p.perimeter);
         boxes.push_back(p.boundary);
-    }
+    });
     Ref result = take(PyDict_New());
     measuring::set_item(result.get(), names::type, Ref::newref(names::MultiPolygon));
     measuring::set_item(result.get(), names::area, float_obj(area.total()));
@@ -151,16 +148,16 @@ PyObject* area(Args& a) {
     const measure::Datum* datum = measuring::datum_of_code(a.obj[1]);
     // The nesting is read from the first items only: a bare ring is wrapped
     // in a list of its own (not the caller's), three list levels make several polygons.
-    Ref first = geometry::item_at(array.get(), 0);
-    Ref vertex = geometry::item_at(first.get(), 0);
+    Ref first = geometry::walk::item(array.get(), 0);
+    Ref vertex = geometry::walk::item(first.get(), 0);
     if (!PyList_CheckExact(vertex.get())) {
         Ref wrapped = take(PyList_New(1));
         PyList_SET_ITEM(wrapped.get(), 0, array.release());
         array = wrapped;
-        first = geometry::item_at(array.get(), 0);
-        vertex = geometry::item_at(first.get(), 0);
+        first = geometry::walk::item(array.get(), 0);
+        vertex = geometry::walk::item(first.get(), 0);
     }
-    Ref ordinate = geometry::item_at(vertex.get(), 0);
+    Ref ordinate = geometry::walk::item(vertex.get(), 0);
     if (PyList_CheckExact(ordinate.get())) return several_polygons(array.get(), datum);
     return one_polygon(array.get(), datum);
 }

@@ -4,6 +4,7 @@
 // datum crs code, in the plane otherwise. Repeated vertices are deleted
 // from the caller's lists; nothing else of them changes.
 #include "core/fsum.h"
+#include "geometry/walker.h"
 #include "module/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
@@ -53,7 +54,7 @@ double segments_sum(const measure::Datum* datum, const measuring::Vertices& v) {
 
 Line measure_line(PyObject* line, const measure::Datum* datum) {
     measuring::Vertices v = measuring::scan_vertices(line);
-    const Py_ssize_t count = v.settled ? static_cast<Py_ssize_t>(v.x.size()) : measuring::length_of(line);
+    const Py_ssize_t count = v.settled ? static_cast<Py_ssize_t>(v.x.size()) : geometry::walk::length(line);
     if (count < 2) msg::too_few_vertices(2, "coordinates");
     try {
         if (!v.settled) measuring::reread_vertices(line, v);
@@ -74,13 +75,12 @@ PyObject* result(const Line& line) {
 PyObject* several_lines(PyObject* lines, const measure::Datum* datum) {
     core::FloatSum total;
     std::vector<Bounds> boxes;
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(lines); ++i) {
-        Ref member = Ref::newref(PyList_GET_ITEM(lines, i));
-        if (!PyList_CheckExact(member.get())) msg::expected("list", member.get());
-        const Line line = measure_line(member.get(), datum);
+    geometry::walk::for_each(lines, [&](PyObject* member) {
+        if (!PyList_CheckExact(member)) msg::expected("list", member);
+        const Line line = measure_line(member, datum);
         total.add(line.length);
         boxes.push_back(line.boundary);
-    }
+    });
     return result({total.total(), measuring::joined(boxes)});
 }
 

@@ -4,6 +4,7 @@
 
 #include "geometry/decoding.h"
 #include "geometry/vertex_key.h"
+#include "geometry/walker.h"
 #include "module/names.h"
 #include "module/pytext.h"
 #include "module/messages.h"
@@ -93,22 +94,16 @@ const measure::Datum* datum_of_code(PyObject* crs) {
     return overflow ? nullptr : measure::datum_of(code);
 }
 
-Py_ssize_t length_of(PyObject* seq) {
-    const Py_ssize_t n = PyObject_Length(seq);
-    if (n < 0) throw PyErrorSet{};
-    return n;
-}
-
 Vertices scan_vertices(PyObject* seq) {
     constexpr double inf = HUGE_VAL;
     Vertices v{{inf, inf, -inf, -inf}, {}, {}, PyList_CheckExact(seq) != 0};
-    const Py_ssize_t n = length_of(seq);
+    const Py_ssize_t n = geometry::walk::length(seq);
     v.x.reserve(n);
     v.y.reserve(n);
     std::vector<Py_ssize_t> overlays;
     geometry::VertexKey previous;
     for (Py_ssize_t i = 0; i < n; ++i) {
-        Ref vertex = geometry::item_at(seq, i);
+        Ref vertex = geometry::walk::item(seq, i);
         const bool plain = is_plain_vertex(vertex.get());
         Ref xy = plain ? Ref() : geometry::first_two(vertex.get());
         geometry::VertexKey key = plain ? geometry::VertexKey::of(vertex.get()) : geometry::VertexKey::of_slice(xy.get());
@@ -133,11 +128,11 @@ Vertices scan_vertices(PyObject* seq) {
 }
 
 void reread_vertices(PyObject* seq, Vertices& v) {
-    const Py_ssize_t n = length_of(seq);
+    const Py_ssize_t n = geometry::walk::length(seq);
     v.x.assign(n, 0.0);
     v.y.assign(n, 0.0);
     for (Py_ssize_t i = 0; i < n; ++i) {
-        Ref vertex = geometry::item_at(seq, i);
+        Ref vertex = geometry::walk::item(seq, i);
         read_vertex(vertex.get(), &v.x[i], &v.y[i]);
     }
 }

@@ -37,9 +37,6 @@ Vertices scan_vertices(PyObject* seq);
 // items of each), when the vertex pass could not keep them.
 void reread_vertices(PyObject* seq, Vertices& v);
 
-// len(seq), as the host takes it.
-Py_ssize_t length_of(PyObject* seq);
-
 // Runs a core computation; its faults become the host's exceptions.
 template <class F>
 auto run_core(F&& f) -> decltype(f());
