@@ -367,3 +367,7 @@ def test_repeated_calls_hold_no_memory(memory_growth):
             pass
 
     assert memory_growth(calls, times=2000) < 20000
+
+
+def test_documentation_names_the_equal_area_plane():
+    assert "等积圆柱投影" in Topology.area.__doc__ and "墨卡托" not in Topology.area.__doc__
