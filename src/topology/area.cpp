@@ -124,8 +124,7 @@ PyObject* one_polygon(PyObject* polygon, const measure::Datum* datum) {
 PyObject* several_polygons(PyObject* polygons, const measure::Datum* datum) {
     core::FloatSum area, perimeter;
     std::vector<Bounds> boxes;
-    geometry::walk::for_each(polygons, [&](PyObject* member) {
-        if (!PyList_CheckExact(member)) msg::expected("list", member);
+    measuring::for_each_member(polygons, [&](PyObject* member) {
         const Polygon p = measure_polygon(member, datum);
         area.add(p.area);
         perimeter.add(p.perimeter);

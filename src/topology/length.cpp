@@ -75,8 +75,7 @@ PyObject* result(const Line& line) {
 PyObject* several_lines(PyObject* lines, const measure::Datum* datum) {
     core::FloatSum total;
     std::vector<Bounds> boxes;
-    geometry::walk::for_each(lines, [&](PyObject* member) {
-        if (!PyList_CheckExact(member)) msg::expected("list", member);
+    measuring::for_each_member(lines, [&](PyObject* member) {
         const Line line = measure_line(member, datum);
         total.add(line.length);
         boxes.push_back(line.boundary);

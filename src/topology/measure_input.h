@@ -37,6 +37,11 @@ Vertices scan_vertices(PyObject* seq);
 // items of each), when the vertex pass could not keep them.
 void reread_vertices(PyObject* seq, Vertices& v);
 
+// f(member) for each member of several polygons or lines, in order; a
+// member that is not exactly a list raises "Expected list, got <type>".
+template <class F>
+void for_each_member(PyObject* members, F&& f);
+
 // Runs a core computation; its faults become the host's exceptions.
 template <class F>
 auto run_core(F&& f) -> decltype(f());
@@ -56,9 +61,19 @@ measure::Bounds joined(const std::vector<measure::Bounds>& boxes);
 
 }  // namespace topology::measuring
 
+#include "geometry/walker.h"
 #include "module/errors.h"
+#include "module/messages.h"
 
 namespace topology::measuring {
+
+template <class F>
+void for_each_member(PyObject* members, F&& f) {
+    geometry::walk::for_each(members, [&](PyObject* member) {
+        if (!PyList_CheckExact(member)) msg::expected("list", member);
+        f(member);
+    });
+}
 
 template <class F>
 auto run_core(F&& f) -> decltype(f()) {
