@@ -5,8 +5,8 @@
 // first ring of largest area) swapped with the first ring, and each ring
 // that turns the wrong way replaced by a reversed copy, so that the outer
 // ring turns counter-clockwise and the others clockwise.
-#include "geometry/vertex_key.h"
 #include "core/fsum.h"
+#include "geometry/vertex_key.h"
 #include "geometry/walker.h"
 #include "module/bodies.h"
 #include "module/messages.h"

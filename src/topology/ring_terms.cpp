@@ -93,6 +93,7 @@ RingPlane ring_plane(const Datum* datum, const Bounds& b) {
 
 RingSums ring_sums(const Datum* datum, const RingPlane& plane, const Bounds& b, const double* x, const double* y,
                    std::size_t n) {
+    if (n == 0) return {0.0, 0.0, 0};  // only when Python code emptied the ring under us
     const Points p = plane_points(datum, plane, x, y, n);
     const bool on_datum = plane.kind == PlaneKind::cylinder;  // perimeter from segment distances
     double cross = 0.0, perimeter = 0.0;

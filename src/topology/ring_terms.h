@@ -53,7 +53,7 @@ struct RingSums {
 // Projects each vertex once (in the order 0, n - 1, 1, ..., n - 2 in which
 // the edges first meet them, so that the first refused vertex is reported)
 // and sums the edge terms, edge i joining vertex i - 1 (the last vertex for
-// i = 0) to vertex i. `x` and `y` hold the ring's n > 0 vertices.
+// i = 0) to vertex i. `x` and `y` hold the ring's n vertices.
 RingSums ring_sums(const Datum* datum, const RingPlane& plane, const Bounds& b, const double* x, const double* y,
                    std::size_t n);
 
