@@ -12,14 +12,8 @@ import pytest
 from geographiclib.geodesic import Geodesic
 
 import measure_model as model
+from conftest import raises_message
 from models.ellipsoid import Projection, Topology
-
-
-def raises_message(message, fn, *args, **kwargs):
-    with pytest.raises(Exception) as info:
-        fn(*args, **kwargs)
-    assert type(info.value) is Exception
-    assert str(info.value) == message
 
 
 def box(west, south, east, north):

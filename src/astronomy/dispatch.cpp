@@ -1,15 +1,15 @@
-#include "module/unpack.h"
 #include "astronomy/dispatch.h"
 
 #include "astronomy/celestial.h"
 #include "astronomy/datetimes.h"
+#include "core/hostmath.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
-#include "core/hostmath.h"
 #include "module/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
+#include "module/unpack.h"
 
 #include <initializer_list>
 
@@ -161,7 +161,7 @@ double altitude(PyObject* cls, double H, double phi, double dec) {
     return call_float(cls, Own::altitude, {H, phi, dec});
 }
 
-std::pair<double, double> sunCoords(PyObject* cls, double d) {
+core::Pair sunCoords(PyObject* cls, double d) {
     if (reaches_own(cls, Own::sunCoords)) return own::sunCoords(cls, d);
     Ref dobj = float_obj(d);
     Ref r = call(cls, Own::sunCoords, {dobj.get()});
@@ -177,17 +177,6 @@ Ref sun_coords_objects(PyObject* cls, PyObject* d) {
     Ref dec = call(cls, Own::declination, {L.get(), zero.get()});
     Ref ra = call(cls, Own::rightAscension, {L.get(), zero.get()});
     return take(PyTuple_Pack(2, dec.get(), ra.get()));
-}
-
-}  // namespace astronomy
-
-namespace astronomy {
-
-int init(PyObject*) {
-    return guarded(-1, [] {
-        datetime_init();
-        return 0;
-    });
 }
 
 }  // namespace astronomy

@@ -45,7 +45,6 @@ long long find_in(PyObject* alphabet, char32_t c);
 // A code of at most kMaxCode characters, read into `buffer` without allocating.
 Text read_code(PyObject* text, char32_t (&buffer)[kMaxCode]);
 void append_str(Code& out, PyObject* object);  // "{}".format(object)
-void append_ascii(Code& out, const char* s);
 void append_int(Code& out, long long v, int width = 0);  // "{:0>{width}d}"
 Ref text_obj(Text t);
 
@@ -54,6 +53,8 @@ Ref text_obj(Text t);
 
 // New dictionaries of the results.
 Ref int_obj(long long v);
+// The integer objects of the scale denominators; once, at start-up.
+void make_scale_numbers();
 // The integer object of a scale denominator of the table, made once.
 Ref scale_number(long long denominator);
 Ref boundary_dict(PyObject* north, PyObject* south, PyObject* west, PyObject* east);

@@ -1,14 +1,14 @@
 // Geometry.loads: the dispatch on the exact type of the argument, structured
 // input (dictionaries, collections, bare coordinate arrays typed by depth),
 // shapely geometries, and the calls back through the class.
-#include "module/ints.h"
-#include "module/messages.h"
 #include "geometry/decoding.h"
 #include "geometry/shapely_bridge.h"
 #include "module/bodies.h"
-#include "module/own_method.h"
 #include "module/globals.h"
+#include "module/ints.h"
+#include "module/messages.h"
 #include "module/names.h"
+#include "module/own_method.h"
 
 namespace geometry {
 namespace decoding {
@@ -107,7 +107,7 @@ bool is_geometry_type_name(PyObject* name) {
 Ref other_input(PyObject* cls, PyObject* obj) {
     Ref name = take(PyType_GetName(Py_TYPE(obj)));
     if (!is_geometry_type_name(name.get()))
-        raise_exception("[%U] is not a valid type in [coordinates] parameter.", name.get());
+        msg::not_a_type(name.get(), "coordinates");
     Ref dict = from_shapely(cls, obj);
     return call_loads(cls, dict.get());
 }
@@ -164,6 +164,9 @@ PyObject* minus_one() {
 
 }  // namespace decoding
 
-PyObject* loads(Args& a) { return decoding::loads(a.self, a.obj[0], a.obj[1]).release(); }
+PyObject* loads(Args& a) {
+    namespace P = param::loads;
+    return decoding::loads(a.self, a.obj[P::coordinates], a.obj[P::code]).release();
+}
 
 }  // namespace geometry

@@ -1,11 +1,11 @@
 // Astronomy.UTCtoJulian and Astronomy.JulianToUTC.
-#include "module/messages.h"
 #include "astronomy/calendar.h"
 #include "astronomy/datetimes.h"
 #include "astronomy/dispatch.h"
+#include "core/hostmath.h"
 #include "module/bodies.h"
 #include "module/globals.h"
-#include "core/hostmath.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"
 
@@ -40,7 +40,7 @@ void read_tuple(PyObject* t, Fields& f) {
 void read_datetime(PyObject* dt, Fields& f) {
     Ref zone = take(PyObject_CallMethodNoArgs(dt, names::tzname));
     if (!require(PyObject_RichCompareBool(zone.get(), names::UTC, Py_EQ)))
-        raise_exception("[%S] should be UTC time zone in [year] parameter.", dt);
+        msg::not_utc(dt, "year");
     DateTimeFields d = fields_of(dt);
     f.year = std::move(d.year);
     Ref* rest[4] = {&d.month, &d.day, &d.hour, &d.minute};
@@ -151,10 +151,14 @@ Ref own::JulianToUTC(double jd) {
 }
 
 PyObject* UTCtoJulian(Args& a) {
-    Fields f{{}, {Ref::newref(a.obj[1]), Ref::newref(a.obj[2]), Ref::newref(a.obj[3]), Ref::newref(a.obj[4])}, a.num[5]};
-    return float_obj(julian_of(a.obj[0], std::move(f))).release();
+    namespace P = param::UTCtoJulian;
+    Fields f{{},
+             {Ref::newref(a.obj[P::month]), Ref::newref(a.obj[P::day]), Ref::newref(a.obj[P::hour]),
+              Ref::newref(a.obj[P::minute])},
+             a.num[P::second]};
+    return float_obj(julian_of(a.obj[P::year], std::move(f))).release();
 }
 
-PyObject* JulianToUTC(Args& a) { return own::JulianToUTC(a.num[0]).release(); }
+PyObject* JulianToUTC(Args& a) { return own::JulianToUTC(a.num[param::JulianToUTC::julian]).release(); }
 
 }  // namespace astronomy

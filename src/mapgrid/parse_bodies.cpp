@@ -1,9 +1,9 @@
 // MapGrid.parse: the scale and boundary of a sheet number, new or old form.
 // Old numbers are turned into the new number of the same sheet and answered
 // by parse again, through the class.
-#include "module/messages.h"
 #include "mapgrid/dispatch.h"
 #include "module/bodies.h"
+#include "module/messages.h"
 #include "module/names.h"
 
 namespace mapgrid {
@@ -193,7 +193,7 @@ Ref parse_code(PyObject* cls, Text code) {
 }  // namespace
 
 PyObject* parse(Args& a) {
-    PyObject* code = a.obj[0];
+    PyObject* code = a.obj[param::code::code];
     if (static_cast<std::size_t>(PyUnicode_GET_LENGTH(code)) > kMaxCode)
         msg::unrecognised("code");
     char32_t buffer[kMaxCode];
