@@ -4,9 +4,7 @@
 
 namespace topology {
 
-NOT_BUILT(area)
 NOT_BUILT(build)
 NOT_BUILT(check)
-NOT_BUILT(length)
 
 }  // namespace topology
