@@ -27,6 +27,9 @@
     X(loads, "loads")                                   \
     X(fromShapely, "fromShapely")                       \
     X(toShapely, "toShapely")                           \
+    X(getXY, "getXY")                                   \
+    X(swapXY, "swapXY")                                 \
+    X(toWkt, "toWkt")                                   \
     X(Geometry, "Geometry")                             \
     X(Topology, "Topology")                             \
     X(MapGrid, "MapGrid")                               \

@@ -1,0 +1,246 @@
+// Geometry.getXY and Geometry.swapXY: the vertices (or the end points of the
+// lines and rings) of a geometry as tuples, and x and y exchanged in place.
+//
+// swapXY first gathers every vertex of the whole geometry, collection
+// members included, checks that each one can be exchanged, and only then
+// exchanges them, so a failure leaves the caller's geometry as it was. A
+// vertex list standing at two places (the closing vertex of a ring that
+// loads closed, or a list the caller shares) is exchanged once.
+#include "geometry/collection_walk.h"
+#include "geometry/coordinate_walk.h"
+#include "geometry/encoding.h"
+#include "module/bodies.h"
+#include "module/names.h"
+#include "module/own_method.h"
+
+#include <unordered_set>
+#include <vector>
+
+namespace geometry {
+namespace encoding {
+namespace {
+
+[[noreturn]] void invalid_type() { raise_exception("Invalid geometry type."); }
+
+PyObject* small_int(int v) { return PyLong_FromLong(v); }  // -1 .. 1 are immortal
+
+// seq[i] with the host's errors (i is 0 or -1).
+Ref item_at(PyObject* seq, int i) {
+    if (PyList_CheckExact(seq)) {
+        Py_ssize_t n = PyList_GET_SIZE(seq);
+        Py_ssize_t k = i < 0 ? n + i : i;
+        if (k < 0 || k >= n) raise(PyExc_IndexError, "list index out of range");
+        return Ref::newref(PyList_GET_ITEM(seq, k));
+    }
+    return take(PyObject_GetItem(seq, small_int(i)));
+}
+
+// ---- getXY ---------------------------------------------------------------
+
+class VertexList {
+public:
+    VertexList(PyObject* out, PyObject* endpoint) : out_(out), endpoint_(endpoint) {}
+
+    // tuple(v): a tuple is taken itself, a list copied.
+    void add(PyObject* v) {
+        Ref t = PyTuple_CheckExact(v) ? Ref::newref(v) : take(PySequence_Tuple(v));
+        require(PyList_Append(out_, t.get()));
+    }
+
+    void add_part(PyObject* part) {
+        if (truth(endpoint_)) {
+            add(item_at(part, 0).get());
+            add(item_at(part, -1).get());
+        } else {
+            for_each_item(part, [this](PyObject* v) { add(v); });
+        }
+    }
+
+    void add_coordinates(PyObject* c, Shape s) {
+        switch (s) {
+        case Shape::point: return add(c);
+        case Shape::multi_point: return for_each_item(c, [this](PyObject* v) { add(v); });
+        case Shape::other: invalid_type();
+        default: for_each_part(c, s, [this](PyObject* part) { add_part(part); });
+        }
+    }
+
+    PyObject* out() const { return out_; }
+    PyObject* endpoint() const { return endpoint_; }
+
+private:
+    PyObject* out_;
+    PyObject* endpoint_;
+};
+
+// Walks collections for getXY; members reach cls.getXY with the same endpoint.
+class ListWalk {
+public:
+    explicit ListWalk(VertexList& list) : list_(list) {}
+
+    Ref enter(const Visit& at) {
+        Content c = content_of(at.g);
+        if (c.kind == Content::coordinates) list_.add_coordinates(c.value.get(), shape_of(c.type.get()));
+        return c.kind == Content::collection ? c.value : Ref();
+    }
+    void member(Py_ssize_t) {}
+    void leave() {}
+    bool own(PyObject* cls) { return resolves_to_own(cls, names::getXY, static_cast<Body>(&geometry::getXY)); }
+    void foreign(PyObject* cls, const Visit& at) {
+        PyObject* args[] = {cls, at.stored, list_.endpoint()};
+        Ref part = take(PyObject_VectorcallMethod(names::getXY, args, 3 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
+        Ref joined = take(PySequence_InPlaceConcat(list_.out(), part.get()));
+    }
+
+private:
+    VertexList& list_;
+};
+
+// ---- swapXY --------------------------------------------------------------
+
+struct WriteBack {
+    Ref list;
+    Py_ssize_t index;
+    Ref value;
+};
+
+class SwapPlan {
+public:
+    // Gathers the vertices of `c` (a geometry of shape `s`).
+    void add_coordinates(PyObject* c, Shape s) {
+        if (s == Shape::other) invalid_type();
+        if (s == Shape::point) return add(c, true);
+        for_each_part(c, s, [this](PyObject* part) { add_part(part); });
+    }
+
+    void write_back(PyObject* list, Py_ssize_t index, Ref value) {
+        writes_.push_back({Ref::newref(list), index, std::move(value)});
+    }
+
+    // Every vertex is checked before the first one changes.
+    void run() {
+        if (!still_unique()) keep_first_of_each();
+        for (const Ref& v : vertices_) check(v.get());
+        for (const Ref& v : vertices_) exchange(v.get());
+        for (WriteBack& w : writes_) require(PySequence_SetItem(w.list.get(), w.index, w.value.get()));
+    }
+
+private:
+    // A list item whose only reference is its place in that list stands
+    // nowhere else, so only items with more references are looked up. No
+    // Python code runs inside this loop, so the count cannot change under it.
+    void add_part(PyObject* part) {
+        if (!PyList_CheckExact(part)) return for_each_item(part, [this](PyObject* v) { add(v, true); });
+        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(part); ++i) {
+            PyObject* v = PyList_GET_ITEM(part, i);
+            add(v, Py_REFCNT(v) > 1);
+        }
+    }
+
+    void add(PyObject* v, bool maybe_shared) {
+        if (maybe_shared && !shared_.insert(v).second) return;
+        if (!maybe_shared) unique_.push_back(vertices_.size());
+        vertices_.push_back(Ref::newref(v));
+    }
+
+    // Code that ran later (a loads override, an iterator) may have put a
+    // vertex taken as unique somewhere else too; held by its one place and
+    // by this plan only, it still stands once.
+    bool still_unique() const {
+        for (std::size_t i : unique_)
+            if (Py_REFCNT(vertices_[i].get()) != 2) return false;
+        return true;
+    }
+
+    void keep_first_of_each() {
+        std::unordered_set<PyObject*> seen;
+        std::vector<Ref> kept;
+        for (Ref& v : vertices_)
+            if (seen.insert(v.get()).second) kept.push_back(std::move(v));
+        vertices_.swap(kept);
+    }
+
+    // What `v[0], v[1] = v[1], v[0]` would raise, without changing v: the
+    // two reads, then an assignment to a type that takes none (which fails
+    // before anything is written).
+    static void check(PyObject* v) {
+        if (PyList_CheckExact(v) && PyList_GET_SIZE(v) >= 2) return;
+        Ref y = item_at(v, 1);
+        Ref x = item_at(v, 0);
+        PyMappingMethods* m = Py_TYPE(v)->tp_as_mapping;
+        PySequenceMethods* s = Py_TYPE(v)->tp_as_sequence;
+        if ((!m || !m->mp_ass_subscript) && (!s || !s->sq_ass_item)) require(PyObject_SetItem(v, small_int(0), y.get()));
+    }
+
+    static void exchange(PyObject* v) {
+        if (PyList_CheckExact(v) && PyList_GET_SIZE(v) >= 2) {
+            PyObject* x = PyList_GET_ITEM(v, 0);
+            PyList_SET_ITEM(v, 0, PyList_GET_ITEM(v, 1));
+            PyList_SET_ITEM(v, 1, x);
+            return;
+        }
+        Ref y = item_at(v, 1);
+        Ref x = item_at(v, 0);
+        require(PyObject_SetItem(v, small_int(0), y.get()));
+        require(PyObject_SetItem(v, small_int(1), x.get()));
+    }
+
+    std::vector<Ref> vertices_;
+    std::unordered_set<PyObject*> shared_;  // held through vertices_
+    std::vector<std::size_t> unique_;       // indexes of vertices taken as unique
+    std::vector<WriteBack> writes_;
+};
+
+// Walks collections for swapXY, gathering into the plan. A member decoded
+// from text or a shapely geometry is a new dictionary: it takes the member's
+// place, so that the collection reads swapped throughout.
+class SwapWalk {
+public:
+    explicit SwapWalk(SwapPlan& plan) : plan_(plan) {}
+
+    Ref enter(const Visit& at) {
+        if (!at.members) result_ = Ref::newref(at.g);
+        else if (replaced(at.stored)) plan_.write_back(at.members, at.index, Ref::newref(at.g));
+        Content c = content_of(at.g);
+        if (c.kind == Content::coordinates) plan_.add_coordinates(c.value.get(), shape_of(c.type.get()));
+        else if (c.kind != Content::collection) invalid_type();
+        return c.kind == Content::collection ? c.value : Ref();
+    }
+    void member(Py_ssize_t) {}
+    void leave() {}
+    bool own(PyObject* cls) { return resolves_to_own(cls, names::swapXY, static_cast<Body>(&geometry::swapXY)); }
+    void foreign(PyObject* cls, const Visit& at) {
+        PyObject* args[] = {cls, at.stored};
+        Ref swapped = take(PyObject_VectorcallMethod(names::swapXY, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
+        if (replaced(at.stored)) require(PySequence_SetItem(at.members, at.index, swapped.get()));
+    }
+
+    Ref result() { return result_; }
+
+private:
+    static bool replaced(PyObject* stored) { return !PyDict_CheckExact(stored) && !PyList_CheckExact(stored); }
+
+    SwapPlan& plan_;
+    Ref result_;
+};
+
+}  // namespace
+}  // namespace encoding
+
+PyObject* getXY(Args& a) {
+    Ref out = take(PyList_New(0));
+    encoding::VertexList list(out.get(), a.obj[1]);
+    encoding::ListWalk walk(list);
+    encoding::walk_collections(a.self, a.obj[0], walk);
+    return out.release();
+}
+
+PyObject* swapXY(Args& a) {
+    encoding::SwapPlan plan;
+    encoding::SwapWalk walk(plan);
+    encoding::walk_collections(a.self, a.obj[0], walk);
+    plan.run();
+    return walk.result().release();
+}
+
+}  // namespace geometry
