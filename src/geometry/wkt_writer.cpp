@@ -1,0 +1,94 @@
+// Geometry.toWkt: OGC Well-known Text written by the module itself, into one
+// buffer, with the host's text form of every stored ordinate. Nothing is
+// rounded, reordered, closed or dropped; every ordinate a vertex holds is
+// written, with no Z or M marker. Collection members go through cls.toWkt
+// (and so through the input rule again); their texts stand side by side.
+#include "geometry/collection_walk.h"
+#include "geometry/coordinate_walk.h"
+#include "geometry/number_text.h"
+#include "module/bodies.h"
+#include "module/names.h"
+#include "module/own_method.h"
+
+namespace geometry {
+namespace encoding {
+namespace {
+
+[[noreturn]] void invalid_type() { raise_exception("Invalid geometry type."); }
+
+const char* keyword(Shape s) {
+    static const char* const words[] = {"POINT", "MULTIPOINT", "LINESTRING", "MULTILINESTRING", "POLYGON", "MULTIPOLYGON"};
+    return words[static_cast<int>(s)];
+}
+
+class WktWriter {
+public:
+    Ref enter(const Visit& at) {
+        Content c = content_of(at.g);
+        switch (c.kind) {
+        case Content::coordinates: {
+            Shape s = shape_of(c.type.get());
+            if (s == Shape::other) invalid_type();
+            out_.append(keyword(s)).push_back(' ');
+            body(c.value.get(), vertex_depth(s));
+            return Ref();
+        }
+        case Content::collection:
+            out_.append("GEOMETRYCOLLECTION (");
+            return c.value;
+        default:
+            invalid_type();
+        }
+    }
+
+    void member(Py_ssize_t index) {
+        if (index > 0) out_.push_back(',');
+    }
+    void leave() { out_.push_back(')'); }
+    bool own(PyObject* cls) { return resolves_to_own(cls, names::toWkt, static_cast<Body>(&geometry::toWkt)); }
+
+    // A redefined toWkt writes the member; its result joins the others as
+    // text, as str.join would take it.
+    void foreign(PyObject* cls, const Visit& at) {
+        PyObject* args[] = {cls, at.stored};
+        Ref text = take(PyObject_VectorcallMethod(names::toWkt, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
+        if (!PyUnicode_Check(text.get()))
+            raise(PyExc_TypeError, "sequence item %zd: expected str instance, %.80s found", at.index,
+                  Py_TYPE(text.get())->tp_name);
+        append_text(out_, text.get());
+    }
+
+    Ref text() const { return text_of(out_); }
+
+private:
+    // "(" items joined by "," ")", `depth` list levels above the vertices
+    // (0: `c` is the vertex itself).
+    void body(PyObject* c, int depth) {
+        out_.push_back('(');
+        if (depth == 0) {
+            append_vertex(out_, c, ' ');
+        } else {
+            bool first = true;
+            for_each_item(c, [&](PyObject* item) {
+                if (!first) out_.push_back(',');
+                first = false;
+                if (depth == 1) append_vertex(out_, item, ' ');
+                else body(item, depth - 1);
+            });
+        }
+        out_.push_back(')');
+    }
+
+    std::string out_;
+};
+
+}  // namespace
+}  // namespace encoding
+
+PyObject* toWkt(Args& a) {
+    encoding::WktWriter writer;
+    encoding::walk_collections(a.self, a.obj[0], writer);
+    return writer.text().release();
+}
+
+}  // namespace geometry
