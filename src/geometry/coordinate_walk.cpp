@@ -48,6 +48,17 @@ bool has_key(PyObject* d, PyObject* key) {
     return require(PySequence_Contains(d, key)) == 1;
 }
 
+Ref item_at(PyObject* seq, int i) {
+    if (PyList_CheckExact(seq)) {
+        Py_ssize_t n = PyList_GET_SIZE(seq);
+        Py_ssize_t k = i < 0 ? n + i : i;
+        if (k < 0 || k >= n) raise(PyExc_IndexError, "list index out of range");
+        return Ref::newref(PyList_GET_ITEM(seq, k));
+    }
+    Ref index = take(PyLong_FromLong(i));
+    return take(PyObject_GetItem(seq, index.get()));
+}
+
 Content content_of(PyObject* g) {
     Content c{Content::false_type, item_of(g, names::type), Ref()};
     if (!truth(c.type.get())) return c;

@@ -27,6 +27,9 @@ bool is_collection_name(PyObject* type);
 // d[key], with the host's KeyError for a missing key; `d` is any mapping.
 Ref item_of(PyObject* d, PyObject* key);
 
+// seq[i] with the host's errors, for a small index such as 0 or -1.
+Ref item_at(PyObject* seq, int i);
+
 // `key in d`.
 bool has_key(PyObject* d, PyObject* key);
 

@@ -6,7 +6,6 @@ namespace geometry {
 
 NOT_BUILT(dumps)
 NOT_BUILT(toSvg)
-NOT_BUILT(toKml)
 NOT_BUILT(toWkb)
 NOT_BUILT(toGml)
 NOT_BUILT(toOgr)

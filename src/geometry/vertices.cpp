@@ -24,17 +24,6 @@ namespace {
 
 PyObject* small_int(int v) { return PyLong_FromLong(v); }  // -1 .. 1 are immortal
 
-// seq[i] with the host's errors (i is 0 or -1).
-Ref item_at(PyObject* seq, int i) {
-    if (PyList_CheckExact(seq)) {
-        Py_ssize_t n = PyList_GET_SIZE(seq);
-        Py_ssize_t k = i < 0 ? n + i : i;
-        if (k < 0 || k >= n) raise(PyExc_IndexError, "list index out of range");
-        return Ref::newref(PyList_GET_ITEM(seq, k));
-    }
-    return take(PyObject_GetItem(seq, small_int(i)));
-}
-
 // ---- getXY ---------------------------------------------------------------
 
 class VertexList {
@@ -78,8 +67,9 @@ class ListWalk {
 public:
     explicit ListWalk(VertexList& list) : list_(list) {}
 
-    Ref enter(const Visit& at) {
-        Content c = content_of(at.g);
+    Ref enter(PyObject* cls, const Visit& at) {
+        Ref g = input_dict(cls, at.stored);
+        Content c = content_of(g.get());
         if (c.kind == Content::coordinates) list_.add_coordinates(c.value.get(), shape_of(c.type.get()));
         return c.kind == Content::collection ? c.value : Ref();
     }
@@ -198,10 +188,11 @@ class SwapWalk {
 public:
     explicit SwapWalk(SwapPlan& plan) : plan_(plan) {}
 
-    Ref enter(const Visit& at) {
-        if (!at.members) result_ = Ref::newref(at.g);
-        else if (replaced(at.stored)) plan_.write_back(at.members, at.index, Ref::newref(at.g));
-        Content c = content_of(at.g);
+    Ref enter(PyObject* cls, const Visit& at) {
+        Ref g = input_dict(cls, at.stored);
+        if (!at.members) result_ = g;
+        else if (replaced(at.stored)) plan_.write_back(at.members, at.index, g);
+        Content c = content_of(g.get());
         if (c.kind == Content::coordinates) plan_.add_coordinates(c.value.get(), shape_of(c.type.get()));
         else if (c.kind != Content::collection) invalid_type();
         return c.kind == Content::collection ? c.value : Ref();

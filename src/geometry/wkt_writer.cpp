@@ -5,6 +5,7 @@
 // (and so through the input rule again); their texts stand side by side.
 #include "geometry/collection_walk.h"
 #include "geometry/coordinate_walk.h"
+#include "geometry/encoding.h"
 #include "geometry/number_text.h"
 #include "module/bodies.h"
 #include "module/names.h"
@@ -23,8 +24,9 @@ const char* keyword(Shape s) {
 
 class WktWriter {
 public:
-    Ref enter(const Visit& at) {
-        Content c = content_of(at.g);
+    Ref enter(PyObject* cls, const Visit& at) {
+        Ref g = input_dict(cls, at.stored);
+        Content c = content_of(g.get());
         switch (c.kind) {
         case Content::coordinates: {
             Shape s = shape_of(c.type.get());
