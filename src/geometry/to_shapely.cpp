@@ -57,7 +57,7 @@ Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
 }
 
 Ref call_to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
-    if (resolves_to_own(cls, names::toShapely, static_cast<Body>(&geometry::toShapely)))
+    if (reaches_own(cls, names::toShapely, &geometry::toShapely))
         return to_shapely(cls, geometry, srid);
     PyObject* args[] = {cls, geometry, srid};
     return take(PyObject_VectorcallMethod(names::toShapely, args, 3 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));

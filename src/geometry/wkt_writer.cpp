@@ -47,7 +47,7 @@ public:
         if (index > 0) out_.push_back(',');
     }
     void leave() { out_.push_back(')'); }
-    bool own(PyObject* cls) { return resolves_to_own(cls, names::toWkt, static_cast<Body>(&geometry::toWkt)); }
+    bool own(PyObject* cls) { return reaches_own(cls, names::toWkt, &geometry::toWkt); }
 
     // A redefined toWkt writes the member; its result joins the others as
     // text, as str.join would take it.

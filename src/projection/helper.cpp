@@ -1,6 +1,7 @@
 // Bodies of ProjectionHelper.__init__ and ProjectionHelper.project: the
 // coordinate transformer between two systems of GDAL's osr bindings, and the
 // transformation of geometry dictionaries vertex by vertex.
+#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
@@ -41,10 +42,9 @@ void screen_user_input(PyObject* value, const char* parameter) {
         return;
     }
     if (!crs_text::is_safe(std::string_view(s, static_cast<std::size_t>(n))))
-        raise_exception(
-            "Invalid [%s] parameter. Coordinate-system text must be WKT, PROJJSON, an AUTHORITY:CODE or URN form, "
-            "or a PROJ string, and may not name a file or URL.",
-            parameter);
+        msg::invalid(parameter,
+                     "Coordinate-system text must be WKT, PROJJSON, an AUTHORITY:CODE or URN form, or a PROJ string, "
+                     "and may not name a file or URL.");
 }
 
 // A spatial reference in traditional GIS axis order from an EPSG code or
@@ -154,7 +154,7 @@ private:
 // no epoch is invented), x and y scaled out of the target units, and any
 // ordinate after the fourth carried through unchanged.
 Ref transform_point(const Transform& t, PyObject* xyzm) {
-    if (!PyList_CheckExact(xyzm)) raise(PyExc_TypeError, "Expected %s, got %.200s", "list", Py_TYPE(xyzm)->tp_name);
+    if (!PyList_CheckExact(xyzm)) msg::expected("list", xyzm);
     Ref vertex = Ref::newref(xyzm);
     const Py_ssize_t n = PyList_GET_SIZE(vertex.get());
     const Py_ssize_t passed = n < 4 ? (n + 2 < 3 ? n + 2 : 3) : 4;
@@ -214,7 +214,7 @@ Ref polygons(const Transform& t, PyObject* c) {
 
 bool type_is(PyObject* type, PyObject* name) { return require(PyObject_RichCompareBool(type, name, Py_EQ)) == 1; }
 
-[[noreturn]] void invalid_geometry() { invalid("geometry"); }
+[[noreturn]] void invalid_geometry() { msg::invalid("geometry"); }
 
 Ref transformed_coordinates(const Transform& t, PyObject* type, PyObject* c) {
     if (type_is(type, names::Point)) return transform_point(t, c);
