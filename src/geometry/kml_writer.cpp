@@ -8,7 +8,8 @@
 // Lines and rings must be exactly lists and collection members exactly
 // dictionaries; members are not decoded. Other levels may be any iterable.
 #include "geometry/collection_walk.h"
-#include "geometry/coordinate_walk.h"
+#include "geometry/geometry_content.h"
+#include "geometry/walker.h"
 #include "geometry/encoding.h"
 #include "geometry/number_text.h"
 #include "module/bodies.h"
@@ -114,7 +115,7 @@ public:
         default: break;
         }
         Ref multi = element(n_.tag[collection]);
-        for_each_item(c.get(), [&](PyObject* part) {
+        walk::for_each(c.get(), [&](PyObject* part) {
             Ref child = b == multi_point ? point_tree(part) : b == multi_line ? line_tree(part) : polygon_tree(part);
             append(multi.get(), child.get());
         });
@@ -140,7 +141,7 @@ private:
         if (!PyList_CheckExact(coords)) expected("list", coords);
         std::string text;
         bool first = true;
-        for_each_item(coords, [&](PyObject* v) {
+        walk::for_each(coords, [&](PyObject* v) {
             if (!first) text.push_back(' ');
             first = false;
             append_vertex(text, v, ',');
@@ -167,11 +168,11 @@ private:
     }
 
     Ref polygon_tree(PyObject* rings) {
-        Ref outer_ring = item_at(rings, 0);
+        Ref outer_ring = walk::item(rings, 0);
         Ref outer = boundary(n_.outer, outer_ring.get());
         Ref holes = take(PyObject_GetItem(rings, n_.after_first));
         Ref p = wrapped(n_.tag[polygon], outer.get());
-        for_each_item(holes.get(), [&](PyObject* hole) {
+        walk::for_each(holes.get(), [&](PyObject* hole) {
             Ref inner = boundary(n_.inner, hole);
             append(p.get(), inner.get());
         });

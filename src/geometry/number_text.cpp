@@ -1,6 +1,7 @@
 // Number and ordinate text for the writers (see number_text.h).
 #include "geometry/number_text.h"
-#include "geometry/coordinate_walk.h"
+#include "geometry/geometry_content.h"
+#include "geometry/walker.h"
 
 #include <charconv>
 #include <cmath>
@@ -113,7 +114,7 @@ bool append_float_list(std::string& out, PyObject* vertex, char sep) {
 void append_vertex(std::string& out, PyObject* vertex, char sep) {
     if (append_float_list(out, vertex, sep)) return;
     bool first = true;
-    for_each_item(vertex, [&](PyObject* o) {
+    walk::for_each(vertex, [&](PyObject* o) {
         if (!first) out.push_back(sep);
         first = false;
         append_ordinate(out, o);

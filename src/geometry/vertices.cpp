@@ -7,7 +7,8 @@
 // vertex list standing at two places (the closing vertex of a ring that
 // loads closed, or a list the caller shares) is exchanged once.
 #include "geometry/collection_walk.h"
-#include "geometry/coordinate_walk.h"
+#include "geometry/geometry_content.h"
+#include "geometry/walker.h"
 #include "geometry/encoding.h"
 #include "module/bodies.h"
 #include "module/names.h"
@@ -38,19 +39,19 @@ public:
 
     void add_part(PyObject* part) {
         if (truth(endpoint_)) {
-            add(item_at(part, 0).get());
-            add(item_at(part, -1).get());
+            add(walk::item(part, 0).get());
+            add(walk::item(part, -1).get());
         } else {
-            for_each_item(part, [this](PyObject* v) { add(v); });
+            walk::for_each(part, [this](PyObject* v) { add(v); });
         }
     }
 
     void add_coordinates(PyObject* c, Shape s) {
         switch (s) {
         case Shape::point: return add(c);
-        case Shape::multi_point: return for_each_item(c, [this](PyObject* v) { add(v); });
+        case Shape::multi_point: return walk::for_each(c, [this](PyObject* v) { add(v); });
         case Shape::other: invalid_type();
-        default: for_each_part(c, s, [this](PyObject* part) { add_part(part); });
+        default: walk::for_each_at(c, depth_of(s) - 1, [this](PyObject* part) { add_part(part); });
         }
     }
 
@@ -100,7 +101,7 @@ public:
     void add_coordinates(PyObject* c, Shape s) {
         if (s == Shape::other) invalid_type();
         if (s == Shape::point) return add(c, true);
-        for_each_part(c, s, [this](PyObject* part) { add_part(part); });
+        walk::for_each_at(c, depth_of(s) - 1, [this](PyObject* part) { add_part(part); });
     }
 
     void write_back(PyObject* list, Py_ssize_t index, Ref value) {
@@ -120,7 +121,7 @@ private:
     // nowhere else, so only items with more references are looked up. No
     // Python code runs inside this loop, so the count cannot change under it.
     void add_part(PyObject* part) {
-        if (!PyList_CheckExact(part)) return for_each_item(part, [this](PyObject* v) { add(v, true); });
+        if (!PyList_CheckExact(part)) return walk::for_each(part, [this](PyObject* v) { add(v, true); });
         for (Py_ssize_t i = 0; i < PyList_GET_SIZE(part); ++i) {
             PyObject* v = PyList_GET_ITEM(part, i);
             add(v, Py_REFCNT(v) > 1);
@@ -155,8 +156,8 @@ private:
     // before anything is written).
     static void check(PyObject* v) {
         if (PyList_CheckExact(v) && PyList_GET_SIZE(v) >= 2) return;
-        Ref y = item_at(v, 1);
-        Ref x = item_at(v, 0);
+        Ref y = walk::item(v, 1);
+        Ref x = walk::item(v, 0);
         PyMappingMethods* m = Py_TYPE(v)->tp_as_mapping;
         PySequenceMethods* s = Py_TYPE(v)->tp_as_sequence;
         if ((!m || !m->mp_ass_subscript) && (!s || !s->sq_ass_item)) require(PyObject_SetItem(v, small_int(0), y.get()));
@@ -169,8 +170,8 @@ private:
             PyList_SET_ITEM(v, 1, x);
             return;
         }
-        Ref y = item_at(v, 1);
-        Ref x = item_at(v, 0);
+        Ref y = walk::item(v, 1);
+        Ref x = walk::item(v, 0);
         require(PyObject_SetItem(v, small_int(0), y.get()));
         require(PyObject_SetItem(v, small_int(1), x.get()));
     }

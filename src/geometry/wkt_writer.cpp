@@ -4,7 +4,8 @@
 // written, with no Z or M marker. Collection members go through cls.toWkt
 // (and so through the input rule again); their texts stand side by side.
 #include "geometry/collection_walk.h"
-#include "geometry/coordinate_walk.h"
+#include "geometry/geometry_content.h"
+#include "geometry/walker.h"
 #include "geometry/encoding.h"
 #include "geometry/number_text.h"
 #include "module/bodies.h"
@@ -32,7 +33,7 @@ public:
             Shape s = shape_of(c.type.get());
             if (s == Shape::other) invalid_type();
             out_.append(keyword(s)).push_back(' ');
-            body(c.value.get(), vertex_depth(s));
+            body(c.value.get(), depth_of(s));
             return Ref();
         }
         case Content::collection:
@@ -71,7 +72,7 @@ private:
             append_vertex(out_, c, ' ');
         } else {
             bool first = true;
-            for_each_item(c, [&](PyObject* item) {
+            walk::for_each(c, [&](PyObject* item) {
                 if (!first) out_.push_back(',');
                 first = false;
                 if (depth == 1) append_vertex(out_, item, ' ');
