@@ -4,6 +4,9 @@
 #pragma once
 #include "module/ref.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace geometry::encoding {
 
 // Geometry.toShapely itself: `cls` is the class the call came through.
@@ -21,5 +24,13 @@ Ref input_dict(PyObject* cls, PyObject* geometry);
 // The attribute `name` of the module global `package` (looked up at each
 // use, so that rebinding either is seen).
 Ref package_attr(PyObject* package, PyObject* name);
+
+// f(*positional, **keywords), keywords in the order given; at most eight
+// arguments in all.
+using Keyword = std::pair<PyObject*, PyObject*>;
+Ref call(PyObject* f, std::initializer_list<PyObject*> positional, std::initializer_list<Keyword> keywords = {});
+
+// `cls.<name>(geometry)`, looked up on cls at the moment of the call.
+Ref call_method(PyObject* cls, PyObject* name, PyObject* geometry);
 
 }  // namespace geometry::encoding

@@ -14,6 +14,7 @@
 #include "geometry/number_text.h"
 #include "module/bodies.h"
 #include "module/globals.h"
+#include "module/messages.h"
 #include "module/names.h"
 
 namespace geometry {
@@ -30,7 +31,6 @@ struct KmlNames {
     PyObject* linear_ring;
     PyObject* outer;
     PyObject* inner;
-    PyObject* element;
     PyObject* builders;  // {type name: Builder}
     PyObject* after_first;  // slice(1, None)
 
@@ -58,17 +58,12 @@ private:
         n->linear_ring = PyUnicode_InternFromString("LinearRing");
         n->outer = PyUnicode_InternFromString("outerBoundaryIs");
         n->inner = PyUnicode_InternFromString("innerBoundaryIs");
-        n->element = PyUnicode_InternFromString("Element");
         Ref one = Ref::steal(PyLong_FromLong(1));
         n->after_first = PySlice_New(one.get(), Py_None, Py_None);
-        if (!n->linear_ring || !n->outer || !n->inner || !n->element || !n->after_first) return nullptr;
+        if (!n->linear_ring || !n->outer || !n->inner || !n->after_first) return nullptr;
         return n;
     }
 };
-
-[[noreturn]] void expected(const char* what, PyObject* got) {
-    raise(PyExc_TypeError, "Expected %s, got %.200s", what, Py_TYPE(got)->tp_name);
-}
 
 // d.get(key, []) for an exact dictionary.
 Ref get_or_empty(PyObject* d, PyObject* key) {
@@ -82,7 +77,7 @@ class KmlBuilder {
 public:
     KmlBuilder() : n_(KmlNames::get()) {
         Ref etree = module::global(names::etree);
-        factory_ = take(PyObject_GetAttr(etree.get(), n_.element));
+        factory_ = take(PyObject_GetAttr(etree.get(), names::Element));
     }
 
     Ref element(PyObject* tag) { return take(PyObject_CallOneArg(factory_.get(), tag)); }
@@ -94,15 +89,14 @@ public:
     // The builder a type value selects; only a missing table entry becomes
     // the module's message.
     Builder builder_of(PyObject* g) {
-        if (!PyDict_CheckExact(g)) expected("dict", g);
+        if (!PyDict_CheckExact(g)) msg::expected("dict", g);
         PyObject* type = PyDict_GetItemWithError(g, names::type);
         if (!type && PyErr_Occurred()) throw PyErrorSet{};
         Ref type_ref = type ? Ref::newref(type) : take(PyUnicode_FromString(""));
         PyObject* index = PyDict_GetItemWithError(n_.builders, type_ref.get());
         if (index) return static_cast<Builder>(PyLong_AsLong(index));
         if (PyErr_Occurred()) throw PyErrorSet{};
-        Ref text = take(PyObject_Format(type_ref.get(), nullptr));
-        raise_exception("[%U] is not a valid type in [geometry] parameter.", text.get());
+        msg::not_a_valid_type(type_ref.get(), "geometry");
     }
 
     // The tree of a geometry that is no collection.
@@ -138,7 +132,7 @@ private:
 
     // The coordinates element of a line or ring: vertex texts joined by " ".
     Ref vertex_list(PyObject* coords) {
-        if (!PyList_CheckExact(coords)) expected("list", coords);
+        if (!PyList_CheckExact(coords)) msg::expected("list", coords);
         std::string text;
         bool first = true;
         walk::for_each(coords, [&](PyObject* v) {

@@ -7,6 +7,7 @@
 #include "geometry/encoding.h"
 #include "module/bodies.h"
 #include "module/globals.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/own_method.h"
 
@@ -19,10 +20,6 @@ Ref shape(PyObject* dict) {
     return take(PyObject_CallOneArg(builder.get(), dict));
 }
 
-Ref shapely_call(PyObject* function, PyObject* const* args, std::size_t n) {
-    Ref f = package_attr(names::shapely, function);
-    return take(PyObject_Vectorcall(f.get(), args, n, nullptr));
-}
 
 Ref converted(PyObject* cls, PyObject* geometry) {
     if (PyDict_CheckExact(geometry)) return shape(geometry);
@@ -32,7 +29,7 @@ Ref converted(PyObject* cls, PyObject* geometry) {
     }
     Ref name = take(PyType_GetName(Py_TYPE(geometry)));
     if (!decoding::is_geometry_type_name(name.get()))
-        raise_exception("[%U] is not a valid type in [geometry] parameter.", name.get());
+        msg::not_a_valid_type(name.get(), "geometry");
     return Ref::newref(geometry);
 }
 
@@ -45,13 +42,9 @@ Ref package_attr(PyObject* package, PyObject* name) {
 
 Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
     Ref result = converted(cls, geometry);
-    if (srid != Py_None) {
-        PyObject* args[] = {result.get(), srid};
-        result = shapely_call(names::set_srid, args, 2);
-    }
+    if (srid != Py_None) result = call(package_attr(names::shapely, names::set_srid).get(), {result.get(), srid});
     if (result.get() == Py_None) return result;
-    PyObject* args[] = {result.get()};
-    Ref empty = shapely_call(names::is_empty, args, 1);
+    Ref empty = call(package_attr(names::shapely, names::is_empty).get(), {result.get()});
     if (require(PyObject_IsTrue(empty.get()))) return Ref::newref(Py_None);
     return result;
 }
@@ -61,6 +54,27 @@ Ref call_to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
         return to_shapely(cls, geometry, srid);
     PyObject* args[] = {cls, geometry, srid};
     return take(PyObject_VectorcallMethod(names::toShapely, args, 3 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
+}
+
+Ref call(PyObject* f, std::initializer_list<PyObject*> positional, std::initializer_list<Keyword> keywords) {
+    PyObject* args[8];
+    std::size_t n = 0;
+    for (PyObject* p : positional) args[n++] = p;
+    Ref kwnames;
+    if (keywords.size()) {
+        kwnames = take(PyTuple_New(static_cast<Py_ssize_t>(keywords.size())));
+        Py_ssize_t k = 0;
+        for (const Keyword& kw : keywords) {
+            PyTuple_SET_ITEM(kwnames.get(), k++, Py_NewRef(kw.first));
+            args[n++] = kw.second;
+        }
+    }
+    return take(PyObject_Vectorcall(f, args, positional.size(), kwnames.get()));
+}
+
+Ref call_method(PyObject* cls, PyObject* name, PyObject* geometry) {
+    PyObject* args[] = {cls, geometry};
+    return take(PyObject_VectorcallMethod(name, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
 }
 
 Ref input_dict(PyObject* cls, PyObject* geometry) {

@@ -11,6 +11,7 @@
 #include "geometry/walker.h"
 #include "geometry/encoding.h"
 #include "module/bodies.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/own_method.h"
 
@@ -20,8 +21,6 @@
 namespace geometry {
 namespace encoding {
 namespace {
-
-[[noreturn]] void invalid_type() { raise_exception("Invalid geometry type."); }
 
 PyObject* small_int(int v) { return PyLong_FromLong(v); }  // -1 .. 1 are immortal
 
@@ -50,7 +49,7 @@ public:
         switch (s) {
         case Shape::point: return add(c);
         case Shape::multi_point: return walk::for_each(c, [this](PyObject* v) { add(v); });
-        case Shape::other: invalid_type();
+        case Shape::other: msg::invalid_geometry_type();
         default: walk::for_each_at(c, depth_of(s) - 1, [this](PyObject* part) { add_part(part); });
         }
     }
@@ -99,7 +98,7 @@ class SwapPlan {
 public:
     // Gathers the vertices of `c` (a geometry of shape `s`).
     void add_coordinates(PyObject* c, Shape s) {
-        if (s == Shape::other) invalid_type();
+        if (s == Shape::other) msg::invalid_geometry_type();
         if (s == Shape::point) return add(c, true);
         walk::for_each_at(c, depth_of(s) - 1, [this](PyObject* part) { add_part(part); });
     }
@@ -195,7 +194,7 @@ public:
         else if (replaced(at.stored)) plan_.write_back(at.members, at.index, g);
         Content c = content_of(g.get());
         if (c.kind == Content::coordinates) plan_.add_coordinates(c.value.get(), shape_of(c.type.get()));
-        else if (c.kind != Content::collection) invalid_type();
+        else if (c.kind != Content::collection) msg::invalid_geometry_type();
         return c.kind == Content::collection ? c.value : Ref();
     }
     void member(Py_ssize_t) {}

@@ -9,14 +9,13 @@
 #include "geometry/encoding.h"
 #include "geometry/number_text.h"
 #include "module/bodies.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/own_method.h"
 
 namespace geometry {
 namespace encoding {
 namespace {
-
-[[noreturn]] void invalid_type() { raise_exception("Invalid geometry type."); }
 
 const char* keyword(Shape s) {
     static const char* const words[] = {"POINT", "MULTIPOINT", "LINESTRING", "MULTILINESTRING", "POLYGON", "MULTIPOLYGON"};
@@ -31,7 +30,7 @@ public:
         switch (c.kind) {
         case Content::coordinates: {
             Shape s = shape_of(c.type.get());
-            if (s == Shape::other) invalid_type();
+            if (s == Shape::other) msg::invalid_geometry_type();
             out_.append(keyword(s)).push_back(' ');
             body(c.value.get(), depth_of(s));
             return Ref();
@@ -40,7 +39,7 @@ public:
             out_.append("GEOMETRYCOLLECTION (");
             return c.value;
         default:
-            invalid_type();
+            msg::invalid_geometry_type();
         }
     }
 
