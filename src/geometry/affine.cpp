@@ -3,48 +3,68 @@
 // (no SRID) and returns what the matching shapely.affinity function gives;
 // angles are degrees.
 #include "geometry/encoding.h"
+#include "geometry/shapely_bridge.h"
 #include "module/bodies.h"
 #include "module/names.h"
+
+#include <vector>
 
 namespace geometry {
 namespace encoding {
 namespace {
 
-// How a method's parameters (after `geometry`, in declaration order) reach
-// its package function: `positional` numbers first, then the numbers named
-// by `keywords`, then `origin` when the method has one; `radians` adds
-// use_radians=False.
+constexpr std::size_t kAbsent = ~std::size_t{0};
+
+struct NumberKeyword {
+    PyObject* const* name;
+    std::size_t param;
+};
+
+// Which parameters reach the package function, and how: the number passed
+// by position after the geometry (rotate's angle), the numbers passed by
+// keyword, the origin, and use_radians=False where the function takes it.
 struct AffineRow {
     PyObject* const* function;
-    int positional;
-    PyObject* const* keywords[3];
-    int nkeywords;
-    bool origin;
+    std::size_t geometry;
+    std::size_t positional;
+    NumberKeyword numbers[3];
+    std::size_t origin;
     bool radians;
 };
 
-const AffineRow kRotate{&names::rotate, 1, {}, 0, true, true};
-const AffineRow kScale{&names::scale, 0, {&names::xfact, &names::yfact, &names::zfact}, 3, true, false};
-const AffineRow kSkew{&names::skew, 0, {&names::xs, &names::ys}, 2, true, true};
-const AffineRow kTranslate{&names::translate, 0, {&names::xoff, &names::yoff, &names::zoff}, 3, false, false};
+namespace R = param::rotate;
+namespace S = param::scale;
+namespace K = param::skew;
+namespace T = param::translate;
+
+const AffineRow kRotate{&names::rotate, R::geometry, R::angle, {}, R::origin, true};
+const AffineRow kScale{&names::scale, S::geometry, kAbsent,
+                       {{&names::xfact, S::xfact}, {&names::yfact, S::yfact}, {&names::zfact, S::zfact}}, S::origin, false};
+const AffineRow kSkew{&names::skew, K::geometry, kAbsent, {{&names::xs, K::xs}, {&names::ys, K::ys}}, K::origin, true};
+const AffineRow kTranslate{&names::translate, T::geometry, kAbsent,
+                           {{&names::xoff, T::xoff}, {&names::yoff, T::yoff}, {&names::zoff, T::zoff}}, kAbsent, false};
 
 PyObject* transform(Args& a, const AffineRow& row) {
-    Ref numbers[4];
-    for (int i = 0; i < row.positional + row.nkeywords; ++i) numbers[i] = take(PyFloat_FromDouble(a.num[1 + i]));
     Ref function = take(PyObject_GetAttr(package_attr(names::shapely, names::affinity).get(), *row.function));
-    Ref g = call_to_shapely(a.self, a.obj[0], Py_None);
-    PyObject* args[8] = {g.get()};
-    Ref kwnames = take(PyTuple_New(row.nkeywords + row.origin + row.radians));
-    int n = 1, k = 0;
-    for (int i = 0; i < row.positional; ++i) args[n++] = numbers[i].get();
-    auto keyword = [&](PyObject* name, PyObject* value) {
-        PyTuple_SET_ITEM(kwnames.get(), k++, Py_NewRef(name));
-        args[n++] = value;
+    Ref g = to_shapely(a.self, a.obj[row.geometry], Py_None);
+    std::vector<Ref> floats;
+    auto number = [&](std::size_t param) {
+        floats.push_back(take(PyFloat_FromDouble(a.num[param])));
+        return floats.back().get();
     };
-    for (int i = 0; i < row.nkeywords; ++i) keyword(*row.keywords[i], numbers[row.positional + i].get());
-    if (row.origin) keyword(names::origin, a.obj[1 + row.positional + row.nkeywords]);
+    std::vector<PyObject*> args{g.get()};
+    if (row.positional != kAbsent) args.push_back(number(row.positional));
+    std::size_t npositional = args.size();
+    std::vector<PyObject*> keywords;
+    auto keyword = [&](PyObject* name, PyObject* value) {
+        keywords.push_back(name);
+        args.push_back(value);
+    };
+    for (const NumberKeyword& k : row.numbers)
+        if (k.name) keyword(*k.name, number(k.param));
+    if (row.origin != kAbsent) keyword(names::origin, a.obj[row.origin]);
     if (row.radians) keyword(names::use_radians, Py_False);
-    return take(PyObject_Vectorcall(function.get(), args, 1 + row.positional, kwnames.get())).release();
+    return call(function.get(), args.data(), npositional, keywords.data(), keywords.size()).release();
 }
 
 }  // namespace

@@ -23,9 +23,6 @@ Ref call_loads(PyObject* cls, PyObject* obj);
 // Whether a class name is one of the seven geometry type names (exact, with case).
 bool is_geometry_type_name(PyObject* name);
 
-// `cls.fromShapely(obj)`, looked up on cls at the moment of the call.
-Ref call_from_shapely(PyObject* cls, PyObject* obj);
-
 // json.loads(text) of the host, looked up at each use.
 Ref json_loads(PyObject* text);
 

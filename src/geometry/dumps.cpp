@@ -6,6 +6,7 @@
 #include "module/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
+#include "module/own_method.h"
 
 namespace geometry {
 namespace encoding {
@@ -24,18 +25,19 @@ bool named(PyObject* text, const char* name) { return PyUnicode_CompareWithASCII
 // The format is settled before the geometry is looked at.
 PyObject* dumps(Args& a) {
     using namespace encoding;
+    namespace P = param::dumps;
     PyObject* cls = a.self;
-    PyObject* geometry = a.obj[0];
-    Ref format = take(PyObject_CallMethodNoArgs(a.obj[1], names::lower));
-    if (named(format.get(), "gml")) return element_text(call_method(cls, names::toGml, geometry)).release();
-    if (named(format.get(), "kml")) return element_text(call_method(cls, names::toKml, geometry)).release();
-    if (named(format.get(), "wkt")) return call_method(cls, names::toWkt, geometry).release();
-    if (named(format.get(), "wkb")) return call_method(cls, names::toWkb, geometry).release();
+    PyObject* geometry = a.obj[P::geometry];
+    Ref format = take(PyObject_CallMethodNoArgs(a.obj[P::format], names::lower));
+    if (named(format.get(), "gml")) return element_text(call_through(cls, names::toGml, &toGml, {geometry})).release();
+    if (named(format.get(), "kml")) return element_text(call_through(cls, names::toKml, &toKml, {geometry})).release();
+    if (named(format.get(), "wkt")) return call_through(cls, names::toWkt, &toWkt, {geometry}).release();
+    if (named(format.get(), "wkb")) return call_through(cls, names::toWkb, &toWkb, {geometry}).release();
     if (named(format.get(), "json") || named(format.get(), "geojson")) {
         Ref g = input_dict(cls, geometry);
         return call(package_attr(names::json, names::dumps).get(), {g.get()}).release();
     }
-    msg::not_a_valid_type(a.obj[1], "format");
+    msg::not_a_valid_type(a.obj[P::format], "format");
 }
 
 }  // namespace geometry

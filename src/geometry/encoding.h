@@ -11,11 +11,7 @@ namespace geometry::encoding {
 
 // Geometry.toShapely itself: `cls` is the class the call came through.
 // Returns None for an empty geometry.
-Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid);
-
-// `cls.toShapely(geometry, srid)` with two positional arguments; when
-// `cls.toShapely` is this module's own method the call is made directly.
-Ref call_to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid);
+Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid);
 
 // The writers' input rule: `geometry` itself when it is exactly a
 // dictionary, else `cls.loads(geometry)`.
@@ -25,12 +21,13 @@ Ref input_dict(PyObject* cls, PyObject* geometry);
 // use, so that rebinding either is seen).
 Ref package_attr(PyObject* package, PyObject* name);
 
-// f(*positional, **keywords), keywords in the order given; at most eight
-// arguments in all.
+// f(*positional, **keywords), keywords in the order given.
 using Keyword = std::pair<PyObject*, PyObject*>;
 Ref call(PyObject* f, std::initializer_list<PyObject*> positional, std::initializer_list<Keyword> keywords = {});
 
-// `cls.<name>(geometry)`, looked up on cls at the moment of the call.
-Ref call_method(PyObject* cls, PyObject* name, PyObject* geometry);
+// The same from arrays: the first `npositional` of `args` by position, the
+// rest by the names in `keywords`.
+Ref call(PyObject* f, PyObject* const* args, std::size_t npositional, PyObject* const* keywords,
+         std::size_t nkeywords);
 
 }  // namespace geometry::encoding

@@ -217,7 +217,7 @@ private:
 
 PyObject* toKml(Args& a) {
     encoding::KmlWalk walk;
-    encoding::walk_collections(a.self, a.obj[0], walk);
+    encoding::walk_collections(a.self, a.obj[param::geometry::geometry], walk);
     return walk.root().release();
 }
 

@@ -6,6 +6,7 @@
 #include "geometry/collection_walk.h"
 #include "geometry/encoding.h"
 #include "geometry/number_text.h"
+#include "geometry/shapely_bridge.h"
 #include "module/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
@@ -93,12 +94,12 @@ Ref escaped_color(PyObject* color) {
 }  // namespace encoding
 
 PyObject* toWkb(Args& a) {
-    Ref g = encoding::call_to_shapely(a.self, a.obj[0], a.obj[1]);
+    Ref g = to_shapely(a.self, a.obj[param::geometrySrid::geometry], a.obj[param::geometrySrid::srid]);
     return encoding::wkb_text(g.get()).release();
 }
 
 PyObject* toGml(Args& a) {
-    Ref g = encoding::input_dict(a.self, a.obj[0]);
+    Ref g = encoding::input_dict(a.self, a.obj[param::geometry::geometry]);
     encoding::GmlCopy copy;
     encoding::walk_collections(a.self, g.get(), copy);
     Ref encoder = encoding::package_attr(names::pygml, names::v32);
@@ -109,7 +110,7 @@ PyObject* toGml(Args& a) {
 }
 
 PyObject* toOgr(Args& a) {
-    Ref g = encoding::input_dict(a.self, a.obj[0]);
+    Ref g = encoding::input_dict(a.self, a.obj[param::geometry::geometry]);
     Ref text = encoding::call(encoding::package_attr(names::json, names::dumps).get(), {g.get()});
     Ref result = encoding::call(encoding::package_attr(names::ogr, names::CreateGeometryFromJson).get(), {text.get()});
     if (result.get() == Py_None) {
@@ -123,15 +124,16 @@ PyObject* toOgr(Args& a) {
 
 // An empty geometry gives None, as the other writers do.
 PyObject* toSvg(Args& a) {
-    Ref g = encoding::call_to_shapely(a.self, a.obj[0], Py_None);
+    namespace P = param::toSvg;
+    Ref g = to_shapely(a.self, a.obj[P::geometry], Py_None);
     if (g.get() == Py_None) return g.release();
-    Ref scale = take(PyFloat_FromDouble(a.num[1]));
-    Ref color = encoding::escaped_color(a.obj[2]);
+    Ref scale = take(PyFloat_FromDouble(a.num[P::scale_factor]));
+    Ref color = encoding::escaped_color(a.obj[P::color]);
     Ref type = take(PyObject_GetAttr(g.get(), names::geom_type));
     bool collection = require(PyObject_RichCompareBool(type.get(), names::GeometryCollection, Py_EQ)) == 1;
     Ref svg = take(PyObject_GetAttr(g.get(), names::svg));
     Ref fragment = collection ? encoding::call(svg.get(), {scale.get(), color.get()})
-                              : encoding::call(svg.get(), {scale.get(), color.get(), a.obj[3]});
+                              : encoding::call(svg.get(), {scale.get(), color.get(), a.obj[P::opacity]});
     return take(PyUnicode_FromFormat("<svg xmlns=\"http://www.w3.org/2000/svg\">%S</svg>", fragment.get())).release();
 }
 

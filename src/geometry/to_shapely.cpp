@@ -9,7 +9,8 @@
 #include "module/globals.h"
 #include "module/messages.h"
 #include "module/names.h"
-#include "module/own_method.h"
+
+#include <vector>
 
 namespace geometry {
 namespace encoding {
@@ -40,7 +41,7 @@ Ref package_attr(PyObject* package, PyObject* name) {
     return take(PyObject_GetAttr(p.get(), name));
 }
 
-Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
+Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
     Ref result = converted(cls, geometry);
     if (srid != Py_None) result = call(package_attr(names::shapely, names::set_srid).get(), {result.get(), srid});
     if (result.get() == Py_None) return result;
@@ -49,32 +50,24 @@ Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
     return result;
 }
 
-Ref call_to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
-    if (reaches_own(cls, names::toShapely, &geometry::toShapely))
-        return to_shapely(cls, geometry, srid);
-    PyObject* args[] = {cls, geometry, srid};
-    return take(PyObject_VectorcallMethod(names::toShapely, args, 3 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
+Ref call(PyObject* f, PyObject* const* args, std::size_t npositional, PyObject* const* keywords,
+         std::size_t nkeywords) {
+    Ref kwnames;
+    if (nkeywords) {
+        kwnames = take(PyTuple_New(static_cast<Py_ssize_t>(nkeywords)));
+        for (std::size_t k = 0; k < nkeywords; ++k) PyTuple_SET_ITEM(kwnames.get(), k, Py_NewRef(keywords[k]));
+    }
+    return take(PyObject_Vectorcall(f, args, npositional, kwnames.get()));
 }
 
 Ref call(PyObject* f, std::initializer_list<PyObject*> positional, std::initializer_list<Keyword> keywords) {
-    PyObject* args[8];
-    std::size_t n = 0;
-    for (PyObject* p : positional) args[n++] = p;
-    Ref kwnames;
-    if (keywords.size()) {
-        kwnames = take(PyTuple_New(static_cast<Py_ssize_t>(keywords.size())));
-        Py_ssize_t k = 0;
-        for (const Keyword& kw : keywords) {
-            PyTuple_SET_ITEM(kwnames.get(), k++, Py_NewRef(kw.first));
-            args[n++] = kw.second;
-        }
+    std::vector<PyObject*> args(positional);
+    std::vector<PyObject*> kwnames;
+    for (const Keyword& kw : keywords) {
+        kwnames.push_back(kw.first);
+        args.push_back(kw.second);
     }
-    return take(PyObject_Vectorcall(f, args, positional.size(), kwnames.get()));
-}
-
-Ref call_method(PyObject* cls, PyObject* name, PyObject* geometry) {
-    PyObject* args[] = {cls, geometry};
-    return take(PyObject_VectorcallMethod(name, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
+    return call(f, args.data(), positional.size(), kwnames.data(), kwnames.size());
 }
 
 Ref input_dict(PyObject* cls, PyObject* geometry) {
@@ -84,6 +77,9 @@ Ref input_dict(PyObject* cls, PyObject* geometry) {
 
 }  // namespace encoding
 
-PyObject* toShapely(Args& a) { return encoding::to_shapely(a.self, a.obj[0], a.obj[1]).release(); }
+PyObject* toShapely(Args& a) {
+    namespace P = param::geometrySrid;
+    return encoding::as_shapely(a.self, a.obj[P::geometry], a.obj[P::srid]).release();
+}
 
 }  // namespace geometry

@@ -220,16 +220,16 @@ private:
 
 PyObject* getXY(Args& a) {
     Ref out = take(PyList_New(0));
-    encoding::VertexList list(out.get(), a.obj[1]);
+    encoding::VertexList list(out.get(), a.obj[param::getXY::endpoint]);
     encoding::ListWalk walk(list);
-    encoding::walk_collections(a.self, a.obj[0], walk);
+    encoding::walk_collections(a.self, a.obj[param::getXY::geometry], walk);
     return out.release();
 }
 
 PyObject* swapXY(Args& a) {
     encoding::SwapPlan plan;
     encoding::SwapWalk walk(plan);
-    encoding::walk_collections(a.self, a.obj[0], walk);
+    encoding::walk_collections(a.self, a.obj[param::geometry::geometry], walk);
     plan.run();
     return walk.result().release();
 }

@@ -89,7 +89,7 @@ private:
 
 PyObject* toWkt(Args& a) {
     encoding::WktWriter writer;
-    encoding::walk_collections(a.self, a.obj[0], writer);
+    encoding::walk_collections(a.self, a.obj[param::geometry::geometry], writer);
     return writer.text().release();
 }
 

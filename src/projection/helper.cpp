@@ -93,10 +93,11 @@ Ref positive_scale(PyObject* scale) {
 PyObject* helperInit(Args& a) {
     PyObject* self = a.self;
     Ref epsg4326 = take(PyLong_FromLong(4326));
-    PyObject* source = a.obj[0] == Py_None ? epsg4326.get() : a.obj[0];
-    PyObject* target = a.obj[1] == Py_None ? epsg4326.get() : a.obj[1];
-    Ref sourceScale = positive_scale(a.obj[2]);
-    Ref targetScale = positive_scale(a.obj[3]);
+    namespace P = param::init;
+    PyObject* source = a.obj[P::sourceProjection] == Py_None ? epsg4326.get() : a.obj[P::sourceProjection];
+    PyObject* target = a.obj[P::targetProjection] == Py_None ? epsg4326.get() : a.obj[P::targetProjection];
+    Ref sourceScale = positive_scale(a.obj[P::sourceScale]);
+    Ref targetScale = positive_scale(a.obj[P::targetScale]);
     set_attr(self, names::helper_sourceScale, sourceScale.get());
     set_attr(self, names::helper_targetScale, targetScale.get());
     set_attr(self, names::sourceProjection, Py_None);
@@ -246,7 +247,7 @@ Ref item_or_null(PyObject* dict, PyObject* key) {
 
 PyObject* project(Args& a) {
     PyObject* self = a.self;
-    PyObject* geometry = a.obj[0];
+    PyObject* geometry = a.obj[param::project::geometry];
     Ref transformer = take(PyObject_GetAttr(self, names::helper_transformer));
     if (transformer.get() == Py_None) return Py_NewRef(geometry);
     Ref type = item_or_null(geometry, names::type);
