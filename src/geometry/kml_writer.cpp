@@ -117,9 +117,9 @@ public:
     }
 
 private:
-    Ref text_element(PyObject* tag, const std::string& text) {
+    Ref text_element(PyObject* tag, const TextBuffer& text) {
         Ref e = element(tag);
-        Ref value = text_of(text);
+        Ref value = text.text();
         require(PyObject_SetAttr(e.get(), names::text, value.get()));
         return e;
     }
@@ -133,10 +133,10 @@ private:
     // The coordinates element of a line or ring: vertex texts joined by " ".
     Ref vertex_list(PyObject* coords) {
         if (!PyList_CheckExact(coords)) msg::expected("list", coords);
-        std::string text;
+        TextBuffer text;
         bool first = true;
         walk::for_each(coords, [&](PyObject* v) {
-            if (!first) text.push_back(' ');
+            if (!first) text.put(' ');
             first = false;
             append_vertex(text, v, ',');
         });
@@ -144,7 +144,7 @@ private:
     }
 
     Ref point_tree(PyObject* coords) {
-        std::string text;
+        TextBuffer text;
         append_vertex(text, coords, ',');
         Ref c = text_element(n_.coordinates, text);
         return wrapped(n_.tag[point], c.get());

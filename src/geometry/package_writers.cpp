@@ -5,7 +5,6 @@
 // svg element).
 #include "geometry/collection_walk.h"
 #include "geometry/encoding.h"
-#include "geometry/number_text.h"
 #include "geometry/shapely_bridge.h"
 #include "module/bodies.h"
 #include "module/globals.h"
@@ -73,21 +72,14 @@ bool has_empty_coordinates(PyObject* g) {
 // stays inside the attribute the fragment puts it in.
 Ref escaped_color(PyObject* color) {
     if (color == Py_None) return Ref::newref(color);
-    std::string text;
-    append_text(text, color);
-    if (text.find_first_of("&<>\"'") == std::string::npos) return Ref::newref(color);
-    std::string out;
-    for (char ch : text) {
-        switch (ch) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out.push_back(ch);
-        }
+    Ref escaped = Ref::newref(color);
+    static const char* const pairs[][2] = {{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"'", "&apos;"}};
+    for (const auto& pair : pairs) {
+        Ref from = take(PyUnicode_FromString(pair[0]));
+        Ref to = take(PyUnicode_FromString(pair[1]));
+        escaped = take(PyUnicode_Replace(escaped.get(), from.get(), to.get(), -1));
     }
-    return text_of(out);
+    return escaped;
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ public:
         case Content::coordinates: {
             Shape s = shape_of(c.type.get());
             if (s == Shape::other) msg::invalid_geometry_type();
-            out_.append(keyword(s)).push_back(' ');
+            out_.append(keyword(s));
+            out_.put(' ');
             body(c.value.get(), depth_of(s));
             return Ref();
         }
@@ -44,9 +45,9 @@ public:
     }
 
     void member(Py_ssize_t index) {
-        if (index > 0) out_.push_back(',');
+        if (index > 0) out_.put(',');
     }
-    void leave() { out_.push_back(')'); }
+    void leave() { out_.put(')'); }
     bool own(PyObject* cls) { return reaches_own(cls, names::toWkt, &geometry::toWkt); }
 
     // A redefined toWkt writes the member; its result joins the others as
@@ -60,28 +61,28 @@ public:
         append_text(out_, text.get());
     }
 
-    Ref text() const { return text_of(out_); }
+    Ref text() const { return out_.text(); }
 
 private:
     // "(" items joined by "," ")", `depth` list levels above the vertices
     // (0: `c` is the vertex itself).
     void body(PyObject* c, int depth) {
-        out_.push_back('(');
+        out_.put('(');
         if (depth == 0) {
             append_vertex(out_, c, ' ');
         } else {
             bool first = true;
             walk::for_each(c, [&](PyObject* item) {
-                if (!first) out_.push_back(',');
+                if (!first) out_.put(',');
                 first = false;
                 if (depth == 1) append_vertex(out_, item, ' ');
                 else body(item, depth - 1);
             });
         }
-        out_.push_back(')');
+        out_.put(')');
     }
 
-    std::string out_;
+    TextBuffer out_;
 };
 
 }  // namespace
