@@ -3,7 +3,6 @@ errors, the cross-check against OGR's KML export and Geometry.fromKml,
 deep nesting and memory."""
 import json
 import random
-import threading
 
 import pytest
 from lxml import etree
@@ -139,32 +138,10 @@ def test_same_tree_as_ogr_and_read_back_by_from_kml(geometry):
     assert shape(back).equals_exact(shape(geometry), 0)
 
 
-def nested(n):
-    d = POINT
-    for _ in range(n):
-        d = {"type": "GeometryCollection", "geometries": [d]}
-    return d
-
-
-def test_deep_collections_raise_recursion_error_in_a_small_thread():
-    out = {}
-
-    def run(depth):
-        try:
-            out[depth] = Geometry.toKml(nested(depth))
-        except RecursionError as e:
-            out[depth] = e
-
-    old = threading.stack_size(256 * 1024)
-    try:
-        for depth in (900, 3000, 200_000):
-            t = threading.Thread(target=run, args=(depth,))
-            t.start()
-            t.join()
-    finally:
-        threading.stack_size(old)
-    assert etree.iselement(out[900])
-    assert isinstance(out[3000], RecursionError) and isinstance(out[200_000], RecursionError)
+def test_deep_collections_raise_recursion_error_in_a_small_thread(small_stack, nested_collection):
+    assert etree.iselement(small_stack(lambda: Geometry.toKml(nested_collection(900))))
+    for depth in (3000, 200_000):
+        assert isinstance(small_stack(lambda: Geometry.toKml(nested_collection(depth))), RecursionError)
 
 
 @pytest.mark.parametrize("value", [

@@ -5,7 +5,6 @@ import json
 import math
 import random
 import struct
-import threading
 
 import numpy as np
 import pytest
@@ -176,32 +175,10 @@ def test_shapely_reads_back_bit_identical_coordinates():
             assert np.array_equal(a.view(np.uint64), b.view(np.uint64))
 
 
-def nested(n):
-    d = POINT
-    for _ in range(n):
-        d = {"type": "GeometryCollection", "geometries": [d]}
-    return d
-
-
-def test_deep_collections_raise_recursion_error_in_a_small_thread():
-    out = {}
-
-    def run(depth):
-        try:
-            out[depth] = Geometry.toWkt(nested(depth))
-        except RecursionError as e:
-            out[depth] = e
-
-    old = threading.stack_size(256 * 1024)
-    try:
-        for depth in (900, 3000, 200_000):
-            t = threading.Thread(target=run, args=(depth,))
-            t.start()
-            t.join()
-    finally:
-        threading.stack_size(old)
-    assert out[900].endswith("POINT (1 2)" + ")" * 900)
-    assert isinstance(out[3000], RecursionError) and isinstance(out[200_000], RecursionError)
+def test_deep_collections_raise_recursion_error_in_a_small_thread(small_stack, nested_collection):
+    assert small_stack(lambda: Geometry.toWkt(nested_collection(900))).endswith("POINT (1 2)" + ")" * 900)
+    for depth in (3000, 200_000):
+        assert isinstance(small_stack(lambda: Geometry.toWkt(nested_collection(depth))), RecursionError)
 
 
 @pytest.mark.parametrize("value", [

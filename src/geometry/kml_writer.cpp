@@ -177,9 +177,9 @@ private:
     Ref factory_;
 };
 
-// Walks nested collections; each MultiGeometry waits on `open_` while its
-// members are built into it.
-class KmlWalk {
+// Walks nested collections; each MultiGeometry stays open while its members
+// are built into it.
+class KmlWalk : public TreeWalk {
 public:
     Ref enter(PyObject* cls, const Visit& at) {
         Ref g = at.members ? Ref::newref(at.stored) : input_dict(cls, at.stored);
@@ -191,25 +191,16 @@ public:
         }
         Ref multi = builder_.element(KmlNames::get().tag[collection]);
         attach(multi.get());
-        open_.push_back(multi);
+        open(multi);
         return get_or_empty(g.get(), names::geometries);
     }
-    void member(Py_ssize_t) {}
-    void leave() { open_.pop_back(); }
-    bool own(PyObject*) { return true; }
-    void foreign(PyObject*, const Visit&) {}
-
-    Ref root() const { return root_; }
 
 private:
     void attach(PyObject* tree) {
-        if (open_.empty()) root_ = Ref::newref(tree);
-        else builder_.append(open_.back().get(), tree);
+        place(tree, [this](PyObject* parent, PyObject* child) { builder_.append(parent, child); });
     }
 
     KmlBuilder builder_;
-    std::vector<Ref> open_;
-    Ref root_;
 };
 
 }  // namespace
