@@ -1,15 +1,15 @@
-#include "module/unpack.h"
 #include "astronomy/dispatch.h"
 
 #include "astronomy/celestial.h"
 #include "astronomy/datetimes.h"
+#include "core/hostmath.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
-#include "core/hostmath.h"
 #include "module/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
+#include "module/unpack.h"
 
 #include <initializer_list>
 
@@ -177,17 +177,6 @@ Ref sun_coords_objects(PyObject* cls, PyObject* d) {
     Ref dec = call(cls, Own::declination, {L.get(), zero.get()});
     Ref ra = call(cls, Own::rightAscension, {L.get(), zero.get()});
     return take(PyTuple_Pack(2, dec.get(), ra.get()));
-}
-
-}  // namespace astronomy
-
-namespace astronomy {
-
-int init(PyObject*) {
-    return guarded(-1, [] {
-        datetime_init();
-        return 0;
-    });
 }
 
 }  // namespace astronomy

@@ -1,8 +1,8 @@
-#include "module/messages.h"
 #include "astronomy/observation.h"
 
 #include "astronomy/datetimes.h"
 #include "module/globals.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"
 

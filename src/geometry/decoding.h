@@ -46,6 +46,9 @@ bool code_is(PyObject* code, long v);
 // the code written as "{}".format(code) writes it.
 [[noreturn]] void code_error(PyObject* code, const char* set);
 
+// Makes the safe parser below; once, at start-up.
+void make_parser();
+
 // etree.fromstring(text) with the module's safe parser (no entities, no
 // DTD, no network).
 Ref parse_xml(PyObject* text);
