@@ -2,13 +2,13 @@
 errors, the cross-check against OGR's KML export and Geometry.fromKml,
 deep nesting and memory."""
 import json
-import random
 
 import pytest
 from lxml import etree
 from osgeo import ogr
 from shapely.geometry import shape
 
+from geometry_samples import sample_geometries
 from models.ellipsoid import Geometry, Topology
 
 POINT = {"type": "Point", "coordinates": [1, 2]}
@@ -110,27 +110,7 @@ def test_input_goes_through_the_class_loads():
     assert etree.tostring(Sub.toKml("anything")) == b"<Point><coordinates>7,8</coordinates></Point>"
 
 
-def integer_geometries():
-    rng = random.Random(9)
-
-    def pt():
-        return [rng.randint(-180, 180), rng.randint(-90, 90)]
-
-    def ring():
-        r = [pt() for _ in range(4)]
-        return r + [r[0]]
-
-    yield {"type": "Point", "coordinates": pt()}
-    yield {"type": "LineString", "coordinates": [pt() for _ in range(5)]}
-    yield {"type": "Polygon", "coordinates": [ring(), ring()]}
-    yield {"type": "MultiPoint", "coordinates": [pt() for _ in range(3)]}
-    yield {"type": "MultiLineString", "coordinates": [[pt() for _ in range(3)] for _ in range(2)]}
-    yield {"type": "MultiPolygon", "coordinates": [[ring()], [ring(), ring()]]}
-    yield {"type": "GeometryCollection", "geometries": [{"type": "Point", "coordinates": pt()},
-                                                        {"type": "LineString", "coordinates": [pt(), pt()]}]}
-
-
-@pytest.mark.parametrize("geometry", list(integer_geometries()), ids=lambda g: g["type"])
+@pytest.mark.parametrize("geometry", sample_geometries(9, integers=True, collection=True), ids=lambda g: g["type"])
 def test_same_tree_as_ogr_and_read_back_by_from_kml(geometry):
     ogr_text = ogr.CreateGeometryFromJson(json.dumps(geometry)).ExportToKML()
     assert text(geometry) == ogr_text

@@ -12,6 +12,7 @@ import shapely
 from osgeo import ogr
 from shapely.geometry import shape
 
+from geometry_samples import sample_geometries
 from models.ellipsoid import Geometry, Topology
 
 INVALID = "Invalid geometry type."
@@ -138,27 +139,7 @@ def test_float_text_is_the_host_repr():
     assert text == "MULTIPOINT (" + ",".join(f"{v!r} {-v!r}" for v in values) + ")"
 
 
-def integer_geometries():
-    rng = random.Random(5)
-
-    def pt():
-        return [rng.randint(-1000, 1000), rng.randint(-1000, 1000)]
-
-    def ring():
-        r = [pt() for _ in range(4)]
-        return r + [r[0]]
-
-    yield {"type": "Point", "coordinates": pt()}
-    yield {"type": "MultiPoint", "coordinates": [pt() for _ in range(3)]}
-    yield {"type": "LineString", "coordinates": [pt() for _ in range(5)]}
-    yield {"type": "MultiLineString", "coordinates": [[pt() for _ in range(3)] for _ in range(2)]}
-    yield {"type": "Polygon", "coordinates": [ring(), ring()]}
-    yield {"type": "MultiPolygon", "coordinates": [[ring()], [ring(), ring()]]}
-    yield {"type": "GeometryCollection", "geometries": [{"type": "Point", "coordinates": pt()},
-                                                        {"type": "LineString", "coordinates": [pt(), pt()]}]}
-
-
-@pytest.mark.parametrize("geometry", list(integer_geometries()), ids=lambda g: g["type"])
+@pytest.mark.parametrize("geometry", sample_geometries(5, integers=True, collection=True), ids=lambda g: g["type"])
 def test_same_text_as_ogr_for_integer_coordinates(geometry):
     assert Geometry.toWkt(geometry) == ogr.CreateGeometryFromJson(json.dumps(geometry)).ExportToWkt()
 
