@@ -134,12 +134,7 @@ private:
     Ref vertex_list(PyObject* coords) {
         if (!PyList_CheckExact(coords)) msg::expected("list", coords);
         TextBuffer text;
-        bool first = true;
-        walk::for_each(coords, [&](PyObject* v) {
-            if (!first) text.put(' ');
-            first = false;
-            append_vertex(text, v, ',');
-        });
+        append_vertices(text, coords, ' ', ',');
         return text_element(n_.coordinates, text);
     }
 
