@@ -96,7 +96,7 @@ public:
         PyObject* index = PyDict_GetItemWithError(n_.builders, type_ref.get());
         if (index) return static_cast<Builder>(PyLong_AsLong(index));
         if (PyErr_Occurred()) throw PyErrorSet{};
-        msg::not_a_valid_type(type_ref.get(), "geometry");
+        msg::not_a_type(msg::formatted(type_ref.get()).get(), "geometry");
     }
 
     // The tree of a geometry that is no collection.

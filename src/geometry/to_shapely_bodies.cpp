@@ -26,7 +26,7 @@ Ref converted(PyObject* cls, PyObject* geometry) {
     }
     Ref name = take(PyType_GetName(Py_TYPE(geometry)));
     if (!decoding::is_geometry_type_name(name.get()))
-        msg::not_a_valid_type(name.get(), "geometry");
+        msg::not_a_type(name.get(), "geometry");
     return Ref::newref(geometry);
 }
 
