@@ -179,12 +179,15 @@ def test_svg_is_the_wrapped_fragment_and_well_formed(geometry):
 
 @pytest.mark.parametrize("geometry", sample_geometries(5)[:3], ids=lambda g: g["type"])
 def test_svg_colour_and_opacity_reach_the_fragment(geometry):
-    root = svg_root(Geometry.toSvg(geometry, 2, "#123456", 0.25))
-    shapes = [e for e in root.iter() if e.tag != root.tag and e.get("opacity")]
-    assert shapes and all(e.get("opacity") == "0.25" for e in shapes)
-    assert all("#123456" in (e.get("fill"), e.get("stroke")) for e in shapes)
-    assert all(e.get("stroke-width") == str(2.0 * float(shape(geometry).svg(1.0).split('stroke-width="')[1].split('"')[0]))
-               for e in shapes)
+    def shapes(text):
+        root = svg_root(text)
+        return [e for e in root.iter() if e.tag != root.tag and e.get("opacity")]
+
+    drawn = shapes(Geometry.toSvg(geometry, 2, "#123456", 0.25))
+    plain = shapes(Geometry.toSvg(geometry))
+    assert drawn and all(e.get("opacity") == "0.25" for e in drawn)
+    assert all("#123456" in (e.get("fill"), e.get("stroke")) for e in drawn)
+    assert [float(e.get("stroke-width")) for e in drawn] == [2 * float(e.get("stroke-width")) for e in plain]
 
 
 def test_svg_of_a_collection_ignores_opacity():
