@@ -88,32 +88,6 @@ def memory_growth():
 
 
 @pytest.fixture
-def small_stack():
-    """Runs `fn` in a thread with a 256 KB stack; returns what it returned, or the exception it raised."""
-    import threading
-
-    def run(fn):
-        out = []
-
-        def target():
-            try:
-                out.append(fn())
-            except BaseException as e:  # noqa: BLE001 - handed back to the test
-                out.append(e)
-
-        old = threading.stack_size(256 * 1024)
-        try:
-            t = threading.Thread(target=target)
-            t.start()
-            t.join()
-        finally:
-            threading.stack_size(old)
-        return out[0]
-
-    return run
-
-
-@pytest.fixture
 def nested_collection():
     """A geometry dictionary: `leaf` (a Point by default) inside `depth` GeometryCollections."""
 

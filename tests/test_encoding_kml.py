@@ -121,7 +121,8 @@ def test_same_tree_as_ogr_and_read_back_by_from_kml(geometry):
 def test_deep_collections_raise_recursion_error_in_a_small_thread(small_stack, nested_collection):
     assert etree.iselement(small_stack(lambda: Geometry.toKml(nested_collection(900))))
     for depth in (3000, 200_000):
-        assert isinstance(small_stack(lambda: Geometry.toKml(nested_collection(depth))), RecursionError)
+        with pytest.raises(RecursionError):
+            small_stack(lambda: Geometry.toKml(nested_collection(depth)))
 
 
 @pytest.mark.parametrize("value", [

@@ -230,9 +230,10 @@ def test_get_xy_members_reach_an_override_with_the_same_endpoint():
 @pytest.mark.parametrize("name", ["getXY", "swapXY"])
 def test_deep_collections_raise_recursion_error_in_a_small_thread(name, small_stack, nested_collection):
     method = getattr(Geometry, name)
-    assert not isinstance(small_stack(lambda: method(nested_collection(900))), BaseException)
+    small_stack(lambda: method(nested_collection(900)))
     for depth in (3000, 200_000):
-        assert isinstance(small_stack(lambda: method(nested_collection(depth))), RecursionError)
+        with pytest.raises(RecursionError):
+            small_stack(lambda: method(nested_collection(depth)))
 
 
 DEEP = {"type": "GeometryCollection", "geometries": [{"type": "Point", "coordinates": [1, 2]}]}

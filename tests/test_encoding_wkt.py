@@ -159,7 +159,8 @@ def test_shapely_reads_back_bit_identical_coordinates():
 def test_deep_collections_raise_recursion_error_in_a_small_thread(small_stack, nested_collection):
     assert small_stack(lambda: Geometry.toWkt(nested_collection(900))).endswith("POINT (1 2)" + ")" * 900)
     for depth in (3000, 200_000):
-        assert isinstance(small_stack(lambda: Geometry.toWkt(nested_collection(depth))), RecursionError)
+        with pytest.raises(RecursionError):
+            small_stack(lambda: Geometry.toWkt(nested_collection(depth)))
 
 
 @pytest.mark.parametrize("value", [
