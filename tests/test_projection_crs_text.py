@@ -311,6 +311,13 @@ PIECES = [" ", "  ", ";", "+", ",", "=", " = ", "\t", "\n", '"', "'", "[", "]", 
           "geoidgrids", "model", "xy_grids", "z_grids", "proj", "step", "inv", "k", "1", "-2.5e3", "epsg"]
 
 
+# What may stand just before the path: nothing, a separator, or a parameter
+# of any kind (known, naming files, unknown) with its "=".
+KEYS = ["", " ", ";", "+", "k=", "+k=", "title=", "ellps=", "proj=", "towgs84=1,", "lon_0=1d", "nadgrids=",
+        "nadgrids=@null,", "+nadgrids = ", "init=", "geoidgrids=", "grids=", "file=", "model=", "xy_grids=",
+        "z_grids=", "NADGRIDS=", "x_0="]
+
+
 def wkt_quoted(text):
     return text.replace('"', '""')
 
@@ -353,10 +360,11 @@ def unquoted(text):
 
 @settings(max_examples=400, deadline=None)
 @given(slot=st.sampled_from(sorted(SLOTS)), mode=st.sampled_from(["plain", "unicode", "slash"]),
-       before=st.lists(st.sampled_from(PIECES), max_size=8), after=st.lists(st.sampled_from(PIECES), max_size=8),
-       spelling=st.sampled_from(["{}", "@{}", "@null,{}", "{}:x", "file://{}", "/vsizip/{}.zip", "{}/"]))
-def test_no_accepted_text_mentions_the_file(secret_file, slot, mode, before, after, spelling):
-    content = "".join(before) + spelling.format(secret_file) + "".join(after)
+       before=st.lists(st.sampled_from(PIECES), max_size=8), key=st.sampled_from(KEYS),
+       spelling=st.sampled_from(["{}", "@{}", "@null,{}", "{}:x", "file://{}", "/vsizip/{}.zip", "{}/"]),
+       after=st.lists(st.sampled_from(PIECES), max_size=8))
+def test_no_accepted_text_mentions_the_file(secret_file, slot, mode, before, key, spelling, after):
+    content = "".join(before) + key + spelling.format(secret_file) + "".join(after)
     text = SLOTS[slot](content, mode)
     if screen(text):
         assert not any("hs-secret" in form for form in unquoted(text)), text
