@@ -172,14 +172,6 @@ bool loose_token(std::string_view key, std::string_view value, bool has_value) {
     return !has_value || !is_file_parameter(key) || value_is_safe(key, value);
 }
 
-bool starts_with_ci(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 bool is_file_parameter(std::string_view key) {

@@ -9,16 +9,6 @@ namespace crs_text {
 
 namespace {
 
-bool starts_with_ci(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
-}
-
-bool equals_ci(std::string_view s, std::string_view t) { return s.size() == t.size() && starts_with_ci(s, t); }
-
 std::string_view without_esri_prefix(std::string_view s) { return starts_with_ci(s, "ESRI::") ? s.substr(6) : s; }
 
 // Root keywords GDAL sends straight to its WKT parser (checked by probing:
@@ -74,6 +64,16 @@ bool is_well_known(std::string_view s) {
 bool is_proj_string(std::string_view s) { return !s.empty() && s[0] == '+' && s.find("+proj=") != s.npos; }
 
 }  // namespace
+
+bool starts_with_ci(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
+
+bool equals_ci(std::string_view s, std::string_view t) { return s.size() == t.size() && starts_with_ci(s, t); }
 
 bool is_registry(std::string_view a) {
     for (std::string_view r : {"EPSG", "EPSGA", "OGC", "CRS"})

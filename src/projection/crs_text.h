@@ -66,6 +66,10 @@ bool is_registry(std::string_view authority);
 // A registry code: letters, digits, "_", "." and "-", not empty.
 bool is_plain_code(std::string_view code);
 
+// ASCII letter case ignored, as GDAL compares keywords and names.
+bool starts_with_ci(std::string_view s, std::string_view prefix);
+bool equals_ci(std::string_view a, std::string_view b);
+
 // A PROJ parameter whose value names files (init, nadgrids, grids, ...).
 bool is_file_parameter(std::string_view key);
 

@@ -63,14 +63,6 @@ struct Lexer {
     }
 };
 
-bool equals_ci(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // Nodes whose children the screen reads: authorities (GDAL opens an
 // unknown "<authority>:<code>" as a file), GDAL's PROJ4 extension (a PROJ
 // string) and parameters (PROJ turns the parameters of "PROJ <operation>"
