@@ -239,6 +239,8 @@ def walk_arounds(f, d):
         projjson(id={"authority": "EPSG", "code": 4326})[:-2] + f', "authority": "{d}"}}}}',
         projjson(ids=[{"authority": "EPSG", "code": 4326}, {"authority": d, "code": 1}]),
         projjson(id={"code": 1}),
+        projjson(ids={"authority": d, "code": 1}),
+        json.dumps({**bound_json, "transformation": {"parameters": {"name": "n", "value": f}}}),
         projjson(id={"authority": "EPSG", "code": f"../{d}"}),
         projjson(remarks=f"PROJ CRS string: +proj=longlat +ellps=WGS84 +nadgrids={f}").replace(
             "nadgrids", escaped("nadgrids")),

@@ -78,10 +78,11 @@ bool object_is_safe(PyObject* pairs, Place place, std::vector<std::pair<Ref, Pla
 }
 
 // One decoded value: texts pass the text check, a parameter's value is a
-// number, an identifier is an object.
+// number, an identifier is an object, identifiers and parameters are lists.
 bool value_is_safe(PyObject* v, Place place, std::vector<std::pair<Ref, Place>>& todo) {
     if (place == Place::value) return (PyLong_Check(v) && !PyBool_Check(v)) || PyFloat_Check(v);
     if (place == Place::id && !PyTuple_CheckExact(v)) return false;
+    if ((place == Place::ids || place == Place::parameters) && !PyList_CheckExact(v)) return false;
     if (PyTuple_CheckExact(v)) return object_is_safe(v, place, todo);
     if (PyList_CheckExact(v)) {
         for (Py_ssize_t i = 0; i < PyList_GET_SIZE(v); ++i)
