@@ -233,6 +233,7 @@ def walk_arounds(f, d):
         GEOGCS.format(',AUTHORITY["EPSG"]'),
         GEOGCRS.format(f',ID["{d}",1]'),
         f"{d}:1", "FOO:1", f"EPSG:4326+{d}",
+        f"urn:ogc:def:crs:EPSG::4326 +init={f}:x", f"urn:ogc:def:crs:EPSG::4326 +proj=longlat +nadgrids={f}",
         # PROJJSON: escapes, duplicate members, remarks, method names, text values
         projjson(id={"authority": d, "code": 1}),
         projjson(id={"authority": "EPSG", "code": 4326}).replace('"EPSG"', f'"{escaped(d)}"'),

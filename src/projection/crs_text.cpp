@@ -35,14 +35,17 @@ bool is_projjson(std::string_view s) {
     return false;
 }
 
+bool code_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-'; }
+
+// An OGC URN made of codes, versions and the separators ":" and ",", and
+// nothing else: GDAL reads "<urn> +init=..." as a PROJ string.
 bool is_urn(std::string_view s) {
+    if (!std::all_of(s.begin(), s.end(), [](char c) { return code_char(c) || c == ':' || c == ','; })) return false;
     for (std::string_view p : {"urn:ogc:def:crs:", "urn:ogc:def:crs,", "urn:x-ogc:def:crs:", "urn:opengis:crs:",
                                "urn:opengis:def:crs:"})
         if (starts_with_ci(s, p)) return true;
     return false;
 }
-
-bool code_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-'; }
 
 // AUTHORITY:CODE; a compound code joins two codes with "+".
 bool is_authority_code(std::string_view s) {
