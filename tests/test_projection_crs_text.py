@@ -189,6 +189,8 @@ def walk_arounds(f, d):
         f"+proj=longlat +ellps=WGS84 +init;={f}:x",
         f"+proj=longlat +ellps=WGS84 +nadgrids ;= {f}",
         f"+proj=longlat +ellps=WGS84 +nadgrids=@null,{f}",
+        f"+proj=longlat +ellps=WGS84 +nadgrids=@null\u00a0,{f}",
+        f"+proj=longlat +ellps=WGS84\u00a0+init={f}:x",
         f"+proj=longlat +ellps=WGS84 +nadgrids = @null , {f}",
         f'+proj=longlat +ellps=WGS84 +nadgrids="@null,{f}"',
         f"+proj=longlat +ellps=WGS84 +nadgrids=@{f}",
@@ -223,6 +225,8 @@ def walk_arounds(f, d):
         PROJCRS.format('"Mercator"', f',PARAMETER["k","{f}"]'),
         BOUNDCRS.format(f'PARAMETERFILE["Latitude and longitude difference file","{f}"]'),
         GEOGCS.format("").replace('"x"', f'"x ;nadgrids=@null,{f}"'),
+        GEOGCS.format("").replace('"x"', f'"x\u00a0nadgrids={f}"'),
+        GEOGCS.format("").replace('"x"', f'"x nadgrids=@null\u00a0{f}"'),
         GEOGCS.format("") + f" +proj=longlat +init={f}:x",
         # authorities that are paths, archives or no registry
         GEOGCS.format(f',AUTHORITY["{d}","1"]'),

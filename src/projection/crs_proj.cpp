@@ -3,8 +3,6 @@
 #include "projection/crs_text.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 #include <string>
 
 namespace crs_text {
@@ -45,16 +43,22 @@ constexpr std::string_view kFileParameters[] = {
 bool is_known(std::string_view key) { return std::find(std::begin(kKnown), std::end(kKnown), key) != std::end(kKnown); }
 
 // What PROJ takes for white space between parameters: C's isspace and ';'.
-bool proj_blank(char c) { return c == ';' || (c != '\0' && std::strchr(" \t\n\v\f\r", c) != nullptr); }
+// Whether isspace takes a byte from 0x80 up depends on the locale, so text
+// that may hold such bytes is split both ways (see Split).
+enum class Split { ascii, high_bytes_blank };
+
+bool proj_blank(char c, Split split) {
+    return c == ';' || ascii_space(c) || (split == Split::high_bytes_blank && static_cast<unsigned char>(c) >= 0x80);
+}
 
 // PROJ's shrinking of a definition: ';' is a blank, runs of blanks collapse,
 // a '+' that begins a token is dropped, and '=' and ',' swallow the blanks
 // around them. What remains is split at single blanks.
-std::string shrink(std::string_view s) {
+std::string shrink(std::string_view s, Split split) {
     std::string once;
     bool after_blank = true;
     for (char c : s) {
-        const bool gap = proj_blank(c) || (c == '+' && after_blank);
+        const bool gap = proj_blank(c, split) || (c == '+' && after_blank);
         if (gap && !after_blank && !once.empty()) once += ' ';
         if (gap) {
             after_blank = true;
@@ -75,8 +79,8 @@ std::string shrink(std::string_view s) {
 // Calls f(key, value, has_value) for every token of a PROJ definition;
 // stops and returns false at the first token f refuses.
 template <class F>
-bool each_token(std::string_view text, F&& f) {
-    const std::string s = shrink(text);
+bool each_token(std::string_view text, Split split, F&& f) {
+    const std::string s = shrink(text, split);
     std::size_t start = 0;
     while (start < s.size()) {
         std::size_t end = s.find(' ', start);
@@ -102,7 +106,7 @@ struct Cursor {
     }
     std::size_t digits() {
         const std::size_t from = i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        while (i < s.size() && ascii_digit(s[i])) ++i;
         return i - from;
     }
     // digits, optionally with a fraction: "12", "12.5", ".5", "12."
@@ -149,9 +153,9 @@ bool is_number_list(std::string_view v) {
 
 // A name PROJ looks up in its tables: WGS84, us-ft, evenden_snyder, ...
 bool is_identifier(std::string_view v) {
-    if (v.empty() || !(std::isalpha(static_cast<unsigned char>(v[0])) || v[0] == '_')) return false;
+    if (v.empty() || !(ascii_alpha(v[0]) || v[0] == '_')) return false;
     return std::all_of(v.begin(), v.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
+        return ascii_alnum(c) || c == '_' || c == '.' || c == '-';
     });
 }
 
@@ -180,7 +184,9 @@ bool is_file_parameter(std::string_view key) {
 
 bool is_number(std::string_view text) { return number_syntax(text); }
 
-bool proj_is_safe(std::string_view text) { return each_token(text, strict_token); }
+// High bytes stay inside their tokens, where no parameter or value allows
+// them: a PROJ string of ours is ASCII.
+bool proj_is_safe(std::string_view text) { return each_token(text, Split::ascii, strict_token); }
 
 // PROJ reads a PROJ string back from method names "PROJ-based operation
 // method[ (approximate)]: <string>", from remarks "PROJ CRS string:
@@ -192,7 +198,7 @@ bool text_is_safe(std::string_view text) {
     } else if (starts_with_ci(text, "PROJ ")) {
         return proj_is_safe("proj=" + std::string(text.substr(5)));
     }
-    return each_token(text, loose_token);
+    return each_token(text, Split::ascii, loose_token) && each_token(text, Split::high_bytes_blank, loose_token);
 }
 
 }  // namespace crs_text

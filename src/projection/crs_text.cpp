@@ -2,7 +2,6 @@
 #include "projection/crs_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 
 namespace crs_text {
@@ -35,7 +34,7 @@ bool is_projjson(std::string_view s) {
     return false;
 }
 
-bool code_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-'; }
+bool code_char(char c) { return ascii_alnum(c) || c == '_' || c == '.' || c == '-'; }
 
 // An OGC URN made of codes, versions and the separators ":" and ",", and
 // nothing else: GDAL reads "<urn> +init=..." as a PROJ string.
@@ -66,13 +65,14 @@ bool is_well_known(std::string_view s) {
 
 bool is_proj_string(std::string_view s) { return !s.empty() && s[0] == '+' && s.find("+proj=") != s.npos; }
 
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 }  // namespace
 
 bool starts_with_ci(std::string_view s, std::string_view prefix) {
     if (s.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
+        if (ascii_lower(s[i]) != ascii_lower(prefix[i])) return false;
     return true;
 }
 

@@ -66,6 +66,13 @@ bool is_registry(std::string_view authority);
 // A registry code: letters, digits, "_", "." and "-", not empty.
 bool is_plain_code(std::string_view code);
 
+// Character classes of ASCII alone, whatever the process locale: a byte
+// from 0x80 up is never a letter, digit or blank here.
+inline bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+inline bool ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool ascii_alnum(char c) { return ascii_digit(c) || ascii_alpha(c); }
+inline bool ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // ASCII letter case ignored, as GDAL compares keywords and names.
 bool starts_with_ci(std::string_view s, std::string_view prefix);
 bool equals_ci(std::string_view a, std::string_view b);

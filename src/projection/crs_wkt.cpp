@@ -3,7 +3,6 @@
 // nesting costs heap, not C stack.
 #include "projection/crs_text.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@ struct Lexer {
     std::string text;        // the quoted text just read, unescaped
 
     void skip_blanks() {
-        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+        while (i < s.size() && ascii_space(s[i])) ++i;
     }
     bool at_open() {
         skip_blanks();
@@ -36,8 +35,8 @@ struct Lexer {
         if (c == ']' || c == ')') return Tok::close;
         if (c == ',') return Tok::comma;
         if (c == '"') return quoted();
-        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') return run(Tok::word);
-        if (std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.') return run(Tok::number);
+        if (ascii_alpha(c) || c == '_') return run(Tok::word);
+        if (ascii_digit(c) || c == '+' || c == '-' || c == '.') return run(Tok::number);
         return Tok::bad;
     }
     Tok quoted() {
@@ -52,13 +51,13 @@ struct Lexer {
     }
     Tok run(Tok kind) {
         const std::size_t from = i - 1;
-        while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_' || s[i] == '.' ||
+        while (i < s.size() && (ascii_alnum(s[i]) || s[i] == '_' || s[i] == '.' ||
                                 s[i] == '+' || s[i] == '-'))
             ++i;
         token = s.substr(from, i - from);
         if (kind == Tok::number) return is_number(token) ? Tok::number : Tok::bad;
         for (char c : token)
-            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return Tok::bad;
+            if (!ascii_alnum(c) && c != '_') return Tok::bad;
         return Tok::word;
     }
 };
