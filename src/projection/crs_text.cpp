@@ -112,6 +112,7 @@ bool is_safe(std::string_view text) {
     case Form::code:
         return true;
     case Form::projjson:
+        return projjson_is_safe(text);
     case Form::refused:
         break;
     }

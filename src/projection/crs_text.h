@@ -19,9 +19,13 @@
 //    ["PROJ4", <PROJ string>], PARAMETER values numbers, authorities
 //    registry names with plain codes, and the texts that PROJ reads back
 //    as PROJ strings checked as such (see text_is_safe);
-//  * PROJJSON is decoded by the host's JSON reader (crs_screen.cpp) and its
-//    members checked with the functions below.
-// Plain C++ over UTF-8 text; every check runs in time linear in its input.
+//  * PROJJSON: decoded by the host's JSON reader, escapes and all, and
+//    refused when a parameter carries text as its value, a member names a
+//    file, an identifier's authority is no registry or a text fails
+//    text_is_safe.
+// Plain C++ over UTF-8 text, but for the PROJJSON check (crs_json.cpp),
+// which calls the host's json module; every check runs in time linear in
+// its input.
 #pragma once
 #include <string_view>
 
@@ -37,8 +41,13 @@ enum class Form {
 };
 Form form_of(std::string_view text);
 
-// True when `text` of a form other than projjson is safe to hand to GDAL.
+// True when GDAL reads `text` without opening anything it names. Needs the
+// interpreter for PROJJSON; throws PyErrorSet only for errors of the host
+// other than the JSON's own (a MemoryError).
 bool is_safe(std::string_view text);
+
+// PROJJSON whose decoded members are all harmless (crs_json.cpp).
+bool projjson_is_safe(std::string_view text);
 
 // A PROJ string made of known parameters with harmless values only.
 bool proj_is_safe(std::string_view text);

@@ -7,7 +7,7 @@
 #include "module/names.h"
 #include "module/pytext.h"
 #include "projection/common.h"
-#include "projection/crs_screen.h"
+#include "projection/crs_text.h"
 
 #include <string_view>
 
@@ -29,6 +29,22 @@ void set_attr(PyObject* obj, PyObject* name, PyObject* value) { require(PyObject
 bool equals_one(PyObject* value) {
     Ref one = take(PyLong_FromLong(1));
     return require(PyObject_RichCompareBool(value, one.get(), Py_EQ)) == 1;
+}
+
+// Refuses coordinate-system text that would make GDAL open a file or URL.
+void screen_user_input(PyObject* value, const char* parameter) {
+    if (!PyUnicode_Check(value)) return;  // the bindings take only text as user input
+    Py_ssize_t n = 0;
+    const char* s = PyUnicode_AsUTF8AndSize(value, &n);
+    if (!s) {  // text the bindings cannot encode either: let them report it
+        PyErr_Clear();
+        return;
+    }
+    if (!crs_text::is_safe(std::string_view(s, static_cast<std::size_t>(n))))
+        raise_exception(
+            "Invalid [%s] parameter. Coordinate-system text must be WKT, PROJJSON, an AUTHORITY:CODE or URN form, "
+            "or a PROJ string, and may not name a file or URL.",
+            parameter);
 }
 
 // A spatial reference in traditional GIS axis order from an EPSG code or

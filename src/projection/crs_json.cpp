@@ -1,21 +1,19 @@
-// The screen of coordinate-system text; see crs_screen.h and crs_text.h.
+// The PROJJSON check of the coordinate-system screen; see crs_text.h.
 //
 // PROJJSON is decoded with the host's json.loads, escapes and all, each
 // object kept as the tuple of its (key, value) pairs so that a key given
 // twice is checked twice, whichever of the two PROJ keeps. The decoded
 // value is walked with a stack of its own, whatever its depth.
-#include "projection/crs_screen.h"
-
-#include "module/errors.h"
 #include "module/globals.h"
 #include "module/names.h"
+#include "module/ref.h"
 #include "projection/crs_text.h"
 
 #include <string_view>
 #include <utility>
 #include <vector>
 
-namespace projection {
+namespace crs_text {
 
 namespace {
 
@@ -52,13 +50,13 @@ Place place_of_item(Place list) {
 // One member of an object at `place`: its key names no file, and the
 // members of identifiers and parameters hold what they must.
 bool member_is_safe(Place place, std::string_view key, PyObject* value) {
-    if (crs_text::names_file(key)) return false;
+    if (names_file(key)) return false;
     std::string_view text;
     const bool is_text = PyUnicode_Check(value) && utf8(value, &text);
-    if (place == Place::id && key == "authority") return is_text && crs_text::is_registry(text);
+    if (place == Place::id && key == "authority") return is_text && is_registry(text);
     if (place == Place::id && key == "code")
-        return PyLong_CheckExact(value) || (is_text && crs_text::is_plain_code(text));
-    if (place == Place::parameter && key == "name") return !is_text || !crs_text::is_file_parameter(text);
+        return PyLong_CheckExact(value) || (is_text && is_plain_code(text));
+    if (place == Place::parameter && key == "name") return !is_text || !is_file_parameter(text);
     return true;
 }
 
@@ -90,7 +88,7 @@ bool value_is_safe(PyObject* v, Place place, std::vector<std::pair<Ref, Place>>&
         return true;
     }
     std::string_view text;
-    if (PyUnicode_Check(v)) return utf8(v, &text) && crs_text::text_is_safe(text);
+    if (PyUnicode_Check(v)) return utf8(v, &text) && text_is_safe(text);
     return true;  // numbers, true, false, null
 }
 
@@ -109,7 +107,7 @@ Ref decode_pairs(PyObject* text) {
     return take(decoded);
 }
 
-bool projjson_is_safe(PyObject* text) {
+bool decoded_is_safe(PyObject* text) {
     Ref root = decode_pairs(text);
     if (!root || !PyTuple_CheckExact(root.get())) return false;
     std::vector<std::pair<Ref, Place>> todo;
@@ -124,22 +122,9 @@ bool projjson_is_safe(PyObject* text) {
 
 }  // namespace
 
-void screen_user_input(PyObject* value, const char* parameter) {
-    if (!PyUnicode_Check(value)) return;  // the bindings take only text as user input
-    Py_ssize_t n = 0;
-    const char* s = PyUnicode_AsUTF8AndSize(value, &n);
-    if (!s) {  // text the bindings cannot encode either: let them report it
-        PyErr_Clear();
-        return;
-    }
-    const std::string_view text(s, static_cast<std::size_t>(n));
-    const bool safe = crs_text::form_of(text) == crs_text::Form::projjson ? projjson_is_safe(value)
-                                                                          : crs_text::is_safe(text);
-    if (!safe)
-        raise_exception(
-            "Invalid [%s] parameter. Coordinate-system text must be WKT, PROJJSON, an AUTHORITY:CODE or URN form, "
-            "or a PROJ string, and may not name a file or URL.",
-            parameter);
+bool projjson_is_safe(std::string_view text) {
+    Ref decoded = take(PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), nullptr));
+    return decoded_is_safe(decoded.get());
 }
 
-}  // namespace projection
+}  // namespace crs_text
