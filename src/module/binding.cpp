@@ -3,6 +3,7 @@
 // after it. The messages are the host's own argument-parsing messages.
 #include "module/errors.h"
 #include "module/function.h"
+#include "module/messages.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ PyObject* test_result(FunctionObject* f, PyObject* r) {
     case 4: ok = PyLong_CheckExact(r); expected = "int"; break;
     }
     if (ok) return r;
-    PyErr_Format(PyExc_TypeError, "Expected %s, got %.200s", expected, Py_TYPE(r)->tp_name);
+    msg::set_expected(expected, r);
     Py_DECREF(r);
     return nullptr;
 }

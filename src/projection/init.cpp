@@ -1,0 +1,12 @@
+// Projection's start-up: the objects its bodies pass on every call.
+#include "module/bodies.h"
+#include "module/names.h"
+#include "projection/common.h"
+
+void projection::init(PyObject*) {
+    using namespace projection::consts;
+    if (!k1984) k1984 = require(PyLong_FromLong(1984));
+    if (!k2000) k2000 = require(PyLong_FromLong(2000));
+    if (!k6) k6 = require(PyLong_FromLong(6));
+    if (!kw_zone) kw_zone = require(PyTuple_Pack(2, names::longitude, names::zoneCode));
+}
