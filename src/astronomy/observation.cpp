@@ -1,5 +1,4 @@
 #include "astronomy/observation.h"
-#include "module/bodies.h"
 
 #include "astronomy/datetimes.h"
 #include "module/bodies.h"
