@@ -531,3 +531,16 @@ def test_random_geometries_match_reference(name):
             geometry = {"type": "GeometryCollection", "geometries": [geometry, {"type": "Point",
                                                                                 "coordinates": vertex()}]}
         assert_matches_reference(pair, geometry)
+
+
+@pytest.mark.parametrize("name", list(HELPERS))
+def test_many_failures_in_one_geometry_match_reference(name):
+    # Geometries with many vertices that cannot be transformed, over and over:
+    # the error of the first one is reported each time, whatever GDAL has
+    # counted so far.
+    pair = twins(name)
+    nan = float("nan")
+    for _ in range(25):
+        for geometry in (line(*([[nan, 36.0]] * 30)), line([100.0, 36.0], [nan, 5.0]), line(*([[1e3, 1e3]] * 30)),
+                         line([100.0, 36.0], [-60.0, 95.0]), line([100.0, 36.0], [nan, nan, nan, nan])):
+            assert_matches_reference(pair, geometry)
