@@ -20,9 +20,6 @@ Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code);
 // directly; an override is called as the host would.
 Ref call_loads(PyObject* cls, PyObject* obj);
 
-// Whether `cls.loads` is still this module's own method.
-bool own_loads(PyObject* cls);
-
 // `cls.fromShapely(obj)`, looked up on cls at the moment of the call.
 Ref call_from_shapely(PyObject* cls, PyObject* obj);
 

@@ -1,6 +1,8 @@
 // Geometry.loads: the dispatch on the exact type of the argument, structured
 // input (dictionaries, collections, bare coordinate arrays typed by depth),
 // shapely geometries, and the calls back through the class.
+#include "module/ints.h"
+#include "module/messages.h"
 #include "geometry/decoding.h"
 #include "module/bodies.h"
 #include "module/own_method.h"
@@ -11,7 +13,6 @@ namespace geometry {
 namespace decoding {
 namespace {
 
-constexpr const char* kShouldBeList = "Invalid type in [coordinates] parameter. Should be [list]";
 
 bool has_key(PyObject* dict, PyObject* key) { return require(PyDict_Contains(dict, key)) == 1; }
 
@@ -23,7 +24,7 @@ PyObject* get_key(PyObject* dict, PyObject* key) {
 
 // Item 0 of an exact list, or the host's IndexError.
 PyObject* first_item(PyObject* list) {
-    if (PyList_GET_SIZE(list) == 0) raise(PyExc_IndexError, "list index out of range");
+    if (PyList_GET_SIZE(list) == 0) msg::index_out_of_range();
     return PyList_GET_ITEM(list, 0);
 }
 
@@ -42,7 +43,7 @@ int array_depth(PyObject* c) {
 Ref depth_typed(PyObject* c, PyObject* code) {
     switch (array_depth(c)) {
     case 1:
-        if (PyList_GET_SIZE(c) < 2) raise_exception("Invalid [coordinates] parameter. Dimension should be greater than 1.");
+        if (PyList_GET_SIZE(c) < 2) msg::invalid("coordinates", "Dimension should be greater than 1.");
         if (code != Py_None && !code_is(code, -1) && !code_is(code, 0)) code_error(code, "-1,0");
         return normalise(names::Point, c, code);
     case 2:
@@ -56,17 +57,17 @@ Ref depth_typed(PyObject* c, PyObject* code) {
     case 4:
         return normalise(names::MultiPolygon, c, code);
     default:
-        raise_exception("Invalid [coordinates] parameter.");
+        msg::invalid("coordinates");
     }
 }
 
 Ref decode_members(PyObject* cls, PyObject* geometries) {
-    if (!PyList_Check(geometries)) raise_exception(kShouldBeList);
+    if (!PyList_Check(geometries)) msg::invalid_type("coordinates", "list");
     Ref members = take(PyList_New(0));
     Ref it = take(PyObject_GetIter(geometries));
     while (PyObject* raw = PyIter_Next(it.get())) {
         Ref member = Ref::steal(raw);
-        if (!PyDict_Check(member.get())) raise_exception("Invalid type in [coordinates] parameter. Should be [dict]");
+        if (!PyDict_Check(member.get())) msg::invalid_type("coordinates", "dict");
         Ref decoded = call_loads(cls, member.get());
         require(PyList_Append(members.get(), decoded.get()));
     }
@@ -77,7 +78,7 @@ Ref decode_members(PyObject* cls, PyObject* geometries) {
 Ref structured_dict(PyObject* cls, PyObject* d, PyObject* code) {
     if (has_key(d, names::coordinates)) {
         Ref coords = Ref::newref(get_key(d, names::coordinates));
-        if (!PyList_CheckExact(coords.get())) raise_exception(kShouldBeList);
+        if (!PyList_CheckExact(coords.get())) msg::invalid_type("coordinates", "list");
         if (has_key(d, names::type)) {
             Ref type = Ref::newref(get_key(d, names::type));
             if (type.get() != Py_None) return normalise(type.get(), coords.get(), code);
@@ -88,7 +89,7 @@ Ref structured_dict(PyObject* cls, PyObject* d, PyObject* code) {
         Ref geometries = Ref::newref(get_key(d, names::geometries));
         return decode_members(cls, geometries.get());
     }
-    raise_exception("Invalid [coordinates] parameter. [\"coordinates/geometries\" not found]");
+    msg::invalid("coordinates", "[\"coordinates/geometries\" not found]");
 }
 
 bool is_geometry_type_name(PyObject* name) {
@@ -120,10 +121,9 @@ Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code) {
     return other_input(cls, coordinates);
 }
 
-bool own_loads(PyObject* cls) { return resolves_to_own(cls, names::loads, static_cast<Body>(&geometry::loads)); }
 
 Ref call_loads(PyObject* cls, PyObject* obj) {
-    if (own_loads(cls)) return loads(cls, obj, minus_one());
+    if (reaches_own(cls, names::loads, &geometry::loads)) return loads(cls, obj, minus_one());
     Ref method = take(PyObject_GetAttr(cls, names::loads));
     return take(PyObject_CallOneArg(method.get(), obj));
 }
@@ -147,19 +147,12 @@ Ref collection(PyObject* members) {
 }
 
 bool code_is(PyObject* code, long v) {
-    if (PyLong_CheckExact(code)) {
-        int overflow = 0;
-        long c = PyLong_AsLongAndOverflow(code, &overflow);
-        return !overflow && c == v;
-    }
+    if (PyLong_CheckExact(code)) return ints::is(code, v);
     Ref value = take(PyLong_FromLong(v));
     return require(PyObject_RichCompareBool(code, value.get(), Py_EQ)) == 1;
 }
 
-void code_error(PyObject* code, const char* set) {
-    Ref text = take(PyObject_Format(code, nullptr));
-    raise_exception("[%U] should be one of [%s] in [code] parameter.", text.get(), set);
-}
+void code_error(PyObject* code, const char* set) { msg::not_one_of(code, set, "code"); }
 
 int text_branch(PyObject* code) {
     if (code_is(code, -1) || code == Py_None) return -1;

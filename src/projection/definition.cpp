@@ -1,5 +1,6 @@
 // Body of ProjectionHelper.definition: projected coordinate-system WKT from
 // one of four templates, filled by the host's str.format.
+#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/names.h"
@@ -89,7 +90,7 @@ void check_meridian(PyObject* value) {
     Ref hi = take(PyLong_FromLong(180));
     const bool ok = require(PyObject_RichCompareBool(lo.get(), value, Py_LE)) &&
                     require(PyObject_RichCompareBool(value, hi.get(), Py_LE));
-    if (!ok) raise_formatted("Invalid [centralMeridian: {}] parameter. Should be between -180 and +180.", value);
+    if (!ok) msg::not_between("centralMeridian", value, "-180", "+180");
 }
 
 // `value` itself, or a new int when it is None.
@@ -127,10 +128,7 @@ PyObject* definition(Args& a) {
                                    inverse.get()};
     const Kind kind = kind_of(a.obj[0]);
     if (kind == Kind::none)
-        raise_formatted(
-            "Invalid [projection: {}] parameter. Should be one of [\"GaussKruger\", \"Lambert\", \"Albers\", "
-            "\"WebMercator\"].",
-            a.obj[0]);
+        msg::not_a_choice("projection", a.obj[0], R"("GaussKruger", "Lambert", "Albers", "WebMercator")");
     if (kind == Kind::gauss) {
         Ref easting = or_float(a.obj[4], 500000.0);
         Ref meridian = or_int(a.obj[2], 0);

@@ -2,6 +2,8 @@
 // coordinate transformer between two systems of GDAL's osr bindings, and the
 // transformation of geometry dictionaries, nested collections followed in a
 // loop and the vertices of each geometry sent to GDAL together.
+#include "geometry/walker.h"
+#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
@@ -46,10 +48,9 @@ void screen_user_input(PyObject* value, const char* parameter) {
         return;
     }
     if (!crs_text::is_safe(std::string_view(s, static_cast<std::size_t>(n))))
-        raise_exception(
-            "Invalid [%s] parameter. Coordinate-system text must be WKT, PROJJSON, an AUTHORITY:CODE or URN form, "
-            "or a PROJ string, and may not name a file or URL.",
-            parameter);
+        msg::invalid(parameter,
+                     "Coordinate-system text must be WKT, PROJJSON, an AUTHORITY:CODE or URN form, or a PROJ string, "
+                     "and may not name a file or URL.");
 }
 
 // A spatial reference in traditional GIS axis order from an EPSG code or
@@ -150,16 +151,7 @@ Ref nested(PyObject* c, int depth, F& vertex) {
 
 bool type_is(PyObject* type, PyObject* name) { return require(PyObject_RichCompareBool(type, name, Py_EQ)) == 1; }
 
-[[noreturn]] void invalid_geometry() { invalid("geometry"); }
-
-// How many levels of lists lie above the vertices of a geometry type.
-int depth_of(PyObject* type) {
-    if (type_is(type, names::Point)) return 0;
-    if (type_is(type, names::MultiPoint) || type_is(type, names::LineString)) return 1;
-    if (type_is(type, names::MultiLineString) || type_is(type, names::Polygon)) return 2;
-    if (type_is(type, names::MultiPolygon)) return 3;
-    invalid_geometry();
-}
+[[noreturn]] void invalid_geometry() { msg::invalid("geometry"); }
 
 // The new coordinates. With a transformer that takes batches, the vertices
 // are gathered on the way and go to GDAL together at the end. An error met
@@ -167,7 +159,8 @@ int depth_of(PyObject* type) {
 // belongs after every vertex before it: those are transformed first, and the
 // first of them that fails is reported instead.
 Ref transformed_coordinates(const Transform& t, PyObject* type, PyObject* c) {
-    const int depth = depth_of(type);
+    const int depth = geometry::walk::depth_of(type);
+    if (depth < 0) invalid_geometry();
     void* handle = batch_handle(t.transformer());
     if (!handle) {
         auto alone = [&](PyObject* v) { return transform_point(t, v); };
@@ -263,7 +256,7 @@ Ref project_one(PyObject* self, PyObject* geometry, Collections& collections) {
 bool project_is_own(PyObject* self) {
     PyTypeObject* cls = Py_TYPE(self);
     if (cls->tp_getattro != PyObject_GenericGetAttr) return false;
-    if (!resolves_to_own(reinterpret_cast<PyObject*>(cls), names::project, &project)) return false;
+    if (!reaches_own(reinterpret_cast<PyObject*>(cls), names::project, &project)) return false;
     Ref dict = Ref::steal(PyObject_GenericGetDict(self, nullptr));
     if (!dict) {
         PyErr_Clear();

@@ -1,5 +1,7 @@
 // Bodies of the four projections of Projection: argument checks in the
 // order the messages are promised, then the pure formulas.
+#include "module/ints.h"
+#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/names.h"
@@ -31,7 +33,7 @@ Direction choose(Args& a, int lon, int lat, int x, int y) {
     if (L && B) return {true, *L, *B};
     auto X = optional_float(a.obj[x]), Y = optional_float(a.obj[y]);
     if (X && Y) return {false, *X, *Y};
-    invalid_direction();
+    msg::invalid();
 }
 
 void check_geographic(double longitude, double latitude) {
@@ -41,7 +43,7 @@ void check_geographic(double longitude, double latitude) {
 
 // crs membership and the ranges of the four cone parameters.
 void check_cone(Args& a) {
-    if (!datum_has(a.self, a.obj[kCrs])) invalid("crs");
+    if (!datum_has(a.self, a.obj[kCrs])) msg::invalid("crs");
     check_range("centralMeridian", a.num[kMeridian], 180);
     check_range("originLatitude", a.num[kOrigin], 90);
     check_range("parallel1", a.num[kParallel1], 90);
@@ -52,14 +54,14 @@ void check_cone(Args& a) {
 // of the longitude in 6-degree zones; the result must be a float.
 double meridian_of(PyObject* cls, PyObject* longitude) {
     Ref cm;
-    if (resolves_to_own(cls, names::centralMeridian, &centralMeridian)) {
+    if (reaches_own(cls, names::centralMeridian, &centralMeridian)) {
         cm = central_meridian(cls, longitude, Py_None, consts::k6);
     } else {
         PyObject* args[] = {cls, longitude, consts::k6};
         cm = take(PyObject_VectorcallMethod(names::centralMeridian, args, 1, consts::kw_zone));
     }
     if (!PyFloat_CheckExact(cm.get()))
-        raise(PyExc_TypeError, "Expected %s, got %.200s", "float", Py_TYPE(cm.get())->tp_name);
+        msg::expected("float", cm.get());
     return PyFloat_AS_DOUBLE(cm.get());
 }
 
@@ -81,7 +83,7 @@ PyObject* gauss_forward(Args& a, const gk::Series& s, double radius, double long
     Ref k = take(PyLong_FromLong(zone6 ? 6 : 3));
     Ref cm = take(PyNumber_Multiply(z.get(), k.get()));
     if (zone6) cm = take(PyNumber_Subtract(cm.get(), Ref(take(PyLong_FromLong(3))).get()));
-    range_error("centralMeridian", str_of(cm.get()), 180);
+    msg::not_between("centralMeridian", cm.get(), "-180", "+180");
 }
 
 PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, double y) {
@@ -93,7 +95,7 @@ PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, d
         cm = *given;
         check_range("centralMeridian", cm, 180);
     } else {
-        if (!r.has_zone) invalid("y");
+        if (!r.has_zone) msg::invalid("y");
         const bool zone6 = !(r.zone > 30);
         cm = zone6 ? r.zone * 6 - 3 : r.zone * 3;
         if (!in_range(cm, 180)) derived_meridian_error(r.zone, zone6);
@@ -119,19 +121,16 @@ PyObject* webMercator(Args& a) {
 }
 
 PyObject* gaussKruger(Args& a) {
-    bool fits = true;
-    int overflow = 0;
-    const long long crs = require_ll(PyLong_AsLongLongAndOverflow(a.obj[5], &overflow));
-    fits = overflow == 0;
-    const gk::Series* s = fits ? gk::series_for(crs) : nullptr;
-    if (!s) invalid("crs");
+    const std::optional<long long> crs = ints::exact(a.obj[5]);
+    const gk::Series* s = crs ? gk::series_for(*crs) : nullptr;
+    if (!s) msg::invalid("crs");
     Ref record = datum_record(a.self, a.obj[5]);
     const double radius = record_number(record.get(), names::a);
     auto X = optional_float(a.obj[1]), Y = optional_float(a.obj[2]);
     if (X && Y) return gauss_inverse(a, *s, radius, *X, *Y);
     auto L = optional_float(a.obj[3]), B = optional_float(a.obj[4]);
     if (L && B) return gauss_forward(a, *s, radius, *L, *B);
-    invalid_direction();
+    msg::invalid();
 }
 
 PyObject* albers(Args& a) {

@@ -1,6 +1,7 @@
 // One vertex through the bindings' TransformPoint; see vertex_transform.h.
 #include "projection/vertex_transform.h"
 
+#include "module/messages.h"
 #include "module/names.h"
 
 namespace projection {
@@ -23,7 +24,7 @@ PyObject* Transform::scale(PyObject* name, Ref& value, bool& differs) const {
 }
 
 void require_vertex(PyObject* xyzm) {
-    if (!PyList_CheckExact(xyzm)) raise(PyExc_TypeError, "Expected %s, got %.200s", "list", Py_TYPE(xyzm)->tp_name);
+    if (!PyList_CheckExact(xyzm)) msg::expected("list", xyzm);
 }
 
 // x and y scaled into the source units, at most four ordinates through the
