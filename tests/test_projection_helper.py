@@ -3,6 +3,7 @@ the screening of coordinate-system text, and a leak check."""
 
 import random
 import struct
+import threading
 from decimal import Decimal
 
 import numpy
@@ -229,12 +230,69 @@ def test_three_d_keeps_transformed_z():
     assert (x, y) == pytest.approx((100.0, 36.0)) and z != 10.0
 
 
-def test_deep_collections_raise_recursion_error():
+def nested_collection(depth):
     geometry = {"type": "Point", "coordinates": [100.0, 36.0]}
-    for _ in range(100_000):
+    for _ in range(depth):
         geometry = {"type": "GeometryCollection", "geometries": [geometry]}
-    with pytest.raises(RecursionError):
-        HELPER.project(geometry)
+    return geometry
+
+
+def depth_of_result(result):
+    depth = 0
+    while "geometries" in result:
+        result, depth = result["geometries"][0], depth + 1
+    return depth
+
+
+class Forwarding(ProjectionHelper):
+    """Every member of a collection reaches this override first."""
+
+    calls = 0
+
+    def project(self, geometry):
+        Forwarding.calls += 1
+        return super().project(geometry)
+
+
+def in_small_thread(fn):
+    """fn() in a thread with a 256 KB stack: its result or its exception."""
+    outcome = []
+
+    def run():
+        try:
+            outcome.append(fn())
+        except BaseException as e:  # noqa: BLE001 - handed to the test
+            outcome.append(e)
+
+    previous = threading.stack_size(256 * 1024)
+    try:
+        thread = threading.Thread(target=run)
+        thread.start()
+        thread.join()
+    finally:
+        threading.stack_size(previous)
+    return outcome[0]
+
+
+@pytest.mark.parametrize("cls", [ProjectionHelper, Forwarding])
+def test_deep_collections_raise_recursion_error_in_a_small_stack(cls):
+    helper = cls(targetProjection=GK99)
+    assert depth_of_result(in_small_thread(lambda: helper.project(nested_collection(100)))) == 100
+    for depth in (1_000, 100_000):
+        error = in_small_thread(lambda: helper.project(nested_collection(depth)))
+        assert type(error) is RecursionError or (cls is ProjectionHelper and depth_of_result(error) == depth)
+
+
+def test_collection_members_go_through_the_instances_project():
+    Forwarding.calls = 0
+    helper = Forwarding(targetProjection=GK99)
+    assert depth_of_result(helper.project(nested_collection(5))) == 5 and Forwarding.calls == 6
+    seen = []
+    plain = ProjectionHelper(targetProjection=GK99)
+    plain.project = lambda geometry: seen.append(geometry) or "member"
+    collection = nested_collection(1)
+    assert ProjectionHelper.project(plain, collection) == {"type": "GeometryCollection", "geometries": ["member"]}
+    assert seen == collection["geometries"]
 
 
 # ---- coordinate-system text that would open files or URLs ----------------------

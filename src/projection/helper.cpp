@@ -11,6 +11,7 @@
 #include "module/pytext.h"
 #include "projection/common.h"
 #include "projection/crs_text.h"
+#include "projection/stack_room.h"
 #include "projection/vertex_batch.h"
 #include "projection/vertex_transform.h"
 #include "module/own_method.h"
@@ -194,6 +195,8 @@ Ref item_or_null(PyObject* dict, PyObject* key) {
     return Ref::newref(v);
 }
 
+constexpr std::size_t kStackRoom = 64 * 1024;
+
 // A GeometryCollection being projected: its members, the results so far.
 struct Collection {
     Ref type, members, out;
@@ -278,6 +281,12 @@ Ref member_of_collection(PyObject* self, PyObject* member, Collections& collecti
 
 PyObject* project(Args& a) {
     PyObject* self = a.self;
+    // What one level below may still need: a call through Python back into
+    // this body, or GDAL transforming a geometry.
+    if (stack_room_below(kStackRoom)) {
+        PyErr_SetString(PyExc_RecursionError, "maximum recursion depth exceeded in ProjectionHelper.project");
+        throw PyErrorSet{};
+    }
     Collections collections;
     Ref result = project_one(self, a.obj[0], collections);
     while (!collections.empty()) {
