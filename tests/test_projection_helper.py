@@ -602,3 +602,20 @@ def test_many_failures_in_one_geometry_match_reference(name):
         for geometry in (line(*([[nan, 36.0]] * 30)), line([100.0, 36.0], [nan, 5.0]), line(*([[1e3, 1e3]] * 30)),
                          line([100.0, 36.0], [-60.0, 95.0]), line([100.0, 36.0], [nan, nan, nan, nan])):
             assert_matches_reference(pair, geometry)
+
+
+@pytest.mark.parametrize("bad, tuple_at", [
+    ((), None), ((3000,), None), ((100, 4000), 4500), ((2050,), 2100), ((2047, 2048), None), ((), 2048),
+    ((4100,), 4096), ((6000,), None),
+])
+def test_long_lines_match_reference(bad, tuple_at):
+    # Lines longer than the chunks in which vertices go to GDAL, failing or
+    # breaking off on either side of a chunk's end.
+    pair = twins("mercator")
+    vertices = [[100.0 + i * 1e-4, 36.0, 5.0][:2 + i % 2] for i in range(6001)]
+    for i in bad:
+        vertices[i] = [10.0, 91.0]
+    if tuple_at is not None:
+        vertices[tuple_at] = tuple(vertices[tuple_at])
+    assert_matches_reference(pair, line(*vertices))
+    assert_matches_reference(pair, {"type": "MultiLineString", "coordinates": [vertices[:3000], vertices[3000:]]})

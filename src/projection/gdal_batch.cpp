@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace gdal_batch {
 
@@ -32,9 +33,15 @@ bool same_library(const void* handle) {
     if (!handle) return false;
     // A C++ object's first word points to its class's table of virtual
     // functions, which lies in the library that made the object.
+    // Finding the library of an address is slow; the tables found in ours
+    // are remembered (one per class of transformer, a handful at most).
     const void* table = *static_cast<const void* const*>(handle);
-    const void* ours = image_of(reinterpret_cast<const void*>(&OCTTransform4DWithErrorCodes));
-    return ours && image_of(table) == ours;
+    static const void* const ours = image_of(reinterpret_cast<const void*>(&OCTTransform4DWithErrorCodes));
+    static std::vector<const void*> known;
+    if (std::find(known.begin(), known.end(), table) != known.end()) return true;
+    if (!ours || image_of(table) != ours) return false;
+    known.push_back(table);
+    return true;
 }
 
 void* copy(void* handle) {

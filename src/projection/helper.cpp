@@ -126,28 +126,21 @@ PyObject* helperInit(Args& a) {
 
 namespace {
 
-// A new list of f(item) over any iterable (lists and tuples by position).
+// New nested lists of the shape of `c`, `depth` levels above its vertices,
+// holding vertex(v, list, i) for each vertex v that lands at list[i]. Lists
+// and tuples are read in place, by position; anything else is iterated into
+// a list, which raises the host's own TypeError for a non-iterable.
 template <class F>
-Ref map_items(PyObject* container, F&& f) {
-    // Lists and tuples are read in place; anything else is iterated into a
-    // list, which raises the host's own TypeError for a non-iterable.
-    Ref seq = PyList_Check(container) || PyTuple_Check(container) ? Ref::newref(container)
-                                                                  : take(PySequence_List(container));
+Ref nested(PyObject* c, int depth, F& vertex, PyObject* list, Py_ssize_t i) {
+    if (depth == 0) return vertex(c, list, i);
+    Ref seq = PyList_Check(c) || PyTuple_Check(c) ? Ref::newref(c) : take(PySequence_List(c));
     Ref out = take(PyList_New(0));
-    for (Py_ssize_t i = 0; i < PySequence_Fast_GET_SIZE(seq.get()); ++i) {
-        Ref item = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), i));
-        Ref mapped = f(item.get());
+    for (Py_ssize_t k = 0; k < PySequence_Fast_GET_SIZE(seq.get()); ++k) {
+        Ref item = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), k));
+        Ref mapped = nested(item.get(), depth - 1, vertex, out.get(), PyList_GET_SIZE(out.get()));
         require(PyList_Append(out.get(), mapped.get()));
     }
     return out;
-}
-
-// New nested lists of the shape of `c`, `depth` levels above its vertices,
-// with vertex(v) in place of each vertex.
-template <class F>
-Ref nested(PyObject* c, int depth, F& vertex) {
-    if (depth == 0) return vertex(c);
-    return map_items(c, [&](PyObject* item) { return nested(item, depth - 1, vertex); });
 }
 
 bool type_is(PyObject* type, PyObject* name) { return require(PyObject_RichCompareBool(type, name, Py_EQ)) == 1; }
@@ -163,23 +156,26 @@ Ref transformed_coordinates(const Transform& t, PyObject* type, PyObject* c) {
     const int depth = geometry::walk::depth_of(type);
     if (depth < 0) invalid_geometry();
     void* handle = batch_handle(t.transformer());
+    // The coordinates are built inside a holder, so that even a Point's
+    // vertex has a list and a place to be put in.
+    Ref holder = take(PyList_New(0));
     if (!handle) {
-        auto alone = [&](PyObject* v) { return transform_point(t, v); };
-        return nested(c, depth, alone);
+        auto alone = [&](PyObject* v, PyObject*, Py_ssize_t) { return transform_point(t, v); };
+        return nested(c, depth, alone, holder.get(), 0);
     }
     VertexBatch batch(t, handle);
-    auto gather = [&](PyObject* v) { return batch.add(v); };
-    Ref out;
+    auto gather = [&](PyObject* v, PyObject* list, Py_ssize_t i) { return batch.add(v, list, i); };
     try {
-        out = nested(c, depth, gather);
+        Ref out = nested(c, depth, gather, holder.get(), 0);
+        require(PyList_Append(holder.get(), out.get()));
     } catch (const PyErrorSet&) {
         Ref error = Ref::steal(PyErr_GetRaisedException());
-        batch.finish();
+        batch.finish(false);
         PyErr_SetRaisedException(error.release());
         throw;
     }
-    batch.finish();
-    return out;
+    batch.finish(true);
+    return Ref::newref(PyList_GET_ITEM(holder.get(), 0));
 }
 
 Ref result_dict(PyObject* type, PyObject* key, PyObject* value) {

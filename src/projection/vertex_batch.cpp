@@ -148,17 +148,19 @@ bool VertexBatch::ordinate(PyObject* value, PyObject* scale, double& out) {
 // the missing ones, a longer one in the 4-D form with its fourth ordinate as
 // the epoch. Lengths are read again after every call that may reach back
 // into Python.
-Ref VertexBatch::add(PyObject* xyzm) {
+Ref VertexBatch::add(PyObject* xyzm, PyObject* list, Py_ssize_t i) {
+    // A full chunk goes first: every place it fills holds its None by now.
+    if (vertices_.size() == kChunk) finish(true);
     require_vertex(xyzm);
     Ref source = Ref::newref(xyzm);
     const Py_ssize_t n = PyList_GET_SIZE(xyzm);
     const bool fourD = n >= 4;
     double c[4] = {0.0, 0.0, 0.0, 0.0};
     bool usable = true;
-    for (Py_ssize_t i = 0; i < n && i < 4; ++i) {
-        if (i >= PyList_GET_SIZE(source.get())) break;
-        Ref value = Ref::newref(PyList_GET_ITEM(source.get(), i));
-        usable = ordinate(value.get(), i < 2 ? t_.source_scale() : nullptr, c[i]) && usable;
+    for (Py_ssize_t k = 0; k < n && k < 4; ++k) {
+        if (k >= PyList_GET_SIZE(source.get())) break;
+        Ref value = Ref::newref(PyList_GET_ITEM(source.get(), k));
+        usable = ordinate(value.get(), k < 2 ? t_.source_scale() : nullptr, c[k]) && usable;
     }
     Py_ssize_t at = -1;
     if (usable) {
@@ -169,9 +171,16 @@ Ref VertexBatch::add(PyObject* xyzm) {
         g.z.push_back(c[2]);
         if (fourD) g.t.push_back(c[3]);
     }
-    Ref result = take(PyList_New(n));
-    vertices_.push_back({std::move(source), result, n, at, fourD});
-    return result;
+    vertices_.push_back({std::move(source), list, i, n, at, fourD});
+    return Ref::newref(Py_None);
+}
+
+void VertexBatch::Group::clear() {
+    x.clear();
+    y.clear();
+    z.clear();
+    t.clear();
+    codes.clear();
 }
 
 void VertexBatch::Group::transform(void* handle, bool fourD) {
@@ -180,28 +189,36 @@ void VertexBatch::Group::transform(void* handle, bool fourD) {
                                           codes.data());
 }
 
-void VertexBatch::finish() {
+void VertexBatch::finish(bool deliver) {
+    // Whatever happens below, these vertices are done with: an error raised
+    // for one of them is the error of the whole walk.
+    struct Done {
+        VertexBatch& b;
+        ~Done() {
+            b.vertices_.clear();
+            b.three_.clear();
+            b.four_.clear();
+        }
+    } done{*this};
     three_.transform(handle_, false);
     four_.transform(handle_, true);
-    for (const Vertex& v : vertices_) {
+    for (Vertex& v : vertices_) {
         const Group& g = v.fourD ? four_ : three_;
-        if (v.at >= 0 && g.codes[static_cast<std::size_t>(v.at)] == 0) {
-            fill(v);
-        } else {
-            Ref alone = transform_point(t_, v.source.get());
-            require(PyList_SetSlice(v.result.get(), 0, PY_SSIZE_T_MAX, alone.get()));
-        }
+        Ref out = v.at >= 0 && g.codes[static_cast<std::size_t>(v.at)] == 0 ? result(v)
+                                                                          : transform_point(t_, v.source.get());
+        if (deliver) require(PyList_SetItem(v.list, v.i, out.release()));
     }
 }
 
 // The vertex keeps as many transformed values as it has ordinates (three or
 // four come back), then its ordinates after the fourth as they stand in its
 // list now; x and y are scaled out of the target units.
-void VertexBatch::fill(const Vertex& v) {
+Ref VertexBatch::result(const Vertex& v) {
     const Group& g = v.fourD ? four_ : three_;
     const auto at = static_cast<std::size_t>(v.at);
     const double values[4] = {g.x[at], g.y[at], g.z[at], v.fourD ? g.t[at] : 0.0};
-    PyObject* list = v.result.get();
+    Ref out = take(PyList_New(v.n));
+    PyObject* list = out.get();
     const Py_ssize_t kept = v.fourD ? 4 : v.n;
     for (Py_ssize_t i = 0; i < kept; ++i) PyList_SET_ITEM(list, i, require(PyFloat_FromDouble(values[i])));
     Py_ssize_t size = kept;
@@ -209,6 +226,7 @@ void VertexBatch::fill(const Vertex& v) {
         PyList_SET_ITEM(list, size++, Py_NewRef(PyList_GET_ITEM(v.source.get(), i)));
     if (size < v.n) require(PyList_SetSlice(list, size, v.n, nullptr));
     divide_xy(list, size < 2 ? size : 2);
+    return out;
 }
 
 // The target scale is read even for a vertex without x and y, as the route
