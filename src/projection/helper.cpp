@@ -148,8 +148,8 @@ bool type_is(PyObject* type, PyObject* name) { return require(PyObject_RichCompa
 [[noreturn]] void invalid_geometry() { msg::invalid("geometry"); }
 
 // The new coordinates. With a transformer that takes batches, the vertices
-// are gathered on the way and go to GDAL together at the end. An error met
-// on the way (a vertex that is no list, a container that cannot be iterated)
+// are gathered on the way and go to GDAL a chunk at a time. An error met on
+// the way (a vertex that is no list, a container that cannot be iterated)
 // belongs after every vertex before it: those are transformed first, and the
 // first of them that fails is reported instead.
 Ref transformed_coordinates(const Transform& t, PyObject* type, PyObject* c) {
