@@ -180,14 +180,3 @@ Ref sun_coords_objects(PyObject* cls, PyObject* d) {
 }
 
 }  // namespace astronomy
-
-namespace astronomy {
-
-int init(PyObject*) {
-    return guarded(-1, [] {
-        datetime_init();
-        return 0;
-    });
-}
-
-}  // namespace astronomy

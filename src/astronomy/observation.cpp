@@ -79,12 +79,13 @@ void test_place(double v, int bound, const char* param) {
 }
 
 Observation observe(Args& a, bool test_elevation) {
-    Observation o{a.num[0], a.num[1], a.num[2]};
+    namespace P = param::observation;
+    Observation o{a.num[P::longitude], a.num[P::latitude], a.num[P::elevation]};
     test_place(o.longitude, 180, "longitude");
     test_place(o.latitude, 90, "latitude");
     if (test_elevation) test_place(o.elevation, 10000, "elevation");
     Ref now = utc_now();
-    for (int i = 0; i < 6; ++i) o.fields[i] = settle(a.obj[3 + i], kFields[i], now.get());
+    for (int i = 0; i < 6; ++i) o.fields[i] = settle(a.obj[P::year + i], kFields[i], now.get());
     o.input = input_datetime(o.fields);
     Ref tz = module::global(names::tz);
     Ref local = take(PyObject_CallMethodNoArgs(tz.get(), names::tzlocal));

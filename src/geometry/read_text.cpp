@@ -7,6 +7,7 @@
 // member text as a new str, as it would from any other caller.
 #include "module/messages.h"
 #include "geometry/decoding.h"
+#include "geometry/shapely_bridge.h"
 #include "geometry/json_numbers.h"
 #include "geometry/text_scan.h"
 #include "module/bodies.h"
@@ -296,7 +297,7 @@ private:
         Ref shapely = module::global(names::shapely);
         PyObject* args[] = {shapely.get(), hex.get()};
         Ref geometry = take(PyObject_VectorcallMethod(names::from_wkb, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
-        return call_from_shapely(cls, geometry.get());
+        return from_shapely(cls, geometry.get());
     }
 
     PyObject* text_;

@@ -15,12 +15,9 @@ PyObject* scale_numbers[sheet::kScales] = {};
 
 }  // namespace
 
-int init(PyObject*) {
-    return guarded(-1, [&] {
-        for (int k = 0; k < sheet::kScales; ++k)
-            if (!scale_numbers[k]) scale_numbers[k] = require(PyLong_FromLongLong(sheet::kTable[k].denominator));
-        return 0;
-    });
+void make_scale_numbers() {
+    for (int k = 0; k < sheet::kScales; ++k)
+        if (!scale_numbers[k]) scale_numbers[k] = require(PyLong_FromLongLong(sheet::kTable[k].denominator));
 }
 
 Ref method_of(PyObject* cls, PyObject* name) { return take(PyObject_GetAttr(cls, name)); }

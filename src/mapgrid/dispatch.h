@@ -54,6 +54,8 @@ Ref text_obj(Text t);
 
 // New dictionaries of the results.
 Ref int_obj(long long v);
+// The integer objects of the scale denominators; once, at start-up.
+void make_scale_numbers();
 // The integer object of a scale denominator of the table, made once.
 Ref scale_number(long long denominator);
 Ref boundary_dict(PyObject* north, PyObject* south, PyObject* west, PyObject* east);

@@ -1,5 +1,7 @@
 #include "module/own_method.h"
 
+#include "module/function.h"
+
 #include <cstdint>
 #include <unordered_map>
 
@@ -7,8 +9,12 @@ namespace {
 
 // Strong references, kept for the life of the process: an entry deleted from
 // its class must not be mistaken for a new object at the same address.
-std::unordered_map<Body, PyObject*>& registry() {
-    static auto* entries = new std::unordered_map<Body, PyObject*>();
+struct Own {
+    PyObject* entry;
+    FunctionObject* function;
+};
+std::unordered_map<Body, Own>& registry() {
+    static auto* entries = new std::unordered_map<Body, Own>();
     return *entries;
 }
 
@@ -30,7 +36,7 @@ bool lookup_is_own(PyObject* cls, PyObject* name, Body body) {
     }
     auto it = registry().find(body);
     if (it == registry().end()) return false;
-    return _PyType_Lookup(reinterpret_cast<PyTypeObject*>(cls), name) == it->second;
+    return _PyType_Lookup(reinterpret_cast<PyTypeObject*>(cls), name) == it->second.entry;
 }
 
 // Answers for classes of the plain metaclass, valid while the class keeps its
@@ -53,9 +59,26 @@ Answer& slot_for(PyTypeObject* type, PyObject* name) {
 
 }  // namespace
 
-void register_own_method(Body body, PyObject* entry) {
-    PyObject*& slot = registry()[body];
-    if (!slot) slot = Py_NewRef(entry);
+void register_own_method(Body body, PyObject* entry, PyObject* function) {
+    Own& slot = registry()[body];
+    if (slot.entry) return;
+    slot.entry = Py_NewRef(entry);
+    slot.function = reinterpret_cast<FunctionObject*>(Py_NewRef(function));
+}
+
+Ref call_through(PyObject* cls, PyObject* name, Body body, std::initializer_list<PyObject*> args) {
+    constexpr std::size_t kMax = kMaxParams + 1;
+    PyObject* v[kMax];
+    std::size_t n = 0;
+    v[n++] = cls;
+    for (PyObject* arg : args)
+        if (n < kMax) v[n++] = arg;
+    if (reaches_own(cls, name, body)) {
+        FunctionObject* f = registry()[body].function;
+        const std::size_t skip = f->implicit ? 0 : 1;  // a static method takes no cls
+        return take(function_call(f, v + skip, static_cast<Py_ssize_t>(n - skip), nullptr));
+    }
+    return take(PyObject_VectorcallMethod(name, v, n | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
 }
 
 bool reaches_own(PyObject* cls, PyObject* name, Body body) {

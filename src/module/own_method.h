@@ -15,14 +15,24 @@
 #pragma once
 #include "module/method.h"
 
+#include <initializer_list>
+
 // Records the class-namespace entry (classmethod, staticmethod or bare
-// function) made for `body`; once per method, at start-up.
-void register_own_method(Body body, PyObject* entry);
+// function) made for `body` and the method object it wraps; once per
+// method, at start-up.
+void register_own_method(Body body, PyObject* entry, PyObject* function);
 
 // True when looking `name` up on `cls` finds the entry made for `body`: `cls`
 // is a class whose metaclass does not change attribute access, and neither
 // the class, a base in between, nor the metaclass redefines the name.
 bool reaches_own(PyObject* cls, PyObject* name, Body body);
+
+// `cls.<name>(*args)` for a class or static method, by position: when cls still reaches
+// the module's own method the method object is called directly (the same
+// binding, checks, body and result test as the call through Python, without
+// the attribute lookup and the bound method); otherwise as Python calls it.
+// `args` excludes cls. Returns a new reference.
+Ref call_through(PyObject* cls, PyObject* name, Body body, std::initializer_list<PyObject*> args);
 
 // What the class namespaces along the MRO of `cls` hold under `name`
 // (borrowed), found without running Python code; nullptr when absent or when

@@ -19,16 +19,6 @@ PyObject* k6 = nullptr;
 PyObject* kw_zone = nullptr;
 }  // namespace consts
 
-int init(PyObject*) {
-    return guarded<int>(-1, [] {
-        if (!consts::k1984) consts::k1984 = require(PyLong_FromLong(1984));
-        if (!consts::k2000) consts::k2000 = require(PyLong_FromLong(2000));
-        if (!consts::k6) consts::k6 = require(PyLong_FromLong(6));
-        if (!consts::kw_zone) consts::kw_zone = require(PyTuple_Pack(2, names::longitude, names::zoneCode));
-        return 0;
-    });
-}
-
 Ref datum_record(PyObject* cls, PyObject* code) {
     Ref table = take(PyObject_GetAttr(cls, names::datum));
     return take(PyObject_GetItem(table.get(), code));

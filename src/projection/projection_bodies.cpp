@@ -19,8 +19,9 @@ namespace projection {
 
 namespace {
 
-// Parameter positions of albers/lambert.
-enum Conic { kLon, kLat, kMeridian, kOrigin, kParallel1, kParallel2, kX, kY, kCrs };
+namespace C = param::conic;  // albers and lambert
+namespace G = param::gaussKruger;
+namespace W = param::webMercator;
 
 // The forward pair if both geographic values are given, the inverse pair
 // if both plane values are given (forward first), else "Invalid parameter.".
@@ -28,7 +29,7 @@ struct Direction {
     bool forward;
     double p, q;
 };
-Direction choose(Args& a, int lon, int lat, int x, int y) {
+Direction choose(Args& a, std::size_t lon, std::size_t lat, std::size_t x, std::size_t y) {
     auto L = optional_float(a.obj[lon]), B = optional_float(a.obj[lat]);
     if (L && B) return {true, *L, *B};
     auto X = optional_float(a.obj[x]), Y = optional_float(a.obj[y]);
@@ -43,11 +44,11 @@ void check_geographic(double longitude, double latitude) {
 
 // crs membership and the ranges of the four cone parameters.
 void check_cone(Args& a) {
-    if (!datum_has(a.self, a.obj[kCrs])) msg::invalid("crs");
-    check_range("centralMeridian", a.num[kMeridian], 180);
-    check_range("originLatitude", a.num[kOrigin], 90);
-    check_range("parallel1", a.num[kParallel1], 90);
-    check_range("parallel2", a.num[kParallel2], 90);
+    if (!datum_has(a.self, a.obj[C::crs])) msg::invalid("crs");
+    check_range("centralMeridian", a.num[C::centralMeridian], 180);
+    check_range("originLatitude", a.num[C::originLatitude], 90);
+    check_range("parallel1", a.num[C::parallel1], 90);
+    check_range("parallel2", a.num[C::parallel2], 90);
 }
 
 // Gauss-Krüger central meridian when none is passed: cls.centralMeridian
@@ -66,8 +67,8 @@ double meridian_of(PyObject* cls, PyObject* longitude) {
 }
 
 PyObject* gauss_forward(Args& a, const gk::Series& s, double radius, double longitude, double latitude) {
-    std::optional<double> given = optional_float(a.obj[0]);
-    const double cm = given ? *given : meridian_of(a.self, a.obj[3]);
+    std::optional<double> given = optional_float(a.obj[G::centralMeridian]);
+    const double cm = given ? *given : meridian_of(a.self, a.obj[G::longitude]);
     check_floorable(longitude);
     const double zone = gk::forward_zone(longitude);
     check_range("centralMeridian", cm, 180);
@@ -87,7 +88,7 @@ PyObject* gauss_forward(Args& a, const gk::Series& s, double radius, double long
 }
 
 PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, double y) {
-    std::optional<double> given = optional_float(a.obj[0]);
+    std::optional<double> given = optional_float(a.obj[G::centralMeridian]);
     check_floorable(y > 0 ? y : 0.0);
     gk::ZoneReading r = gk::read_zone(y);
     double cm;
@@ -109,7 +110,7 @@ PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, d
 PyObject* webMercator(Args& a) {
     Ref record = datum_record(a.self, consts::k1984);
     const double radius = record_number(record.get(), names::a);
-    Direction d = choose(a, 0, 1, 2, 3);
+    Direction d = choose(a, W::longitude, W::latitude, W::x, W::y);
     webmerc::Pair r;
     if (d.forward) {
         check_geographic(d.p, d.q);
@@ -121,47 +122,47 @@ PyObject* webMercator(Args& a) {
 }
 
 PyObject* gaussKruger(Args& a) {
-    const std::optional<long long> crs = ints::exact(a.obj[5]);
+    const std::optional<long long> crs = ints::exact(a.obj[G::crs]);
     const gk::Series* s = crs ? gk::series_for(*crs) : nullptr;
     if (!s) msg::invalid("crs");
-    Ref record = datum_record(a.self, a.obj[5]);
+    Ref record = datum_record(a.self, a.obj[G::crs]);
     const double radius = record_number(record.get(), names::a);
-    auto X = optional_float(a.obj[1]), Y = optional_float(a.obj[2]);
+    auto X = optional_float(a.obj[G::x]), Y = optional_float(a.obj[G::y]);
     if (X && Y) return gauss_inverse(a, *s, radius, *X, *Y);
-    auto L = optional_float(a.obj[3]), B = optional_float(a.obj[4]);
+    auto L = optional_float(a.obj[G::longitude]), B = optional_float(a.obj[G::latitude]);
     if (L && B) return gauss_forward(a, *s, radius, *L, *B);
     msg::invalid();
 }
 
 PyObject* albers(Args& a) {
     check_cone(a);
-    albers::Cone k = albers::cone(a.num[kOrigin], a.num[kParallel1], a.num[kParallel2]);
-    Direction d = choose(a, kLon, kLat, kX, kY);
-    Ref record = datum_record(a.self, a.obj[kCrs]);
+    albers::Cone k = albers::cone(a.num[C::originLatitude], a.num[C::parallel1], a.num[C::parallel2]);
+    Direction d = choose(a, C::longitude, C::latitude, C::x, C::y);
+    Ref record = datum_record(a.self, a.obj[C::crs]);
     const double radius = record_number(record.get(), names::a);
     albers::Pair r;
     if (d.forward) {
         check_geographic(d.p, d.q);
-        r = albers::forward(k, radius, a.num[kMeridian], d.p, d.q);
+        r = albers::forward(k, radius, a.num[C::centralMeridian], d.p, d.q);
     } else {
-        r = albers::inverse(k, radius, a.num[kMeridian], d.p, d.q);
+        r = albers::inverse(k, radius, a.num[C::centralMeridian], d.p, d.q);
     }
     return float_pair(r.first, r.second);
 }
 
 PyObject* lambert(Args& a) {
     check_cone(a);
-    Ref record = datum_record(a.self, a.obj[kCrs]);
+    Ref record = datum_record(a.self, a.obj[C::crs]);
     const double radius = record_number(record.get(), names::a);
     const double flattening = record_number(record.get(), names::f);
-    lambert::Cone k = lambert::cone(radius, flattening, a.num[kOrigin], a.num[kParallel1], a.num[kParallel2]);
-    Direction d = choose(a, kLon, kLat, kX, kY);
+    lambert::Cone k = lambert::cone(radius, flattening, a.num[C::originLatitude], a.num[C::parallel1], a.num[C::parallel2]);
+    Direction d = choose(a, C::longitude, C::latitude, C::x, C::y);
     lambert::Pair r;
     if (d.forward) {
         check_geographic(d.p, d.q);
-        r = lambert::forward(k, a.num[kMeridian], d.p, d.q);
+        r = lambert::forward(k, a.num[C::centralMeridian], d.p, d.q);
     } else {
-        r = lambert::inverse(k, a.num[kMeridian], d.p, d.q);
+        r = lambert::inverse(k, a.num[C::centralMeridian], d.p, d.q);
     }
     return float_pair(r.first, r.second);
 }

@@ -37,7 +37,10 @@ Ref zone_through_class(PyObject* cls, PyObject* longitude, PyObject* zoneCode) {
 
 }  // namespace
 
-PyObject* zone(Args& a) { return zone_of(a.num[0], a.obj[1]).release(); }
+PyObject* zone(Args& a) {
+    namespace P = param::zone;
+    return zone_of(a.num[P::longitude], a.obj[P::zoneCode]).release();
+}
 
 Ref central_meridian(PyObject* cls, PyObject* longitude, PyObject* zone_arg, PyObject* zoneCode) {
     Ref zone = Ref::newref(zone_arg);
@@ -51,6 +54,9 @@ Ref central_meridian(PyObject* cls, PyObject* longitude, PyObject* zone_arg, PyO
     return take(PyFloat_FromDouble(zones::meridian6(*z)));
 }
 
-PyObject* centralMeridian(Args& a) { return central_meridian(a.self, a.obj[0], a.obj[1], a.obj[2]).release(); }
+PyObject* centralMeridian(Args& a) {
+    namespace P = param::centralMeridian;
+    return central_meridian(a.self, a.obj[P::longitude], a.obj[P::zone], a.obj[P::zoneCode]).release();
+}
 
 }  // namespace projection

@@ -63,18 +63,19 @@ Ref as_lists(PyObject* value) {
 }  // namespace
 
 PyObject* fromShapely(Args& a) {
-    Ref text = call_package(names::shapely, names::to_geojson, a.obj[0]);
+    Ref text = call_package(names::shapely, names::to_geojson, a.obj[param::fromShapely::geometry]);
     return decoding::json_loads(text.get()).release();
 }
 
 PyObject* fromOgr(Args& a) {
-    Ref text = take(PyObject_CallMethodNoArgs(a.obj[0], names::ExportToJson));
+    Ref text = take(PyObject_CallMethodNoArgs(a.obj[param::fromOgr::geometry], names::ExportToJson));
     return decoding::json_loads(text.get()).release();
 }
 
 // Text is parsed here with the safe parser; pygml takes the element.
 PyObject* fromGml(Args& a) {
-    Ref source = PyUnicode_Check(a.obj[0]) ? decoding::parse_xml(a.obj[0]) : Ref::newref(a.obj[0]);
+    PyObject* geometry = a.obj[param::fromXml::geometry];
+    Ref source = PyUnicode_Check(geometry) ? decoding::parse_xml(geometry) : Ref::newref(geometry);
     Ref parsed = call_package(names::pygml, names::parse, source.get());
     Ref result = take(PyObject_GetAttr(parsed.get(), names::dunder_geo_interface));
     Ref coords = take(PyObject_GetItem(result.get(), names::coordinates));

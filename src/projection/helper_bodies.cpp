@@ -100,10 +100,11 @@ Ref positive_scale(PyObject* scale) {
 PyObject* helperInit(Args& a) {
     PyObject* self = a.self;
     Ref epsg4326 = take(PyLong_FromLong(4326));
-    PyObject* source = a.obj[0] == Py_None ? epsg4326.get() : a.obj[0];
-    PyObject* target = a.obj[1] == Py_None ? epsg4326.get() : a.obj[1];
-    Ref sourceScale = positive_scale(a.obj[2]);
-    Ref targetScale = positive_scale(a.obj[3]);
+    namespace P = param::init;
+    PyObject* source = a.obj[P::sourceProjection] == Py_None ? epsg4326.get() : a.obj[P::sourceProjection];
+    PyObject* target = a.obj[P::targetProjection] == Py_None ? epsg4326.get() : a.obj[P::targetProjection];
+    Ref sourceScale = positive_scale(a.obj[P::sourceScale]);
+    Ref targetScale = positive_scale(a.obj[P::targetScale]);
     set_attr(self, names::helper_sourceScale, sourceScale.get());
     set_attr(self, names::helper_targetScale, targetScale.get());
     set_attr(self, names::sourceProjection, Py_None);
@@ -284,7 +285,7 @@ PyObject* project(Args& a) {
         throw PyErrorSet{};
     }
     Collections collections;
-    Ref result = project_one(self, a.obj[0], collections);
+    Ref result = project_one(self, a.obj[param::project::geometry], collections);
     while (!collections.empty()) {
         Collection& c = collections.top();
         Ref done;

@@ -4,6 +4,7 @@
 #include "module/ints.h"
 #include "module/messages.h"
 #include "geometry/decoding.h"
+#include "geometry/shapely_bridge.h"
 #include "module/bodies.h"
 #include "module/own_method.h"
 #include "module/globals.h"
@@ -107,7 +108,7 @@ Ref other_input(PyObject* cls, PyObject* obj) {
     Ref name = take(PyType_GetName(Py_TYPE(obj)));
     if (!is_geometry_type_name(name.get()))
         raise_exception("[%U] is not a valid type in [coordinates] parameter.", name.get());
-    Ref dict = call_from_shapely(cls, obj);
+    Ref dict = from_shapely(cls, obj);
     return call_loads(cls, dict.get());
 }
 
@@ -126,11 +127,6 @@ Ref call_loads(PyObject* cls, PyObject* obj) {
     if (reaches_own(cls, names::loads, &geometry::loads)) return loads(cls, obj, minus_one());
     Ref method = take(PyObject_GetAttr(cls, names::loads));
     return take(PyObject_CallOneArg(method.get(), obj));
-}
-
-Ref call_from_shapely(PyObject* cls, PyObject* obj) {
-    PyObject* args[] = {cls, obj};
-    return take(PyObject_VectorcallMethod(names::fromShapely, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
 }
 
 Ref json_loads(PyObject* text) {
@@ -168,6 +164,9 @@ PyObject* minus_one() {
 
 }  // namespace decoding
 
-PyObject* loads(Args& a) { return decoding::loads(a.self, a.obj[0], a.obj[1]).release(); }
+PyObject* loads(Args& a) {
+    namespace P = param::loads;
+    return decoding::loads(a.self, a.obj[P::coordinates], a.obj[P::code]).release();
+}
 
 }  // namespace geometry

@@ -83,8 +83,9 @@ PyObject* from_text(PyObject* dms, PyObject* digit) {
 }  // namespace
 
 PyObject* angle(Args& a) {
-    if (a.obj[0] != Py_None) return to_text(a.obj[0], a.obj[2]);
-    if (a.obj[1] != Py_None) return from_text(a.obj[1], a.obj[2]);
+    namespace P = param::angle;
+    if (a.obj[P::deg] != Py_None) return to_text(a.obj[P::deg], a.obj[P::digit]);
+    if (a.obj[P::dms] != Py_None) return from_text(a.obj[P::dms], a.obj[P::digit]);
     msg::invalid();
 }
 

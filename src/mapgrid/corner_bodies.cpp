@@ -56,7 +56,7 @@ sheet::Corner corner_call(PyObject* cls, Text part) {
 }
 
 PyObject* corner1000000(Args& a) {
-    PyObject* code = a.obj[0];
+    PyObject* code = a.obj[param::code::code];
     if (static_cast<std::size_t>(PyUnicode_GET_LENGTH(code)) > kMaxCode) msg::invalid("code");
     char32_t buffer[kMaxCode];
     sheet::Corner c = corner_rule(a.self, read_code(code, buffer));

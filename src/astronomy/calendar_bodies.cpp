@@ -151,10 +151,14 @@ Ref own::JulianToUTC(double jd) {
 }
 
 PyObject* UTCtoJulian(Args& a) {
-    Fields f{{}, {Ref::newref(a.obj[1]), Ref::newref(a.obj[2]), Ref::newref(a.obj[3]), Ref::newref(a.obj[4])}, a.num[5]};
-    return float_obj(julian_of(a.obj[0], std::move(f))).release();
+    namespace P = param::UTCtoJulian;
+    Fields f{{},
+             {Ref::newref(a.obj[P::month]), Ref::newref(a.obj[P::day]), Ref::newref(a.obj[P::hour]),
+              Ref::newref(a.obj[P::minute])},
+             a.num[P::second]};
+    return float_obj(julian_of(a.obj[P::year], std::move(f))).release();
 }
 
-PyObject* JulianToUTC(Args& a) { return own::JulianToUTC(a.num[0]).release(); }
+PyObject* JulianToUTC(Args& a) { return own::JulianToUTC(a.num[param::JulianToUTC::julian]).release(); }
 
 }  // namespace astronomy

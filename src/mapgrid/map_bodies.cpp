@@ -129,9 +129,10 @@ Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scal
 }  // namespace
 
 PyObject* map(Args& a) {
-    PyObject* scale_obj = a.obj[2];
+    namespace P = param::map;
+    PyObject* scale_obj = a.obj[P::scale];
     const long long scale = ints::exact(scale_obj).value_or(0);  // beyond every scale of the chain: 0
-    Sheet s = map_sheet(a.self, a.num[0], a.num[1], scale, scale_obj);
+    Sheet s = map_sheet(a.self, a.num[P::longitude], a.num[P::latitude], scale, scale_obj);
     Ref d = take(PyDict_New());
     require(PyDict_SetItem(d.get(), names::new_, text_obj(s.new_).get()));
     require(PyDict_SetItem(d.get(), names::old, text_obj(s.old).get()));

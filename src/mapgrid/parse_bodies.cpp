@@ -193,7 +193,7 @@ Ref parse_code(PyObject* cls, Text code) {
 }  // namespace
 
 PyObject* parse(Args& a) {
-    PyObject* code = a.obj[0];
+    PyObject* code = a.obj[param::code::code];
     if (static_cast<std::size_t>(PyUnicode_GET_LENGTH(code)) > kMaxCode)
         msg::unrecognised("code");
     char32_t buffer[kMaxCode];

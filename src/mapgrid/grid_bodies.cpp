@@ -148,9 +148,11 @@ private:
 }  // namespace
 
 PyObject* grid(Args& a) {
-    const long long zoom = ints::saturated(a.obj[4]);
-    graticule::Window w{a.num[0], a.num[1], a.num[2], a.num[3]};
-    return require(make_generator(std::make_unique<Graticule>(w, zoom, a.obj[5]), names::grid, names::MapGrid_grid));
+    namespace P = param::grid;
+    const long long zoom = ints::saturated(a.obj[P::zoom]);
+    graticule::Window w{a.num[P::north], a.num[P::south], a.num[P::west], a.num[P::east]};
+    return require(
+        make_generator(std::make_unique<Graticule>(w, zoom, a.obj[P::summary]), names::grid, names::MapGrid_grid));
 }
 
 }  // namespace mapgrid
