@@ -2,7 +2,6 @@
 #include "projection/gdal_batch.h"
 
 #include <cpl_error.h>
-#include <ogr_spatialref.h>
 #include <ogr_srs_api.h>
 
 #include <dlfcn.h>
@@ -53,7 +52,7 @@ void* copy(void* handle) {
 void destroy(void* copy) { OCTDestroyCoordinateTransformation(static_cast<OGRCoordinateTransformationH>(copy)); }
 
 void transform(void* handle, std::size_t n, double* x, double* y, double* z, double* t, int* codes) {
-    auto* ct = OGRCoordinateTransformation::FromHandle(static_cast<OGRCoordinateTransformationH>(handle));
+    auto* ct = static_cast<OGRCoordinateTransformationH>(handle);
     // Messages logged on the way go nowhere, and the last error seen by the
     // bindings' users stays what it was.
     CPLErrorStateBackuper state;
@@ -69,8 +68,8 @@ void transform(void* handle, std::size_t n, double* x, double* y, double* z, dou
         // tied to one point of a batch, and FALSE (no point transformed) may
         // come without codes: then every point is marked, for the bindings to
         // judge each on its own.
-        const int any = ct->TransformWithErrorCodes(count, x + done, y + done, z + done, t ? t + done : nullptr,
-                                                    codes + done);
+        const int any = OCTTransform4DWithErrorCodes(ct, count, x + done, y + done, z + done, t ? t + done : nullptr,
+                                                     codes + done);
         if (!any || failure) std::fill(codes + done, codes + done + count, -1);
         done += static_cast<std::size_t>(count);
     }
