@@ -1,20 +1,20 @@
 // Bodies of ProjectionHelper.__init__ and ProjectionHelper.project: the
 // coordinate transformer between two systems of GDAL's osr bindings, and the
 // transformation of geometry dictionaries, nested collections followed in a
-// loop and the vertices of each geometry sent to GDAL together.
+// loop and the vertices of each geometry sent to GDAL a chunk at a time.
 #include "geometry/walker.h"
-#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
+#include "module/messages.h"
 #include "module/names.h"
+#include "module/own_method.h"
 #include "module/pytext.h"
 #include "projection/common.h"
 #include "projection/crs_text.h"
 #include "projection/stack_room.h"
 #include "projection/vertex_batch.h"
 #include "projection/vertex_transform.h"
-#include "module/own_method.h"
 
 #include <string_view>
 #include <vector>
