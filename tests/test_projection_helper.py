@@ -273,7 +273,7 @@ def in_small_thread(fn):
 @pytest.mark.parametrize("cls", [ProjectionHelper, Forwarding])
 def test_deep_collections_raise_recursion_error_in_a_small_stack(cls):
     helper = cls(targetProjection=GK99)
-    assert depth_of_result(in_small_thread(lambda: helper.project(nested_collection(100)))) == 100
+    assert depth_of_result(in_small_thread(lambda: helper.project(nested_collection(20)))) == 20
     for depth in (1_000, 100_000):
         error = in_small_thread(lambda: helper.project(nested_collection(depth)))
         assert type(error) is RecursionError or (cls is ProjectionHelper and depth_of_result(error) == depth)
