@@ -20,27 +20,33 @@ constexpr const char* kSwigPointer = "<Swig Object of type 'OSRCoordinateTransfo
 // bindings define: a method bound to the transformer itself whose function
 // was made in the osr module under that name.
 bool bindings_transform_point(PyObject* osr, PyObject* transformer) {
+    // The function found to be the bindings' own, kept (never released) so
+    // that no other object can take its address.
+    static PyObject* known = nullptr;
     Ref method = take(PyObject_GetAttr(transformer, names::TransformPoint));
     if (!PyMethod_Check(method.get()) || PyMethod_GET_SELF(method.get()) != transformer) return false;
     PyObject* function = PyMethod_GET_FUNCTION(method.get());
+    if (function == known) return true;
     if (!PyFunction_Check(function) || PyFunction_GET_GLOBALS(function) != PyModule_GetDict(osr)) return false;
     Ref qualname = take(PyObject_GetAttrString(function, "__qualname__"));
-    return PyUnicode_Check(qualname.get()) &&
-           PyUnicode_CompareWithASCIIString(qualname.get(), "CoordinateTransformation.TransformPoint") == 0;
+    if (!PyUnicode_Check(qualname.get()) ||
+        PyUnicode_CompareWithASCIIString(qualname.get(), "CoordinateTransformation.TransformPoint") != 0)
+        return false;
+    Py_XSETREF(known, Py_NewRef(function));
+    return true;
 }
 
 // The C++ transformer behind the bindings' object: SWIG keeps it in the
 // object's `this`, a pointer object that names the pointer's type in its
-// text and gives the address as its integer value. Null when `this` is not
-// such a pointer to a coordinate transformation.
-void* swig_handle(PyObject* transformer) {
-    Ref pointer = take(PyObject_GetAttr(transformer, names::swig_this));
-    if (std::strcmp(Py_TYPE(pointer.get())->tp_name, "SwigPyObject") != 0) return nullptr;
-    Ref text = take(PyObject_Repr(pointer.get()));
+// text and gives the address as its integer value. Null when `pointer` is
+// not such a pointer to a coordinate transformation.
+void* swig_handle(PyObject* pointer) {
+    if (std::strcmp(Py_TYPE(pointer)->tp_name, "SwigPyObject") != 0) return nullptr;
+    Ref text = take(PyObject_Repr(pointer));
     const char* s = PyUnicode_AsUTF8(text.get());
     if (!s) throw PyErrorSet{};
     if (std::strncmp(s, kSwigPointer, std::strlen(kSwigPointer)) != 0) return nullptr;
-    Ref address = take(PyNumber_Long(pointer.get()));
+    Ref address = take(PyNumber_Long(pointer));
     void* handle = PyLong_AsVoidPtr(address.get());
     if (!handle && PyErr_Occurred()) throw PyErrorSet{};
     return handle;
@@ -75,8 +81,8 @@ bool plain_scale(PyObject* scale, double& out) {
 // (a weak reference tells). Keyed by the transformer's address, which no
 // other object can take while the entry lives.
 struct Copy {
-    Ref watch;     // the weak reference to the transformer
-    void* source;  // the handle the copy was made from
+    Ref watch;    // the weak reference to the transformer
+    Ref pointer;  // the transformer's `this` that the copy was made from
     void* copy;
 };
 
@@ -90,7 +96,7 @@ void forget(const void* key) {
     auto it = copies().find(key);
     if (it == copies().end()) return;
     gdal_batch::destroy(it->second.copy);
-    Ref watch = std::move(it->second.watch);
+    Copy gone = std::move(it->second);
     copies().erase(it);
 }
 
@@ -103,15 +109,21 @@ PyObject* transformer_gone(PyObject* key, PyObject*) {
 
 PyMethodDef transformer_gone_def = {"transformer_gone", transformer_gone, METH_O, nullptr};
 
-void* copy_of(PyObject* transformer, void* handle) {
+// The copy for `transformer`, made from the transformer behind its `this`
+// (`pointer`) unless that was done before; null when there is no copy to be
+// had. The pointer object is held by the entry, so the same object means the
+// same transformer.
+void* copy_of(PyObject* transformer, PyObject* pointer) {
     auto it = copies().find(transformer);
-    if (it != copies().end() && it->second.source == handle) return it->second.copy;
+    if (it != copies().end() && it->second.pointer.get() == pointer) return it->second.copy;
+    void* handle = swig_handle(pointer);
+    if (!gdal_batch::same_library(handle)) return nullptr;
     forget(transformer);  // its `this` was replaced
     Ref key = take(PyLong_FromVoidPtr(transformer));
     Ref gone = take(PyCFunction_New(&transformer_gone_def, key.get()));
     Ref watch = take(PyWeakref_NewRef(transformer, gone.get()));
     void* copy = gdal_batch::copy(handle);
-    if (copy) copies()[transformer] = {std::move(watch), handle, copy};
+    if (copy) copies()[transformer] = {std::move(watch), Ref::newref(pointer), copy};
     return copy;
 }
 
@@ -123,8 +135,8 @@ void* batch_handle(PyObject* transformer) {
         Ref type = take(PyObject_GetAttr(osr.get(), names::CoordinateTransformation));
         if (reinterpret_cast<PyObject*>(Py_TYPE(transformer)) != type.get()) return nullptr;
         if (!bindings_transform_point(osr.get(), transformer)) return nullptr;
-        void* handle = swig_handle(transformer);
-        return gdal_batch::same_library(handle) ? copy_of(transformer, handle) : nullptr;
+        Ref pointer = take(PyObject_GetAttr(transformer, names::swig_this));
+        return copy_of(transformer, pointer.get());
     } catch (const PyErrorSet&) {
         // Whatever cannot be told here is left to TransformPoint, one by one.
         PyErr_Clear();
