@@ -351,6 +351,17 @@ def test_no_leaks(memory_growth):
     assert memory_growth(work) < 100_000
 
 
+@pytest.mark.parametrize("vertices", [
+    [[100.0, 36.0], [101.0, 37.0, 2.0, 3.0, "tag"], ["x", 1.0]],   # a vertex the bindings refuse
+    [[100.0, 36.0], [101.0, 37.0], (1.0, 2.0)],                    # the walk stops at a tuple
+    [[100.0, 36.0]] * 3000 + [[10.0, 91.0]],                       # GDAL fails, after a full chunk
+])
+def test_no_leaks_when_project_fails(memory_growth, vertices):
+    helper = ProjectionHelper(targetProjection=3857, targetScale=3)
+    geometry = {"type": "MultiLineString", "coordinates": [vertices[:1], vertices]}
+    assert memory_growth(lambda: helper.project(geometry), times=300, swallow=True) < 50_000
+
+
 # ---- project against a transcription of the vertex-by-vertex algorithm ----------
 
 def reference_project(helper, geometry):
