@@ -63,7 +63,7 @@ bool text_equal(PyObject* a, PyObject* b) {
 // slice(None, 2, None), so a mapping reports that very key as missing.
 Ref first_two(PyObject* item) {
     PyMappingMethods* m = Py_TYPE(item)->tp_as_mapping;
-    if (!m || !m->mp_subscript) raise(PyExc_TypeError, "'%.200s' object is unsliceable", Py_TYPE(item)->tp_name);
+    if (!m || !m->mp_subscript) msg::unsliceable(item);
     static PyObject* up_to_two = nullptr;  // kept for the life of the process
     if (!up_to_two) up_to_two = require(PySlice_New(Py_None, PyLong_FromLong(2), Py_None));  // 2 is immortal
     return take(PyObject_GetItem(item, up_to_two));

@@ -79,6 +79,16 @@ void not_one_of_capitalised(PyObject* shown, const char* set, const char* name) 
     raise_exception("[%U] Should be one of [%s] in [%s] parameter.", text.get(), set, name);
 }
 
+void not_utc(PyObject* shown, const char* name) {
+    raise_exception("[%S] should be UTC time zone in [%s] parameter.", shown, name);
+}
+
+void not_a_type(PyObject* name, const char* what) {
+    raise_exception("[%U] is not a valid type in [%s] parameter.", name, what);
+}
+
+void unsupported(const char* what) { raise_exception("The [%s] parameter type not supported.", what); }
+
 void exception(PyObject* text) {
     PyErr_SetObject(PyExc_Exception, text);
     throw PyErrorSet{};
@@ -106,6 +116,8 @@ void need_more(Py_ssize_t got) {
 void c_int_overflow(bool above) {
     raise(PyExc_OverflowError, above ? "signed integer is greater than maximum" : "signed integer is less than minimum");
 }
+
+void unsliceable(PyObject* value) { raise(PyExc_TypeError, "'%.200s' object is unsliceable", Py_TYPE(value)->tp_name); }
 
 void index_out_of_range(bool assignment) {
     raise(PyExc_IndexError, assignment ? "list assignment index out of range" : "list index out of range");

@@ -57,6 +57,12 @@ std::string span(long long low, long long high);
 [[noreturn]] void not_one_of_capitalised(PyObject* shown, const char* set, const char* name);
 // "[<shown>] should be one of [<set>] in [<name>] parameter."
 [[noreturn]] void not_one_of(PyObject* shown, const char* set, const char* name);
+// "[<str(shown)>] should be UTC time zone in [<name>] parameter."
+[[noreturn]] void not_utc(PyObject* shown, const char* name);
+// "[<name>] is not a valid type in [<what>] parameter." (name: a text object)
+[[noreturn]] void not_a_type(PyObject* name, const char* what);
+// "The [<what>] parameter type not supported."
+[[noreturn]] void unsupported(const char* what);
 // Exception with a message already made (a text object, or UTF-8).
 [[noreturn]] void exception(PyObject* text);
 [[noreturn]] void exception(const std::string& utf8);
@@ -70,6 +76,8 @@ std::string span(long long low, long long high);
 // ---- integer conversion, the host's messages ---------------------------------
 // (int() of an infinite or NaN float: hm::integral_check, core/hostmath.h.)
 [[noreturn]] void c_int_overflow(bool above);  // OverflowError "signed integer is greater than maximum" / "less than minimum"
+// TypeError "'X' object is unsliceable".
+[[noreturn]] void unsliceable(PyObject* value);
 // IndexError "list index out of range" / "list assignment index out of range".
 [[noreturn]] void index_out_of_range(bool assignment = false);
 

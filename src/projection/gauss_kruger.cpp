@@ -68,7 +68,7 @@ double forward_zone(double longitude) {
     return 0;  // also -0.0 and NaN
 }
 
-Plane forward(const Series& s, double a, double centralMeridian, double longitude, double latitude, double zone) {
+Pair forward(const Series& s, double a, double centralMeridian, double longitude, double latitude, double zone) {
     double dl = longitude - centralMeridian;
     if (dl >= 180.0) dl -= 360.0;        // both lie in [-180, 180], so one turn
     else if (dl < -180.0) dl += 360.0;   // brings the difference into range
@@ -119,7 +119,7 @@ double footpoint(const Series& s, double A0, double x) {
 
 }  // namespace
 
-Geographic inverse(const Series& s, double a, double centralMeridian, double x, double y) {
+Pair inverse(const Series& s, double a, double centralMeridian, double x, double y) {
     if (y > 0) y = y - 500000.0;
     const double A0 = a * (1 - s.e12);
     const double B = footpoint(s, A0, x);
