@@ -143,8 +143,19 @@ void delete_one_by_one(PyObject* seq, const std::vector<Py_ssize_t>& ascending) 
     }
 }
 
+// Whether `del seq[i]` is the list's own deletion: a list, or a list
+// subclass that leaves item assignment and deletion (one slot) to list. Then
+// nothing can tell one compacting pass from deletions one at a time, which
+// cost a move of the tail each.
+bool deletes_as_list(PyObject* seq) {
+    if (PyList_CheckExact(seq)) return true;
+    if (!PyList_Check(seq)) return false;
+    PyMappingMethods* m = Py_TYPE(seq)->tp_as_mapping;
+    return m && m->mp_ass_subscript == PyList_Type.tp_as_mapping->mp_ass_subscript;
+}
+
 void delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending) {
-    if (!PyList_CheckExact(seq)) return delete_one_by_one(seq, ascending);
+    if (!deletes_as_list(seq)) return delete_one_by_one(seq, ascending);
     Py_ssize_t n = PyList_GET_SIZE(seq);
     Ref kept = take(PyList_New(n - std::min<Py_ssize_t>(n, static_cast<Py_ssize_t>(ascending.size()))));
     // Making the list may run a collection, and a finaliser may change seq.

@@ -89,16 +89,6 @@ void not_a_type(PyObject* name, const char* what) {
 
 void unsupported(const char* what) { raise_exception("The [%s] parameter type not supported.", what); }
 
-void exception(PyObject* text) {
-    PyErr_SetObject(PyExc_Exception, text);
-    throw PyErrorSet{};
-}
-
-void exception(const std::string& utf8) {
-    Ref text = take(PyUnicode_FromStringAndSize(utf8.data(), static_cast<Py_ssize_t>(utf8.size())));
-    exception(text.get());
-}
-
 void not_iterable(PyObject* value) {
     raise(PyExc_TypeError, "cannot unpack non-iterable %.200s object", Py_TYPE(value)->tp_name);
 }
@@ -129,11 +119,3 @@ Ref formatted(PyObject* object) {
 }
 
 }  // namespace msg
-
-#include "module/ints.h"
-
-int ints::c_int(double whole) {
-    if (whole > INT_MAX) msg::c_int_overflow(true);
-    if (whole < INT_MIN) msg::c_int_overflow(false);
-    return static_cast<int>(whole);
-}

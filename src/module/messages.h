@@ -63,9 +63,6 @@ std::string span(long long low, long long high);
 [[noreturn]] void not_a_type(PyObject* name, const char* what);
 // "The [<what>] parameter type not supported."
 [[noreturn]] void unsupported(const char* what);
-// Exception with a message already made (a text object, or UTF-8).
-[[noreturn]] void exception(PyObject* text);
-[[noreturn]] void exception(const std::string& utf8);
 
 // ---- unpacking (`a, b = value`), the host's messages -------------------------
 [[noreturn]] void not_iterable(PyObject* value);          // TypeError "cannot unpack non-iterable X object"

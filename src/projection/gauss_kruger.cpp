@@ -7,6 +7,8 @@
 #include "core/datum.h"
 #include "core/hostmath.h"
 
+#include <cmath>
+
 namespace gk {
 
 
@@ -43,6 +45,14 @@ static_assert(sizeof(kSeries) / sizeof(kSeries[0]) == core::kDatumCount, "one se
 // A northing far beyond the poles (1e12 m and more) may never settle within
 // one unit in the last place; the cap keeps such input from hanging the caller.
 constexpr int kMaxNewtonSteps = 100;
+
+// A longitude east of 180 or west of -180 (a meridian near the antimeridian,
+// an easting far from it) brought back into [-180, 180], which the forward
+// projection accepts. In-range values are returned untouched.
+double within_180(double longitude) {
+    if (longitude > 180.0 || longitude < -180.0) return std::remainder(longitude, 360.0);
+    return longitude;
+}
 
 }  // namespace
 
@@ -143,7 +153,7 @@ Pair inverse(const Series& s, double a, double centralMeridian, double x, double
         (B - hm::div(t, hm::div(2 * A0, hm::pow(W, 3))) * y * yn *
                  ((1 - (5 + 3 * t2 + eta2 - 9 * eta2 * t2) * yn2 / 12) + (61 + 90 * t2 + 45 * t4) * yn2 * yn2 / 360)) *
         180 / kPi;
-    return {longitude, latitude};
+    return {within_180(longitude), latitude};
 }
 
 }  // namespace gk

@@ -45,7 +45,7 @@ ZoneReading read_zone(double y);  // the caller refuses y = +inf first
 
 // Inverse projection of northing x and easting y (zone number already
 // removed) about `centralMeridian`; y above 0 carries the false easting.
-// Returns (longitude, latitude).
+// Returns (longitude, latitude), the longitude brought into [-180, 180].
 Pair inverse(const Series& s, double a, double centralMeridian, double x, double y);
 
 // The meridian-arc series S(B) and its derivative S'(B), B in radians.

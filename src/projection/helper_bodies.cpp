@@ -12,7 +12,6 @@
 #include "module/pytext.h"
 #include "projection/common.h"
 #include "projection/crs_text.h"
-#include "projection/stack_room.h"
 #include "projection/vertex_batch.h"
 #include "projection/vertex_transform.h"
 
@@ -192,8 +191,6 @@ Ref item_or_null(PyObject* dict, PyObject* key) {
     return Ref::newref(v);
 }
 
-constexpr std::size_t kStackRoom = 64 * 1024;
-
 // A GeometryCollection being projected: its members, the results so far.
 struct Collection {
     Ref type, members, out;
@@ -278,12 +275,10 @@ Ref member_of_collection(PyObject* self, PyObject* member, Collections& collecti
 
 PyObject* project(Args& a) {
     PyObject* self = a.self;
-    // What one level below may still need: a call through Python back into
-    // this body, or GDAL transforming a geometry.
-    if (stack_room_below(kStackRoom)) {
-        PyErr_SetString(PyExc_RecursionError, "maximum recursion depth exceeded in ProjectionHelper.project");
-        throw PyErrorSet{};
-    }
+    // A member reached through Python (a subclass's project calling this one)
+    // comes back here one C stack level deeper each time: in a thread with a
+    // small stack, the room left ends it before the host's count would.
+    if (stack_nearly_full()) raise_stack_exhausted(" in ProjectionHelper.project");
     Collections collections;
     Ref result = project_one(self, a.obj[param::project::geometry], collections);
     while (!collections.empty()) {

@@ -101,6 +101,9 @@ PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, d
         cm = zone6 ? r.zone * 6 - 3 : r.zone * 3;
         if (!in_range(cm, 180)) derived_meridian_error(r.zone, zone6);
     }
+    // No northing is refused for its size, but NaN would end Newton's method
+    // at once and give the meridian's point on the equator.
+    if (std::isnan(x)) msg::invalid("x: nan");
     core::Pair g = gk::inverse(s, radius, cm, x, r.y);  // (longitude, latitude)
     return float_pair(g.first, g.second);
 }
