@@ -1,4 +1,4 @@
-// The vertices of one geometry through GDAL together; see vertex_batch.h.
+// The vertices of one geometry through GDAL a chunk at a time; see vertex_batch.h.
 #include "projection/vertex_batch.h"
 
 #include "module/globals.h"
