@@ -85,3 +85,16 @@ def memory_growth():
             tracemalloc.stop()
 
     return measure
+
+
+@pytest.fixture
+def nested_collection():
+    """A geometry dictionary: `leaf` (a Point by default) inside `depth` GeometryCollections."""
+
+    def make(depth, leaf=None):
+        d = leaf or {"type": "Point", "coordinates": [1, 2]}
+        for _ in range(depth):
+            d = {"type": "GeometryCollection", "geometries": [d]}
+        return d
+
+    return make

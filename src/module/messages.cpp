@@ -74,10 +74,20 @@ void not_in_order(const char* first, double a, const char* second, double b) {
 
 void unrecognised(const char* what) { raise_exception("Unable to recognize [%s] parameter.", what); }
 
+void invalid_geometry_type() { raise_exception("Invalid geometry type."); }
+
 void not_one_of_capitalised(PyObject* shown, const char* set, const char* name) {
     Ref text = formatted(shown);
     raise_exception("[%U] Should be one of [%s] in [%s] parameter.", text.get(), set, name);
 }
+
+void too_few_vertices(int count, const char* name) {
+    raise_exception("At least %d vertices are required in [%s] parameter.", count, name);
+}
+
+void invalid_in(const char* what, const char* name) { raise_exception("Invalid %s in [%s] parameter.", what, name); }
+
+void restated(PyObject* text, const char* name) { raise_exception("[%U] in [%s] parameter.", text, name); }
 
 void not_utc(PyObject* shown, const char* name) {
     raise_exception("[%S] should be UTC time zone in [%s] parameter.", shown, name);

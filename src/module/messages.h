@@ -53,10 +53,19 @@ std::string span(long long low, long long high);
 [[noreturn]] void not_in_order(const char* first, double a, const char* second, double b);
 // "Unable to recognize [<what>] parameter."
 [[noreturn]] void unrecognised(const char* what);
+// "Invalid geometry type."
+[[noreturn]] void invalid_geometry_type();
 // "[<shown>] Should be one of [<set>] in [<name>] parameter." (the scale's message is capitalised so)
 [[noreturn]] void not_one_of_capitalised(PyObject* shown, const char* set, const char* name);
 // "[<shown>] should be one of [<set>] in [<name>] parameter."
 [[noreturn]] void not_one_of(PyObject* shown, const char* set, const char* name);
+// "At least <count> vertices are required in [<name>] parameter."
+[[noreturn]] void too_few_vertices(int count, const char* name);
+// "Invalid <what> in [<name>] parameter."
+[[noreturn]] void invalid_in(const char* what, const char* name);
+// "[<text>] in [<name>] parameter.": a failure inside a part of a parameter,
+// restated with the caught exception's text.
+[[noreturn]] void restated(PyObject* text, const char* name);
 // "[<str(shown)>] should be UTC time zone in [<name>] parameter."
 [[noreturn]] void not_utc(PyObject* shown, const char* name);
 // "[<name>] is not a valid type in [<what>] parameter." (name: a text object)

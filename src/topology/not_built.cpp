@@ -4,7 +4,6 @@
 
 namespace topology {
 
-NOT_BUILT(area)
 NOT_BUILT(buffer)
 NOT_BUILT(build)
 NOT_BUILT(check)
@@ -23,7 +22,6 @@ NOT_BUILT(intersection)
 NOT_BUILT(intersections)
 NOT_BUILT(intersects)
 NOT_BUILT(intersectsPoint)
-NOT_BUILT(length)
 NOT_BUILT(overlaps)
 NOT_BUILT(pointOnLine)
 NOT_BUILT(rectangle)
