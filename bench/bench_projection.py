@@ -1,16 +1,14 @@
 """Projection speed against the tools a user would otherwise reach for.
 
 Gauss-Krüger one point per call against pyproj's Transformer.transform on one
-point with the same definition; ProjectionHelper.project of a 10^4-vertex
-line against shapely.transform with a pyproj transformer. Ratios > 1 mean
-this module is faster.
+point with the same definition (ProjectionHelper.project: bench_project.py).
+Ratios > 1 mean this module is faster.
 """
 import timeit
 
-import shapely
 from pyproj import Transformer
 
-from models.ellipsoid import Projection, ProjectionHelper
+from models.ellipsoid import Projection
 
 TMERC = "+proj=tmerc +lat_0=0 +lon_0=117 +k=1 +x_0=500000 +y_0=0 +ellps=GRS80 +units=m"
 GEO = "+proj=longlat +ellps=GRS80"
@@ -35,20 +33,5 @@ def gauss_kruger():
     print(f"gaussKruger forward, meridian looked up   {ours_z * 1e6:7.3f} us   ratio {peer_f / ours_z:5.1f}x")
 
 
-def project_line():
-    target = ProjectionHelper.definition(projection="GaussKruger", centralMeridian=117)
-    helper = ProjectionHelper(targetProjection=target)
-    line = [[116.0 + i * 1e-4, 30.0 + i * 2e-4] for i in range(10_000)]
-    geometry = {"type": "LineString", "coordinates": line}
-    peer = Transformer.from_crs("EPSG:4326", target, always_xy=True)
-    shape = shapely.LineString(line)
-    ours = best(lambda: helper.project(geometry), 3, repeat=3)
-    theirs = best(lambda: shapely.transform(shape, lambda xy: __import__("numpy").column_stack(
-        peer.transform(xy[:, 0], xy[:, 1]))), 3, repeat=3)
-    print(f"project 10^4 vertices {ours * 1e3:7.2f} ms   shapely.transform+pyproj {theirs * 1e3:7.2f} ms   "
-          f"ratio {theirs / ours:5.2f}x")
-
-
 if __name__ == "__main__":
     gauss_kruger()
-    project_line()

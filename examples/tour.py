@@ -39,6 +39,16 @@ show("Projection.albers(longitude=116.4, latitude=39.9, centralMeridian=105.0)",
      lambda: Projection.albers(longitude=116.4, latitude=39.9, centralMeridian=105.0))
 show("MapGrid.parse('J50E001010')", lambda: MapGrid.parse("J50E001010"))
 show("next(MapGrid.grid(40.0, 39.0, 116.0, 117.0, 8))", lambda: next(MapGrid.grid(40.0, 39.0, 116.0, 117.0, 8)))
+square = "POLYGON ((116 39, 117 39, 117 40, 116 40, 116 39))"
+show("Geometry.toWkt([[116.4, 39.9], [117.2, 40.1]])", lambda: Geometry.toWkt([[116.4, 39.9], [117.2, 40.1]]))
+show("Geometry.toWkb('POINT (116.4 39.9)')", lambda: Geometry.toWkb("POINT (116.4 39.9)"))
+show("Topology.area(square)['area']", lambda: Topology.area(square)["area"])
+show("Topology.length('LINESTRING (116 39, 117 40)')", lambda: Topology.length("LINESTRING (116 39, 117 40)"))
+show("Topology.contains(square, 'POINT (116.5 39.5)')", lambda: Topology.contains(square, "POINT (116.5 39.5)"))
+show("Topology.buffer('POINT (0 0)', 1.0).area", lambda: Topology.buffer("POINT (0 0)", 1.0).area)
+show("Topology.build(square)['centroid']", lambda: Topology.build(square)["centroid"])
+show("Topology.check(['LINESTRING (0 0, 2 2, 0 2, 2 0)'])",
+     lambda: Topology.check(["LINESTRING (0 0, 2 2, 0 2, 2 0)"]))
 show("Astronomy.UTCtoJulian(2000, 1, 1, 12)", lambda: Astronomy.UTCtoJulian(2000, 1, 1, 12))
 show("Astronomy.geostationarySatellite(116.4, 39.9)", lambda: Astronomy.geostationarySatellite(116.4, 39.9))
 show("Astronomy.moon(116.4, 39.9, 0.0, 2026, 12, 12)['Phase']",

@@ -2,7 +2,12 @@
 the screening of coordinate-system text, and a leak check."""
 
 import math
+import random
+import struct
+import threading
+from decimal import Decimal
 
+import numpy
 import pytest
 from osgeo import osr
 from pyproj import CRS, Transformer
@@ -258,12 +263,69 @@ def test_three_d_keeps_transformed_z():
     assert (x, y) == pytest.approx((100.0, 36.0)) and z != 10.0
 
 
-def test_deep_collections_raise_recursion_error():
+def nested_collection(depth):
     geometry = {"type": "Point", "coordinates": [100.0, 36.0]}
-    for _ in range(100_000):
+    for _ in range(depth):
         geometry = {"type": "GeometryCollection", "geometries": [geometry]}
-    with pytest.raises(RecursionError):
-        HELPER.project(geometry)
+    return geometry
+
+
+def depth_of_result(result):
+    depth = 0
+    while "geometries" in result:
+        result, depth = result["geometries"][0], depth + 1
+    return depth
+
+
+class Forwarding(ProjectionHelper):
+    """Every member of a collection reaches this override first."""
+
+    calls = 0
+
+    def project(self, geometry):
+        Forwarding.calls += 1
+        return super().project(geometry)
+
+
+def in_small_thread(fn):
+    """fn() in a thread with a 256 KB stack: its result or its exception."""
+    outcome = []
+
+    def run():
+        try:
+            outcome.append(fn())
+        except BaseException as e:  # noqa: BLE001 - handed to the test
+            outcome.append(e)
+
+    previous = threading.stack_size(256 * 1024)
+    try:
+        thread = threading.Thread(target=run)
+        thread.start()
+        thread.join()
+    finally:
+        threading.stack_size(previous)
+    return outcome[0]
+
+
+@pytest.mark.parametrize("cls", [ProjectionHelper, Forwarding])
+def test_deep_collections_raise_recursion_error_in_a_small_stack(cls):
+    helper = cls(targetProjection=GK99)
+    assert depth_of_result(in_small_thread(lambda: helper.project(nested_collection(20)))) == 20
+    for depth in (1_000, 100_000):
+        error = in_small_thread(lambda: helper.project(nested_collection(depth)))
+        assert type(error) is RecursionError or (cls is ProjectionHelper and depth_of_result(error) == depth)
+
+
+def test_collection_members_go_through_the_instances_project():
+    Forwarding.calls = 0
+    helper = Forwarding(targetProjection=GK99)
+    assert depth_of_result(helper.project(nested_collection(5))) == 5 and Forwarding.calls == 6
+    seen = []
+    plain = ProjectionHelper(targetProjection=GK99)
+    plain.project = lambda geometry: seen.append(geometry) or "member"
+    collection = nested_collection(1)
+    assert ProjectionHelper.project(plain, collection) == {"type": "GeometryCollection", "geometries": ["member"]}
+    assert seen == collection["geometries"]
 
 
 # ---- coordinate-system text that would open files or URLs ----------------------
@@ -324,3 +386,280 @@ def test_no_leaks(memory_growth):
             pass
 
     assert memory_growth(work) < 100_000
+
+
+@pytest.mark.parametrize("vertices", [
+    [[100.0, 36.0], [101.0, 37.0, 2.0, 3.0, "tag"], ["x", 1.0]],   # a vertex the bindings refuse
+    [[100.0, 36.0], [101.0, 37.0], (1.0, 2.0)],                    # the walk stops at a tuple
+    [[100.0, 36.0]] * 3000 + [[10.0, 91.0]],                       # GDAL fails, after a full chunk
+])
+def test_no_leaks_when_project_fails(memory_growth, vertices):
+    helper = ProjectionHelper(targetProjection=3857, targetScale=3)
+    geometry = {"type": "MultiLineString", "coordinates": [vertices[:1], vertices]}
+    assert memory_growth(lambda: helper.project(geometry), times=300, swallow=True) < 50_000
+
+
+# ---- project against a transcription of the vertex-by-vertex algorithm ----------
+
+def reference_project(helper, geometry):
+    """The vertex-by-vertex algorithm of project, transcribed into Python: the
+    oracle of the differential tests below (one TransformPoint call per vertex,
+    three ordinates for a vertex of fewer than four, four otherwise)."""
+    transformer = helper._ProjectionHelper__transformer
+    if transformer is None:
+        return geometry
+    kind = geometry.get("type")
+    if not kind:
+        raise Exception("Invalid [geometry] parameter.")
+
+    def vertex(v):
+        if type(v) is not list:
+            raise TypeError(f"Expected list, got {type(v).__name__}")
+        n = len(v)
+        source = helper._ProjectionHelper__sourceScale
+        args = [0 if i >= n else v[i] * source if i < 2 and source != 1 else v[i]
+                for i in range(min(n + 2, 3) if n < 4 else 4)]
+        out = list(transformer.TransformPoint(*args))[:n] + v[4:n]
+        target = helper._ProjectionHelper__targetScale
+        if target != 1:
+            out[:2] = [value / target for value in out[:2]]
+        return out
+
+    def items(c):
+        if isinstance(c, list):
+            return [list.__getitem__(c, i) for i in range(list.__len__(c))]
+        if isinstance(c, tuple):
+            return [tuple.__getitem__(c, i) for i in range(tuple.__len__(c))]
+        return list(c)
+
+    def nested(c, depth):
+        return vertex(c) if depth == 0 else [nested(item, depth - 1) for item in items(c)]
+
+    if "coordinates" in geometry:
+        for name, depth in (("Point", 0), ("MultiPoint", 1), ("LineString", 1), ("MultiLineString", 2),
+                            ("Polygon", 2), ("MultiPolygon", 3)):
+            if kind == name:
+                return {"type": kind, "coordinates": nested(geometry["coordinates"], depth)}
+        raise Exception("Invalid [geometry] parameter.")
+    members = geometry.get("geometries")
+    if "geometries" not in geometry or kind != "GeometryCollection" or type(members) is not list:
+        raise Exception("Invalid [geometry] parameter.")
+    # A member that is not a dict is refused by project's own argument test.
+    return {"type": kind, "geometries": [reference_project(helper, m) if type(m) is dict else helper.project(m)
+                                         for m in members]}
+
+
+def same(a, b):
+    """Equal to the last bit and of the same types throughout."""
+    if type(a) is not type(b):
+        return False
+    if type(a) is float:
+        return struct.pack("<d", a) == struct.pack("<d", b)
+    if type(a) in (list, tuple):
+        return len(a) == len(b) and all(same(x, y) for x, y in zip(a, b))
+    if type(a) is dict:
+        return list(a) == list(b) and all(same(a[k], b[k]) for k in a)
+    return a is b or a == b
+
+
+def snapshot(value):
+    """The value with every list, tuple and dict (subclasses read by
+    position) copied, to show that nothing was changed in place."""
+    if isinstance(value, (list, tuple)):
+        get, size = (list.__getitem__, list.__len__) if isinstance(value, list) else (tuple.__getitem__, tuple.__len__)
+        return type(value), [snapshot(get(value, i)) for i in range(size(value))]
+    if isinstance(value, dict):
+        return [(k, snapshot(v)) for k, v in value.items()]
+    return value
+
+
+def outcome(fn, geometry):
+    try:
+        return "result", fn(geometry)
+    except Exception as e:  # noqa: BLE001 - the exception itself is compared
+        return "error", (type(e), str(e))
+
+
+def assert_matches_reference(pair, geometry):
+    """project on one helper and the transcription on its twin (so that the
+    transformers' error histories stay alike) give the same result or error,
+    and the caller's geometry is left as it was."""
+    before = snapshot(geometry)
+    ours = outcome(pair[0].project, geometry)
+    assert same(snapshot(geometry), before)
+    theirs = outcome(lambda g: reference_project(pair[1], g), geometry)
+    assert ours[0] == theirs[0], (ours, theirs)
+    assert same(ours[1], theirs[1]) if ours[0] == "result" else ours[1] == theirs[1], (ours, theirs)
+    if ours[0] == "result" and "coordinates" in geometry:
+        assert ours[1]["coordinates"] is not geometry["coordinates"]
+
+
+HELPERS = {
+    "gk99": dict(targetProjection=GK99),
+    "mercator": dict(targetProjection=3857),
+    "cgcs-gk": dict(targetProjection=4547, targetScale=1000),
+    "scaled-source": dict(sourceProjection=4547, sourceScale=1000, targetProjection=4326),
+    "epoch": dict(sourceProjection=7912, targetProjection=7911),
+    "vertical": dict(sourceProjection="EPSG:4326+5773", targetProjection="EPSG:4979"),
+}
+
+
+def twins(name):
+    """Two helpers whose transformers have the same error history. GDAL hands
+    released transformers out again from a cache, history and all, and words
+    its errors differently after twenty failures; so both are taken past that
+    count first, where their wording no longer changes."""
+    pair = ProjectionHelper(**HELPERS[name]), ProjectionHelper(**HELPERS[name])
+    for helper in pair:
+        for _ in range(21):
+            for point in ((float("nan"), float("nan"), 0.0), (1e3, 1e3, 0.0), (-60.0, 95.0, 0.0)):
+                try:
+                    helper._ProjectionHelper__transformer.TransformPoint(*point)
+                except RuntimeError:
+                    pass
+    return pair
+
+
+class FloatKind(float):
+    def __mul__(self, other):
+        return FloatKind(float(self) * other + 0.5)
+
+
+class IntKind(int):
+    pass
+
+
+class Backwards(list):
+    def __iter__(self):
+        return reversed(list.__iter__(self))
+
+
+def line(*vertices):
+    return {"type": "LineString", "coordinates": list(vertices)}
+
+
+VERTEX_FORMS = [
+    [100, 36], [100.5, 36.25], [], [100.0], [100.0, 36.0, 12.5], [100.0, 36.0, 12.5, 2020.0],
+    [100.0, 36.0, 12.5, 2020.0, "tag", None], [True, 36], [FloatKind(100.25), 36.5], [IntKind(100), 36],
+    [numpy.float64(100.125), numpy.float64(36.5)], [numpy.int64(100), 36.0], ["100", 36.0], [None, 36.0],
+    [100.0, "36"], [100.0, 36.0, "z"], [100.0, 36.0, 0.0, "m"], [2 ** 1100, 36.0], [100.0, 36.0, 2 ** 1100],
+    [Decimal("100.5"), 36.0], [10.0, 91.0], [float("nan"), 36.0], [float("inf"), 36.0], [100.0, -91.0, 5.0, 1.0],
+]
+
+GEOMETRIES = [
+    *({"type": "Point", "coordinates": v} for v in VERTEX_FORMS),
+    {"type": "Point", "coordinates": (100, 36)},
+    {"type": "MultiPoint", "coordinates": [list(v) for v in VERTEX_FORMS[:7]], "bbox": [1, 2, 3, 4]},
+    line([100.0, 36.0], [10.0, 91.0], (1.0, 2.0)),
+    line([100.0, 36.0], (1.0, 2.0), [10.0, 91.0]),
+    line([100.0, 36.0], ["x", 1.0], [10.0, 91.0]),
+    line([100.0, 36.0], [10.0, 91.0], ["x", 1.0]),
+    {"type": "LineString", "coordinates": ([99.0, 30.0], [99.5, 30.5, 3.0])},
+    {"type": "LineString", "coordinates": Backwards([[99.0, 30.0], [99.5, 30.5]])},
+    {"type": "LineString", "coordinates": 5},
+    {"type": "MultiLineString", "coordinates": [[[99.0, 30.0]], 5, [[10.0, 91.0]]]},
+    {"type": "MultiLineString", "coordinates": [[[10.0, 91.0]], 5]},
+    {"type": "Polygon", "coordinates": [[[99.0, 30.0], [100.0, 30.0], [100.0, 31.0], [99.0, 30.0]], []]},
+    {"type": "MultiPolygon", "coordinates": [[[]], ([[98.5, 20.5, 1.0, 2.0], [99.0, 21.0]],), []]},
+    {"type": "MultiPolygon", "coordinates": [[[[99.0, 30.0], [101.0, 32.0]]], [[[10.0, 91.0], (1, 2)]]]},
+    {"type": "GeometryCollection", "geometries": [
+        {"type": "Point", "coordinates": [99.0, 30.0]},
+        {"type": "GeometryCollection", "geometries": [line([100.0, 36.0], [101.0, 37.0])]},
+        {"type": "GeometryCollection", "geometries": []}]},
+    {"type": "GeometryCollection", "geometries": [line([100.0, 36.0], [10.0, 91.0]), [1, 2]]},
+    {"type": "GeometryCollection", "geometries": [{"type": "Point", "coordinates": [99.0, 30.0]}, [1, 2],
+                                                  line([10.0, 91.0])]},
+    {"type": "GeometryCollection", "geometries": [{"type": "Curve", "coordinates": []}]},
+    {}, {"type": ""}, {"type": "Curve", "coordinates": []}, {"type": "GeometryCollection", "geometries": ()},
+    {"type": "Point", "coordinates": [100.0, 36.0], "geometries": 5},
+]
+
+
+@pytest.mark.parametrize("name", list(HELPERS))
+@pytest.mark.parametrize("geometry", GEOMETRIES)
+def test_project_matches_vertex_by_vertex_reference(name, geometry):
+    assert_matches_reference(twins(name), geometry)
+
+
+def test_generator_containers_match_reference():
+    pair = twins("gk99")
+
+    def make():
+        return {"type": "MultiLineString",
+                "coordinates": (iter([[99.0, 30.0], [99.0 + k, 20.0]]) for k in range(3))}
+
+    ours, theirs = outcome(pair[0].project, make()), outcome(lambda g: reference_project(pair[1], g), make())
+    assert ours[0] == theirs[0] == "result" and same(ours[1], theirs[1])
+
+
+def test_transformer_error_history_matches_reference():
+    # After twenty failures GDAL words its errors differently, or stops
+    # raising for some failures: project must leave the transformer's history
+    # as vertex-by-vertex calls would. Each pair is made from systems that no
+    # other test uses, so that neither comes from GDAL's cache with a history.
+    for target, bad in (("+proj=merc +datum=WGS84 +lon_0=0.125", [10.0, 91.0]),
+                        ("+proj=tmerc +ellps=GRS80 +lon_0=99.125 +x_0=500000", [-60.0, 5.0])):
+        pair = ProjectionHelper(targetProjection=target), ProjectionHelper(targetProjection=target)
+        for k in range(26):
+            geometry = line(*([[100.0, 36.0]] * k), *([bad] * (k % 4 + 1)), [101.0, 37.0])
+            assert_matches_reference(pair, geometry)
+
+
+@pytest.mark.parametrize("name", ["gk99", "mercator", "cgcs-gk", "epoch"])
+def test_random_geometries_match_reference(name):
+    rng = random.Random(name)
+    pair = twins(name)
+    west, east, south, north = (-50.0, 170.0, -85.0, 85.0) if name == "mercator" else (95.0, 125.0, 15.0, 50.0)
+
+    def vertex():
+        v = [rng.uniform(west, east), rng.uniform(south, north), rng.uniform(-100, 100), rng.uniform(1990, 2030),
+             rng.random()][:rng.choice([2, 2, 2, 3, 4, 5])]
+        if rng.random() < 0.01:
+            v[1] = 95.0 if name == "mercator" else rng.choice([float("nan"), "x"])
+        return v
+
+    def part(depth):
+        if depth == 0:
+            return vertex()
+        items = [part(depth - 1) for _ in range(rng.randint(0, 6 if depth > 1 else 40))]
+        return tuple(items) if rng.random() < 0.2 else items
+
+    kinds = [("Point", 0), ("MultiPoint", 1), ("LineString", 1), ("MultiLineString", 2), ("Polygon", 2),
+             ("MultiPolygon", 3)]
+    for _ in range(150):
+        kind, depth = rng.choice(kinds)
+        geometry = {"type": kind, "coordinates": part(depth)}
+        if rng.random() < 0.1:
+            geometry = {"type": "GeometryCollection", "geometries": [geometry, {"type": "Point",
+                                                                                "coordinates": vertex()}]}
+        assert_matches_reference(pair, geometry)
+
+
+@pytest.mark.parametrize("name", list(HELPERS))
+def test_many_failures_in_one_geometry_match_reference(name):
+    # Geometries with many vertices that cannot be transformed, over and over:
+    # the error of the first one is reported each time, whatever GDAL has
+    # counted so far.
+    pair = twins(name)
+    nan = float("nan")
+    for _ in range(25):
+        for geometry in (line(*([[nan, 36.0]] * 30)), line([100.0, 36.0], [nan, 5.0]), line(*([[1e3, 1e3]] * 30)),
+                         line([100.0, 36.0], [-60.0, 95.0]), line([100.0, 36.0], [nan, nan, nan, nan])):
+            assert_matches_reference(pair, geometry)
+
+
+@pytest.mark.parametrize("bad, tuple_at", [
+    ((), None), ((3000,), None), ((100, 4000), 4500), ((2050,), 2100), ((2047, 2048), None), ((), 2048),
+    ((4100,), 4096), ((6000,), None),
+])
+def test_long_lines_match_reference(bad, tuple_at):
+    # Lines longer than the chunks in which vertices go to GDAL, failing or
+    # breaking off on either side of a chunk's end.
+    pair = twins("mercator")
+    vertices = [[100.0 + i * 1e-4, 36.0, 5.0][:2 + i % 2] for i in range(6001)]
+    for i in bad:
+        vertices[i] = [10.0, 91.0]
+    if tuple_at is not None:
+        vertices[tuple_at] = tuple(vertices[tuple_at])
+    assert_matches_reference(pair, line(*vertices))
+    assert_matches_reference(pair, {"type": "MultiLineString", "coordinates": [vertices[:3000], vertices[3000:]]})

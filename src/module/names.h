@@ -80,6 +80,8 @@
     X(helper_targetScale, "_ProjectionHelper__targetScale") \
     X(helper_transformer, "_ProjectionHelper__transformer") \
     X(TransformPoint, "TransformPoint")                  \
+    X(CoordinateTransformation, "CoordinateTransformation") \
+    X(swig_this, "this")                                \
     X(rad_, "_rad")                                     \
     X(J20000101, "_J20000101")                          \
     X(alfa, "_alfa")                                    \

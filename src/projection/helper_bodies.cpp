@@ -1,16 +1,22 @@
 // Bodies of ProjectionHelper.__init__ and ProjectionHelper.project: the
 // coordinate transformer between two systems of GDAL's osr bindings, and the
-// transformation of geometry dictionaries vertex by vertex.
+// transformation of geometry dictionaries, nested collections followed in a
+// loop and the vertices of each geometry sent to GDAL a chunk at a time.
+#include "geometry/walker.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
 #include "module/messages.h"
 #include "module/names.h"
+#include "module/own_method.h"
 #include "module/pytext.h"
 #include "projection/common.h"
 #include "projection/crs_text.h"
+#include "projection/vertex_batch.h"
+#include "projection/vertex_transform.h"
 
 #include <string_view>
+#include <vector>
 
 namespace projection {
 
@@ -120,114 +126,56 @@ PyObject* helperInit(Args& a) {
 
 namespace {
 
-// What one call of project works with. The transformer's TransformPoint and
-// the two scales are read from the instance at the first vertex, in the order
-// a vertex uses them: a geometry without vertices never reads them.
-class Transform {
-public:
-    Transform(PyObject* self, PyObject* transformer) : self_(self), transformer_(transformer) {}
-
-    PyObject* transform_point() const {
-        if (!transformPoint_) transformPoint_ = take(PyObject_GetAttr(transformer_, names::TransformPoint));
-        return transformPoint_.get();
-    }
-    // The source scale when it is not 1, else nullptr.
-    PyObject* source_scale() const { return scale(names::helper_sourceScale, sourceScale_, scaleSource_); }
-    PyObject* target_scale() const { return scale(names::helper_targetScale, targetScale_, scaleTarget_); }
-
-private:
-    PyObject* scale(PyObject* name, Ref& value, bool& differs) const {
-        if (!value) {
-            value = take(PyObject_GetAttr(self_, name));
-            differs = !equals_one(value.get());
-        }
-        return differs ? value.get() : nullptr;
-    }
-
-    PyObject* self_;
-    PyObject* transformer_;
-    mutable Ref transformPoint_, sourceScale_, targetScale_;
-    mutable bool scaleSource_ = false, scaleTarget_ = false;
-};
-
-// One vertex: x and y scaled into the source units, at most four ordinates
-// through the transformer (three when the vertex has fewer than four, so that
-// no epoch is invented), x and y scaled out of the target units, and any
-// ordinate after the fourth carried through unchanged.
-Ref transform_point(const Transform& t, PyObject* xyzm) {
-    if (!PyList_CheckExact(xyzm)) msg::expected("list", xyzm);
-    Ref vertex = Ref::newref(xyzm);
-    const Py_ssize_t n = PyList_GET_SIZE(vertex.get());
-    const Py_ssize_t passed = n < 4 ? (n + 2 < 3 ? n + 2 : 3) : 4;
-    Ref args = take(PyTuple_New(passed));
-    PyObject* transformPoint = t.transform_point();
-    for (Py_ssize_t i = 0; i < passed; ++i) {
-        Ref v;
-        if (i >= PyList_GET_SIZE(vertex.get()) || i >= n) {
-            v = take(PyLong_FromLong(0));
-        } else {
-            v = Ref::newref(PyList_GET_ITEM(vertex.get(), i));
-            PyObject* scale = i < 2 ? t.source_scale() : nullptr;
-            if (scale) v = take(PyNumber_Multiply(v.get(), scale));
-        }
-        PyTuple_SET_ITEM(args.get(), i, v.release());
-    }
-    Ref result = take(PyObject_Call(transformPoint, args.get(), nullptr));
-    Ref values = take(PySequence_List(result.get()));
-    const Py_ssize_t kept = PyList_GET_SIZE(values.get()) < n ? PyList_GET_SIZE(values.get()) : n;
-    Ref out = take(PyList_GetSlice(values.get(), 0, kept));
-    for (Py_ssize_t i = 4; i < n && i < PyList_GET_SIZE(vertex.get()); ++i)
-        require(PyList_Append(out.get(), PyList_GET_ITEM(vertex.get(), i)));
-    if (PyObject* scale = t.target_scale()) {
-        for (Py_ssize_t i = 0; i < 2 && i < PyList_GET_SIZE(out.get()); ++i) {
-            Ref v = take(PyNumber_TrueDivide(PyList_GET_ITEM(out.get(), i), scale));
-            require(PyList_SetItem(out.get(), i, v.release()));
-        }
-    }
-    return out;
-}
-
-// A new list of f(item) over any iterable (lists and tuples by position).
+// New nested lists of the shape of `c`, `depth` levels above its vertices,
+// holding vertex(v, list, i) for each vertex v that lands at list[i]. Lists
+// and tuples are read in place, by position; anything else is iterated into
+// a list, which raises the host's own TypeError for a non-iterable.
 template <class F>
-Ref map_items(PyObject* container, F&& f) {
-    // Lists and tuples are read in place; anything else is iterated into a
-    // list, which raises the host's own TypeError for a non-iterable.
-    Ref seq = PyList_Check(container) || PyTuple_Check(container) ? Ref::newref(container)
-                                                                  : take(PySequence_List(container));
+Ref nested(PyObject* c, int depth, F& vertex, PyObject* list, Py_ssize_t i) {
+    if (depth == 0) return vertex(c, list, i);
+    Ref seq = PyList_Check(c) || PyTuple_Check(c) ? Ref::newref(c) : take(PySequence_List(c));
     Ref out = take(PyList_New(0));
-    for (Py_ssize_t i = 0; i < PySequence_Fast_GET_SIZE(seq.get()); ++i) {
-        Ref item = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), i));
-        Ref mapped = f(item.get());
+    for (Py_ssize_t k = 0; k < PySequence_Fast_GET_SIZE(seq.get()); ++k) {
+        Ref item = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), k));
+        Ref mapped = nested(item.get(), depth - 1, vertex, out.get(), PyList_GET_SIZE(out.get()));
         require(PyList_Append(out.get(), mapped.get()));
     }
     return out;
-}
-
-Ref points(const Transform& t, PyObject* c) {
-    return map_items(c, [&](PyObject* v) { return transform_point(t, v); });
-}
-Ref lines(const Transform& t, PyObject* c) {
-    return map_items(c, [&](PyObject* l) { return points(t, l); });
-}
-Ref polygons(const Transform& t, PyObject* c) {
-    return map_items(c, [&](PyObject* p) { return lines(t, p); });
 }
 
 bool type_is(PyObject* type, PyObject* name) { return require(PyObject_RichCompareBool(type, name, Py_EQ)) == 1; }
 
 [[noreturn]] void invalid_geometry() { msg::invalid("geometry"); }
 
+// The new coordinates. With a transformer that takes batches, the vertices
+// are gathered on the way and go to GDAL a chunk at a time. An error met on
+// the way (a vertex that is no list, a container that cannot be iterated)
+// belongs after every vertex before it: those are transformed first, and the
+// first of them that fails is reported instead.
 Ref transformed_coordinates(const Transform& t, PyObject* type, PyObject* c) {
-    if (type_is(type, names::Point)) return transform_point(t, c);
-    if (type_is(type, names::MultiPoint) || type_is(type, names::LineString)) return points(t, c);
-    if (type_is(type, names::MultiLineString) || type_is(type, names::Polygon)) return lines(t, c);
-    if (type_is(type, names::MultiPolygon)) return polygons(t, c);
-    invalid_geometry();
-}
-
-Ref member_of_collection(PyObject* self, PyObject* member) {
-    PyObject* args[] = {self, member};
-    return take(PyObject_VectorcallMethod(names::project, args, 2, nullptr));
+    const int depth = geometry::walk::depth_of(type);
+    if (depth < 0) invalid_geometry();
+    void* handle = batch_handle(t.transformer());
+    // The coordinates are built inside a holder, so that even a Point's
+    // vertex has a list and a place to be put in.
+    Ref holder = take(PyList_New(0));
+    if (!handle) {
+        auto alone = [&](PyObject* v, PyObject*, Py_ssize_t) { return transform_point(t, v); };
+        return nested(c, depth, alone, holder.get(), 0);
+    }
+    VertexBatch batch(t, handle);
+    auto gather = [&](PyObject* v, PyObject* list, Py_ssize_t i) { return batch.add(v, list, i); };
+    try {
+        Ref out = nested(c, depth, gather, holder.get(), 0);
+        require(PyList_Append(holder.get(), out.get()));
+    } catch (const PyErrorSet&) {
+        Ref error = Ref::steal(PyErr_GetRaisedException());
+        batch.finish(false);
+        PyErr_SetRaisedException(error.release());
+        throw;
+    }
+    batch.finish(true);
+    return Ref::newref(PyList_GET_ITEM(holder.get(), 0));
 }
 
 Ref result_dict(PyObject* type, PyObject* key, PyObject* value) {
@@ -243,26 +191,113 @@ Ref item_or_null(PyObject* dict, PyObject* key) {
     return Ref::newref(v);
 }
 
-}  // namespace
+// A GeometryCollection being projected: its members, the results so far.
+struct Collection {
+    Ref type, members, out;
+    Py_ssize_t next = 0;
+};
 
-PyObject* project(Args& a) {
-    PyObject* self = a.self;
-    PyObject* geometry = a.obj[param::project::geometry];
+// The collections open around the member being projected, innermost last.
+// Nesting is followed with this stack rather than the C stack, so its depth
+// costs no stack; each level still counts as one recursion of the host, and
+// nesting beyond the host's limit raises RecursionError.
+class Collections {
+public:
+    Collections() = default;
+    Collections(const Collections&) = delete;
+    Collections& operator=(const Collections&) = delete;
+    ~Collections() {
+        for (std::size_t i = 0; i < open_.size(); ++i) Py_LeaveRecursiveCall();
+    }
+    bool empty() const { return open_.empty(); }
+    Collection& top() { return open_.back(); }
+    void open(PyObject* type, PyObject* members) {
+        if (Py_EnterRecursiveCall(" in ProjectionHelper.project")) throw PyErrorSet{};
+        open_.push_back({Ref::newref(type), Ref::newref(members), Ref()});
+        open_.back().out = take(PyList_New(0));
+    }
+    // The finished innermost collection as a geometry dictionary.
+    Ref close() {
+        Collection done = std::move(open_.back());
+        open_.pop_back();
+        Py_LeaveRecursiveCall();
+        return result_dict(done.type.get(), names::geometries, done.out.get());
+    }
+
+private:
+    std::vector<Collection> open_;
+};
+
+// project on one geometry dictionary. A collection is not descended into
+// here: it is opened on `collections`, and a null result says so.
+Ref project_one(PyObject* self, PyObject* geometry, Collections& collections) {
     Ref transformer = take(PyObject_GetAttr(self, names::helper_transformer));
-    if (transformer.get() == Py_None) return Py_NewRef(geometry);
+    if (transformer.get() == Py_None) return Ref::newref(geometry);
     Ref type = item_or_null(geometry, names::type);
     if (!type || !require(PyObject_IsTrue(type.get()))) invalid_geometry();
     if (Ref c = item_or_null(geometry, names::coordinates)) {
         const Transform t(self, transformer.get());
         Ref coordinates = transformed_coordinates(t, type.get(), c.get());
-        return result_dict(type.get(), names::coordinates, coordinates.get()).release();
+        return result_dict(type.get(), names::coordinates, coordinates.get());
     }
     Ref members = item_or_null(geometry, names::geometries);
     if (!members || !type_is(type.get(), names::GeometryCollection) || !PyList_CheckExact(members.get()))
         invalid_geometry();
-    RecursionGuard guard(" in ProjectionHelper.project");
-    Ref projected = map_items(members.get(), [&](PyObject* m) { return member_of_collection(self, m); });
-    return result_dict(type.get(), names::geometries, projected.get()).release();
+    collections.open(type.get(), members.get());
+    return Ref();
+}
+
+// Whether `self.project`, looked up now, finds this body: the class resolves
+// the name to it, and the instance neither holds a project of its own nor
+// changes how its attributes are found.
+bool project_is_own(PyObject* self) {
+    PyTypeObject* cls = Py_TYPE(self);
+    if (cls->tp_getattro != PyObject_GenericGetAttr) return false;
+    if (!reaches_own(reinterpret_cast<PyObject*>(cls), names::project, &project)) return false;
+    Ref dict = Ref::steal(PyObject_GenericGetDict(self, nullptr));
+    if (!dict) {
+        PyErr_Clear();
+        return true;  // an instance without a namespace holds nothing of its own
+    }
+    return !require(PyDict_Contains(dict.get(), names::project));
+}
+
+// A member of a collection through `project` looked up on the instance, as
+// a call from Python would go; when that is this body with a dictionary, the
+// member is taken in the same loop instead (a null result: a collection).
+Ref member_of_collection(PyObject* self, PyObject* member, Collections& collections) {
+    if (PyDict_CheckExact(member) && project_is_own(self)) return project_one(self, member, collections);
+    PyObject* args[] = {self, member};
+    return take(PyObject_VectorcallMethod(names::project, args, 2, nullptr));
+}
+
+}  // namespace
+
+PyObject* project(Args& a) {
+    PyObject* self = a.self;
+    // A member reached through Python (a subclass's project calling this one)
+    // comes back here one C stack level deeper each time: in a thread with a
+    // small stack, the room left ends it before the host's count would.
+    if (stack_nearly_full()) raise_stack_exhausted(" in ProjectionHelper.project");
+    Collections collections;
+    Ref result = project_one(self, a.obj[param::project::geometry], collections);
+    while (!collections.empty()) {
+        Collection& c = collections.top();
+        Ref done;
+        if (c.next < PyList_GET_SIZE(c.members.get())) {
+            Ref member = Ref::newref(PyList_GET_ITEM(c.members.get(), c.next++));
+            done = member_of_collection(self, member.get(), collections);
+            if (!done) continue;  // a collection, opened above this one
+        } else {
+            done = collections.close();
+        }
+        if (collections.empty()) {
+            result = std::move(done);
+        } else {
+            require(PyList_Append(collections.top().out.get(), done.get()));
+        }
+    }
+    return result.release();
 }
 
 }  // namespace projection

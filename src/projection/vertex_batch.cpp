@@ -1,0 +1,259 @@
+// The vertices of one geometry through GDAL a chunk at a time; see vertex_batch.h.
+#include "projection/vertex_batch.h"
+
+#include "module/globals.h"
+#include "module/names.h"
+#include "projection/gdal_batch.h"
+
+#include <cstring>
+#include <unordered_map>
+
+namespace projection {
+
+namespace {
+
+// What the SWIG layer of the bindings prints for the pointer object behind
+// an osr.CoordinateTransformation.
+constexpr const char* kSwigPointer = "<Swig Object of type 'OSRCoordinateTransformationShadow *' at ";
+
+// Whether TransformPoint, as `transformer` resolves it, is the function the
+// bindings define: a method bound to the transformer itself whose function
+// was made in the osr module under that name.
+bool bindings_transform_point(PyObject* osr, PyObject* transformer) {
+    // The function found to be the bindings' own, kept (never released) so
+    // that no other object can take its address.
+    static PyObject* known = nullptr;
+    Ref method = take(PyObject_GetAttr(transformer, names::TransformPoint));
+    if (!PyMethod_Check(method.get()) || PyMethod_GET_SELF(method.get()) != transformer) return false;
+    PyObject* function = PyMethod_GET_FUNCTION(method.get());
+    if (function == known) return true;
+    if (!PyFunction_Check(function) || PyFunction_GET_GLOBALS(function) != PyModule_GetDict(osr)) return false;
+    Ref qualname = take(PyObject_GetAttrString(function, "__qualname__"));
+    if (!PyUnicode_Check(qualname.get()) ||
+        PyUnicode_CompareWithASCIIString(qualname.get(), "CoordinateTransformation.TransformPoint") != 0)
+        return false;
+    Py_XSETREF(known, Py_NewRef(function));
+    return true;
+}
+
+// The C++ transformer behind the bindings' object: SWIG keeps it in the
+// object's `this`, a pointer object that names the pointer's type in its
+// text and gives the address as its integer value. Null when `pointer` is
+// not such a pointer to a coordinate transformation.
+void* swig_handle(PyObject* pointer) {
+    if (std::strcmp(Py_TYPE(pointer)->tp_name, "SwigPyObject") != 0) return nullptr;
+    Ref text = take(PyObject_Repr(pointer));
+    const char* s = PyUnicode_AsUTF8(text.get());
+    if (!s) throw PyErrorSet{};
+    if (std::strncmp(s, kSwigPointer, std::strlen(kSwigPointer)) != 0) return nullptr;
+    Ref address = take(PyNumber_Long(pointer));
+    void* handle = PyLong_AsVoidPtr(address.get());
+    if (!handle && PyErr_Occurred()) throw PyErrorSet{};
+    return handle;
+}
+
+// An ordinate as the bindings read a double: a float (or a subclass) by its
+// value, an int (a bool or a subclass too) rounded to the nearest double.
+// They refuse anything else, and an int beyond the doubles.
+bool readable(PyObject* value, double& out) {
+    if (PyFloat_Check(value)) {
+        out = PyFloat_AS_DOUBLE(value);
+        return true;
+    }
+    if (!PyLong_Check(value)) return false;
+    out = PyLong_AsDouble(value);
+    if (out == -1.0 && PyErr_Occurred()) {
+        PyErr_Clear();
+        return false;
+    }
+    return true;
+}
+
+// The scale as the double that float arithmetic would turn it into, when
+// that arithmetic can be done here: an exact int or float, not zero.
+bool plain_scale(PyObject* scale, double& out) {
+    if (!PyLong_CheckExact(scale) && !PyFloat_CheckExact(scale)) return false;
+    return readable(scale, out) && out != 0.0;
+}
+
+// The private copy of each transformer of the bindings that has been given
+// a batch, made at its first batch and destroyed when the transformer is
+// (a weak reference tells). Keyed by the transformer's address, which no
+// other object can take while the entry lives.
+struct Copy {
+    Ref watch;    // the weak reference to the transformer
+    Ref pointer;  // the transformer's `this` that the copy was made from
+    void* copy;
+};
+
+std::unordered_map<const void*, Copy>& copies() {
+    // Never destroyed: its references must not outlive the interpreter.
+    static auto* all = new std::unordered_map<const void*, Copy>();
+    return *all;
+}
+
+void forget(const void* key) {
+    auto it = copies().find(key);
+    if (it == copies().end()) return;
+    gdal_batch::destroy(it->second.copy);
+    Copy gone = std::move(it->second);
+    copies().erase(it);
+}
+
+// Called with the weak reference when a transformer goes; `key` holds the
+// transformer's address.
+PyObject* transformer_gone(PyObject* key, PyObject*) {
+    forget(PyLong_AsVoidPtr(key));
+    Py_RETURN_NONE;
+}
+
+PyMethodDef transformer_gone_def = {"transformer_gone", transformer_gone, METH_O, nullptr};
+
+// The copy for `transformer`, made from the transformer behind its `this`
+// (`pointer`) unless that was done before; null when there is no copy to be
+// had. The pointer object is held by the entry, so the same object means the
+// same transformer.
+void* copy_of(PyObject* transformer, PyObject* pointer) {
+    auto it = copies().find(transformer);
+    if (it != copies().end() && it->second.pointer.get() == pointer) return it->second.copy;
+    void* handle = swig_handle(pointer);
+    if (!gdal_batch::same_library(handle)) return nullptr;
+    forget(transformer);  // its `this` was replaced
+    Ref key = take(PyLong_FromVoidPtr(transformer));
+    Ref gone = take(PyCFunction_New(&transformer_gone_def, key.get()));
+    Ref watch = take(PyWeakref_NewRef(transformer, gone.get()));
+    void* copy = gdal_batch::copy(handle);
+    if (copy) copies()[transformer] = {std::move(watch), Ref::newref(pointer), copy};
+    return copy;
+}
+
+}  // namespace
+
+void* batch_handle(PyObject* transformer) {
+    try {
+        Ref osr = module::global(names::osr);
+        Ref type = take(PyObject_GetAttr(osr.get(), names::CoordinateTransformation));
+        if (reinterpret_cast<PyObject*>(Py_TYPE(transformer)) != type.get()) return nullptr;
+        if (!bindings_transform_point(osr.get(), transformer)) return nullptr;
+        Ref pointer = take(PyObject_GetAttr(transformer, names::swig_this));
+        return copy_of(transformer, pointer.get());
+    } catch (const PyErrorSet&) {
+        // Whatever cannot be told here is left to TransformPoint, one by one.
+        PyErr_Clear();
+        return nullptr;
+    }
+}
+
+bool VertexBatch::ordinate(PyObject* value, PyObject* scale, double& out) {
+    if (!scale) return readable(value, out);
+    double factor;
+    if (PyFloat_CheckExact(value) && plain_scale(scale, factor)) {
+        out = PyFloat_AS_DOUBLE(value) * factor;  // the host's float product
+        return true;
+    }
+    Ref product = take(PyNumber_Multiply(value, scale));
+    return readable(product.get(), out);
+}
+
+// x and y are scaled into the source units (z, m and the rest never are);
+// a vertex of fewer than four ordinates goes in the 3-D form with zeros for
+// the missing ones, a longer one in the 4-D form with its fourth ordinate as
+// the epoch. Lengths are read again after every call that may reach back
+// into Python.
+Ref VertexBatch::add(PyObject* xyzm, PyObject* list, Py_ssize_t i) {
+    // A full chunk goes first: every place it fills holds its None by now.
+    if (vertices_.size() == kChunk) finish(true);
+    require_vertex(xyzm);
+    Ref source = Ref::newref(xyzm);
+    const Py_ssize_t n = PyList_GET_SIZE(xyzm);
+    const bool fourD = n >= 4;
+    double c[4] = {0.0, 0.0, 0.0, 0.0};
+    bool usable = true;
+    for (Py_ssize_t k = 0; k < n && k < 4; ++k) {
+        if (k >= PyList_GET_SIZE(source.get())) break;
+        Ref value = Ref::newref(PyList_GET_ITEM(source.get(), k));
+        usable = ordinate(value.get(), k < 2 ? t_.source_scale() : nullptr, c[k]) && usable;
+    }
+    Py_ssize_t at = -1;
+    if (usable) {
+        Group& g = fourD ? four_ : three_;
+        at = static_cast<Py_ssize_t>(g.x.size());
+        g.x.push_back(c[0]);
+        g.y.push_back(c[1]);
+        g.z.push_back(c[2]);
+        if (fourD) g.t.push_back(c[3]);
+    }
+    vertices_.push_back({std::move(source), list, i, n, at, fourD});
+    return Ref::newref(Py_None);
+}
+
+void VertexBatch::Group::clear() {
+    x.clear();
+    y.clear();
+    z.clear();
+    t.clear();
+    codes.clear();
+}
+
+void VertexBatch::Group::transform(void* handle, bool fourD) {
+    codes.resize(x.size());
+    if (!x.empty()) gdal_batch::transform(handle, x.size(), x.data(), y.data(), z.data(), fourD ? t.data() : nullptr,
+                                          codes.data());
+}
+
+void VertexBatch::finish(bool deliver) {
+    // Whatever happens below, these vertices are done with: an error raised
+    // for one of them is the error of the whole walk.
+    struct Done {
+        VertexBatch& b;
+        ~Done() {
+            b.vertices_.clear();
+            b.three_.clear();
+            b.four_.clear();
+        }
+    } done{*this};
+    three_.transform(handle_, false);
+    four_.transform(handle_, true);
+    for (Vertex& v : vertices_) {
+        const Group& g = v.fourD ? four_ : three_;
+        Ref out = v.at >= 0 && g.codes[static_cast<std::size_t>(v.at)] == 0 ? result(v)
+                                                                          : transform_point(t_, v.source.get());
+        if (deliver) require(PyList_SetItem(v.list, v.i, out.release()));
+    }
+}
+
+// The vertex keeps as many transformed values as it has ordinates (three or
+// four come back), then its ordinates after the fourth as they stand in its
+// list now; x and y are scaled out of the target units.
+Ref VertexBatch::result(const Vertex& v) {
+    const Group& g = v.fourD ? four_ : three_;
+    const auto at = static_cast<std::size_t>(v.at);
+    const double values[4] = {g.x[at], g.y[at], g.z[at], v.fourD ? g.t[at] : 0.0};
+    Ref out = take(PyList_New(v.n));
+    PyObject* list = out.get();
+    const Py_ssize_t kept = v.fourD ? 4 : v.n;
+    for (Py_ssize_t i = 0; i < kept; ++i) PyList_SET_ITEM(list, i, require(PyFloat_FromDouble(values[i])));
+    Py_ssize_t size = kept;
+    for (Py_ssize_t i = 4; i < v.n && i < PyList_GET_SIZE(v.source.get()); ++i)
+        PyList_SET_ITEM(list, size++, Py_NewRef(PyList_GET_ITEM(v.source.get(), i)));
+    if (size < v.n) require(PyList_SetSlice(list, size, v.n, nullptr));
+    divide_xy(list, size < 2 ? size : 2);
+    return out;
+}
+
+// The target scale is read even for a vertex without x and y, as the route
+// through TransformPoint reads it.
+void VertexBatch::divide_xy(PyObject* list, Py_ssize_t count) {
+    PyObject* scale = t_.target_scale();
+    if (!scale) return;
+    double factor;
+    const bool plain = plain_scale(scale, factor);
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        PyObject* value = PyList_GET_ITEM(list, i);
+        Ref quotient = plain ? take(PyFloat_FromDouble(PyFloat_AS_DOUBLE(value) / factor))
+                             : take(PyNumber_TrueDivide(value, scale));
+        require(PyList_SetItem(list, i, quotient.release()));
+    }
+}
+
+}  // namespace projection

@@ -1,0 +1,71 @@
+// The vertices of one geometry gathered in chunks, each chunk sent to GDAL
+// together and spread back into new vertex lists before the walk goes on.
+#pragma once
+#include "module/ref.h"
+#include "projection/vertex_transform.h"
+
+#include <vector>
+
+namespace projection {
+
+// Where the vertices for `transformer` go in batches: the handle of a
+// private copy of it, when it is exactly an osr.CoordinateTransformation
+// whose TransformPoint is the bindings' own, made by the GDAL library this
+// module is linked with. Otherwise null, and every vertex takes
+// TransformPoint one by one.
+void* batch_handle(PyObject* transformer);
+
+class VertexBatch {
+public:
+    VertexBatch(const Transform& t, void* handle) : t_(t), handle_(handle) {}
+
+    // Reads one vertex as TransformPoint would read it, for its result to be
+    // put at list[i] (which must live until then) once its chunk is full or
+    // at finish(); until then list[i] holds None, which is returned to be put
+    // there. Raises what the vertex raises before the transformation (it is
+    // no list, or a scale multiplication fails), or first, when the chunk
+    // before it is full, the error of that chunk's first vertex that fails.
+    Ref add(PyObject* xyzm, PyObject* list, Py_ssize_t i);
+
+    // Transforms every vertex added since the last full chunk and, when
+    // `deliver`, puts a new list of its result in its place, in order. A
+    // vertex whose ordinates the bindings would refuse, or that GDAL could
+    // not transform, goes through TransformPoint on its own, which raises the
+    // error (or gives the result) that vertex gives there. Without `deliver`
+    // the lists may be gone (the walk that made them stopped with an error):
+    // only the errors count.
+    void finish(bool deliver);
+
+private:
+    struct Vertex {
+        Ref source;        // the caller's vertex list
+        PyObject* list;    // where its result goes: a new list of the result,
+        Py_ssize_t i;      // owned by this call alone
+        Py_ssize_t n;      // its number of ordinates when read
+        Py_ssize_t at;     // its place in its group, or -1: TransformPoint alone
+        bool fourD;
+    };
+    // Points of one form (3-D, or 4-D with the epoch) side by side, as GDAL
+    // takes them.
+    struct Group {
+        std::vector<double> x, y, z, t;
+        std::vector<int> codes;
+        void transform(void* handle, bool fourD);
+        void clear();
+    };
+    // Vertices go to GDAL in chunks of this many, so that the caller's
+    // vertices, the arrays and the new lists of a chunk are still in the
+    // processor's caches when its results are put in place.
+    static constexpr std::size_t kChunk = 2048;
+
+    bool ordinate(PyObject* value, PyObject* scale, double& out);
+    Ref result(const Vertex& v);
+    void divide_xy(PyObject* list, Py_ssize_t count);
+
+    const Transform& t_;
+    void* handle_;
+    std::vector<Vertex> vertices_;
+    Group three_, four_;
+};
+
+}  // namespace projection

@@ -1,0 +1,68 @@
+// One vertex through the bindings' TransformPoint; see vertex_transform.h.
+#include "projection/vertex_transform.h"
+
+#include "module/messages.h"
+#include "module/names.h"
+
+namespace projection {
+
+PyObject* Transform::transform_point() const {
+    if (!transformPoint_) transformPoint_ = take(PyObject_GetAttr(transformer_, names::TransformPoint));
+    return transformPoint_.get();
+}
+
+PyObject* Transform::source_scale() const { return scale(names::helper_sourceScale, sourceScale_, scaleSource_); }
+PyObject* Transform::target_scale() const { return scale(names::helper_targetScale, targetScale_, scaleTarget_); }
+
+PyObject* Transform::scale(PyObject* name, Ref& value, bool& differs) const {
+    if (!value) {
+        value = take(PyObject_GetAttr(self_, name));
+        Ref one = take(PyLong_FromLong(1));
+        differs = require(PyObject_RichCompareBool(value.get(), one.get(), Py_EQ)) != 1;
+    }
+    return differs ? value.get() : nullptr;
+}
+
+void require_vertex(PyObject* xyzm) {
+    if (!PyList_CheckExact(xyzm)) msg::expected("list", xyzm);
+}
+
+// x and y scaled into the source units, at most four ordinates through the
+// transformer (three when the vertex has fewer than four, so that no epoch is
+// invented), x and y scaled out of the target units, and any ordinate after
+// the fourth carried through unchanged. Lengths are read again after every
+// call that may reach back into Python.
+Ref transform_point(const Transform& t, PyObject* xyzm) {
+    require_vertex(xyzm);
+    Ref vertex = Ref::newref(xyzm);
+    const Py_ssize_t n = PyList_GET_SIZE(vertex.get());
+    const Py_ssize_t passed = n < 4 ? (n + 2 < 3 ? n + 2 : 3) : 4;
+    Ref args = take(PyTuple_New(passed));
+    PyObject* transformPoint = t.transform_point();
+    for (Py_ssize_t i = 0; i < passed; ++i) {
+        Ref v;
+        if (i >= PyList_GET_SIZE(vertex.get()) || i >= n) {
+            v = take(PyLong_FromLong(0));
+        } else {
+            v = Ref::newref(PyList_GET_ITEM(vertex.get(), i));
+            PyObject* scale = i < 2 ? t.source_scale() : nullptr;
+            if (scale) v = take(PyNumber_Multiply(v.get(), scale));
+        }
+        PyTuple_SET_ITEM(args.get(), i, v.release());
+    }
+    Ref result = take(PyObject_Call(transformPoint, args.get(), nullptr));
+    Ref values = take(PySequence_List(result.get()));
+    const Py_ssize_t kept = PyList_GET_SIZE(values.get()) < n ? PyList_GET_SIZE(values.get()) : n;
+    Ref out = take(PyList_GetSlice(values.get(), 0, kept));
+    for (Py_ssize_t i = 4; i < n && i < PyList_GET_SIZE(vertex.get()); ++i)
+        require(PyList_Append(out.get(), PyList_GET_ITEM(vertex.get(), i)));
+    if (PyObject* scale = t.target_scale()) {
+        for (Py_ssize_t i = 0; i < 2 && i < PyList_GET_SIZE(out.get()); ++i) {
+            Ref v = take(PyNumber_TrueDivide(PyList_GET_ITEM(out.get(), i), scale));
+            require(PyList_SetItem(out.get(), i, v.release()));
+        }
+    }
+    return out;
+}
+
+}  // namespace projection

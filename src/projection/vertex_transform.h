@@ -1,0 +1,38 @@
+// What one call of ProjectionHelper.project works with, and the transformation
+// of one vertex through the bindings' TransformPoint.
+#pragma once
+#include "module/ref.h"
+
+namespace projection {
+
+// The transformer's TransformPoint and the two scales are read from the
+// instance at the first vertex that needs them, in the order a vertex uses
+// them: a geometry without vertices never reads them.
+class Transform {
+public:
+    Transform(PyObject* self, PyObject* transformer) : self_(self), transformer_(transformer) {}
+
+    PyObject* transformer() const { return transformer_; }
+    PyObject* transform_point() const;
+    // The source scale when it is not 1, else nullptr.
+    PyObject* source_scale() const;
+    PyObject* target_scale() const;
+
+private:
+    PyObject* scale(PyObject* name, Ref& value, bool& differs) const;
+
+    PyObject* self_;
+    PyObject* transformer_;
+    mutable Ref transformPoint_, sourceScale_, targetScale_;
+    mutable bool scaleSource_ = false, scaleTarget_ = false;
+};
+
+// A vertex must be exactly a list: TypeError "Expected list, got <type>".
+void require_vertex(PyObject* xyzm);
+
+// One vertex through TransformPoint, the whole way in Python objects: the
+// route of a transformer that cannot take batches, and the one that reports
+// the exact error of a vertex that a batch could not transform.
+Ref transform_point(const Transform& t, PyObject* xyzm);
+
+}  // namespace projection
