@@ -99,6 +99,17 @@ void not_a_type(PyObject* name, const char* what) {
 
 void unsupported(const char* what) { raise_exception("The [%s] parameter type not supported.", what); }
 
+void voronoi_failed(Ref cause, bool retry) {
+    Ref text = take(PyObject_Str(cause.get()));
+    Ref message = take(PyUnicode_FromFormat("Could not create Voronoi Diagram with the specified inputs (%U).%s",
+                                            text.get(), retry ? " Try running again with default tolerance value." : ""));
+    Ref error = take(PyObject_CallOneArg(PyExc_ValueError, message.get()));
+    PyException_SetContext(error.get(), Ref::newref(cause.get()).release());
+    PyException_SetCause(error.get(), cause.release());
+    PyErr_SetRaisedException(error.release());
+    throw PyErrorSet{};
+}
+
 void not_iterable(PyObject* value) {
     raise(PyExc_TypeError, "cannot unpack non-iterable %.200s object", Py_TYPE(value)->tp_name);
 }
@@ -115,6 +126,10 @@ void need_more(Py_ssize_t got) {
 
 void c_int_overflow(bool above) {
     raise(PyExc_OverflowError, above ? "signed integer is greater than maximum" : "signed integer is less than minimum");
+}
+
+void no_attribute(PyObject* value, PyObject* name) {
+    raise(PyExc_AttributeError, "'%.200s' object has no attribute '%U'", Py_TYPE(value)->tp_name, name);
 }
 
 void unsliceable(PyObject* value) { raise(PyExc_TypeError, "'%.200s' object is unsliceable", Py_TYPE(value)->tp_name); }

@@ -73,6 +73,12 @@ std::string span(long long low, long long high);
 // "The [<what>] parameter type not supported."
 [[noreturn]] void unsupported(const char* what);
 
+// ---- spatial operations ------------------------------------------------------
+// ValueError "Could not create Voronoi Diagram with the specified inputs
+// (<str(cause)>)." with " Try running again with default tolerance value."
+// appended when `retry`, raised from `cause` (its __cause__ and __context__).
+[[noreturn]] void voronoi_failed(Ref cause, bool retry);
+
 // ---- unpacking (`a, b = value`), the host's messages -------------------------
 [[noreturn]] void not_iterable(PyObject* value);          // TypeError "cannot unpack non-iterable X object"
 [[noreturn]] void too_few(Py_ssize_t expected, Py_ssize_t got);  // ValueError "not enough values to unpack (expected 2, got 1)"
@@ -82,6 +88,8 @@ std::string span(long long low, long long high);
 // ---- integer conversion, the host's messages ---------------------------------
 // (int() of an infinite or NaN float: hm::integral_check, core/hostmath.h.)
 [[noreturn]] void c_int_overflow(bool above);  // OverflowError "signed integer is greater than maximum" / "less than minimum"
+// AttributeError "'X' object has no attribute '<name>'", as an attribute read gives it.
+[[noreturn]] void no_attribute(PyObject* value, PyObject* name);
 // TypeError "'X' object is unsliceable".
 [[noreturn]] void unsliceable(PyObject* value);
 // IndexError "list index out of range" / "list assignment index out of range".

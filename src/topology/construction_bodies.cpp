@@ -1,0 +1,100 @@
+// Constructive operations: a new geometry built from one geometry (snap:
+// from two) by one step of the package, and the Delaunay triangulation and
+// Voronoi diagram of a geometry's vertices, returned as lists of their parts.
+#include "module/bodies.h"
+#include "geometry/encoding.h"
+#include "module/messages.h"
+#include "module/names.h"
+#include "module/pytext.h"
+#include "topology/spatial_frame.h"
+
+namespace topology {
+namespace {
+
+using spatial::Operation;
+using spatial::Via;
+
+// buffer and simplify prepare their geometry; the later parameters go by
+// position: the real numbers as new floats, the rest as the caller gave them.
+constexpr Operation kConstructions[] = {
+    {"buffer", &names::buffer, Via::function, 1, true, "fooofo", nullptr},
+    {"clip", &names::clip_by_rect, Via::function, 1, false, "ffff", nullptr},
+    {"convexHull", &names::convex_hull, Via::attribute, 1, false, "", nullptr},
+    {"rectangle", &names::minimum_rotated_rectangle, Via::attribute, 1, false, "", nullptr},
+    {"repair", &names::make_valid, Via::function, 1, false, "", nullptr},
+    {"simplify", &names::simplify, Via::function, 1, true, "fo", nullptr},
+    {"snap", &names::snap, Via::function, 2, false, "f", nullptr},
+};
+
+// shapely.<name>(geometry, tolerance=<a new float>, [extend_to=envelope,]
+// only_edges=edges); `envelope` nullptr leaves extend_to out.
+Ref structure(PyObject* name, PyObject* geometry, double tolerance, PyObject* envelope, PyObject* edges) {
+    Ref t = float_obj(tolerance);
+    if (!envelope) {
+        PyObject* args[] = {geometry, t.get(), edges};
+        Ref kw = take(PyTuple_Pack(2, names::tolerance, names::only_edges));
+        return spatial::call(name, args, 3, kw.get());
+    }
+    PyObject* args[] = {geometry, t.get(), envelope, edges};
+    Ref kw = take(PyTuple_Pack(3, names::tolerance, names::extend_to, names::only_edges));
+    return spatial::call(name, args, 4, kw.get());
+}
+
+// Whether the error now set is the package's engine error (read from the
+// package as the error is handled). Only Exception subclasses count, so an
+// interruption or an exit passes through whatever the package binds there.
+bool engine_error(PyObject* err) {
+    Ref type = geometry::encoding::package_attr(names::shapely, names::GEOSException);
+    return PyErr_GivenExceptionMatches(err, type.get()) && PyErr_GivenExceptionMatches(err, PyExc_Exception);
+}
+
+// Restates an engine error of the Voronoi step as ValueError caused by it;
+// any other error is set again unchanged.
+[[noreturn]] void restate_voronoi_error(double tolerance) {
+    Ref err = Ref::steal(PyErr_GetRaisedException());
+    bool engine = false;
+    try {
+        engine = engine_error(err.get());
+    } catch (const PyErrorSet&) {
+        // The engine error type could not be read: the lookup's error stands,
+        // with the package's error as its context.
+        Ref lookup = Ref::steal(PyErr_GetRaisedException());
+        PyException_SetContext(lookup.get(), err.release());
+        PyErr_SetRaisedException(lookup.release());
+        throw;
+    }
+    if (!engine) {
+        PyErr_SetRaisedException(err.release());
+        throw PyErrorSet{};
+    }
+    msg::voronoi_failed(std::move(err), tolerance != 0);  // NaN counts as not zero
+}
+
+}  // namespace
+
+PyObject* construct(Args& a) { return spatial::apply(a, spatial::row_of(kConstructions, a)); }
+
+PyObject* triangulate(Args& a) {
+    namespace P = param::triangulate;
+    Ref geometry = spatial::convert(a.self, a.obj[P::geometry]);
+    Ref collection =
+        structure(names::delaunay_triangles, geometry.get(), a.num[P::tolerance], nullptr, a.obj[P::edges]);
+    return spatial::parts(collection.get()).release();
+}
+
+// The conversion stands outside the guarded step: its errors pass unchanged.
+PyObject* voronoiDiagram(Args& a) {
+    namespace P = param::voronoiDiagram;
+    Ref geometry = spatial::convert(a.self, a.obj[P::geometry]);
+    Ref result;
+    try {
+        result = structure(names::voronoi_polygons, geometry.get(), a.num[P::tolerance], a.obj[P::envelope],
+                           a.obj[P::edges]);
+    } catch (const PyErrorSet&) {
+        restate_voronoi_error(a.num[P::tolerance]);
+    }
+    if (result.get() == Py_None) return result.release();
+    return spatial::parts(result.get()).release();
+}
+
+}  // namespace topology
