@@ -1,0 +1,157 @@
+// The glue between a polygon dictionary and the label search: the polygon
+// is made by the geometry package, which also gives its bounds, centroid,
+// length and area; the signed distance of each examined centre is computed
+// natively when the polygon's and the centre's coordinates are finite, and
+// by the package (contains, then distance to each ring) otherwise, so that
+// NaN and infinite values behave exactly as the package makes them behave.
+#include "topology/polygon_label.h"
+
+#include "module/globals.h"
+#include "module/names.h"
+#include "topology/host_ops.h"
+#include "topology/label_search.h"
+#include "topology/polygon_distance.h"
+
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace topology {
+namespace {
+
+using host::attr;
+using host::call_attr;
+using host::to_double;
+using host::unpack;
+
+constexpr double kTolerance = 1.0;
+
+// Coordinates of one ring, read from the package's (n, 2) float array.
+bool read_ring(PyObject* shapely, PyObject* ring, std::vector<label::Ring>& out) {
+    Ref array = call_attr(shapely, "get_coordinates", ring);
+    Py_buffer view;
+    require(PyObject_GetBuffer(array.get(), &view, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT));
+    bool usable = view.ndim == 2 && view.shape[1] == 2 && view.format && std::string(view.format) == "d" && view.shape[0] >= 4;
+    std::vector<label::XY> points;
+    if (usable) {
+        const double* v = static_cast<const double*>(view.buf);
+        points.reserve(static_cast<std::size_t>(view.shape[0]));
+        for (Py_ssize_t i = 0; i < view.shape[0] && usable; ++i) {
+            double x = v[2 * i], y = v[2 * i + 1];
+            usable = std::isfinite(x) && std::isfinite(y);
+            points.push_back({x, y});
+        }
+    }
+    PyBuffer_Release(&view);
+    if (usable) out.push_back(label::make_ring(std::move(points)));
+    return usable;
+}
+
+// The polygon's rings for native measuring; false when any ring is not a
+// plain closed ring of finite coordinates.
+bool native_rings(PyObject* shapely, PyObject* exterior, PyObject* interiors, std::vector<label::Ring>& rings) {
+    if (!read_ring(shapely, exterior, rings)) return false;
+    Py_ssize_t n = PyList_GET_SIZE(interiors);
+    for (Py_ssize_t i = 0; i < n; ++i)
+        if (!read_ring(shapely, PyList_GET_ITEM(interiors, i), rings)) return false;
+    return true;
+}
+
+// The package's signed distance of (x, y): contains (any Exception raised
+// by the test counts as inside), the distance to the exterior, replaced by
+// that to a hole when strictly less; negated outside.
+class PackageDistance {
+public:
+    PackageDistance(PyObject* shape, PyObject* point_type, PyObject* exterior, PyObject* interiors)
+        : shape_(shape), point_type_(point_type), exterior_(exterior), interiors_(interiors) {}
+
+    double operator()(double x, double y) const {
+        Ref px = host::real(x), py = host::real(y);
+        Ref point = take(PyObject_CallFunctionObjArgs(point_type_, px.get(), py.get(), nullptr));
+        bool inside = contains(point.get());
+        double distance = to_double(call_attr(point.get(), "distance", exterior_).get());
+        Py_ssize_t n = PyList_GET_SIZE(interiors_);
+        for (Py_ssize_t i = 0; i < n; ++i) {
+            double d = to_double(call_attr(point.get(), "distance", PyList_GET_ITEM(interiors_, i)).get());
+            if (d < distance) distance = d;
+        }
+        return inside ? distance : -distance;
+    }
+
+    // The label point's coordinates as the package reads them back.
+    std::pair<Ref, Ref> coordinates(double x, double y) const {
+        Ref px = host::real(x), py = host::real(y);
+        Ref point = take(PyObject_CallFunctionObjArgs(point_type_, px.get(), py.get(), nullptr));
+        Ref xy = attr(point.get(), "xy");
+        Ref xs = take(PySequence_GetItem(xy.get(), 0)), ys = take(PySequence_GetItem(xy.get(), 1));
+        return {take(PySequence_GetItem(xs.get(), 0)), take(PySequence_GetItem(ys.get(), 0))};
+    }
+
+private:
+    bool contains(PyObject* point) const {
+        PyObject* answer = PyObject_CallMethodOneArg(shape_, TOPOLOGY_TEXT("contains"), point);
+        int truth = answer ? PyObject_IsTrue(answer) : -1;
+        Py_XDECREF(answer);
+        if (truth >= 0) return truth == 1;
+        if (!PyErr_ExceptionMatches(PyExc_Exception)) throw PyErrorSet{};
+        PyErr_Clear();
+        return true;
+    }
+
+    PyObject* shape_;
+    PyObject* point_type_;
+    PyObject* exterior_;
+    PyObject* interiors_;
+};
+
+}  // namespace
+
+Ref polygon_label(PyObject* polygon) {
+    Ref shapely = module::global(names::shapely);
+    Ref geometry = attr(shapely.get(), "geometry");
+    Ref shape = call_attr(geometry.get(), "shape", polygon);
+
+    std::vector<Ref> bounds = unpack(attr(shape.get(), "bounds").get(), 4);
+    label::Bounds box{to_double(bounds[0].get()), to_double(bounds[1].get()), to_double(bounds[2].get()),
+                      to_double(bounds[3].get())};
+    Ref centroid = attr(shape.get(), "centroid");
+    Ref centroid_coords = attr(centroid.get(), "coords");
+    std::vector<Ref> first = unpack(take(PySequence_GetItem(centroid_coords.get(), 0)).get(), 2);
+    label::XY seed{to_double(first[0].get()), to_double(first[1].get())};
+
+    Ref point_type = attr(geometry.get(), "Point");
+    Ref exterior = attr(shape.get(), "exterior");
+    Ref interiors = take(PySequence_List(attr(shape.get(), "interiors").get()));
+    PackageDistance package(shape.get(), point_type.get(), exterior.get(), interiors.get());
+
+    std::vector<label::Ring> rings;
+    bool native = native_rings(shapely.get(), exterior.get(), interiors.get(), rings);
+    label::PolygonDistance rings_distance(std::move(rings));
+    label::SignedDistance distance = [&](double x, double y) {
+        if (native && std::isfinite(x) && std::isfinite(y)) return rings_distance.signed_distance(x, y);
+        return package(x, y);
+    };
+    label::XY best = label::search(box, seed, kTolerance, distance);
+
+    Ref x, y;
+    if (std::isfinite(best.x) && std::isfinite(best.y)) {
+        x = host::real(best.x);
+        y = host::real(best.y);
+    } else {
+        std::tie(x, y) = package.coordinates(best.x, best.y);
+    }
+    Ref perimeter = attr(shape.get(), "length");
+    Ref area = attr(shape.get(), "area");
+    Ref label_point = host::dict_of({{TOPOLOGY_TEXT("x"), x.get()}, {TOPOLOGY_TEXT("y"), y.get()}});
+    Ref boundary = host::dict_of({{names::west, bounds[0].get()},
+                                  {names::south, bounds[1].get()},
+                                  {names::east, bounds[2].get()},
+                                  {names::north, bounds[3].get()}});
+    return host::dict_of({{TOPOLOGY_TEXT("centroid"), label_point.get()},
+                          {TOPOLOGY_TEXT("perimeter"), perimeter.get()},
+                          {TOPOLOGY_TEXT("area"), area.get()},
+                          {names::boundary, boundary.get()}});
+}
+
+}  // namespace topology
