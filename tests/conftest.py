@@ -50,3 +50,11 @@ def memory_growth():
             tracemalloc.stop()
 
     return measure
+
+
+@pytest.fixture(scope="session")
+def topology():
+    """Topology, with Python stand-ins for the methods it calls that are not built yet."""
+    from topology_stand_ins import topology_class
+
+    return topology_class()

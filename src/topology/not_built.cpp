@@ -8,7 +8,6 @@ int init(PyObject*) { return 0; }
 
 NOT_BUILT(area)
 NOT_BUILT(buffer)
-NOT_BUILT(check)
 NOT_BUILT(clearance)
 NOT_BUILT(clip)
 NOT_BUILT(contains)

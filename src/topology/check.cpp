@@ -1,0 +1,129 @@
+// Topology.check: the mask, the sorting of the geometries into points,
+// lines and polygons, the point check and the result. The lines and
+// polygons are checked in check_lines.cpp and check_rings.cpp.
+#include "module/bodies.h"
+#include "module/names.h"
+#include "topology/check_support.h"
+#include "topology/host_ops.h"
+
+namespace topology {
+namespace checking {
+namespace {
+
+struct Layers {
+    Ref points = take(PyList_New(0));
+    Ref polylines = take(PyList_New(0));
+    Ref polygons = take(PyList_New(0));
+};
+
+bool equals(PyObject* value, PyObject* name) { return require(PyObject_RichCompareBool(value, name, Py_EQ)) == 1; }
+
+void append_each(PyObject* layer, PyObject* items) {
+    Ref it = take(PyObject_GetIter(items));
+    while (PyObject* raw = PyIter_Next(it.get())) {
+        Ref entry = Ref::steal(raw);
+        append(layer, entry.get());
+    }
+    if (PyErr_Occurred()) throw PyErrorSet{};
+}
+
+void sort_typed(Layers& layers, PyObject* type, PyObject* coordinates) {
+    struct Slot {
+        PyObject* name;
+        PyObject* layer;
+        bool each;
+    };
+    const Slot slots[] = {
+        {names::Point, layers.points.get(), false},       {names::MultiPoint, layers.points.get(), true},
+        {names::LineString, layers.polylines.get(), false}, {names::MultiLineString, layers.polylines.get(), true},
+        {names::Polygon, layers.polygons.get(), false},   {names::MultiPolygon, layers.polygons.get(), true},
+    };
+    for (const Slot& s : slots) {
+        if (!equals(type, s.name)) continue;
+        if (s.each) append_each(s.layer, coordinates);
+        else append(s.layer, coordinates);
+        return;
+    }
+    raise_exception("Invalid geometry type.");
+}
+
+bool contains(PyObject* geometry, PyObject* key) { return require(PySequence_Contains(geometry, key)) == 1; }
+
+// parseGeometry: sorts one geometry, and the members of a collection.
+void parse_geometry(PyObject* cls, Layers& layers, PyObject* item) {
+    RecursionGuard guard(" in Topology.check");
+    Ref geometry = Ref::newref(item);
+    if (!PyDict_CheckExact(item)) geometry = host::call(cls, "loads", {item});
+    Ref type = take(PyObject_GetItem(geometry.get(), names::type));
+    if (!require(PyObject_IsTrue(type.get()))) return;
+    if (contains(geometry.get(), names::coordinates)) {
+        Ref coordinates = take(PyObject_GetItem(geometry.get(), names::coordinates));
+        sort_typed(layers, type.get(), coordinates.get());
+        return;
+    }
+    if (!contains(geometry.get(), names::geometries)) return;
+    if (!equals(type.get(), names::GeometryCollection)) return;
+    Ref members = take(PyObject_GetItem(geometry.get(), names::geometries));
+    if (!PyList_CheckExact(members.get())) return;
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(members.get()); ++i) {
+        Ref member = Ref::newref(PyList_GET_ITEM(members.get(), i));
+        parse_geometry(cls, layers, member.get());
+    }
+}
+
+// (float(p[0]), float(p[1]), *p[2:]).
+Ref point_tuple(PyObject* point) {
+    Ref x = take(PyNumber_Float(take(PySequence_GetItem(point, 0)).get()));
+    Ref y = take(PyNumber_Float(take(PySequence_GetItem(point, 1)).get()));
+    Ref rest = take(PySequence_GetSlice(point, 2, PY_SSIZE_T_MAX));
+    Ref items = take(PyList_New(0));
+    append(items.get(), x.get());
+    append(items.get(), y.get());
+    append_each(items.get(), rest.get());
+    return take(PyList_AsTuple(items.get()));
+}
+
+void check_points(Context& c, PyObject* points) {
+    Ref tuples = take(PyList_New(0));
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(points); ++i) {
+        Ref point = Ref::newref(PyList_GET_ITEM(points, i));
+        append(tuples.get(), point_tuple(point.get()).get());
+    }
+    Ref overlaps = take(PyList_New(0));
+    for (auto& [tuple, count] : counted(tuples.get()))
+        if (count > 1) append(overlaps.get(), as_list(tuple.get()).get());
+    if (!non_empty(overlaps.get())) return;
+    Ref records = take(PyList_New(0));
+    append_record(records.get(), "Overlap", overlaps.get());
+    require(PyDict_SetItem(c.result.get(), TOPOLOGY_TEXT("point"), records.get()));
+}
+
+// The mask's five low bits; the host's & gives negative masks their
+// two's-complement bits.
+unsigned low_bits(PyObject* mask) {
+    Ref five = take(PyLong_FromLong(31));
+    Ref low = take(PyNumber_And(mask, five.get()));
+    return static_cast<unsigned>(require_ll(PyLong_AsLongLong(low.get())));
+}
+
+Ref run(PyObject* cls, PyObject* geometries, PyObject* mask) {
+    if (!require(PyObject_IsTrue(mask))) return Ref::newref(Py_None);
+    Context c{cls, low_bits(mask), take(PyDict_New())};
+    Layers layers;
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(geometries); ++i) {
+        Ref item = Ref::newref(PyList_GET_ITEM(geometries, i));
+        parse_geometry(cls, layers, item.get());
+    }
+    if (non_empty(layers.points.get()) && c.on(Bit::overlap)) check_points(c, layers.points.get());
+    if (non_empty(layers.polylines.get())) check_lines(c, layers.polylines.get());
+    if (non_empty(layers.polygons.get())) check_polygons(c, layers.polygons.get());
+    if (PyDict_GET_SIZE(c.result.get()) == 0) return Ref::newref(Py_None);
+    return c.result;
+}
+
+}  // namespace
+}  // namespace checking
+
+PyObject* check(Args& a) { return checking::run(a.self, a.obj[0], a.obj[1]).release(); }
+
+}  // namespace topology
