@@ -7,6 +7,7 @@
 #include "module/names.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
+#include "topology/stack_guard.h"
 
 namespace topology {
 namespace {
@@ -80,7 +81,7 @@ bool is_geometry_class_name(PyObject* name) {
 }
 
 Ref build(PyObject* cls, PyObject* coordinates) {
-    RecursionGuard guard(" in Topology.build");
+    StackGuard guard(" in Topology.build");
     if (PyList_CheckExact(coordinates)) return from_array(cls, Py_None, coordinates);
     if (PyDict_CheckExact(coordinates)) return from_dict(cls, coordinates);
     if (PyUnicode_CheckExact(coordinates)) return rebuild(cls, host::call(cls, "loads", {coordinates}).get());

@@ -114,11 +114,16 @@ XY search(const Bounds& box, XY centroid, double tolerance, const SignedDistance
         for (double x = box.west; x < box.east; x += size)
             for (double y = box.south; y < box.north; y += size) queue.push(make_cell(x + h, y + h, h, distance));
     }
+    // A long thin box splits its squares down to the tolerance all along
+    // the longer side; splitting stops once the budget of squares is spent.
+    double made = 0;
 
     while (!queue.empty()) {
         Cell cell = queue.pop();
         if (cell.distance > best.distance) best = cell;
         if (!(cell.max_distance - best.distance > tolerance)) continue;
+        if (made >= kMaxSplitCells) continue;
+        made += 4;
         double h = cell.h / 2.0;
         queue.push(make_cell(cell.x - h, cell.y - h, h, distance));
         queue.push(make_cell(cell.x + h, cell.y - h, h, distance));

@@ -36,12 +36,19 @@ using SignedDistance = std::function<double(double x, double y)>;
 // bounding box of extreme aspect ratio (or one whose square side is lost in
 // the rounding of its coordinates) cannot exhaust memory or loop forever.
 constexpr double kMaxGridCells = 1.0e6;
+// At most this many squares are made by splitting; the search then keeps
+// the best centre examined. A search that needs more (a box thousands of
+// times longer than the tolerance in both directions, such as 10^9 by 10^3)
+// would otherwise run until memory is exhausted.
+constexpr double kMaxSplitCells = 1.0e7;
 
 // The label point: the examined centre of greatest signed distance. Seeds
 // are the centroid and the centre of the bounding box (the centroid wins
 // ties). With a square side of 0 or not finite there is no grid and the
 // better seed is the answer. A square is split only while
 // max_distance - best > tolerance, so a NaN bound stops splitting.
+// Whenever the first grid holds at most kMaxGridCells squares and splitting
+// makes at most kMaxSplitCells, the result is that of the unbounded search.
 XY search(const Bounds& box, XY centroid, double tolerance, const SignedDistance& distance);
 
 }  // namespace topology::label
