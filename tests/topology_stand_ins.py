@@ -69,7 +69,7 @@ class StandIns(Topology):
     @classmethod
     def unions(cls, geometries, gridSize=None, axis=None, srid=None):
         shapes = [cls.toShapely(g, srid) for g in geometries]
-        result = shapely.union_all(shapes, gridSize, axis)
+        result = shapely.union_all(shapes, grid_size=gridSize, axis=axis)
         return None if shapely.is_empty(result) else result
 
     @classmethod
