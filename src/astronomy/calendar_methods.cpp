@@ -1,10 +1,11 @@
 // Astronomy.UTCtoJulian and Astronomy.JulianToUTC.
+#include "module/messages.h"
 #include "astronomy/calendar.h"
 #include "astronomy/datetimes.h"
 #include "astronomy/dispatch.h"
 #include "module/bodies.h"
 #include "module/globals.h"
-#include "module/hostmath.h"
+#include "core/hostmath.h"
 #include "module/names.h"
 #include "module/pytext.h"
 
@@ -23,8 +24,8 @@ struct Fields {
 // A six-item tuple carries the whole date; its year stays as given.
 void read_tuple(PyObject* t, Fields& f) {
     Py_ssize_t n = PyTuple_GET_SIZE(t);
-    if (n < 6) raise(PyExc_ValueError, "need more than %zd value%.1s to unpack", n, n == 1 ? "" : "s");
-    if (n > 6) raise(PyExc_ValueError, "too many values to unpack (expected %zd)", Py_ssize_t{6});
+    if (n < 6) msg::need_more(n);
+    if (n > 6) msg::too_many(6);
     f.year = Ref::newref(PyTuple_GET_ITEM(t, 0));
     for (int i = 0; i < 4; ++i) {
         PyObject* v = PyTuple_GET_ITEM(t, i + 1);
@@ -141,8 +142,8 @@ double own::UTCtoJulian(PyObject* date) {
 Ref own::JulianToUTC(double jd) {
     astro::CivilTime t;
     switch (astro::civil_of_julian(jd, &t)) {
-    case astro::CivilStatus::nan: raise(PyExc_ValueError, "cannot convert float NaN to integer");
-    case astro::CivilStatus::infinite: raise(PyExc_OverflowError, "cannot convert float infinity to integer");
+    case astro::CivilStatus::nan: hm::fail(hm::MathErrc::int_nan);
+    case astro::CivilStatus::infinite: hm::fail(hm::MathErrc::int_infinity);
     case astro::CivilStatus::ok: break;
     }
     Ref zone = utc_zone();
@@ -150,10 +151,14 @@ Ref own::JulianToUTC(double jd) {
 }
 
 PyObject* UTCtoJulian(Args& a) {
-    Fields f{{}, {Ref::newref(a.obj[1]), Ref::newref(a.obj[2]), Ref::newref(a.obj[3]), Ref::newref(a.obj[4])}, a.num[5]};
-    return float_obj(julian_of(a.obj[0], std::move(f))).release();
+    namespace P = param::UTCtoJulian;
+    Fields f{{},
+             {Ref::newref(a.obj[P::month]), Ref::newref(a.obj[P::day]), Ref::newref(a.obj[P::hour]),
+              Ref::newref(a.obj[P::minute])},
+             a.num[P::second]};
+    return float_obj(julian_of(a.obj[P::year], std::move(f))).release();
 }
 
-PyObject* JulianToUTC(Args& a) { return own::JulianToUTC(a.num[0]).release(); }
+PyObject* JulianToUTC(Args& a) { return own::JulianToUTC(a.num[param::JulianToUTC::julian]).release(); }
 
 }  // namespace astronomy

@@ -7,13 +7,14 @@
 // The constants rad (radians per degree) and the obliquity are parameters
 // because the class may rebind them.
 #pragma once
-#include "module/hostmath.h"
+#include "core/angle.h"
+#include "core/hostmath.h"
 
 #include <cmath>
 
 namespace astro {
 
-constexpr double kPi = 3.141592653589793;
+using core::kPi;
 constexpr long kJ2000 = 2451545;       // Julian day of 2000-01-01 12:00 UTC
 constexpr long kSunDistanceKm = 149598000;
 

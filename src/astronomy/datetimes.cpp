@@ -1,3 +1,5 @@
+#include "module/ints.h"
+#include "module/messages.h"
 #include "astronomy/datetimes.h"
 
 #include "module/globals.h"
@@ -86,11 +88,7 @@ namespace {
 
 // The year goes to the constructor as a C int; beyond that range the host
 // refuses it before looking at the value.
-int c_int_year(double year) {
-    if (year > INT_MAX) raise(PyExc_OverflowError, "signed integer is greater than maximum");
-    if (year < INT_MIN) raise(PyExc_OverflowError, "signed integer is less than minimum");
-    return static_cast<int>(year);
-}
+int c_int_year(double year) { return ints::c_int(year); }
 
 }  // namespace
 
@@ -129,7 +127,7 @@ DateTimeFields fields_of(PyObject* dt) {
 }
 
 void require_exact_int(PyObject* v) {
-    if (!PyLong_CheckExact(v)) raise(PyExc_TypeError, "Expected %s, got %.200s", "int", Py_TYPE(v)->tp_name);
+    if (!PyLong_CheckExact(v)) msg::expected("int", v);
 }
 
 Ref to_int(PyObject* v) {

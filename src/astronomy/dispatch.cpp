@@ -1,3 +1,4 @@
+#include "module/unpack.h"
 #include "astronomy/dispatch.h"
 
 #include "astronomy/celestial.h"
@@ -5,7 +6,7 @@
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
-#include "module/hostmath.h"
+#include "core/hostmath.h"
 #include "module/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
@@ -53,15 +54,10 @@ Body body_of(Own m) {
     return nullptr;
 }
 
-// Attribute lookup on a plain class (metaclass `type`) finds what the MRO
-// holds; a custom metaclass may do anything, so it always takes the slow path.
-PyObject* plain_lookup(PyObject* cls, PyObject* name) {
-    if (Py_TYPE(cls) != &PyType_Type) return nullptr;
-    return _PyType_Lookup(reinterpret_cast<PyTypeObject*>(cls), name);
-}
-
+// A class constant found without running Python code is read directly; a
+// custom metaclass may do anything, so it always takes the slow path.
 double constant(PyObject* cls, PyObject* name) {
-    PyObject* v = plain_lookup(cls, name);
+    PyObject* v = class_lookup(cls, name);
     if (v && PyFloat_CheckExact(v)) return PyFloat_AS_DOUBLE(v);
     if (v && PyLong_CheckExact(v)) return int_value(v);
     Ref attr = class_attribute(cls, name);
@@ -98,7 +94,7 @@ double call_lb(PyObject* cls, Own m, double l, double b, bool b_integer) {
 
 }  // namespace
 
-bool is_own(PyObject* cls, Own m) { return resolves_to_own(cls, name_of(m), body_of(m)); }
+bool reaches_own(PyObject* cls, Own m) { return ::reaches_own(cls, name_of(m), body_of(m)); }
 
 double as_double(PyObject* v) {
     if (PyFloat_CheckExact(v)) return PyFloat_AS_DOUBLE(v);
@@ -113,70 +109,65 @@ double j2000(PyObject* cls) { return constant(cls, names::J20000101); }
 double in_degrees(PyObject* cls, double radians) { return hm::div(radians, rad(cls)); }
 
 double UTCtoJulian(PyObject* cls, PyObject* date) {
-    if (is_own(cls, Own::UTCtoJulian)) return own::UTCtoJulian(date);
+    if (reaches_own(cls, Own::UTCtoJulian)) return own::UTCtoJulian(date);
     Ref r = call(cls, Own::UTCtoJulian, {date});
     return as_double(r.get());
 }
 
 Ref JulianToUTC(PyObject* cls, double jd) {
-    if (is_own(cls, Own::JulianToUTC)) return own::JulianToUTC(jd);
+    if (reaches_own(cls, Own::JulianToUTC)) return own::JulianToUTC(jd);
     Ref j = float_obj(jd);
     return call(cls, Own::JulianToUTC, {j.get()});
 }
 
 double to2000Year(PyObject* cls, PyObject* date) {
-    if (is_own(cls, Own::to2000Year)) return own::to2000Year(cls, date);
+    if (reaches_own(cls, Own::to2000Year)) return own::to2000Year(cls, date);
     Ref r = call(cls, Own::to2000Year, {date});
     return as_double(r.get());
 }
 
 double solarMeanAnomaly(PyObject* cls, double d) {
-    if (is_own(cls, Own::solarMeanAnomaly)) return astro::solar_mean_anomaly(d, rad(cls));
+    if (reaches_own(cls, Own::solarMeanAnomaly)) return astro::solar_mean_anomaly(d, rad(cls));
     return call_float(cls, Own::solarMeanAnomaly, {d});
 }
 
 double eclipticLongitude(PyObject* cls, double M) {
-    if (is_own(cls, Own::eclipticLongitude)) return astro::ecliptic_longitude(M, rad(cls));
+    if (reaches_own(cls, Own::eclipticLongitude)) return astro::ecliptic_longitude(M, rad(cls));
     return call_float(cls, Own::eclipticLongitude, {M});
 }
 
 double declination(PyObject* cls, double l, double b, bool b_integer) {
-    if (is_own(cls, Own::declination)) return astro::declination(l, b, alfa(cls));
+    if (reaches_own(cls, Own::declination)) return astro::declination(l, b, alfa(cls));
     return call_lb(cls, Own::declination, l, b, b_integer);
 }
 
 double rightAscension(PyObject* cls, double l, double b, bool b_integer) {
-    if (is_own(cls, Own::rightAscension)) return astro::right_ascension(l, b, alfa(cls));
+    if (reaches_own(cls, Own::rightAscension)) return astro::right_ascension(l, b, alfa(cls));
     return call_lb(cls, Own::rightAscension, l, b, b_integer);
 }
 
 double siderealTime(PyObject* cls, double d, double lw) {
-    if (is_own(cls, Own::siderealTime)) return astro::sidereal_time(d, lw, rad(cls));
+    if (reaches_own(cls, Own::siderealTime)) return astro::sidereal_time(d, lw, rad(cls));
     return call_float(cls, Own::siderealTime, {d, lw});
 }
 
 double azimuth(PyObject* cls, double H, double phi, double dec) {
-    if (is_own(cls, Own::azimuth)) return astro::azimuth(H, phi, dec);
+    if (reaches_own(cls, Own::azimuth)) return astro::azimuth(H, phi, dec);
     return call_float(cls, Own::azimuth, {H, phi, dec});
 }
 
 double altitude(PyObject* cls, double H, double phi, double dec) {
-    if (is_own(cls, Own::altitude)) return astro::altitude(H, phi, dec);
+    if (reaches_own(cls, Own::altitude)) return astro::altitude(H, phi, dec);
     return call_float(cls, Own::altitude, {H, phi, dec});
 }
 
 std::pair<double, double> sunCoords(PyObject* cls, double d) {
-    if (is_own(cls, Own::sunCoords)) return own::sunCoords(cls, d);
+    if (reaches_own(cls, Own::sunCoords)) return own::sunCoords(cls, d);
     Ref dobj = float_obj(d);
     Ref r = call(cls, Own::sunCoords, {dobj.get()});
-    // Unpacked into two names, as `dec, ra = ...` would.
-    Ref seq = take(PySequence_Fast(r.get(), "cannot unpack non-iterable object"));
-    Py_ssize_t n = PySequence_Fast_GET_SIZE(seq.get());
-    if (n < 2) raise(PyExc_ValueError, "not enough values to unpack (expected 2, got %zd)", n);
-    if (n > 2) raise(PyExc_ValueError, "too many values to unpack (expected 2)");
-    Ref dec = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), 0));
-    Ref ra = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), 1));
-    return {as_double(dec.get()), as_double(ra.get())};
+    Ref dec_ra[2];
+    unpack(r.get(), dec_ra, 2);  // `dec, ra = cls.__sunCoords(d)`
+    return {as_double(dec_ra[0].get()), as_double(dec_ra[1].get())};
 }
 
 Ref sun_coords_objects(PyObject* cls, PyObject* d) {
@@ -186,17 +177,6 @@ Ref sun_coords_objects(PyObject* cls, PyObject* d) {
     Ref dec = call(cls, Own::declination, {L.get(), zero.get()});
     Ref ra = call(cls, Own::rightAscension, {L.get(), zero.get()});
     return take(PyTuple_Pack(2, dec.get(), ra.get()));
-}
-
-}  // namespace astronomy
-
-namespace astronomy {
-
-int init(PyObject*) {
-    return guarded(-1, [] {
-        datetime_init();
-        return 0;
-    });
 }
 
 }  // namespace astronomy

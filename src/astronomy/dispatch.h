@@ -17,8 +17,9 @@ namespace astronomy {
 enum class Own { UTCtoJulian, JulianToUTC, to2000Year, rightAscension, declination, azimuth, altitude,
                  siderealTime, solarMeanAnomaly, eclipticLongitude, sunCoords, count };
 
-// Whether `cls` still finds the module's own method under that name.
-bool is_own(PyObject* cls, Own m);
+// Whether `cls` still finds the module's own method under that name
+// (::reaches_own of module/own_method.h with the method's name and body).
+bool reaches_own(PyObject* cls, Own m);
 
 // The class constants, as doubles, read at each use.
 double rad(PyObject* cls);

@@ -49,41 +49,44 @@ std::pair<double, double> own::sunCoords(PyObject* cls, double d) {
     return {dec, ra};
 }
 
-PyObject* to2000Year(Args& a) { return result(own::to2000Year(a.self, a.obj[0])); }
+PyObject* to2000Year(Args& a) { return result(own::to2000Year(a.self, a.obj[param::to2000Year::date])); }
 
-PyObject* rightAscension(Args& a) { return result(astro::right_ascension(a.num[0], a.num[1], alfa(a.self))); }
+namespace LB = param::lb;
+namespace HPD = param::hpd;
 
-PyObject* declination(Args& a) { return result(astro::declination(a.num[0], a.num[1], alfa(a.self))); }
+PyObject* rightAscension(Args& a) { return result(astro::right_ascension(a.num[LB::l], a.num[LB::b], alfa(a.self))); }
+
+PyObject* declination(Args& a) { return result(astro::declination(a.num[LB::l], a.num[LB::b], alfa(a.self))); }
 
 PyObject* azimuth(Args& a) {
-    double H = operand(a.obj[0]);
-    double phi = operand(a.obj[1]);
-    double dec = operand(a.obj[2]);
+    double H = operand(a.obj[HPD::H]);
+    double phi = operand(a.obj[HPD::phi]);
+    double dec = operand(a.obj[HPD::dec]);
     return result(astro::azimuth(H, phi, dec));
 }
 
 PyObject* altitude(Args& a) {
-    double phi = operand(a.obj[1]);
-    double dec = operand(a.obj[2]);
-    double H = operand(a.obj[0]);
+    double phi = operand(a.obj[HPD::phi]);
+    double dec = operand(a.obj[HPD::dec]);
+    double H = operand(a.obj[HPD::H]);
     return result(astro::altitude(H, phi, dec));
 }
 
 PyObject* siderealTime(Args& a) {
-    PyObject *d = a.obj[0], *lw = a.obj[1];
+    PyObject *d = a.obj[param::dlw::d], *lw = a.obj[param::dlw::lw];
     if (plain(d) && plain(lw)) return result(astro::sidereal_time(operand(d), operand(lw), rad(a.self)));
     Ref angle = rad_times_linear(a.self, 280.16, 360.9856235, d);
     return take(PyNumber_Subtract(angle.get(), lw)).release();
 }
 
 PyObject* solarMeanAnomaly(Args& a) {
-    PyObject* d = a.obj[0];
+    PyObject* d = a.obj[param::days::d];
     if (plain(d)) return result(astro::solar_mean_anomaly(operand(d), rad(a.self)));
     return rad_times_linear(a.self, 357.5291, 0.98560028, d).release();
 }
 
 PyObject* eclipticLongitude(Args& a) {
-    PyObject* M = a.obj[0];
+    PyObject* M = a.obj[param::meanAnomaly::M];
     if (plain(M)) return result(astro::ecliptic_longitude(operand(M), rad(a.self)));
     // The sines read M, 2 * M and 3 * M as floats; the sum keeps M's type.
     double sines[3];
@@ -101,7 +104,7 @@ PyObject* eclipticLongitude(Args& a) {
 }
 
 PyObject* sunCoords(Args& a) {
-    PyObject* d = a.obj[0];
+    PyObject* d = a.obj[param::days::d];
     if (!PyFloat_CheckExact(d)) return sun_coords_objects(a.self, d).release();
     auto [dec, ra] = own::sunCoords(a.self, PyFloat_AS_DOUBLE(d));
     Ref dr = float_obj(dec), rr = float_obj(ra);

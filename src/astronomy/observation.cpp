@@ -1,3 +1,4 @@
+#include "module/messages.h"
 #include "astronomy/observation.h"
 
 #include "astronomy/datetimes.h"
@@ -12,17 +13,6 @@ namespace astronomy {
 
 namespace {
 
-[[noreturn]] void raise_text(const std::string& message) {
-    Ref text = take(PyUnicode_FromStringAndSize(message.data(), static_cast<Py_ssize_t>(message.size())));
-    raise_exception("%U", text.get());
-}
-
-std::string utf8(PyObject* text) {
-    Py_ssize_t n = 0;
-    const char* p = PyUnicode_AsUTF8AndSize(text, &n);
-    if (!p) throw PyErrorSet{};
-    return std::string(p, static_cast<std::size_t>(n));
-}
 
 struct FieldRange {
     PyObject* const* name;
@@ -41,10 +31,7 @@ Ref settle(PyObject* value, const FieldRange& r, PyObject* now) {
     Ref low = take(PyLong_FromLong(r.low)), high = take(PyLong_FromLong(r.high));
     if (require(PyObject_RichCompareBool(value, low.get(), Py_LT)) ||
         require(PyObject_RichCompareBool(value, high.get(), Py_GT))) {
-        Ref empty = take(PyUnicode_FromString(""));
-        Ref text = take(PyObject_Format(value, empty.get()));
-        raise_text("[" + utf8(text.get()) + "] should be between [" + std::to_string(r.low) + "\xef\xbd\x9e" +
-                   std::to_string(r.high) + "] in [" + utf8(*r.name) + "] parameter.");
+        msg::out_of_range(value, msg::span(r.low, r.high), PyUnicode_AsUTF8(*r.name));
     }
     return Ref::newref(value);
 }
@@ -88,18 +75,17 @@ Ref text_of(PyObject* dt) {
 
 void test_place(double v, int bound, const char* param) {
     if (v >= -bound && v <= bound) return;  // NaN fails both
-    std::string bounds = std::to_string(bound);
-    raise_text("[" + float_repr(v) + "] should be between [-" + bounds + " \xef\xbd\x9e +" + bounds + "] in [" + param +
-               "] parameter.");
+    msg::out_of_range(v, msg::symmetric(bound), param);
 }
 
 Observation observe(Args& a, bool test_elevation) {
-    Observation o{a.num[0], a.num[1], a.num[2]};
+    namespace P = param::observation;
+    Observation o{a.num[P::longitude], a.num[P::latitude], a.num[P::elevation]};
     test_place(o.longitude, 180, "longitude");
     test_place(o.latitude, 90, "latitude");
     if (test_elevation) test_place(o.elevation, 10000, "elevation");
     Ref now = utc_now();
-    for (int i = 0; i < 6; ++i) o.fields[i] = settle(a.obj[3 + i], kFields[i], now.get());
+    for (int i = 0; i < 6; ++i) o.fields[i] = settle(a.obj[P::year + i], kFields[i], now.get());
     o.input = input_datetime(o.fields);
     Ref tz = module::global(names::tz);
     Ref local = take(PyObject_CallMethodNoArgs(tz.get(), names::tzlocal));

@@ -6,7 +6,7 @@
 // (quadratic interpolation). Altitudes are reduced by `hc` first, so a
 // crossing is where the sampled altitude passes hc.
 #pragma once
-#include "module/hostmath.h"
+#include "core/hostmath.h"
 
 #include <optional>
 

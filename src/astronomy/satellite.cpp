@@ -1,6 +1,7 @@
 #include "astronomy/satellite.h"
 
 #include "astronomy/celestial.h"
+#include "core/datum.h"
 
 #include <cmath>
 
@@ -8,11 +9,13 @@ namespace astro {
 
 namespace {
 
-constexpr double kA = 6378137.0;                  // semi-major axis
-constexpr double kB = 6356752.314245179;          // semi-minor axis, a (1 - 1/298.257223563)
-constexpr double kHeight = 42145059.0;            // orbit radius
-constexpr double kK = 0.9966471893352525;         // b / a
-constexpr double kInvK = 1.0033640898209764;      // a / b
+// The WGS 84 ellipsoid.
+constexpr double kA = core::kWgs84.a;          // semi-major axis
+constexpr double kB = core::kWgs84.b();        // semi-minor axis, a (1 - f)
+constexpr double kHeight = 42145059.0;         // orbit radius
+constexpr double kK = kB / kA;
+constexpr double kInvK = kA / kB;
+static_assert(kB == 6356752.314245179 && kK == 0.9966471893352525 && kInvK == 1.0033640898209764);
 
 // The horizontal angle at the observer between south and the satellite's
 // vertical plane, from T's offset across the meridian to the line GS. When

@@ -11,7 +11,9 @@ namespace astronomy {
 
 PyObject* geostationarySatellite(Args& a) {
     PyObject* cls = a.self;
-    double longitude = a.num[0], latitude = a.num[1], elevation = a.num[2], satellite = a.num[3];
+    namespace P = param::satellite;
+    double longitude = a.num[P::longitude], latitude = a.num[P::latitude], elevation = a.num[P::elevation],
+           satellite = a.num[P::satelliteLongitude];
     test_place(longitude, 180, "longitude");
     test_place(latitude, 90, "latitude");
     test_place(elevation, 10000, "elevation");

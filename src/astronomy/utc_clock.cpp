@@ -8,8 +8,8 @@ namespace astronomy {
 UtcClock::UtcClock(PyObject* cls) : cls_(cls) {
     Ref zone = utc_zone();
     objects_plain_ = plain_utc_datetimes(zone.get());
-    to_utc_ = objects_plain_ && is_own(cls, Own::JulianToUTC);
-    to_julian_ = objects_plain_ && is_own(cls, Own::UTCtoJulian) && is_own(cls, Own::to2000Year);
+    to_utc_ = objects_plain_ && reaches_own(cls, Own::JulianToUTC);
+    to_julian_ = objects_plain_ && reaches_own(cls, Own::UTCtoJulian) && reaches_own(cls, Own::to2000Year);
 }
 
 std::optional<astro::CivilTime> UtcClock::fields(double jd) const {

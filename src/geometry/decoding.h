@@ -20,12 +20,6 @@ Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code);
 // directly; an override is called as the host would.
 Ref call_loads(PyObject* cls, PyObject* obj);
 
-// Whether `cls.loads` is still this module's own method.
-bool own_loads(PyObject* cls);
-
-// `cls.fromShapely(obj)`, looked up on cls at the moment of the call.
-Ref call_from_shapely(PyObject* cls, PyObject* obj);
-
 // json.loads(text) of the host, looked up at each use.
 Ref json_loads(PyObject* text);
 
@@ -48,6 +42,9 @@ bool code_is(PyObject* code, long v);
 // Raises Exception("[<code>] should be one of [<set>] in [code] parameter."),
 // the code written as "{}".format(code) writes it.
 [[noreturn]] void code_error(PyObject* code, const char* set);
+
+// Makes the safe parser below; once, at start-up.
+void make_parser();
 
 // etree.fromstring(text) with the module's safe parser (no entities, no
 // DTD, no network).

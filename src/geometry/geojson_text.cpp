@@ -2,6 +2,7 @@
 // array written as JSON, read by the host's json.loads. Under code -1 the
 // decoded value goes back through cls.loads wherever the structured reading
 // does the work; under a family code the value is typed within the family.
+#include "module/messages.h"
 #include "geometry/decoding.h"
 #include "module/names.h"
 
@@ -19,7 +20,7 @@ PyObject* member(PyObject* dict, PyObject* key) {
 // The "coordinates" member, which must be exactly a list; nullptr when absent.
 PyObject* coordinates_member(PyObject* object) {
     PyObject* coords = member(object, names::coordinates);
-    if (coords && !PyList_CheckExact(coords)) raise_exception("Invalid [coordinates] parameter.");
+    if (coords && !PyList_CheckExact(coords)) msg::invalid("coordinates");
     return coords;
 }
 
@@ -72,7 +73,7 @@ Ref read_in_family(PyObject* cls, PyObject* value, PyObject* code, int branch) {
     }
     PyObject* type = member(value, names::type);
     Ref type_ref = Ref::newref(type);
-    if (type && !in_family(type, branch)) raise_exception("Invalid [code] parameter.");
+    if (type && !in_family(type, branch)) msg::invalid("code");
     Ref coords = Ref::newref(coordinates_member(value));
     if (!coords && member(value, names::geometries)) return call_loads(cls, value);
     PyObject* c = coords ? coords.get() : Py_None;

@@ -162,7 +162,7 @@ Ref element_of(PyObject* geometry) {
 }  // namespace
 
 PyObject* fromKml(Args& a) {
-    Ref element = element_of(a.obj[0]);
+    Ref element = element_of(a.obj[param::fromXml::geometry]);
     KmlReader reader;
     return reader.read(element.get()).release();
 }

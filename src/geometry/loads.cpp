@@ -1,7 +1,10 @@
 // Geometry.loads: the dispatch on the exact type of the argument, structured
 // input (dictionaries, collections, bare coordinate arrays typed by depth),
 // shapely geometries, and the calls back through the class.
+#include "module/ints.h"
+#include "module/messages.h"
 #include "geometry/decoding.h"
+#include "geometry/shapely_bridge.h"
 #include "module/bodies.h"
 #include "module/own_method.h"
 #include "module/globals.h"
@@ -11,7 +14,6 @@ namespace geometry {
 namespace decoding {
 namespace {
 
-constexpr const char* kShouldBeList = "Invalid type in [coordinates] parameter. Should be [list]";
 
 bool has_key(PyObject* dict, PyObject* key) { return require(PyDict_Contains(dict, key)) == 1; }
 
@@ -23,7 +25,7 @@ PyObject* get_key(PyObject* dict, PyObject* key) {
 
 // Item 0 of an exact list, or the host's IndexError.
 PyObject* first_item(PyObject* list) {
-    if (PyList_GET_SIZE(list) == 0) raise(PyExc_IndexError, "list index out of range");
+    if (PyList_GET_SIZE(list) == 0) msg::index_out_of_range();
     return PyList_GET_ITEM(list, 0);
 }
 
@@ -42,7 +44,7 @@ int array_depth(PyObject* c) {
 Ref depth_typed(PyObject* c, PyObject* code) {
     switch (array_depth(c)) {
     case 1:
-        if (PyList_GET_SIZE(c) < 2) raise_exception("Invalid [coordinates] parameter. Dimension should be greater than 1.");
+        if (PyList_GET_SIZE(c) < 2) msg::invalid("coordinates", "Dimension should be greater than 1.");
         if (code != Py_None && !code_is(code, -1) && !code_is(code, 0)) code_error(code, "-1,0");
         return normalise(names::Point, c, code);
     case 2:
@@ -56,17 +58,17 @@ Ref depth_typed(PyObject* c, PyObject* code) {
     case 4:
         return normalise(names::MultiPolygon, c, code);
     default:
-        raise_exception("Invalid [coordinates] parameter.");
+        msg::invalid("coordinates");
     }
 }
 
 Ref decode_members(PyObject* cls, PyObject* geometries) {
-    if (!PyList_Check(geometries)) raise_exception(kShouldBeList);
+    if (!PyList_Check(geometries)) msg::invalid_type("coordinates", "list");
     Ref members = take(PyList_New(0));
     Ref it = take(PyObject_GetIter(geometries));
     while (PyObject* raw = PyIter_Next(it.get())) {
         Ref member = Ref::steal(raw);
-        if (!PyDict_Check(member.get())) raise_exception("Invalid type in [coordinates] parameter. Should be [dict]");
+        if (!PyDict_Check(member.get())) msg::invalid_type("coordinates", "dict");
         Ref decoded = call_loads(cls, member.get());
         require(PyList_Append(members.get(), decoded.get()));
     }
@@ -77,7 +79,7 @@ Ref decode_members(PyObject* cls, PyObject* geometries) {
 Ref structured_dict(PyObject* cls, PyObject* d, PyObject* code) {
     if (has_key(d, names::coordinates)) {
         Ref coords = Ref::newref(get_key(d, names::coordinates));
-        if (!PyList_CheckExact(coords.get())) raise_exception(kShouldBeList);
+        if (!PyList_CheckExact(coords.get())) msg::invalid_type("coordinates", "list");
         if (has_key(d, names::type)) {
             Ref type = Ref::newref(get_key(d, names::type));
             if (type.get() != Py_None) return normalise(type.get(), coords.get(), code);
@@ -88,7 +90,7 @@ Ref structured_dict(PyObject* cls, PyObject* d, PyObject* code) {
         Ref geometries = Ref::newref(get_key(d, names::geometries));
         return decode_members(cls, geometries.get());
     }
-    raise_exception("Invalid [coordinates] parameter. [\"coordinates/geometries\" not found]");
+    msg::invalid("coordinates", "[\"coordinates/geometries\" not found]");
 }
 
 bool is_geometry_type_name(PyObject* name) {
@@ -106,7 +108,7 @@ Ref other_input(PyObject* cls, PyObject* obj) {
     Ref name = take(PyType_GetName(Py_TYPE(obj)));
     if (!is_geometry_type_name(name.get()))
         raise_exception("[%U] is not a valid type in [coordinates] parameter.", name.get());
-    Ref dict = call_from_shapely(cls, obj);
+    Ref dict = from_shapely(cls, obj);
     return call_loads(cls, dict.get());
 }
 
@@ -120,17 +122,11 @@ Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code) {
     return other_input(cls, coordinates);
 }
 
-bool own_loads(PyObject* cls) { return resolves_to_own(cls, names::loads, static_cast<Body>(&geometry::loads)); }
 
 Ref call_loads(PyObject* cls, PyObject* obj) {
-    if (own_loads(cls)) return loads(cls, obj, minus_one());
+    if (reaches_own(cls, names::loads, &geometry::loads)) return loads(cls, obj, minus_one());
     Ref method = take(PyObject_GetAttr(cls, names::loads));
     return take(PyObject_CallOneArg(method.get(), obj));
-}
-
-Ref call_from_shapely(PyObject* cls, PyObject* obj) {
-    PyObject* args[] = {cls, obj};
-    return take(PyObject_VectorcallMethod(names::fromShapely, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
 }
 
 Ref json_loads(PyObject* text) {
@@ -147,19 +143,12 @@ Ref collection(PyObject* members) {
 }
 
 bool code_is(PyObject* code, long v) {
-    if (PyLong_CheckExact(code)) {
-        int overflow = 0;
-        long c = PyLong_AsLongAndOverflow(code, &overflow);
-        return !overflow && c == v;
-    }
+    if (PyLong_CheckExact(code)) return ints::is(code, v);
     Ref value = take(PyLong_FromLong(v));
     return require(PyObject_RichCompareBool(code, value.get(), Py_EQ)) == 1;
 }
 
-void code_error(PyObject* code, const char* set) {
-    Ref text = take(PyObject_Format(code, nullptr));
-    raise_exception("[%U] should be one of [%s] in [code] parameter.", text.get(), set);
-}
+void code_error(PyObject* code, const char* set) { msg::not_one_of(code, set, "code"); }
 
 int text_branch(PyObject* code) {
     if (code_is(code, -1) || code == Py_None) return -1;
@@ -175,6 +164,9 @@ PyObject* minus_one() {
 
 }  // namespace decoding
 
-PyObject* loads(Args& a) { return decoding::loads(a.self, a.obj[0], a.obj[1]).release(); }
+PyObject* loads(Args& a) {
+    namespace P = param::loads;
+    return decoding::loads(a.self, a.obj[P::coordinates], a.obj[P::code]).release();
+}
 
 }  // namespace geometry

@@ -9,7 +9,9 @@
 // without building the text: two floats print alike exactly when their bits
 // are equal or both are NaN, two ints when their values are equal, and an
 // int never prints like a float. Anything else is compared as text.
+#include "module/messages.h"
 #include "geometry/decoding.h"
+#include "geometry/walker.h"
 #include "module/names.h"
 
 #include <algorithm>
@@ -20,10 +22,6 @@
 namespace geometry::decoding {
 namespace {
 
-constexpr const char* kDimension = "Invalid [coordinates] parameter. Dimension should be greater than 1.";
-constexpr const char* kVertices1 = "Invalid [coordinates] parameter. The number of vertices should be greater than 1.";
-constexpr const char* kVertices2 = "Invalid [coordinates] parameter. The number of vertices should be greater than 2.";
-constexpr const char* kShouldBeList = "Invalid type in [coordinates] parameter. Should be [list]";
 
 bool is_plain_number(PyObject* o) { return PyFloat_CheckExact(o) || PyLong_CheckExact(o); }
 
@@ -137,34 +135,6 @@ bool vertex_text_differs(PyObject* a, PyObject* b, bool* pure) {
     return !text_equal(ta.get(), tb.get());
 }
 
-Ref item_at(PyObject* seq, Py_ssize_t i) {
-    if (PyList_CheckExact(seq)) {
-        if (i < 0) i += PyList_GET_SIZE(seq);
-        if (i < 0 || i >= PyList_GET_SIZE(seq)) raise(PyExc_IndexError, "list index out of range");
-        return Ref::newref(PyList_GET_ITEM(seq, i));
-    }
-    Ref index = take(PyLong_FromSsize_t(i));
-    return take(PyObject_GetItem(seq, index.get()));
-}
-
-// `for item in seq`, as the host iterates (a list is re-read at each step).
-template <class F>
-void for_each_item(PyObject* seq, F&& f) {
-    if (PyList_CheckExact(seq)) {
-        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(seq); ++i) {
-            Ref item = Ref::newref(PyList_GET_ITEM(seq, i));
-            f(item.get());
-        }
-        return;
-    }
-    Ref it = take(PyObject_GetIter(seq));
-    while (PyObject* raw = PyIter_Next(it.get())) {
-        Ref item = Ref::steal(raw);
-        f(item.get());
-    }
-    if (PyErr_Occurred()) throw PyErrorSet{};
-}
-
 // `del seq[i]` for each index, largest first.
 void delete_one_by_one(PyObject* seq, const std::vector<Py_ssize_t>& ascending) {
     for (auto it = ascending.rbegin(); it != ascending.rend(); ++it) {
@@ -202,14 +172,13 @@ bool is_final(PyObject* v) {
 // no Python code ran, nothing was deleted and every vertex is final, so
 // that the vertex pass over the sequence would change nothing.
 bool drop_repeats(PyObject* seq) {
-    Py_ssize_t n = PyObject_Length(seq);
-    if (n < 0) throw PyErrorSet{};
+    Py_ssize_t n = walk::length(seq);
     bool final = PyList_CheckExact(seq);
     std::vector<Py_ssize_t> overlays;
     VertexKey previous;
     bool have_previous = false;
     for (Py_ssize_t i = 0; i < n; ++i) {
-        Ref item = item_at(seq, i);
+        Ref item = walk::item(seq, i);
         VertexKey key = VertexKey::of(item.get());
         final = final && !key.is_text() && is_final(item.get());
         if (have_previous && previous == key) {
@@ -224,39 +193,33 @@ bool drop_repeats(PyObject* seq) {
     return false;
 }
 
-Py_ssize_t length_of(PyObject* seq) {
-    Py_ssize_t n = PyObject_Length(seq);
-    if (n < 0) throw PyErrorSet{};
-    return n;
-}
-
 // x and y become floats in place; the length is taken once at the start.
 void set_point(PyObject* vertex) {
     Py_ssize_t n = std::min<Py_ssize_t>(PyList_GET_SIZE(vertex), 2);
     for (Py_ssize_t i = 0; i < n; ++i) {
-        if (i >= PyList_GET_SIZE(vertex)) raise(PyExc_IndexError, "list index out of range");
+        if (i >= PyList_GET_SIZE(vertex)) msg::index_out_of_range();
         PyObject* item = PyList_GET_ITEM(vertex, i);
         if (PyFloat_CheckExact(item)) continue;
         Ref value = Ref::newref(item);
         Ref converted = as_float(value.get());
-        if (i >= PyList_GET_SIZE(vertex)) raise(PyExc_IndexError, "list assignment index out of range");
+        if (i >= PyList_GET_SIZE(vertex)) msg::index_out_of_range(true);
         require(PyList_SetItem(vertex, i, converted.release()));
     }
 }
 
 void check_vertex(PyObject* vertex) {
-    if (!PyList_CheckExact(vertex)) raise_exception(kDimension);
+    if (!PyList_CheckExact(vertex)) msg::invalid("coordinates", "Dimension should be greater than 1.");
     set_point(vertex);
-    if (PyList_GET_SIZE(vertex) < 2) raise_exception(kDimension);
+    if (PyList_GET_SIZE(vertex) < 2) msg::invalid("coordinates", "Dimension should be greater than 1.");
 }
 
-void vertex_pass(PyObject* seq) { for_each_item(seq, check_vertex); }
+void vertex_pass(PyObject* seq) { walk::for_each(seq, check_vertex); }
 
 // Appends the first vertex itself when the ring is open. False when the
 // host's repr ran.
 bool close_ring(PyObject* ring) {
-    Ref first = item_at(ring, 0);
-    Ref last = item_at(ring, -1);
+    Ref first = walk::item(ring, 0);
+    Ref last = walk::item(ring, -1);
     bool pure = true;
     if (!vertex_text_differs(first.get(), last.get(), &pure)) return pure;
     if (PyList_CheckExact(ring)) {
@@ -269,13 +232,13 @@ bool close_ring(PyObject* ring) {
 
 void line_part(PyObject* line) {
     bool final = drop_repeats(line);
-    if (length_of(line) < 2) raise_exception(kVertices1);
+    if (walk::length(line) < 2) msg::invalid("coordinates", "The number of vertices should be greater than 1.");
     if (!final) vertex_pass(line);
 }
 
 void ring_part(PyObject* ring) {
     bool final = drop_repeats(ring);
-    if (length_of(ring) < 3) raise_exception(kVertices2);
+    if (walk::length(ring) < 3) msg::invalid("coordinates", "The number of vertices should be greater than 2.");
     bool pure = close_ring(ring);
     if (!(final && pure)) vertex_pass(ring);
 }
@@ -293,16 +256,16 @@ bool is_name(PyObject* type, PyObject* name) { return require(PyObject_RichCompa
 
 void normalise_point(PyObject* coords) {
     if (!PyList_CheckExact(coords))
-        raise(PyExc_TypeError, "Expected %s, got %.200s", "list", Py_TYPE(coords)->tp_name);
+        msg::expected("list", coords);
     set_point(coords);
-    if (PyList_GET_SIZE(coords) < 2) raise_exception(kDimension);
+    if (PyList_GET_SIZE(coords) < 2) msg::invalid("coordinates", "Dimension should be greater than 1.");
 }
 
 void normalise_multipolygon(PyObject* coords) {
-    for_each_item(coords, [](PyObject* polygon) {
-        if (!PyList_CheckExact(polygon)) raise_exception(kShouldBeList);
-        for_each_item(polygon, [](PyObject* ring) {
-            if (!PyList_CheckExact(ring)) raise_exception(kShouldBeList);
+    walk::for_each(coords, [](PyObject* polygon) {
+        if (!PyList_CheckExact(polygon)) msg::invalid_type("coordinates", "list");
+        walk::for_each(polygon, [](PyObject* ring) {
+            if (!PyList_CheckExact(ring)) msg::invalid_type("coordinates", "list");
             ring_part(ring);
         });
     });
@@ -322,15 +285,15 @@ Ref normalise(PyObject* type, PyObject* coords, PyObject* code) {
         line_part(coords);
     } else if (is_name(type, names::MultiLineString)) {
         family_test(code, Family::line);
-        for_each_item(coords, line_part);
+        walk::for_each(coords, line_part);
     } else if (is_name(type, names::Polygon)) {
         family_test(code, Family::polygon);
-        for_each_item(coords, ring_part);
+        walk::for_each(coords, ring_part);
     } else if (is_name(type, names::MultiPolygon)) {
         family_test(code, Family::polygon);
         normalise_multipolygon(coords);
     } else {
-        raise_exception("Invalid parameter.");
+        msg::invalid();
     }
     Ref result = take(PyDict_New());
     require(PyDict_SetItem(result.get(), names::type, type));

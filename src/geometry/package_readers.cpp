@@ -1,6 +1,7 @@
 // Readers of geometries that a package already decoded: shapely and OGR
 // geometries by way of their GeoJSON text, GML 3.2 through pygml. None of
 // them normalises; the values come back as the package gives them.
+#include "module/unpack.h"
 #include "geometry/decoding.h"
 #include "module/bodies.h"
 #include "module/globals.h"
@@ -31,26 +32,10 @@ Ref converted_items(PyObject* iterable, Ref into) {
     return into;
 }
 
-// `k, v = pair`: a dict subclass may give items() any entries, so anything
-// other than a pair tuple is unpacked as the host unpacks it.
+// `k, v = pair`: a dict subclass may give items() any entries.
 std::pair<Ref, Ref> unpack_pair(PyObject* pair) {
-    if (PyTuple_CheckExact(pair) && PyTuple_GET_SIZE(pair) == 2)
-        return {Ref::newref(PyTuple_GET_ITEM(pair, 0)), Ref::newref(PyTuple_GET_ITEM(pair, 1))};
-    PyObject* raw = PyObject_GetIter(pair);
-    if (!raw && PyErr_ExceptionMatches(PyExc_TypeError) && !Py_TYPE(pair)->tp_iter && !PySequence_Check(pair)) {
-        PyErr_Clear();
-        raise(PyExc_TypeError, "cannot unpack non-iterable %.200s object", Py_TYPE(pair)->tp_name);
-    }
-    Ref it = take(raw);
     Ref parts[2];
-    for (int got = 0; got < 2; ++got) {
-        parts[got] = Ref::steal(PyIter_Next(it.get()));
-        if (parts[got]) continue;
-        if (PyErr_Occurred()) throw PyErrorSet{};
-        raise(PyExc_ValueError, "not enough values to unpack (expected 2, got %d)", got);
-    }
-    if (Ref extra = Ref::steal(PyIter_Next(it.get()))) raise(PyExc_ValueError, "too many values to unpack (expected 2)");
-    if (PyErr_Occurred()) throw PyErrorSet{};
+    unpack(pair, parts, 2);
     return {std::move(parts[0]), std::move(parts[1])};
 }
 
@@ -78,18 +63,19 @@ Ref as_lists(PyObject* value) {
 }  // namespace
 
 PyObject* fromShapely(Args& a) {
-    Ref text = call_package(names::shapely, names::to_geojson, a.obj[0]);
+    Ref text = call_package(names::shapely, names::to_geojson, a.obj[param::fromShapely::geometry]);
     return decoding::json_loads(text.get()).release();
 }
 
 PyObject* fromOgr(Args& a) {
-    Ref text = take(PyObject_CallMethodNoArgs(a.obj[0], names::ExportToJson));
+    Ref text = take(PyObject_CallMethodNoArgs(a.obj[param::fromOgr::geometry], names::ExportToJson));
     return decoding::json_loads(text.get()).release();
 }
 
 // Text is parsed here with the safe parser; pygml takes the element.
 PyObject* fromGml(Args& a) {
-    Ref source = PyUnicode_Check(a.obj[0]) ? decoding::parse_xml(a.obj[0]) : Ref::newref(a.obj[0]);
+    PyObject* geometry = a.obj[param::fromXml::geometry];
+    Ref source = PyUnicode_Check(geometry) ? decoding::parse_xml(geometry) : Ref::newref(geometry);
     Ref parsed = call_package(names::pygml, names::parse, source.get());
     Ref result = take(PyObject_GetAttr(parsed.get(), names::dunder_geo_interface));
     Ref coords = take(PyObject_GetItem(result.get(), names::coordinates));

@@ -5,10 +5,14 @@
 // A collection member is read in place, as a part of the caller's text,
 // when `cls.loads` is this module's own method; an override receives the
 // member text as a new str, as it would from any other caller.
+#include "module/messages.h"
 #include "geometry/decoding.h"
+#include "geometry/shapely_bridge.h"
 #include "geometry/json_numbers.h"
 #include "geometry/text_scan.h"
+#include "module/bodies.h"
 #include "module/globals.h"
+#include "module/own_method.h"
 #include "module/names.h"
 
 #include <string>
@@ -19,7 +23,6 @@ namespace {
 using scan::Pos;
 using scan::Span;
 
-constexpr const char* kInvalidType = "Invalid type in [coordinates] parameter.";
 
 struct Keyword {
     const char* word;
@@ -97,7 +100,7 @@ private:
             const Step& step = plan.steps[i];
             if (Ref r = body_case(cls, step, type, split.body, code)) return r;
         }
-        raise_exception("Invalid [coordinates] parameter.");
+        msg::invalid("coordinates");
     }
 
     // The type the keyword names, nullptr without keyword; a keyword outside
@@ -109,7 +112,7 @@ private:
             if (branch != -1 && k.family != -1 && k.family != branch) continue;
             if (PyUnicode_CompareWithASCIIString(upper.get(), k.word) == 0) return *k.type;
         }
-        raise_exception(kInvalidType);
+        msg::invalid_type("coordinates");
     }
 
     // token.upper() as the host writes it (full Unicode case mapping).
@@ -171,11 +174,11 @@ private:
     static PyObject* settled(const Step& step, PyObject* type) {
         if (!type) return *step.type;
         if (type == *step.type || (step.also && type == *step.also)) return type;
-        raise_exception(kInvalidType);
+        msg::invalid_type("coordinates");
     }
 
     Ref member(PyObject* cls, Span m) {
-        if (own_loads(cls)) {
+        if (reaches_own(cls, names::loads, &geometry::loads)) {
             RecursionGuard guard(" while decoding a collection member");
             return read(cls, m, minus_one(), -1);
         }
@@ -255,7 +258,7 @@ private:
         std::size_t n = tokens.size();
         if (n == 1) return wkb(cls, tokens[0]);
         PyObject* type = free_text_type(n, branch);
-        if (!type) raise_exception("Invalid parameter.");
+        if (!type) msg::invalid();
         bool point = type == names::Point, ring = type == names::Polygon;
         Ref coords = jsonnum::coordinates(s_, [&](auto& out) {
             if (point) {
@@ -294,7 +297,7 @@ private:
         Ref shapely = module::global(names::shapely);
         PyObject* args[] = {shapely.get(), hex.get()};
         Ref geometry = take(PyObject_VectorcallMethod(names::from_wkb, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
-        return call_from_shapely(cls, geometry.get());
+        return from_shapely(cls, geometry.get());
     }
 
     PyObject* text_;

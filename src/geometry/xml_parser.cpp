@@ -11,7 +11,12 @@ namespace {
 
 PyObject* g_parser = nullptr;  // etree.XMLParser, kept for the life of the process
 
+}  // namespace
+
+namespace decoding {
+
 void make_parser() {
+    if (g_parser) return;
     Ref etree = module::global(names::etree);
     Ref factory = take(PyObject_GetAttrString(etree.get(), "XMLParser"));
     Ref kwargs = take(Py_BuildValue("{s:O,s:O,s:O}", "resolve_entities", Py_False, "load_dtd", Py_False,
@@ -19,10 +24,6 @@ void make_parser() {
     Ref noargs = take(PyTuple_New(0));
     g_parser = take(PyObject_Call(factory.get(), noargs.get(), kwargs.get())).release();
 }
-
-}  // namespace
-
-namespace decoding {
 
 Ref parse_xml(PyObject* text) {
     Ref etree = module::global(names::etree);
@@ -32,15 +33,5 @@ Ref parse_xml(PyObject* text) {
 }
 
 }  // namespace decoding
-
-int init(PyObject*) {
-    if (g_parser) return 0;
-    try {
-        make_parser();
-    } catch (const PyErrorSet&) {
-        return -1;
-    }
-    return 0;
-}
 
 }  // namespace geometry

@@ -1,5 +1,7 @@
 // MapGrid.__corner1000000: the south-west corner of the 1:1,000,000 sheet
 // whose part begins some line of the code.
+#include "module/messages.h"
+#include "module/unpack.h"
 #include "mapgrid/dispatch.h"
 #include "module/bodies.h"
 #include "module/names.h"
@@ -7,22 +9,6 @@
 namespace mapgrid {
 
 namespace {
-
-// Python's `a, b = iterable` for the corner dictionary's values.
-void unpack_two(PyObject* iterable, Ref& first, Ref& second) {
-    Ref it = take(PyObject_GetIter(iterable));
-    Ref* slots[2] = {&first, &second};
-    for (int k = 0; k < 2; ++k) {
-        *slots[k] = Ref::steal(PyIter_Next(it.get()));
-        if (!*slots[k]) {
-            if (PyErr_Occurred()) throw PyErrorSet{};
-            raise(PyExc_ValueError, "not enough values to unpack (expected 2, got %d)", k);
-        }
-    }
-    Ref extra = Ref::steal(PyIter_Next(it.get()));
-    if (extra) raise(PyExc_ValueError, "too many values to unpack (expected 2)");
-    if (PyErr_Occurred()) throw PyErrorSet{};
-}
 
 long long whole_degrees(PyObject* v) {
     Ref i = take(PyNumber_Index(v));
@@ -35,7 +21,7 @@ sheet::Corner corner_from(PyObject* cls, Text sign, char32_t letter, Text column
     long long row = find_in(mapcode.get(), pattern::upper(letter));
     // Only the capital I with dot and the Kelvin sign fold into [A-W] but
     // upper-case to no row letter; they name no sheet.
-    if (row < 0) fail("Invalid [code] parameter.");
+    if (row < 0) msg::invalid("code");
     bool south = !sign.empty() && pattern::upper(sign[0]) == U'S';
     return sheet::corner_of(row, south, pattern::digits_value(column));
 }
@@ -44,12 +30,12 @@ sheet::Corner corner_from(PyObject* cls, Text sign, char32_t letter, Text column
 
 sheet::Corner corner_rule(PyObject* cls, Text code) {
     pattern::Match m;
-    if (code.size() > kMaxCode || !pattern::search<pattern::Id::corner>(code, m)) fail("Invalid [code] parameter.");
+    if (code.size() > kMaxCode || !pattern::search<pattern::Id::corner>(code, m)) msg::invalid("code");
     return corner_from(cls, m.group(1), m.group(2)[0], m.group(3));
 }
 
 sheet::Corner corner_of_part(PyObject* cls, Text part) {
-    if (part.size() != 4) fail("Invalid [code] parameter.");  // a "*" before the row letter
+    if (part.size() != 4) msg::invalid("code");  // a "*" before the row letter
     return corner_from(cls, part.substr(0, 1), part[1], part.substr(2));
 }
 
@@ -64,14 +50,14 @@ sheet::Corner corner_call(PyObject* cls, Text part) {
     Ref arg = text_obj(part);
     Ref corner = take(PyObject_CallOneArg(method.get(), arg.get()));
     Ref values = take(PyObject_CallMethodNoArgs(corner.get(), names::values));
-    Ref lon, lat;
-    unpack_two(values.get(), lon, lat);
-    return {whole_degrees(lon.get()), whole_degrees(lat.get())};
+    Ref lon_lat[2];
+    unpack(values.get(), lon_lat, 2);  // `lon, lat = corner.values()`
+    return {whole_degrees(lon_lat[0].get()), whole_degrees(lon_lat[1].get())};
 }
 
 PyObject* corner1000000(Args& a) {
-    PyObject* code = a.obj[0];
-    if (static_cast<std::size_t>(PyUnicode_GET_LENGTH(code)) > kMaxCode) fail("Invalid [code] parameter.");
+    PyObject* code = a.obj[param::code::code];
+    if (static_cast<std::size_t>(PyUnicode_GET_LENGTH(code)) > kMaxCode) msg::invalid("code");
     char32_t buffer[kMaxCode];
     sheet::Corner c = corner_rule(a.self, read_code(code, buffer));
     Ref d = take(PyDict_New());

@@ -1,3 +1,4 @@
+#include "module/messages.h"
 #include "mapgrid/dispatch.h"
 
 #include "module/bodies.h"
@@ -10,87 +11,61 @@ namespace mapgrid {
 
 namespace {
 
-// The methods called through cls, with the bodies they run when cls still
-// resolves them to MapGrid's own.
-PyObject* const* own_names[3] = {&names::map, &names::parse, &names::corner1000000};
-const Body own_bodies[3] = {&mapgrid::map, &mapgrid::parse, &mapgrid::corner1000000};
-
 PyObject* scale_numbers[sheet::kScales] = {};
 
 }  // namespace
 
-int init(PyObject*) {
-    return guarded(-1, [&] {
-        for (int k = 0; k < sheet::kScales; ++k)
-            if (!scale_numbers[k]) scale_numbers[k] = require(PyLong_FromLongLong(sheet::kTable[k].denominator));
-        return 0;
-    });
+void make_scale_numbers() {
+    for (int k = 0; k < sheet::kScales; ++k)
+        if (!scale_numbers[k]) scale_numbers[k] = require(PyLong_FromLongLong(sheet::kTable[k].denominator));
 }
 
 Ref method_of(PyObject* cls, PyObject* name) { return take(PyObject_GetAttr(cls, name)); }
 
 namespace {
 
-bool resolves_to_own(PyObject* cls, int k) { return ::resolves_to_own(cls, *own_names[k], own_bodies[k]); }
-
-// What a class resolves for the names the bodies read, for one version of
-// that class. The host gives a class a new version tag whenever an attribute
-// of it or of a base changes, so while the tag stands the lookups would give
-// the same objects; a map at 1:500 reads them on seven levels. Only classes
-// of the plain metaclass whose alphabets are exact texts are remembered, one
-// at a time: reading or using such an alphabet runs no Python code, and
-// releasing one cannot re-enter this view while it is being updated.
+// The class alphabets, for one version of the class. The host gives a class a
+// new version tag whenever an attribute of it or of a base changes, so while
+// the tag stands the lookups would give the same objects; a map at 1:500
+// reads them on seven levels. Only classes whose alphabets are exact texts
+// are remembered, one at a time: reading or using such an alphabet runs no
+// Python code, and releasing one cannot re-enter this view while it is being
+// updated.
 PyObject* const* alphabet_names[4] = {&names::mapcode, &names::mapword, &names::mapword5000, &names::scalecode};
 
-// Plain pointers (strong references for the alphabets): the view outlives
-// the interpreter and must not release anything at process exit.
+// A plain pointer and strong references for the alphabets: the view
+// outlives the interpreter and must not release anything at process exit.
 struct ClassView {
-    PyTypeObject* type;
-    unsigned int tag;
-    bool own[3];
+    PyObject* cls;
+    unsigned int version;
     PyObject* alphabets[4];
 };
 ClassView view = {};
 
 const ClassView* view_of(PyObject* cls) {
-    if (Py_TYPE(cls) != &PyType_Type) return nullptr;
-    auto* type = reinterpret_cast<PyTypeObject*>(cls);
-    auto current = [type] {
-        return PyType_HasFeature(type, Py_TPFLAGS_VALID_VERSION_TAG) && type->tp_version_tag != 0;
-    };
-    if (view.type == type && current() && view.tag == type->tp_version_tag) return &view;
+    unsigned int version = class_version(cls);
+    if (view.cls == cls && version != 0 && view.version == version) return &view;
     // Exact texts only: a descriptor could answer differently on each read,
     // a text subclass could do anything when searched or formatted, and a
     // missing alphabet leaves its error to the read that needs it.
     PyObject* alphabets[4];
     for (int k = 0; k < 4; ++k) {
-        alphabets[k] = _PyType_Lookup(type, *alphabet_names[k]);
+        alphabets[k] = class_lookup(cls, *alphabet_names[k]);
         if (!alphabets[k] || !PyUnicode_CheckExact(alphabets[k])) return nullptr;
     }
-    bool own[3];
-    for (int k = 0; k < 3; ++k) own[k] = resolves_to_own(cls, k);
-    if (!current()) return nullptr;  // the lookups above assign a tag when the class can have one
-    view.type = type;
-    view.tag = type->tp_version_tag;
-    for (int k = 0; k < 3; ++k) view.own[k] = own[k];
+    version = class_version(cls);
+    if (version == 0) return nullptr;
+    view.cls = cls;
+    view.version = version;
     for (int k = 0; k < 4; ++k) Py_XSETREF(view.alphabets[k], Py_NewRef(alphabets[k]));
     return &view;
 }
 
 }  // namespace
 
-bool is_native(PyObject* cls, PyObject* name) {
-    for (int k = 0; k < 3; ++k) {
-        if (*own_names[k] != name) continue;
-        const ClassView* v = view_of(cls);
-        return v ? v->own[k] : resolves_to_own(cls, k);
-    }
-    return false;
-}
-
-unsigned int settled_version(PyObject* cls) {
+unsigned int own_version(PyObject* cls) {
     const ClassView* v = view_of(cls);
-    return v ? v->tag : 0;
+    return v ? v->version : 0;
 }
 
 Ref alphabet(PyObject* cls, PyObject* name) {
@@ -166,29 +141,7 @@ Ref text_obj(Text t) {
     return take(PyUnicode_FromKindAndData(PyUnicode_4BYTE_KIND, t.data(), static_cast<Py_ssize_t>(t.size())));
 }
 
-void fail(const Code& message) {
-    Ref m = text_obj(message);
-    PyErr_SetObject(PyExc_Exception, m.get());
-    throw PyErrorSet{};
-}
-
-void fail(const char* message) {
-    PyErr_SetString(PyExc_Exception, message);
-    throw PyErrorSet{};
-}
-
-void fail_range(double v, int limit, const char* name) {
-    Code msg = U"[";
-    append_ascii(msg, float_repr(v).c_str());
-    msg += U"] should be between [-";
-    append_int(msg, limit);
-    msg += U" ～ +";
-    append_int(msg, limit);
-    msg += U"] in [";
-    append_ascii(msg, name);
-    msg += U"] parameter.";
-    fail(msg);
-}
+void fail_range(double v, int limit, const char* name) { msg::out_of_range(v, msg::symmetric(limit), name); }
 
 Ref int_obj(long long v) { return take(PyLong_FromLongLong(v)); }
 

@@ -10,6 +10,7 @@
 #include "mapgrid/matcher.h"
 #include "mapgrid/sheet.h"
 #include "module/method.h"
+#include "module/own_method.h"
 
 #include <string>
 
@@ -22,16 +23,16 @@ constexpr std::size_t kMaxCode = 1024;  // longer codes are refused before any p
 
 // cls.<name>, the method bound to cls.
 Ref method_of(PyObject* cls, PyObject* name);
-// True when cls.<name> (map, parse or the corner helper) resolves to the
-// method that MapGrid defines, so a call through cls reaches this module's body.
-bool is_native(PyObject* cls, PyObject* name);
+// Whether cls.map, cls.parse or cls.__corner1000000 is still MapGrid's own:
+// reaches_own (module/own_method.h) with the body, e.g.
+// reaches_own(cls, names::parse, &mapgrid::parse).
 
-// The class's version tag while the class is settled: its metaclass is the
-// plain one and its four alphabets are plain texts, so reading and using
-// them runs no Python code, and any change to the class or a base gives it a
-// new tag. 0 otherwise. Equal nonzero values at two points of a call mean
-// that nothing the calls through cls would see has changed in between.
-unsigned int settled_version(PyObject* cls);
+// The class's version (class_version) while its four alphabets are exact
+// texts, so reading and using them runs no Python code and any change to
+// the class or a base gives it a new version. 0 otherwise. Equal nonzero
+// values at two points of a call mean that nothing the calls through cls
+// would see has changed in between, own methods included.
+unsigned int own_version(PyObject* cls);
 
 // A class alphabet, read through the class.
 Ref alphabet(PyObject* cls, PyObject* name);
@@ -48,14 +49,13 @@ void append_ascii(Code& out, const char* s);
 void append_int(Code& out, long long v, int width = 0);  // "{:0>{width}d}"
 Ref text_obj(Text t);
 
-// Raises the module's Exception with this message.
-[[noreturn]] void fail(const Code& message);
-[[noreturn]] void fail(const char* message);
 // "[v] should be between [-limit ～ +limit] in [name] parameter."
 [[noreturn]] void fail_range(double v, int limit, const char* name);
 
 // New dictionaries of the results.
 Ref int_obj(long long v);
+// The integer objects of the scale denominators; once, at start-up.
+void make_scale_numbers();
 // The integer object of a scale denominator of the table, made once.
 Ref scale_number(long long denominator);
 Ref boundary_dict(PyObject* north, PyObject* south, PyObject* west, PyObject* east);

@@ -1,6 +1,6 @@
 #include "mapgrid/graticule.h"
 
-#include "module/hostmath.h"
+#include "core/hostmath.h"
 
 #include <cmath>
 

@@ -1,5 +1,7 @@
 // MapGrid.grid: the graticule of a map view as a lazy generator. The call
 // only stores its arguments; the checks and every line run at `next`.
+#include "module/ints.h"
+#include "module/messages.h"
 #include "mapgrid/dispatch.h"
 #include "mapgrid/graticule.h"
 #include "module/bodies.h"
@@ -16,26 +18,15 @@ namespace {
 
 using graticule::Fault;
 
-[[noreturn]] void fail_order(const char* first, double a, const char* second, double b) {
-    Code msg = U"[";
-    append_ascii(msg, first);
-    append_ascii(msg, float_repr(a).c_str());
-    msg += U"] should be greater than [";
-    append_ascii(msg, second);
-    append_ascii(msg, float_repr(b).c_str());
-    msg += U"] in parameters.";
-    fail(msg);
-}
-
 void check_window(const graticule::Window& w) {
     switch (graticule::check(w)) {
     case Fault::none: return;
     case Fault::north: fail_range(w.north, 90, "north");
     case Fault::south: fail_range(w.south, 90, "south");
-    case Fault::order_ns: fail_order("north:", w.north, "south:", w.south);
+    case Fault::order_ns: msg::not_in_order("north", w.north, "south", w.south);
     case Fault::west: fail_range(w.west, 180, "west");
     case Fault::east: fail_range(w.east, 180, "east");
-    case Fault::order_we: fail_order("east:", w.east, "west:", w.west);
+    case Fault::order_we: msg::not_in_order("east", w.east, "west", w.west);
     }
 }
 
@@ -157,12 +148,11 @@ private:
 }  // namespace
 
 PyObject* grid(Args& a) {
-    int overflow = 0;
-    long long zoom = PyLong_AsLongLongAndOverflow(a.obj[4], &overflow);
-    if (zoom == -1 && PyErr_Occurred()) throw PyErrorSet{};
-    if (overflow) zoom = overflow > 0 ? LLONG_MAX : LLONG_MIN;
-    graticule::Window w{a.num[0], a.num[1], a.num[2], a.num[3]};
-    return require(make_generator(std::make_unique<Graticule>(w, zoom, a.obj[5]), names::grid, names::MapGrid_grid));
+    namespace P = param::grid;
+    const long long zoom = ints::saturated(a.obj[P::zoom]);
+    graticule::Window w{a.num[P::north], a.num[P::south], a.num[P::west], a.num[P::east]};
+    return require(
+        make_generator(std::make_unique<Graticule>(w, zoom, a.obj[P::summary]), names::grid, names::MapGrid_grid));
 }
 
 }  // namespace mapgrid

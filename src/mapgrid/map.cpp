@@ -1,5 +1,7 @@
 // MapGrid.map: the new and old numbers and the boundary of the sheet that
 // holds a location, at any of the twelve scales.
+#include "module/ints.h"
+#include "module/messages.h"
 #include "mapgrid/dispatch.h"
 #include "module/bodies.h"
 #include "module/names.h"
@@ -24,16 +26,12 @@ void check_range(double v, int limit, const char* name) {
 }
 
 [[noreturn]] void unknown_scale(PyObject* scale_obj) {
-    Code msg = U"[";
-    append_str(msg, scale_obj);
-    msg += U"] Should be one of [1000000, 500000, 250000, 200000, 100000, 50000, 25000, 10000, 5000, 2000, 1000, "
-           U"500] in [scale] parameter.";
-    fail(msg);
+    msg::not_one_of_capitalised(scale_obj, "1000000, 500000, 250000, 200000, 100000, 50000, 25000, 10000, 5000, 2000, 1000, 500", "scale");
 }
 
 // The old number of the parent sheet, through cls.map.
 Code parent_old(PyObject* cls, double longitude, double latitude, long long parent) {
-    if (is_native(cls, names::map)) return map_sheet(cls, longitude, latitude, parent, nullptr, false).old;
+    if (reaches_own(cls, names::map, &mapgrid::map)) return map_sheet(cls, longitude, latitude, parent, nullptr, false).old;
     Ref method = method_of(cls, names::map);
     Ref lon = float_obj(longitude), lat = float_obj(latitude), sc = int_obj(parent);
     PyObject* args[] = {lon.get(), lat.get(), sc.get()};
@@ -93,7 +91,7 @@ Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scal
     append_item(r.new_, alphabet(cls, names::mapcode).get(), part.row_index);
     std::size_t head = r.new_.size();  // sign and row letter
     append_int(r.new_, part.column, 2);
-    r.corner = is_native(cls, names::corner1000000) ? corner_of_built(cls, r.new_, part.south)
+    r.corner = reaches_own(cls, names::corner1000000, &mapgrid::corner1000000) ? corner_of_built(cls, r.new_, part.south)
                                                      : corner_call(cls, r.new_);
     const sheet::Scale* s = sheet::by_denominator(scale);
     if (!s) unknown_scale(scale_obj);
@@ -103,7 +101,7 @@ Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scal
         c = sheet::cell_of(longitude, latitude, r.corner, s->n);
         r.box = sheet::box_of(r.corner, s->n, c.row, c.col);
     }
-    if (!r.whole && s->letter && (want_new || settled_version(cls) == 0)) {
+    if (!r.whole && s->letter && (want_new || own_version(cls) == 0)) {
         append_item(r.new_, alphabet(cls, names::scalecode).get(), s->position);
         append_int(r.new_, c.row, s->digits);
         append_int(r.new_, c.col, s->digits);
@@ -131,12 +129,10 @@ Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scal
 }  // namespace
 
 PyObject* map(Args& a) {
-    PyObject* scale_obj = a.obj[2];
-    int overflow = 0;
-    long long scale = PyLong_AsLongLongAndOverflow(scale_obj, &overflow);
-    if (scale == -1 && PyErr_Occurred()) throw PyErrorSet{};
-    if (overflow) scale = 0;  // beyond every scale of the chain
-    Sheet s = map_sheet(a.self, a.num[0], a.num[1], scale, scale_obj);
+    namespace P = param::map;
+    PyObject* scale_obj = a.obj[P::scale];
+    const long long scale = ints::exact(scale_obj).value_or(0);  // beyond every scale of the chain: 0
+    Sheet s = map_sheet(a.self, a.num[P::longitude], a.num[P::latitude], scale, scale_obj);
     Ref d = take(PyDict_New());
     require(PyDict_SetItem(d.get(), names::new_, text_obj(s.new_).get()));
     require(PyDict_SetItem(d.get(), names::old, text_obj(s.old).get()));

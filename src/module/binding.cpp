@@ -1,6 +1,7 @@
 // Binding a call against a method record, before its body runs: arity,
 // keywords, real-number conversion, exact-type tests; and the result test
 // after it. The messages are the host's own argument-parsing messages.
+#include "module/messages.h"
 #include "module/errors.h"
 #include "module/function.h"
 
@@ -125,7 +126,7 @@ PyObject* test_result(FunctionObject* f, PyObject* r) {
     case 4: ok = PyLong_CheckExact(r); expected = "int"; break;
     }
     if (ok) return r;
-    PyErr_Format(PyExc_TypeError, "Expected %s, got %.200s", expected, Py_TYPE(r)->tp_name);
+    msg::set_expected(expected, r);
     Py_DECREF(r);
     return nullptr;
 }

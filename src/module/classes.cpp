@@ -2,6 +2,7 @@
 // name, the metaclass's namespace, __module__/__qualname__/__doc__ first,
 // then the class-level data, then the methods in table order.
 #include "module/classes.h"
+#include "core/datum.h"
 
 #include "module/docs.h"
 #include "module/function.h"
@@ -76,7 +77,7 @@ void add_methods(PyObject* ns, ClassId id, PyObject* class_name) {
         }
         Ref key = namespace_key(rec->name, class_name);
         require(PyObject_SetItem(ns, key.get(), wrapped.get()));
-        register_own_method(rec->body, wrapped.get());
+        register_own_method(rec->body, wrapped.get(), fn.get());
     }
 }
 
@@ -113,35 +114,32 @@ Ref make_crs_class() {
     return take(PyObject_CallOneArg(dataclass.get(), cls.get()));
 }
 
+// The names of each ellipsoid of core::kDatums, in its order.
 struct DatumRow {
     std::initializer_list<const char*> aliases;
-    long code;
-    double a;
-    double inverse_flattening;
     const char* name;
     const char* spheroid;
     const char* datum;
 };
 
 const DatumRow kDatums[] = {
-    {{"beijing", "peking", "beijing1954"}, 1954, 6378245.0, 298.3, "1954 Beijing coordinate system",
-     "Krassowsky 1940", "Krassowsky_1940"},
-    {{"xian", "xi'an", "xi an", "xian1980"}, 1980, 6378140.0, 298.257, "1980 Xi'an coordinate system", "IAG 1975",
-     "IAG_1975"},
-    {{"wgs", "wgs84", "wgs1984"}, 1984, 6378137.0, 298.257223563, "1984 International geodetic coordinate system",
-     "WGS 84", "WGS_1984"},
-    {{"cgcs", "cgcs2000"}, 2000, 6378137.0, 298.257222101, "2000 National coordinate system", "GRS 1980",
-     "GRS_1980"},
+    {{"beijing", "peking", "beijing1954"}, "1954 Beijing coordinate system", "Krassowsky 1940", "Krassowsky_1940"},
+    {{"xian", "xi'an", "xi an", "xian1980"}, "1980 Xi'an coordinate system", "IAG 1975", "IAG_1975"},
+    {{"wgs", "wgs84", "wgs1984"}, "1984 International geodetic coordinate system", "WGS 84", "WGS_1984"},
+    {{"cgcs", "cgcs2000"}, "2000 National coordinate system", "GRS 1980", "GRS_1980"},
 };
+static_assert(sizeof(kDatums) / sizeof(kDatums[0]) == core::kDatumCount);
 
 // datum = row1954 | row1980 | row1984 | row2000, each row dict.fromkeys(keys, record).
 Ref make_datum_table(PyObject* crs) {
     Ref table;
-    for (const DatumRow& row : kDatums) {
-        Ref record = take(PyObject_CallFunction(crs, "ddsss", row.a, 1.0 / row.inverse_flattening, row.name,
-                                                row.spheroid, row.datum));
+    for (int i = 0; i < core::kDatumCount; ++i) {
+        const core::Datum& ellipsoid = core::kDatums[i];
+        const DatumRow& row = kDatums[i];
+        Ref record = take(PyObject_CallFunction(crs, "ddsss", ellipsoid.a, ellipsoid.f(), row.name, row.spheroid,
+                                                row.datum));
         Ref keys = take(PyTuple_New(static_cast<Py_ssize_t>(row.aliases.size()) + 1));
-        PyTuple_SET_ITEM(keys.get(), 0, require(PyLong_FromLong(row.code)));
+        PyTuple_SET_ITEM(keys.get(), 0, require(PyLong_FromLong(ellipsoid.code)));
         Py_ssize_t k = 1;
         for (const char* alias : row.aliases) PyTuple_SET_ITEM(keys.get(), k++, require(PyUnicode_FromString(alias)));
         Ref part = take(PyObject_CallMethod(reinterpret_cast<PyObject*>(&PyDict_Type), "fromkeys", "OO", keys.get(),

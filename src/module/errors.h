@@ -2,7 +2,7 @@
 // (PyErrorSet), a core's arithmetic error (hm::MathError) and C++ failures
 // all end as a Python exception at each entry point.
 #pragma once
-#include "module/hostmath.h"
+#include "core/hostmath.h"
 #include "module/ref.h"
 
 #include <exception>

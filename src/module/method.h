@@ -1,7 +1,8 @@
 // The method record and the bound arguments that a body receives.
 //
 // Every method of the six classes is described by one MethodRecord in the
-// table (methods.cpp). The boundary binds each call against its record
+// table (methods.cpp), generated from its declaration in its subsystem's
+// methods.h (see declare.h). The boundary binds each call against its record
 // (arity, keywords, real-number conversion, exact-type tests), runs the body
 // with the bound arguments and tests the result. Bodies never parse
 // arguments themselves.
@@ -33,6 +34,7 @@ struct Default {
 };
 
 namespace dflt {
+constexpr Default required() { return {}; }
 constexpr Default none() { return {Default::none}; }
 constexpr Default boolean(bool b) { return {Default::boolean, b ? 1 : 0}; }
 constexpr Default integer(long long v) { return {Default::integer, v}; }
@@ -40,6 +42,12 @@ constexpr Default real(double v) { return {Default::real, 0, v}; }
 constexpr Default text(const char* s) { return {Default::text, 0, 0.0, s}; }
 constexpr Default zero3() { return {Default::zero3}; }  // the tuple (0, 0, 0)
 }  // namespace dflt
+
+// Annotation texts that many parameters share.
+namespace annotation {
+inline constexpr const char* geometry = "dict | list | str";
+inline constexpr const char* coordinates = "str | list | dict";
+}  // namespace annotation
 
 struct Param {
     const char* name;
@@ -54,7 +62,8 @@ struct MethodRecord;
 // What a body receives. `self` is the class (class methods), the instance
 // (instance methods) or nullptr (static methods). obj[i] is the value bound
 // to declared parameter i (counting after cls/self), borrowed for the call;
-// for a real-number parameter num[i] holds its value as a double.
+// for a real-number parameter num[i] holds its value as a double. Bodies
+// index both by the generated names: a.obj[P::crs], a.num[P::longitude].
 struct Args {
     PyObject* self = nullptr;
     PyObject* obj[kMaxParams] = {};
@@ -75,12 +84,16 @@ struct MethodRecord {
     ClassId cls;
     const char* name;       // __name__ (private names keep their two underscores)
     Kind kind;
+    bool generator;         // a static method whose body returns a generator
     const Param* params;    // excluding cls/self
     std::size_t nparams;
     const char* returns;    // return annotation text, nullptr when none
     const char* doc;        // documentation text, nullptr when none
     Body body;
-    bool generator = false;
+    // The data slot: what distinguishes the rows of a family of methods that
+    // share one body (e.g. the name of the package function to call);
+    // nullptr when unused. A body reads it as a.rec->data.
+    const char* data;
 };
 
 // The table, in class order and within a class in namespace order.

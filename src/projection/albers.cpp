@@ -3,7 +3,7 @@
 // form, with the radii in units of the sphere's radius.
 #include "projection/albers.h"
 
-#include "module/hostmath.h"
+#include "core/hostmath.h"
 
 namespace albers {
 

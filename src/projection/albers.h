@@ -6,6 +6,7 @@
 // parallel1 = -parallel2 give a cone constant of 0 (ZeroDivisionError), and
 // an inverse point outside the projected area leaves the arc sine's domain.
 #pragma once
+#include "core/pair.h"
 
 namespace albers {
 
@@ -18,9 +19,7 @@ struct Cone {
 
 Cone cone(double originLatitude, double parallel1, double parallel2);
 
-struct Pair {
-    double first, second;
-};
+using core::Pair;
 
 // (longitude, latitude) in range -> (easting, northing). The longitude
 // difference is used as it stands.

@@ -1,6 +1,7 @@
 // Body of Projection.angle: decimal degrees to degree-minute-second text and
 // back. Numbers are read with the host's int() and float(), which accept any
 // Unicode decimal digits, and rounded with the host's round().
+#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/pytext.h"
@@ -40,11 +41,11 @@ Ref rounded(double value, PyObject* digit) {
 PyObject* to_text(PyObject* deg, PyObject* digit) {
     Ref text = take(PyObject_Str(deg));
     angle_text::Match m = angle_text::decimal(text.get());
-    if (!m.ok) invalid("deg");
+    if (!m.ok) msg::invalid("deg");
     const double v = read_float(text.get(), m.degrees);
     if (v > 360) {
         Ref shown = float_obj(v);
-        raise_formatted("[{}] should be between [-360 ～ +360] in [deg] parameter.", shown.get());
+        msg::out_of_range(shown.get(), msg::symmetric(360), "deg");
     }
     const double d = std::floor(v);
     const double m60 = std::floor((v - d) * 60);
@@ -68,13 +69,13 @@ PyObject* from_text(PyObject* dms, PyObject* digit) {
     } else {
         m = angle_text::packed(text.get());
         if (!m.ok) m = angle_text::symbol(text.get());
-        if (!m.ok) invalid("dms");
+        if (!m.ok) msg::invalid("dms");
         const double d = m.degrees.present() ? static_cast<double>(read_int(text.get(), m.degrees)) : 0;
         const double mm = m.minutes.present() ? static_cast<double>(read_int(text.get(), m.minutes)) : 0;
         const double s = m.seconds.present() ? read_float(text.get(), m.seconds) : 0.0;
         value = (m.negative ? -1 : 1) * (d + mm / 60.0 + s / 3600.0);
     }
-    if (std::fabs(value) > 360) raise_formatted("[{}] should be between [-360 ～ +360] in [dms] parameter.", dms);
+    if (std::fabs(value) > 360) msg::out_of_range(dms, msg::symmetric(360), "dms");
     if (digit != Py_None) return rounded(value, digit).release();
     return require(PyFloat_FromDouble(value));
 }
@@ -82,9 +83,10 @@ PyObject* from_text(PyObject* dms, PyObject* digit) {
 }  // namespace
 
 PyObject* angle(Args& a) {
-    if (a.obj[0] != Py_None) return to_text(a.obj[0], a.obj[2]);
-    if (a.obj[1] != Py_None) return from_text(a.obj[1], a.obj[2]);
-    invalid_direction();
+    namespace P = param::angle;
+    if (a.obj[P::deg] != Py_None) return to_text(a.obj[P::deg], a.obj[P::digit]);
+    if (a.obj[P::dms] != Py_None) return from_text(a.obj[P::dms], a.obj[P::digit]);
+    msg::invalid();
 }
 
 }  // namespace projection

@@ -1,4 +1,6 @@
 // Helpers shared by the projection bodies; see common.h.
+#include "core/hostmath.h"
+#include "module/messages.h"
 #include "projection/common.h"
 
 #include "module/bodies.h"
@@ -17,16 +19,6 @@ PyObject* k6 = nullptr;
 PyObject* kw_zone = nullptr;
 }  // namespace consts
 
-int init(PyObject*) {
-    return guarded<int>(-1, [] {
-        if (!consts::k1984) consts::k1984 = require(PyLong_FromLong(1984));
-        if (!consts::k2000) consts::k2000 = require(PyLong_FromLong(2000));
-        if (!consts::k6) consts::k6 = require(PyLong_FromLong(6));
-        if (!consts::kw_zone) consts::kw_zone = require(PyTuple_Pack(2, names::longitude, names::zoneCode));
-        return 0;
-    });
-}
-
 Ref datum_record(PyObject* cls, PyObject* code) {
     Ref table = take(PyObject_GetAttr(cls, names::datum));
     return take(PyObject_GetItem(table.get(), code));
@@ -42,23 +34,8 @@ double record_number(PyObject* record, PyObject* field) {
     return require_double(PyFloat_AsDouble(v.get()));
 }
 
-void range_error(const char* name, const std::string& text, int limit) {
-    raise_exception("Invalid [%s: %s] parameter. Should be between -%d and +%d.", name, text.c_str(), limit, limit);
-}
-
 void check_range(const char* name, double v, int limit) {
-    if (!in_range(v, limit)) range_error(name, float_repr(v), limit);
-}
-
-void invalid(const char* what) { raise_exception("Invalid [%s] parameter.", what); }
-
-void invalid_direction() { raise_exception("Invalid parameter."); }
-
-void raise_formatted(const char* template_utf8, PyObject* arg) {
-    Ref tmpl = take(PyUnicode_FromString(template_utf8));
-    Ref text = take(PyObject_CallMethod(tmpl.get(), "format", "O", arg));
-    PyErr_SetObject(PyExc_Exception, text.get());
-    throw PyErrorSet{};
+    if (!in_range(v, limit)) msg::not_between(name, v, limit);
 }
 
 PyObject* float_pair(double first, double second) {
@@ -68,7 +45,7 @@ PyObject* float_pair(double first, double second) {
 }
 
 void check_floorable(double v) {
-    if (std::isinf(v)) raise(PyExc_OverflowError, "cannot convert float infinity to integer");
+    if (std::isinf(v)) hm::fail(hm::MathErrc::int_infinity);
 }
 
 }  // namespace projection

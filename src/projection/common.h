@@ -36,14 +36,6 @@ inline bool in_range(double v, double limit) { return v >= -limit && v <= limit;
 // Raise Exception "Invalid [<name>: <repr(v)>] parameter. Should be between
 // -<limit> and +<limit>." unless v is in range.
 void check_range(const char* name, double v, int limit);
-[[noreturn]] void range_error(const char* name, const std::string& text, int limit);
-
-// Exception "Invalid [<what>] parameter." / "Invalid parameter.".
-[[noreturn]] void invalid(const char* what);
-[[noreturn]] void invalid_direction();
-
-// Raise Exception with `template_utf8` filled by the host's str.format.
-[[noreturn]] void raise_formatted(const char* template_utf8, PyObject* arg);
 
 // A new tuple of two floats.
 PyObject* float_pair(double first, double second);

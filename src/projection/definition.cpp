@@ -1,5 +1,6 @@
 // Body of ProjectionHelper.definition: projected coordinate-system WKT from
 // one of four templates, filled by the host's str.format.
+#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/names.h"
@@ -89,7 +90,7 @@ void check_meridian(PyObject* value) {
     Ref hi = take(PyLong_FromLong(180));
     const bool ok = require(PyObject_RichCompareBool(lo.get(), value, Py_LE)) &&
                     require(PyObject_RichCompareBool(value, hi.get(), Py_LE));
-    if (!ok) raise_formatted("Invalid [centralMeridian: {}] parameter. Should be between -180 and +180.", value);
+    if (!ok) msg::not_between("centralMeridian", value, "-180", "+180");
 }
 
 // `value` itself, or a new int when it is None.
@@ -111,48 +112,46 @@ Ref fill(const char* tmpl, const std::vector<PyObject*>& args) {
 }  // namespace
 
 PyObject* definition(Args& a) {
+    namespace P = param::definition;
     PyObject* cls = a.self;
-    Ref record = datum_record(cls, datum_has(cls, a.obj[1]) ? a.obj[1] : consts::k2000);
+    Ref record = datum_record(cls, datum_has(cls, a.obj[P::crs]) ? a.obj[P::crs] : consts::k2000);
     Ref spheroid = take(PyObject_GetAttr(record.get(), names::spheroid));
     Ref datum = take(PyObject_GetAttr(record.get(), names::datum));
     Ref radius = take(PyObject_GetAttr(record.get(), names::a));
     Ref flattening = take(PyObject_GetAttr(record.get(), names::f));
     Ref one = float_obj(1.0);
     Ref inverse = take(PyNumber_TrueDivide(one.get(), flattening.get()));
-    Ref origin = float_obj(a.num[3]);
-    Ref northing = float_obj(a.num[5]);
-    Ref parallel1 = float_obj(a.num[6]);
-    Ref parallel2 = float_obj(a.num[7]);
+    Ref origin = float_obj(a.num[P::originLatitude]);
+    Ref northing = float_obj(a.num[P::falseNorthing]);
+    Ref parallel1 = float_obj(a.num[P::standard_parallel_1]);
+    Ref parallel2 = float_obj(a.num[P::standard_parallel_2]);
     std::vector<PyObject*> args = {spheroid.get(), spheroid.get(), datum.get(), spheroid.get(), radius.get(),
                                    inverse.get()};
-    const Kind kind = kind_of(a.obj[0]);
+    const Kind kind = kind_of(a.obj[P::projection]);
     if (kind == Kind::none)
-        raise_formatted(
-            "Invalid [projection: {}] parameter. Should be one of [\"GaussKruger\", \"Lambert\", \"Albers\", "
-            "\"WebMercator\"].",
-            a.obj[0]);
+        msg::not_a_choice("projection", a.obj[P::projection], R"("GaussKruger", "Lambert", "Albers", "WebMercator")");
     if (kind == Kind::gauss) {
-        Ref easting = or_float(a.obj[4], 500000.0);
-        Ref meridian = or_int(a.obj[2], 0);
+        Ref easting = or_float(a.obj[P::falseEasting], 500000.0);
+        Ref meridian = or_int(a.obj[P::centralMeridian], 0);
         check_meridian(meridian.get());
-        check_range("originLatitude", a.num[3], 90);
+        check_range("originLatitude", a.num[P::originLatitude], 90);
         args.insert(args.end(), {origin.get(), meridian.get(), easting.get(), northing.get()});
         return fill(kGaussKruger, args).release();
     }
     if (kind == Kind::mercator) {
-        Ref easting = or_int(a.obj[4], 0);
-        Ref meridian = or_int(a.obj[2], 0);
+        Ref easting = or_int(a.obj[P::falseEasting], 0);
+        Ref meridian = or_int(a.obj[P::centralMeridian], 0);
         check_meridian(meridian.get());
         args.insert(args.end(), {meridian.get(), easting.get(), northing.get(), radius.get(), radius.get(),
                                  meridian.get(), easting.get(), northing.get()});
         return fill(kWebMercator, args).release();
     }
-    Ref easting = or_int(a.obj[4], 0);
-    Ref meridian = or_float(a.obj[2], 105.0);
+    Ref easting = or_int(a.obj[P::falseEasting], 0);
+    Ref meridian = or_float(a.obj[P::centralMeridian], 105.0);
     check_meridian(meridian.get());
-    check_range("originLatitude", a.num[3], 90);
-    check_range("standard_parallel_1", a.num[6], 90);
-    check_range("standard_parallel_2", a.num[7], 90);
+    check_range("originLatitude", a.num[P::originLatitude], 90);
+    check_range("standard_parallel_1", a.num[P::standard_parallel_1], 90);
+    check_range("standard_parallel_2", a.num[P::standard_parallel_2], 90);
     args.insert(args.end(), {origin.get(), meridian.get(), parallel1.get(), parallel2.get(), easting.get(),
                              northing.get()});
     return fill(kind == Kind::lambert ? kLambert : kAlbers, args).release();

@@ -3,17 +3,31 @@
 // the reference arithmetic to the last digit (the build forbids contraction).
 #include "projection/gauss_kruger.h"
 
-#include "module/hostmath.h"
+#include "core/angle.h"
+#include "core/datum.h"
+#include "core/hostmath.h"
 
 namespace gk {
 
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using core::kPi;
 
-// Rows: crs 1954 (Krassowsky 1940), 1980 (IAG 1975), 1984 (WGS 84), 2000 (GRS 1980).
-constexpr Series kSeries[4] = {
+// One row per ellipsoid of core::kDatums, in its order: crs 1954 (Krassowsky
+// 1940), 1980 (IAG 1975), 1984 (WGS 84), 2000 (GRS 1980).
+// e12 and e22 are the first and second eccentricity squared, (a^2 - b^2)/a^2
+// and (a^2 - b^2)/b^2 (the WGS 84 row from a slightly different b, kept so
+// that results stay those the module has always given). a1..g1 are the
+// coefficients of the meridian arc expanded in powers of e^2 up to e^12,
+//   S(B) = a (1 - e^2) (A B - B/2 sin 2B + C/4 sin 4B - D/6 sin 6B
+//                       + E/8 sin 8B - F/10 sin 10B + G/12 sin 12B),
+//   A = 1 + 3/4 e^2 + 45/64 e^4 + 175/256 e^6 + 11025/16384 e^8 + ...,
+//   B = 3/4 e^2 + 15/16 e^4 + ..., C = 15/64 e^4 + ..., D = 35/512 e^6 + ...,
+//   E = 315/16384 e^8 + ..., F = 693/131072 e^10 + ..., G = 1001/1048576 e^12,
+// rounded to 15 digits: a1 = A, b1 = B/2, ..., f1 = F/10, and g1 = G/8 (not
+// G/12: the published tables carry it so; the term is below 1e-10 m).
+constexpr Series kSeries[] = {
     {0.006693421622965863, 0.006738525414683408, 1.00505177390264, 0.00253118883004163, 2.65613240640923e-06,
      3.46857013689054e-09, 4.91369956981997e-12, 7.25789039272222e-15, 1.07308289277072e-17},
     {0.006694384999587975, 0.00673950181947295, 1.00505250559297, 0.00253155620900067, 2.65690155540383e-06,
@@ -23,7 +37,7 @@ constexpr Series kSeries[4] = {
     {0.0066943800229006855, 0.006739496775478855, 1.00505250181315, 0.00253155431116305, 2.65689758178354e-06,
      3.47006782089741e-09, 4.91652747897505e-12, 7.26311014033353e-15, 1.07400512135351e-17},
 };
-constexpr long long kCodes[4] = {1954, 1980, 1984, 2000};
+static_assert(sizeof(kSeries) / sizeof(kSeries[0]) == core::kDatumCount, "one series per ellipsoid");
 
 // Newton's method stops once two iterates lie within 0.00001 arc-second.
 // A northing far beyond the poles (1e12 m and more) may never settle within
@@ -33,8 +47,8 @@ constexpr int kMaxNewtonSteps = 100;
 }  // namespace
 
 const Series* series_for(long long crs) {
-    for (int i = 0; i < 4; ++i)
-        if (crs == kCodes[i]) return &kSeries[i];
+    for (int i = 0; i < core::kDatumCount; ++i)
+        if (crs == core::kDatums[i].code) return &kSeries[i];
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // Bodies of ProjectionHelper.__init__ and ProjectionHelper.project: the
 // coordinate transformer between two systems of GDAL's osr bindings, and the
 // transformation of geometry dictionaries vertex by vertex.
+#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
@@ -41,10 +42,9 @@ void screen_user_input(PyObject* value, const char* parameter) {
         return;
     }
     if (!crs_text::is_safe(std::string_view(s, static_cast<std::size_t>(n))))
-        raise_exception(
-            "Invalid [%s] parameter. Coordinate-system text must be WKT, PROJJSON, an AUTHORITY:CODE or URN form, "
-            "or a PROJ string, and may not name a file or URL.",
-            parameter);
+        msg::invalid(parameter,
+                     "Coordinate-system text must be WKT, PROJJSON, an AUTHORITY:CODE or URN form, or a PROJ string, "
+                     "and may not name a file or URL.");
 }
 
 // A spatial reference in traditional GIS axis order from an EPSG code or
@@ -93,10 +93,11 @@ Ref positive_scale(PyObject* scale) {
 PyObject* helperInit(Args& a) {
     PyObject* self = a.self;
     Ref epsg4326 = take(PyLong_FromLong(4326));
-    PyObject* source = a.obj[0] == Py_None ? epsg4326.get() : a.obj[0];
-    PyObject* target = a.obj[1] == Py_None ? epsg4326.get() : a.obj[1];
-    Ref sourceScale = positive_scale(a.obj[2]);
-    Ref targetScale = positive_scale(a.obj[3]);
+    namespace P = param::init;
+    PyObject* source = a.obj[P::sourceProjection] == Py_None ? epsg4326.get() : a.obj[P::sourceProjection];
+    PyObject* target = a.obj[P::targetProjection] == Py_None ? epsg4326.get() : a.obj[P::targetProjection];
+    Ref sourceScale = positive_scale(a.obj[P::sourceScale]);
+    Ref targetScale = positive_scale(a.obj[P::targetScale]);
     set_attr(self, names::helper_sourceScale, sourceScale.get());
     set_attr(self, names::helper_targetScale, targetScale.get());
     set_attr(self, names::sourceProjection, Py_None);
@@ -154,7 +155,7 @@ private:
 // no epoch is invented), x and y scaled out of the target units, and any
 // ordinate after the fourth carried through unchanged.
 Ref transform_point(const Transform& t, PyObject* xyzm) {
-    if (!PyList_CheckExact(xyzm)) raise(PyExc_TypeError, "Expected %s, got %.200s", "list", Py_TYPE(xyzm)->tp_name);
+    if (!PyList_CheckExact(xyzm)) msg::expected("list", xyzm);
     Ref vertex = Ref::newref(xyzm);
     const Py_ssize_t n = PyList_GET_SIZE(vertex.get());
     const Py_ssize_t passed = n < 4 ? (n + 2 < 3 ? n + 2 : 3) : 4;
@@ -214,7 +215,7 @@ Ref polygons(const Transform& t, PyObject* c) {
 
 bool type_is(PyObject* type, PyObject* name) { return require(PyObject_RichCompareBool(type, name, Py_EQ)) == 1; }
 
-[[noreturn]] void invalid_geometry() { invalid("geometry"); }
+[[noreturn]] void invalid_geometry() { msg::invalid("geometry"); }
 
 Ref transformed_coordinates(const Transform& t, PyObject* type, PyObject* c) {
     if (type_is(type, names::Point)) return transform_point(t, c);
@@ -246,7 +247,7 @@ Ref item_or_null(PyObject* dict, PyObject* key) {
 
 PyObject* project(Args& a) {
     PyObject* self = a.self;
-    PyObject* geometry = a.obj[0];
+    PyObject* geometry = a.obj[param::project::geometry];
     Ref transformer = take(PyObject_GetAttr(self, names::helper_transformer));
     if (transformer.get() == Py_None) return Py_NewRef(geometry);
     Ref type = item_or_null(geometry, names::type);

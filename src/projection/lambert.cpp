@@ -1,14 +1,15 @@
 // Lambert conformal conic forward and inverse on the ellipsoid; see lambert.h.
 #include "projection/lambert.h"
 
-#include "module/hostmath.h"
+#include "core/angle.h"
+#include "core/hostmath.h"
 
 namespace lambert {
 
 
 namespace {
-constexpr double kPi = 3.141592653589793;
-constexpr double kRad = kPi / 180;  // degrees to radians, as math.radians
+using core::kPi;
+constexpr double kRad = core::kRadPerDeg;
 // The false easting and northing are zero; they stay in the formulas so that
 // their signed zeros combine exactly as the published form does.
 constexpr double kFalseEast = 0.0;

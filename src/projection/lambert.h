@@ -7,6 +7,7 @@
 // standard parallels give ZeroDivisionError; a parallel or latitude at +90
 // with the wrong sign of n leaves the domain of log or pow.
 #pragma once
+#include "core/pair.h"
 
 namespace lambert {
 
@@ -24,9 +25,7 @@ struct Cone {
 };
 Cone cone(double a, double f, double originLatitude, double parallel1, double parallel2);
 
-struct Pair {
-    double first, second;
-};
+using core::Pair;
 
 // (longitude, latitude) in range -> (easting, northing).
 Pair forward(const Cone& k, double centralMeridian, double longitude, double latitude);

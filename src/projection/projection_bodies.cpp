@@ -1,5 +1,7 @@
 // Bodies of the four projections of Projection: argument checks in the
 // order the messages are promised, then the pure formulas.
+#include "module/ints.h"
+#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/names.h"
@@ -17,8 +19,9 @@ namespace projection {
 
 namespace {
 
-// Parameter positions of albers/lambert.
-enum Conic { kLon, kLat, kMeridian, kOrigin, kParallel1, kParallel2, kX, kY, kCrs };
+namespace C = param::conic;  // albers and lambert
+namespace G = param::gaussKruger;
+namespace W = param::webMercator;
 
 // The forward pair if both geographic values are given, the inverse pair
 // if both plane values are given (forward first), else "Invalid parameter.".
@@ -26,12 +29,12 @@ struct Direction {
     bool forward;
     double p, q;
 };
-Direction choose(Args& a, int lon, int lat, int x, int y) {
+Direction choose(Args& a, std::size_t lon, std::size_t lat, std::size_t x, std::size_t y) {
     auto L = optional_float(a.obj[lon]), B = optional_float(a.obj[lat]);
     if (L && B) return {true, *L, *B};
     auto X = optional_float(a.obj[x]), Y = optional_float(a.obj[y]);
     if (X && Y) return {false, *X, *Y};
-    invalid_direction();
+    msg::invalid();
 }
 
 void check_geographic(double longitude, double latitude) {
@@ -41,31 +44,31 @@ void check_geographic(double longitude, double latitude) {
 
 // crs membership and the ranges of the four cone parameters.
 void check_cone(Args& a) {
-    if (!datum_has(a.self, a.obj[kCrs])) invalid("crs");
-    check_range("centralMeridian", a.num[kMeridian], 180);
-    check_range("originLatitude", a.num[kOrigin], 90);
-    check_range("parallel1", a.num[kParallel1], 90);
-    check_range("parallel2", a.num[kParallel2], 90);
+    if (!datum_has(a.self, a.obj[C::crs])) msg::invalid("crs");
+    check_range("centralMeridian", a.num[C::centralMeridian], 180);
+    check_range("originLatitude", a.num[C::originLatitude], 90);
+    check_range("parallel1", a.num[C::parallel1], 90);
+    check_range("parallel2", a.num[C::parallel2], 90);
 }
 
 // Gauss-Krüger central meridian when none is passed: cls.centralMeridian
 // of the longitude in 6-degree zones; the result must be a float.
 double meridian_of(PyObject* cls, PyObject* longitude) {
     Ref cm;
-    if (resolves_to_own(cls, names::centralMeridian, &centralMeridian)) {
+    if (reaches_own(cls, names::centralMeridian, &centralMeridian)) {
         cm = central_meridian(cls, longitude, Py_None, consts::k6);
     } else {
         PyObject* args[] = {cls, longitude, consts::k6};
         cm = take(PyObject_VectorcallMethod(names::centralMeridian, args, 1, consts::kw_zone));
     }
     if (!PyFloat_CheckExact(cm.get()))
-        raise(PyExc_TypeError, "Expected %s, got %.200s", "float", Py_TYPE(cm.get())->tp_name);
+        msg::expected("float", cm.get());
     return PyFloat_AS_DOUBLE(cm.get());
 }
 
 PyObject* gauss_forward(Args& a, const gk::Series& s, double radius, double longitude, double latitude) {
-    std::optional<double> given = optional_float(a.obj[0]);
-    const double cm = given ? *given : meridian_of(a.self, a.obj[3]);
+    std::optional<double> given = optional_float(a.obj[G::centralMeridian]);
+    const double cm = given ? *given : meridian_of(a.self, a.obj[G::longitude]);
     check_floorable(longitude);
     const double zone = gk::forward_zone(longitude);
     check_range("centralMeridian", cm, 180);
@@ -81,11 +84,11 @@ PyObject* gauss_forward(Args& a, const gk::Series& s, double radius, double long
     Ref k = take(PyLong_FromLong(zone6 ? 6 : 3));
     Ref cm = take(PyNumber_Multiply(z.get(), k.get()));
     if (zone6) cm = take(PyNumber_Subtract(cm.get(), Ref(take(PyLong_FromLong(3))).get()));
-    range_error("centralMeridian", str_of(cm.get()), 180);
+    msg::not_between("centralMeridian", cm.get(), "-180", "+180");
 }
 
 PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, double y) {
-    std::optional<double> given = optional_float(a.obj[0]);
+    std::optional<double> given = optional_float(a.obj[G::centralMeridian]);
     check_floorable(y > 0 ? y : 0.0);
     gk::ZoneReading r = gk::read_zone(y);
     double cm;
@@ -93,7 +96,7 @@ PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, d
         cm = *given;
         check_range("centralMeridian", cm, 180);
     } else {
-        if (!r.has_zone) invalid("y");
+        if (!r.has_zone) msg::invalid("y");
         const bool zone6 = !(r.zone > 30);
         cm = zone6 ? r.zone * 6 - 3 : r.zone * 3;
         if (!in_range(cm, 180)) derived_meridian_error(r.zone, zone6);
@@ -107,7 +110,7 @@ PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, d
 PyObject* webMercator(Args& a) {
     Ref record = datum_record(a.self, consts::k1984);
     const double radius = record_number(record.get(), names::a);
-    Direction d = choose(a, 0, 1, 2, 3);
+    Direction d = choose(a, W::longitude, W::latitude, W::x, W::y);
     webmerc::Pair r;
     if (d.forward) {
         check_geographic(d.p, d.q);
@@ -119,50 +122,47 @@ PyObject* webMercator(Args& a) {
 }
 
 PyObject* gaussKruger(Args& a) {
-    bool fits = true;
-    int overflow = 0;
-    const long long crs = require_ll(PyLong_AsLongLongAndOverflow(a.obj[5], &overflow));
-    fits = overflow == 0;
-    const gk::Series* s = fits ? gk::series_for(crs) : nullptr;
-    if (!s) invalid("crs");
-    Ref record = datum_record(a.self, a.obj[5]);
+    const std::optional<long long> crs = ints::exact(a.obj[G::crs]);
+    const gk::Series* s = crs ? gk::series_for(*crs) : nullptr;
+    if (!s) msg::invalid("crs");
+    Ref record = datum_record(a.self, a.obj[G::crs]);
     const double radius = record_number(record.get(), names::a);
-    auto X = optional_float(a.obj[1]), Y = optional_float(a.obj[2]);
+    auto X = optional_float(a.obj[G::x]), Y = optional_float(a.obj[G::y]);
     if (X && Y) return gauss_inverse(a, *s, radius, *X, *Y);
-    auto L = optional_float(a.obj[3]), B = optional_float(a.obj[4]);
+    auto L = optional_float(a.obj[G::longitude]), B = optional_float(a.obj[G::latitude]);
     if (L && B) return gauss_forward(a, *s, radius, *L, *B);
-    invalid_direction();
+    msg::invalid();
 }
 
 PyObject* albers(Args& a) {
     check_cone(a);
-    albers::Cone k = albers::cone(a.num[kOrigin], a.num[kParallel1], a.num[kParallel2]);
-    Direction d = choose(a, kLon, kLat, kX, kY);
-    Ref record = datum_record(a.self, a.obj[kCrs]);
+    albers::Cone k = albers::cone(a.num[C::originLatitude], a.num[C::parallel1], a.num[C::parallel2]);
+    Direction d = choose(a, C::longitude, C::latitude, C::x, C::y);
+    Ref record = datum_record(a.self, a.obj[C::crs]);
     const double radius = record_number(record.get(), names::a);
     albers::Pair r;
     if (d.forward) {
         check_geographic(d.p, d.q);
-        r = albers::forward(k, radius, a.num[kMeridian], d.p, d.q);
+        r = albers::forward(k, radius, a.num[C::centralMeridian], d.p, d.q);
     } else {
-        r = albers::inverse(k, radius, a.num[kMeridian], d.p, d.q);
+        r = albers::inverse(k, radius, a.num[C::centralMeridian], d.p, d.q);
     }
     return float_pair(r.first, r.second);
 }
 
 PyObject* lambert(Args& a) {
     check_cone(a);
-    Ref record = datum_record(a.self, a.obj[kCrs]);
+    Ref record = datum_record(a.self, a.obj[C::crs]);
     const double radius = record_number(record.get(), names::a);
     const double flattening = record_number(record.get(), names::f);
-    lambert::Cone k = lambert::cone(radius, flattening, a.num[kOrigin], a.num[kParallel1], a.num[kParallel2]);
-    Direction d = choose(a, kLon, kLat, kX, kY);
+    lambert::Cone k = lambert::cone(radius, flattening, a.num[C::originLatitude], a.num[C::parallel1], a.num[C::parallel2]);
+    Direction d = choose(a, C::longitude, C::latitude, C::x, C::y);
     lambert::Pair r;
     if (d.forward) {
         check_geographic(d.p, d.q);
-        r = lambert::forward(k, a.num[kMeridian], d.p, d.q);
+        r = lambert::forward(k, a.num[C::centralMeridian], d.p, d.q);
     } else {
-        r = lambert::inverse(k, a.num[kMeridian], d.p, d.q);
+        r = lambert::inverse(k, a.num[C::centralMeridian], d.p, d.q);
     }
     return float_pair(r.first, r.second);
 }

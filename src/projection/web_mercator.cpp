@@ -1,13 +1,12 @@
 // Web Mercator forward and inverse; see web_mercator.h.
 #include "projection/web_mercator.h"
 
-#include "module/hostmath.h"
+#include "core/angle.h"
+#include "core/hostmath.h"
 
 namespace webmerc {
 
-namespace {
-constexpr double kPi = 3.141592653589793;
-}
+using core::kPi;
 
 Pair forward(double a, double longitude, double latitude) {
     const double easting = hm::radians(longitude) * a;

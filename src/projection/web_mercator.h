@@ -4,12 +4,11 @@
 // Errors are the host's math errors (hm::MathError): latitude -90 has no
 // image (log of 0), and |y| beyond about 4.5e9 m overflows the inverse.
 #pragma once
+#include "core/pair.h"
 
 namespace webmerc {
 
-struct Pair {
-    double first, second;
-};
+using core::Pair;
 
 // (longitude, latitude) in range -> (easting, northing).
 Pair forward(double a, double longitude, double latitude);

@@ -7,7 +7,7 @@
 // Plain C++; longitudes are decimal degrees already checked to lie in range.
 #pragma once
 
-#include "module/hostmath.h"
+#include "core/hostmath.h"
 
 namespace zones {
 

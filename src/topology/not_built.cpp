@@ -4,8 +4,6 @@
 
 namespace topology {
 
-int init(PyObject*) { return 0; }
-
 NOT_BUILT(area)
 NOT_BUILT(buffer)
 NOT_BUILT(clearance)

@@ -5,10 +5,12 @@
 // raises (ZeroDivisionError for x / 0.0, ValueError "math domain error" for
 // sqrt(-1), asin(2), log(0), OverflowError "math range error" for exp(1000)),
 // these functions throw hm::MathError instead of returning NaN or inf.
-// Boundary code turns it into the host's exception (raise_math_error).
+// The boundary (guarded, module/errors.h) turns it into the host's exception.
 // Plain +, -, * never raise in Python (they give inf or nan silently), so the
 // cores use the operators directly for those.
 #pragma once
+#include "core/angle.h"
+
 #include <cmath>
 
 namespace hm {
@@ -106,8 +108,8 @@ inline double integral_check(double x) {
 }
 inline double floor_int(double x) { return std::floor(integral_check(x)); }
 inline double ceil_int(double x) { return std::ceil(integral_check(x)); }
-inline double degrees(double x) { return x * (180.0 / M_PI); }
-inline double radians(double x) { return x * (M_PI / 180.0); }
+inline double degrees(double x) { return x * core::kDegPerRad; }
+inline double radians(double x) { return x * core::kRadPerDeg; }
 
 // math.log / math.log10: non-positive arguments are domain errors.
 inline double log(double x) {

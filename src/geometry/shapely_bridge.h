@@ -1,0 +1,22 @@
+// The bridge between geometry dictionaries and shapely geometries, through the
+// class a method was called on, for every Topology operation and writer that
+// hands geometries to shapely and back.
+//
+// Use:
+//     Ref shape = geometry::to_shapely(cls, a.obj[P::geometry]);        // cls.toShapely(geometry)
+//     Ref shape = geometry::to_shapely(cls, a.obj[P::geometry], srid);  // cls.toShapely(geometry, srid)
+//     Ref dict  = geometry::from_shapely(cls, shape.get());             // cls.fromShapely(shape)
+// A subclass that redefines toShapely or fromShapely is called as Python
+// would call it; while cls still reaches the module's own method, the method
+// object is called directly (same binding, checks and body, no attribute
+// lookup or bound method). Both return new references and throw PyErrorSet.
+#pragma once
+#include "module/ref.h"
+
+namespace geometry {
+
+// `srid` nullptr: the argument is not passed (toShapely's default applies).
+Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid = nullptr);
+Ref from_shapely(PyObject* cls, PyObject* shape);
+
+}  // namespace geometry

@@ -1,0 +1,111 @@
+// One way to walk geometry dictionaries and their coordinate arrays, for
+// every body that reads or rewrites them (normalisation, writers, swaps,
+// transforms, measures).
+//
+// The rules it keeps, so that callers need not:
+//  * every item is held by a strong reference while the caller's function
+//    runs, and an exact list is re-read at each step (length included): a
+//    call into Python (float(), repr(), a subclass override) may change the
+//    caller's lists under the walk;
+//  * other sequences are iterated as the host iterates them (`for item in x`);
+//  * nesting that follows caller data (collection members) is under a
+//    RecursionGuard, so hostile depth ends in RecursionError; coordinate
+//    arrays have a fixed depth per type and need none.
+//
+// Use:
+//     int depth = walk::depth_of(type);                 // Point 0 ... MultiPolygon 3, -1 other
+//     walk::for_each(seq, [&](PyObject* item) { ... });   // one level
+//     walk::for_each_at(coords, depth, [&](PyObject* vertex) { ... });   // every vertex
+//     walk::for_each_at(coords, depth - 1, [&](PyObject* part) { ... }); // every line or ring
+//     Ref copy = walk::map_at(coords, depth, [&](PyObject* vertex) { return Ref(...); });
+//     walk::for_each_geometry(g, [&](PyObject* type, PyObject* coords, int depth) { ... });
+#pragma once
+#include "module/names.h"
+#include "module/ref.h"
+
+namespace geometry::walk {
+
+// Nesting depth of the coordinate array of a geometry type: Point 0,
+// MultiPoint and LineString 1, MultiLineString and Polygon 2, MultiPolygon 3;
+// -1 for any other value (GeometryCollection included). Compared as the
+// host's == compares, so a text subclass with the same characters counts.
+int depth_of(PyObject* type);
+
+// len(seq), read anew at each call.
+Py_ssize_t length(PyObject* seq);
+
+// seq[i] as a strong reference (a negative i counts from the end, as the
+// host's subscript does); the host's IndexError beyond the ends.
+Ref item(PyObject* seq, Py_ssize_t i);
+
+// `for item in seq`, as the host iterates: an exact list by position, its
+// length re-read at every step; anything else through iter().
+template <class F>
+void for_each(PyObject* seq, F&& f) {
+    if (PyList_CheckExact(seq)) {
+        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(seq); ++i) {
+            Ref it = Ref::newref(PyList_GET_ITEM(seq, i));
+            f(it.get());
+        }
+        return;
+    }
+    Ref it = take(PyObject_GetIter(seq));
+    while (PyObject* raw = PyIter_Next(it.get())) {
+        Ref held = Ref::steal(raw);
+        f(held.get());
+    }
+    if (PyErr_Occurred()) throw PyErrorSet{};
+}
+
+// f(part) for every part `levels` levels below `coords`: with the depth of
+// the type, every vertex; with levels 0, coords itself.
+template <class F>
+void for_each_at(PyObject* coords, int levels, F&& f) {
+    if (levels <= 0) {
+        f(coords);
+        return;
+    }
+    for_each(coords, [&](PyObject* part) { for_each_at(part, levels - 1, f); });
+}
+
+// A new nested list of the same shape as `coords` (lists and tuples read by
+// position, anything else iterated), whose parts `levels` below are
+// replaced by f(part) (a Ref). With levels 0, f(coords) itself.
+template <class F>
+Ref map_at(PyObject* coords, int levels, F&& f) {
+    if (levels <= 0) return f(coords);
+    Ref out = take(PyList_New(0));
+    for_each(coords, [&](PyObject* part) {
+        Ref mapped = map_at(part, levels - 1, f);
+        require(PyList_Append(out.get(), mapped.get()));
+    });
+    return out;
+}
+
+// For a geometry dictionary: f(type, coordinates, depth) for each single
+// geometry, the members of a GeometryCollection (its "geometries") visited
+// in order, nested collections under a recursion guard. The values are read
+// with the host's subscript (a missing key raises KeyError) and held while f
+// runs. A type of no known depth that is no collection is passed with -1.
+template <class F>
+void for_each_geometry(PyObject* geometry, F&& f);
+
+// Whether `type` names a GeometryCollection (host ==).
+bool is_collection(PyObject* type);
+// geometry[key] as the host subscripts it, a strong reference.
+Ref field(PyObject* geometry, PyObject* key);
+
+template <class F>
+void for_each_geometry(PyObject* geometry, F&& f) {
+    Ref type = field(geometry, names::type);
+    if (is_collection(type.get())) {
+        Ref members = field(geometry, names::geometries);
+        RecursionGuard guard(" while walking a geometry collection");
+        for_each(members.get(), [&](PyObject* member) { for_each_geometry(member, f); });
+        return;
+    }
+    Ref coords = field(geometry, names::coordinates);
+    f(type.get(), coords.get(), depth_of(type.get()));
+}
+
+}  // namespace geometry::walk

@@ -1,0 +1,58 @@
+// How a subsystem declares its methods: once, in src/<subsystem>/methods.h,
+// from which the method table row, the body's declaration and a named index
+// per parameter are all generated.
+//
+// A methods.h holds three kinds of lines:
+//
+//   Parameter lists, one macro each, named <SUBSYSTEM>_PARAMS_<list>:
+//     #define PROJECTION_PARAMS_zone(PARAM) \
+//         PARAM(longitude, "float", required()) PARAM(zoneCode, "int", integer(6))
+//   with PARAM(name, annotation, default): the Python name (also the C++
+//   index name), the annotation text (nullptr: none) and the default, one of
+//   required(), none(), boolean(b), integer(i), real(d), text("s"), zero3().
+//   Common annotation texts are in `annotation::` (method.h).
+//
+//   The list of lists:
+//     #define PROJECTION_PARAM_LISTS(LIST) LIST(PROJECTION, zone) LIST(PROJECTION, conic) ...
+//
+//   The methods, in class-namespace order:
+//     #define PROJECTION_METHODS(ROW) \
+//         ROW(projection, Projection, zone, "zone", classmethod, zone, "int", doc::Projection_zone, nullptr)
+//   ROW(namespace, class, body, "Python name", kind, parameter list,
+//       "return annotation" or nullptr, documentation text or nullptr, data):
+//   the body is `PyObject* namespace::body(Args& a)`; kind is classmethod,
+//   staticmethod, instancemethod or generator (a static method whose body
+//   returns a generator); data is the record's data slot (a const char*,
+//   nullptr when unused), which lets one body serve a family of rows, e.g.
+//   the name of the shapely function a predicate calls: `a.rec->data`.
+//
+// What is generated, in namespace <subsystem>::param::<list>: an index per
+// parameter and `count`, so a body reads its arguments by name:
+//     namespace P = param::zone;
+//     double longitude = a.num[P::longitude];   PyObject* code = a.obj[P::zoneCode];
+// and `table`, the Param array of the record. bodies.h declares every body,
+// methods.cpp makes every row.
+#pragma once
+#include "module/method.h"
+
+#define DECLARE_PARAM_INDEX(name, annotation, def) name,
+#define DECLARE_PARAM_ROW(name, annotation, def) Param{#name, annotation, dflt::def},
+
+// namespace <list> { enum { ...names..., count }; inline constexpr Param table[] = {...}; }
+#define DECLARE_PARAM_LIST(SUBSYSTEM, list)                                                    \
+    namespace list {                                                                           \
+    enum : std::size_t { SUBSYSTEM##_PARAMS_##list(DECLARE_PARAM_INDEX) count };              \
+    inline constexpr Param table[] = {SUBSYSTEM##_PARAMS_##list(DECLARE_PARAM_ROW)};          \
+    static_assert(count <= kMaxParams, "too many parameters");                               \
+    }
+
+#define DECLARE_BODY(ns, cls, body, name, kind, params, returns, doc, data) PyObject* body(Args& a);
+
+#define DECLARE_KIND_classmethod Kind::classmethod, false
+#define DECLARE_KIND_staticmethod Kind::staticmethod, false
+#define DECLARE_KIND_instancemethod Kind::instancemethod, false
+#define DECLARE_KIND_generator Kind::staticmethod, true
+
+#define DECLARE_RECORD(ns, cls, body, name, kind, params, returns, doc, data)                            \
+    MethodRecord{ClassId::cls, name, DECLARE_KIND_##kind, ns::param::params::table,                     \
+                 ns::param::params::count, returns, doc, &ns::body, data},

@@ -1,0 +1,127 @@
+#include "module/messages.h"
+
+#include "module/errors.h"
+#include "module/pytext.h"
+
+namespace msg {
+
+void set_expected(const char* what, PyObject* got) {
+    PyErr_Format(PyExc_TypeError, "Expected %s, got %.200s", what, Py_TYPE(got)->tp_name);
+}
+
+void expected(const char* what, PyObject* got) {
+    set_expected(what, got);
+    throw PyErrorSet{};
+}
+
+void invalid(const char* what) {
+    if (!what) raise_exception("Invalid parameter.");
+    raise_exception("Invalid [%s] parameter.", what);
+}
+
+void invalid(const char* what, const char* detail) { raise_exception("Invalid [%s] parameter. %s", what, detail); }
+
+void invalid_type(const char* what, const char* type) {
+    if (!type) raise_exception("Invalid type in [%s] parameter.", what);
+    raise_exception("Invalid type in [%s] parameter. Should be [%s]", what, type);
+}
+
+void out_of_range(PyObject* shown, const std::string& range, const char* name) {
+    Ref text = formatted(shown);
+    raise_exception("[%U] should be between [%s] in [%s] parameter.", text.get(), range.c_str(), name);
+}
+
+void out_of_range(double shown, const std::string& range, const char* name) {
+    raise_exception("[%s] should be between [%s] in [%s] parameter.", float_repr(shown).c_str(), range.c_str(), name);
+}
+
+std::string symmetric(long long limit) {
+    std::string bound = std::to_string(limit);
+    return "-" + bound + " \xef\xbd\x9e +" + bound;
+}
+
+std::string span(long long low, long long high) { return std::to_string(low) + "\xef\xbd\x9e" + std::to_string(high); }
+
+void not_between(const char* name, PyObject* shown, const char* low, const char* high) {
+    Ref text = formatted(shown);
+    raise_exception("Invalid [%s: %U] parameter. Should be between %s and %s.", name, text.get(), low, high);
+}
+
+void not_between(const char* name, double v, long long limit) {
+    raise_exception("Invalid [%s: %s] parameter. Should be between -%lld and +%lld.", name, float_repr(v).c_str(),
+                    limit, limit);
+}
+
+void not_a_choice(const char* name, PyObject* shown, const char* choices) {
+    Ref text = formatted(shown);
+    raise_exception("Invalid [%s: %U] parameter. Should be one of [%s].", name, text.get(), choices);
+}
+
+void not_one_of(PyObject* shown, const char* set, const char* name) {
+    Ref text = formatted(shown);
+    raise_exception("[%U] should be one of [%s] in [%s] parameter.", text.get(), set, name);
+}
+
+void not_above(PyObject* shown, const char* bound, const char* name) {
+    Ref text = formatted(shown);
+    raise_exception("[%U] should be greater than %s in [%s] parameter.", text.get(), bound, name);
+}
+
+void not_in_order(const char* first, double a, const char* second, double b) {
+    raise_exception("[%s:%s] should be greater than [%s:%s] in parameters.", first, float_repr(a).c_str(), second,
+                    float_repr(b).c_str());
+}
+
+void unrecognised(const char* what) { raise_exception("Unable to recognize [%s] parameter.", what); }
+
+void not_one_of_capitalised(PyObject* shown, const char* set, const char* name) {
+    Ref text = formatted(shown);
+    raise_exception("[%U] Should be one of [%s] in [%s] parameter.", text.get(), set, name);
+}
+
+void exception(PyObject* text) {
+    PyErr_SetObject(PyExc_Exception, text);
+    throw PyErrorSet{};
+}
+
+void exception(const std::string& utf8) {
+    Ref text = take(PyUnicode_FromStringAndSize(utf8.data(), static_cast<Py_ssize_t>(utf8.size())));
+    exception(text.get());
+}
+
+void not_iterable(PyObject* value) {
+    raise(PyExc_TypeError, "cannot unpack non-iterable %.200s object", Py_TYPE(value)->tp_name);
+}
+
+void too_few(Py_ssize_t expected, Py_ssize_t got) {
+    raise(PyExc_ValueError, "not enough values to unpack (expected %zd, got %zd)", expected, got);
+}
+
+void too_many(Py_ssize_t expected) { raise(PyExc_ValueError, "too many values to unpack (expected %zd)", expected); }
+
+void need_more(Py_ssize_t got) {
+    raise(PyExc_ValueError, "need more than %zd value%.1s to unpack", got, got == 1 ? "" : "s");
+}
+
+void c_int_overflow(bool above) {
+    raise(PyExc_OverflowError, above ? "signed integer is greater than maximum" : "signed integer is less than minimum");
+}
+
+void index_out_of_range(bool assignment) {
+    raise(PyExc_IndexError, assignment ? "list assignment index out of range" : "list index out of range");
+}
+
+Ref formatted(PyObject* object) {
+    if (PyUnicode_CheckExact(object)) return Ref::newref(object);
+    return take(PyObject_Format(object, nullptr));
+}
+
+}  // namespace msg
+
+#include "module/ints.h"
+
+int ints::c_int(double whole) {
+    if (whole > INT_MAX) msg::c_int_overflow(true);
+    if (whole < INT_MIN) msg::c_int_overflow(false);
+    return static_cast<int>(whole);
+}

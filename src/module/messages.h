@@ -1,0 +1,79 @@
+// Every message the module raises with, each built by one function here.
+//
+// Use: call the builder where the failure is found; each sets the exception
+// and throws PyErrorSet, so a body just writes
+//     if (!ok) msg::invalid("crs");                  // Exception "Invalid [crs] parameter."
+//     msg::expected("list", obj);                      // TypeError "Expected list, got tuple"
+//     msg::out_of_range(v, msg::symmetric(180), "longitude");
+//         // Exception "[200.0] should be between [-180 ～ +180] in [longitude] parameter."
+// `shown` texts are the value as the message quotes it: a double is written
+// as repr() writes it, an object as "{}".format(object) writes it, and a
+// text object is used as it stands.
+// A new message gets a builder here, next to its relatives, never a literal
+// at the call site.
+#pragma once
+#include "module/ref.h"
+
+#include <string>
+
+namespace msg {
+
+// ---- types ----------------------------------------------------------------
+// TypeError "Expected <what>, got <type name>": the host's message for an
+// object of the wrong exact type (results and inner values).
+[[noreturn]] void expected(const char* what, PyObject* got);
+// The same message set without throwing, for code that returns NULL itself.
+void set_expected(const char* what, PyObject* got);
+
+// ---- the module's Exception -------------------------------------------------
+// "Invalid [<what>] parameter."; without a name "Invalid parameter.".
+[[noreturn]] void invalid(const char* what = nullptr);
+// "Invalid [<what>] parameter. <detail>"
+[[noreturn]] void invalid(const char* what, const char* detail);
+// "Invalid type in [<what>] parameter." with " Should be [<type>]" when a
+// type is named.
+[[noreturn]] void invalid_type(const char* what, const char* type = nullptr);
+// "[<shown>] should be between [<range>] in [<name>] parameter."
+[[noreturn]] void out_of_range(PyObject* shown, const std::string& range, const char* name);
+[[noreturn]] void out_of_range(double shown, const std::string& range, const char* name);
+// The range text "-<limit> ～ +<limit>" of a symmetric range.
+std::string symmetric(long long limit);
+// The range text "<low>～<high>" (no spaces), as the calendar and sheet
+// messages write theirs.
+std::string span(long long low, long long high);
+// "Invalid [<name>: <shown>] parameter. Should be between <low> and <high>."
+[[noreturn]] void not_between(const char* name, PyObject* shown, const char* low, const char* high);
+// The same with shown = repr(v), low = -limit, high = +limit.
+[[noreturn]] void not_between(const char* name, double v, long long limit);
+// "Invalid [<name>: <shown>] parameter. Should be one of [<choices>]."
+[[noreturn]] void not_a_choice(const char* name, PyObject* shown, const char* choices);
+// "[<shown>] should be greater than <bound> in [<name>] parameter."
+[[noreturn]] void not_above(PyObject* shown, const char* bound, const char* name);
+// "[<first>:<a>] should be greater than [<second>:<b>] in parameters."
+[[noreturn]] void not_in_order(const char* first, double a, const char* second, double b);
+// "Unable to recognize [<what>] parameter."
+[[noreturn]] void unrecognised(const char* what);
+// "[<shown>] Should be one of [<set>] in [<name>] parameter." (the scale's message is capitalised so)
+[[noreturn]] void not_one_of_capitalised(PyObject* shown, const char* set, const char* name);
+// "[<shown>] should be one of [<set>] in [<name>] parameter."
+[[noreturn]] void not_one_of(PyObject* shown, const char* set, const char* name);
+// Exception with a message already made (a text object, or UTF-8).
+[[noreturn]] void exception(PyObject* text);
+[[noreturn]] void exception(const std::string& utf8);
+
+// ---- unpacking (`a, b = value`), the host's messages -------------------------
+[[noreturn]] void not_iterable(PyObject* value);          // TypeError "cannot unpack non-iterable X object"
+[[noreturn]] void too_few(Py_ssize_t expected, Py_ssize_t got);  // ValueError "not enough values to unpack (expected 2, got 1)"
+[[noreturn]] void too_many(Py_ssize_t expected);           // ValueError "too many values to unpack (expected 2)"
+[[noreturn]] void need_more(Py_ssize_t got);               // ValueError "need more than 1 value to unpack"
+
+// ---- integer conversion, the host's messages ---------------------------------
+// (int() of an infinite or NaN float: hm::integral_check, core/hostmath.h.)
+[[noreturn]] void c_int_overflow(bool above);  // OverflowError "signed integer is greater than maximum" / "less than minimum"
+// IndexError "list index out of range" / "list assignment index out of range".
+[[noreturn]] void index_out_of_range(bool assignment = false);
+
+// "{}".format(object) as a text object.
+Ref formatted(PyObject* object);
+
+}  // namespace msg
