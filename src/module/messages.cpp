@@ -89,6 +89,31 @@ void exception(const std::string& utf8) {
     exception(text.get());
 }
 
+void invalid_type_unstopped(const char* what) { raise_exception("Invalid type in [%s] parameter", what); }
+
+void not_a_valid_type(PyObject* type_name, const char* what) {
+    raise_exception("[%U] is not a valid type in [%s] parameter.", type_name, what);
+}
+
+void unsupported_geometry(PyObject* type) {
+    Ref text = formatted(type);
+    raise_exception("Geometric type [%U] not supported in [coordinates] parameters.", text.get());
+}
+
+void invalid_geometry_type() { raise_exception("Invalid geometry type."); }
+
+void too_few_coordinates() { raise_exception("The number of valid coordinates must be > 1."); }
+
+void invalid_value(const char* what, PyObject* value) {
+    Ref shown = take(PyObject_Repr(value));
+    raise_exception("Invalid [%s: %U] parameter.", what, shown.get());
+}
+
+void invalid_value(const char* what, PyObject* value, PyObject* detail) {
+    Ref shown = take(PyObject_Repr(value));
+    raise_exception("Invalid [%s: %U] parameter. [%U]", what, shown.get(), detail);
+}
+
 void not_iterable(PyObject* value) {
     raise(PyExc_TypeError, "cannot unpack non-iterable %.200s object", Py_TYPE(value)->tp_name);
 }

@@ -61,6 +61,22 @@ std::string span(long long low, long long high);
 [[noreturn]] void exception(PyObject* text);
 [[noreturn]] void exception(const std::string& utf8);
 
+// ---- geometry types and values (Topology.build and Topology.check) ---------
+// "Invalid type in [<what>] parameter", without a full stop.
+[[noreturn]] void invalid_type_unstopped(const char* what);
+// "[<type name>] is not a valid type in [<what>] parameter."
+[[noreturn]] void not_a_valid_type(PyObject* type_name, const char* what);
+// "Geometric type [<shown>] not supported in [coordinates] parameters."
+[[noreturn]] void unsupported_geometry(PyObject* type);
+// "Invalid geometry type."
+[[noreturn]] void invalid_geometry_type();
+// "The number of valid coordinates must be > 1."
+[[noreturn]] void too_few_coordinates();
+// "Invalid [<what>: <repr>] parameter." and, with a detail,
+// "Invalid [<what>: <repr>] parameter. [<detail>]".
+[[noreturn]] void invalid_value(const char* what, PyObject* value);
+[[noreturn]] void invalid_value(const char* what, PyObject* value, PyObject* detail);
+
 // ---- unpacking (`a, b = value`), the host's messages -------------------------
 [[noreturn]] void not_iterable(PyObject* value);          // TypeError "cannot unpack non-iterable X object"
 [[noreturn]] void too_few(Py_ssize_t expected, Py_ssize_t got);  // ValueError "not enough values to unpack (expected 2, got 1)"

@@ -4,6 +4,7 @@
 // rewritten by the calls back into Python (float(), cls.length, cls.area),
 // so items are taken as strong references and lengths re-read.
 #include "module/bodies.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
@@ -24,7 +25,7 @@ PyObject* depth_type(PyObject* list) {
     PyObject* const by_depth[] = {names::Point, names::LineString, names::Polygon, names::MultiPolygon};
     Ref level = Ref::newref(list);
     for (PyObject* name : by_depth) {
-        if (PyList_GET_SIZE(level.get()) == 0) raise(PyExc_IndexError, "list index out of range");
+        if (PyList_GET_SIZE(level.get()) == 0) msg::index_out_of_range();
         Ref first = Ref::newref(PyList_GET_ITEM(level.get(), 0));
         if (!PyList_CheckExact(first.get())) return name;
         level = first;
@@ -32,7 +33,7 @@ PyObject* depth_type(PyObject* list) {
     return nullptr;
 }
 
-Ref rebuild(PyObject* cls, PyObject* decoded) { return host::call(cls, "build", {decoded}); }
+Ref rebuild(PyObject* cls, PyObject* decoded) { return host::build_through(cls, decoded); }
 
 Ref typed(PyObject* cls, PyObject* type, PyObject* coords) {
     struct Branch {
@@ -46,8 +47,7 @@ Ref typed(PyObject* cls, PyObject* type, PyObject* coords) {
     };
     for (const Branch& b : branches)
         if (equals(type, b.name)) return b.run(cls, type, coords);
-    Ref text = take(PyObject_Format(type, nullptr));
-    raise_exception("Geometric type [%U] not supported in [coordinates] parameters.", text.get());
+    msg::unsupported_geometry(type);
 }
 
 Ref from_array(PyObject* cls, PyObject* type, PyObject* coords) {
@@ -58,7 +58,7 @@ Ref from_array(PyObject* cls, PyObject* type, PyObject* coords) {
 Ref from_dict(PyObject* cls, PyObject* d) {
     if (has_key(d, names::coordinates)) {
         Ref coords = item(d, names::coordinates);
-        if (!PyList_CheckExact(coords.get())) raise_exception("Invalid type in [coordinates] parameter. Should be [list]");
+        if (!PyList_CheckExact(coords.get())) msg::invalid_type("coordinates", "list");
         Ref type = Ref::newref(Py_None);
         if (has_key(d, names::type)) type = item(d, names::type);
         return from_array(cls, type.get(), coords.get());
@@ -66,9 +66,9 @@ Ref from_dict(PyObject* cls, PyObject* d) {
     if (has_key(d, names::geometries)) {
         Ref type = item(d, names::type);
         if (equals(type.get(), names::GeometryCollection)) return build_collection(cls, type.get(), d);
-        raise_exception("Invalid type in [coordinates] parameter");
+        msg::invalid_type_unstopped("coordinates");
     }
-    raise_exception("Invalid [coordinates] parameter. [\"coordinates/geometries\" not found]");
+    msg::invalid("coordinates", "[\"coordinates/geometries\" not found]");
 }
 
 bool is_geometry_class_name(PyObject* name) {
@@ -84,15 +84,15 @@ Ref build(PyObject* cls, PyObject* coordinates) {
     StackGuard guard(" in Topology.build");
     if (PyList_CheckExact(coordinates)) return from_array(cls, Py_None, coordinates);
     if (PyDict_CheckExact(coordinates)) return from_dict(cls, coordinates);
-    if (PyUnicode_CheckExact(coordinates)) return rebuild(cls, host::call(cls, "loads", {coordinates}).get());
+    if (PyUnicode_CheckExact(coordinates)) return rebuild(cls, host::loads_through(cls, coordinates).get());
     Ref name = take(PyType_GetName(Py_TYPE(coordinates)));
     if (!is_geometry_class_name(name.get()))
-        raise_exception("[%U] is not a valid type in [coordinates] parameter.", name.get());
-    return rebuild(cls, host::call(cls, "fromShapely", {coordinates}).get());
+        msg::not_a_valid_type(name.get(), "coordinates");
+    return rebuild(cls, host::from_shapely_through(cls, coordinates).get());
 }
 
 }  // namespace
 
-PyObject* build(Args& a) { return build(a.self, a.obj[0]).release(); }
+PyObject* build(Args& a) { return build(a.self, a.obj[param::build::coordinates]).release(); }
 
 }  // namespace topology

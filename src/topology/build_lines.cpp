@@ -1,5 +1,6 @@
 // Topology.build for lines and multi-lines: the measurement through
 // cls.length and the half-length walk that gives the label point.
+#include "module/messages.h"
 #include "module/names.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
@@ -9,14 +10,12 @@ namespace {
 
 using host::to_double;
 
-constexpr const char* kTooFew = "The number of valid coordinates must be > 1.";
-
 // x, y = map(float, vertex[:2]) of the vertex at `index` (negative counts
 // from the end).
 std::pair<double, double> vertex_xy(PyObject* line, Py_ssize_t index) {
     Ref vertex = take(PySequence_GetItem(line, index));
     std::vector<double> xy = host::floats_of(host::first_two(vertex.get()).get());
-    if (xy.size() < 2) raise(PyExc_ValueError, "not enough values to unpack (expected 2, got %zu)", xy.size());
+    if (xy.size() < 2) msg::too_few(2, static_cast<Py_ssize_t>(xy.size()));
     return {xy[0], xy[1]};
 }
 
@@ -33,7 +32,7 @@ std::pair<double, double> half_length_point(PyObject* line, Py_ssize_t count, do
         distance += host::power(host::power(yj - yi, 2.0) + host::power(xj - xi, 2.0), 0.5);
         ++i;
     }
-    if (distance < half) raise_exception("Invalid [coordinates] parameter.");
+    if (distance < half) msg::invalid("coordinates");
     auto [x0, y0] = vertex_xy(line, i - 2);
     auto [x1, y1] = vertex_xy(line, i - 1);
     if (distance - before == 0.0) return {x1, y1};
@@ -51,7 +50,7 @@ Ref label_of(PyObject* line, PyObject* length) {
     Py_ssize_t count = PyObject_Length(line);
     if (count < 0) throw PyErrorSet{};
     double half = half_of(length);
-    if (count < 2) raise_exception(kTooFew);
+    if (count < 2) msg::too_few_coordinates();
     auto [x, y] = half_length_point(line, count, half);
     return xy_dict(host::real(x).get(), host::real(y).get());
 }

@@ -1,6 +1,8 @@
 // Topology.build for collections, points and multipoints.
+#include "module/messages.h"
 #include "module/names.h"
 #include "topology/build_branches.h"
+#include "module/unpack.h"
 #include "topology/host_ops.h"
 
 #include <cmath>
@@ -22,7 +24,8 @@ std::pair<Ref, Ref> point_values(PyObject* coords) {
             Ref f = take(PyNumber_Float(PyList_GET_ITEM(head.get(), i)));
             require(PyList_Append(floats.get(), f.get()));
         }
-        std::vector<Ref> xy = host::unpack(floats.get(), 2);
+        Ref xy[2];
+        unpack(floats.get(), xy, 2);
         return {xy[0], xy[1]};
     } catch (const PyErrorSet&) {
         if (!PyErr_ExceptionMatches(PyExc_Exception)) throw;
@@ -32,8 +35,7 @@ std::pair<Ref, Ref> point_values(PyObject* coords) {
     PyErr_NormalizeException(&type, &value, &trace);
     Ref keep_type = Ref::steal(type), keep_value = Ref::steal(value), keep_trace = Ref::steal(trace);
     Ref text = take(PyObject_Str(keep_value.get()));
-    Ref shown = take(PyObject_Repr(coords));
-    raise_exception("Invalid [coordinates: %U] parameter. [%U]", shown.get(), text.get());
+    msg::invalid_value("coordinates", coords, text.get());
 }
 
 Ref result(PyObject* type, PyObject* label, PyObject* boundary) {
@@ -46,10 +48,7 @@ Ref box(PyObject* west, PyObject* south, PyObject* east, PyObject* north) {
 
 // x and y of a multipoint member: it must be a list of more than one item.
 std::pair<double, double> member_xy(PyObject* member) {
-    if (!PyList_Check(member) || PyList_GET_SIZE(member) <= 1) {
-        Ref shown = take(PyObject_Repr(member));
-        raise_exception("Invalid [coordinates: %U] parameter.", shown.get());
-    }
+    if (!PyList_Check(member) || PyList_GET_SIZE(member) <= 1) msg::invalid_value("coordinates", member);
     double x = to_double(take(PySequence_GetItem(member, 0)).get());
     double y = to_double(take(PySequence_GetItem(member, 1)).get());
     return {x, y};
@@ -65,9 +64,10 @@ std::pair<double, double> plain_xy(PyObject* member) {
 }  // namespace
 
 Ref build_collection(PyObject* cls, PyObject* type, PyObject* dict) {
-    Ref shape = host::call(cls, "toShapely", {dict, Py_None});
+    Ref shape = host::to_shapely_through(cls, dict);
     Ref xy = host::attr(shape.get(), "centroid");
-    std::vector<Ref> b = host::unpack(host::attr(shape.get(), "bounds").get(), 4);
+    Ref b[4];
+    unpack(host::attr(shape.get(), "bounds").get(), b, 4);
     Ref x = real(to_double(host::attr(xy.get(), "x").get()));
     Ref y = real(to_double(host::attr(xy.get(), "y").get()));
     Ref label = xy_dict(x.get(), y.get());

@@ -2,6 +2,7 @@
 // lines and polygons, the point check and the result. The lines and
 // polygons are checked in check_lines.cpp and check_rings.cpp.
 #include "module/bodies.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "topology/check_support.h"
 #include "topology/host_ops.h"
@@ -45,7 +46,7 @@ void sort_typed(Layers& layers, PyObject* type, PyObject* coordinates) {
         else append(s.layer, coordinates);
         return;
     }
-    raise_exception("Invalid geometry type.");
+    msg::invalid_geometry_type();
 }
 
 bool contains(PyObject* geometry, PyObject* key) { return require(PySequence_Contains(geometry, key)) == 1; }
@@ -54,7 +55,7 @@ bool contains(PyObject* geometry, PyObject* key) { return require(PySequence_Con
 void parse_geometry(PyObject* cls, Layers& layers, PyObject* item) {
     StackGuard guard(" in Topology.check");
     Ref geometry = Ref::newref(item);
-    if (!PyDict_CheckExact(item)) geometry = host::call(cls, "loads", {item});
+    if (!PyDict_CheckExact(item)) geometry = host::loads_through(cls, item);
     Ref type = take(PyObject_GetItem(geometry.get(), names::type));
     if (!require(PyObject_IsTrue(type.get()))) return;
     if (contains(geometry.get(), names::coordinates)) {
@@ -125,6 +126,9 @@ Ref run(PyObject* cls, PyObject* geometries, PyObject* mask) {
 }  // namespace
 }  // namespace checking
 
-PyObject* check(Args& a) { return checking::run(a.self, a.obj[0], a.obj[1]).release(); }
+PyObject* check(Args& a) {
+    namespace P = param::check;
+    return checking::run(a.self, a.obj[P::geometries], a.obj[P::mask]).release();
+}
 
 }  // namespace topology

@@ -36,7 +36,7 @@ void check_nodes(Context& c, PyObject* polylines) {
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(polylines); ++i) {
         Ref line = Ref::newref(PyList_GET_ITEM(polylines, i));
         Ref d = host::dict_of({{names::type, names::LineString}, {names::coordinates, line.get()}});
-        Ref tuples = host::call(c.cls, "getXY", {d.get()});
+        Ref tuples = host::get_xy_through(c.cls, d.get());
         Ref it = take(PyObject_GetIter(tuples.get()));
         while (PyObject* raw = PyIter_Next(it.get())) append(ends.get(), Ref::steal(raw).get());
         if (PyErr_Occurred()) throw PyErrorSet{};

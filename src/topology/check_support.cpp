@@ -82,14 +82,14 @@ void collect_repeats(PyObject* line, PyObject* out) {
 }
 
 Ref coordinate_tuples(Context& c, PyObject* geometry) {
-    Ref json = host::call(c.cls, "fromShapely", {geometry});
-    return host::call(c.cls, "getXY", {json.get()});
+    Ref json = host::from_shapely_through(c.cls, geometry);
+    return host::get_xy_through(c.cls, json.get());
 }
 
 void collect_self_nodes(Context& c, PyObject* line, PyObject* out) {
     Ref members = take(PyList_New(1));
     PyList_SET_ITEM(members.get(), 0, Py_NewRef(line));
-    Ref united = host::call(c.cls, "unions", {members.get()});
+    Ref united = host::unions_through(c.cls, members.get());
     if (united.get() == Py_None) return;
     Ref tuples = coordinate_tuples(c, united.get());
     std::vector<Ref> nodes;
@@ -110,7 +110,7 @@ Ref common_points(Context& c, PyObject* lines) {
         append(dicts.get(), d.get());
     }
     if (PyErr_Occurred()) throw PyErrorSet{};
-    Ref common = host::call(c.cls, "intersections", {dicts.get()});
+    Ref common = host::intersections_through(c.cls, dicts.get());
     if (common.get() == Py_None) return Ref();
     Ref tuples = coordinate_tuples(c, common.get());
     Ref points = take(PyList_New(0));

@@ -1,16 +1,35 @@
 #include "topology/host_ops.h"
 
+#include "geometry/decoding.h"
+#include "geometry/shapely_bridge.h"
+#include "module/bodies.h"
+#include "module/own_method.h"
+
 #include <cerrno>
 #include <cmath>
 
 namespace topology::host {
 
-Ref call(PyObject* cls, const char* name, std::initializer_list<PyObject*> args) {
-    Ref method = take(PyObject_GetAttrString(cls, name));
-    PyObject* argv[4];
-    std::size_t n = 0;
-    for (PyObject* a : args) argv[n++] = a;
-    return take(PyObject_Vectorcall(method.get(), argv, n, nullptr));
+Ref build_through(PyObject* cls, PyObject* geometry) {
+    return call_through(cls, TOPOLOGY_TEXT("build"), &topology::build, {geometry});
+}
+
+Ref loads_through(PyObject* cls, PyObject* geometry) { return geometry::decoding::call_loads(cls, geometry); }
+
+Ref from_shapely_through(PyObject* cls, PyObject* shape) { return geometry::from_shapely(cls, shape); }
+
+Ref to_shapely_through(PyObject* cls, PyObject* geometry) { return geometry::to_shapely(cls, geometry, Py_None); }
+
+Ref get_xy_through(PyObject* cls, PyObject* geometry) {
+    return call_through(cls, TOPOLOGY_TEXT("getXY"), &geometry::getXY, {geometry});
+}
+
+Ref unions_through(PyObject* cls, PyObject* geometries) {
+    return call_through(cls, TOPOLOGY_TEXT("unions"), &topology::unions, {geometries});
+}
+
+Ref intersections_through(PyObject* cls, PyObject* geometries) {
+    return call_through(cls, TOPOLOGY_TEXT("intersections"), &topology::intersections, {geometries});
 }
 
 Ref call_measure(PyObject* cls, const char* name, PyObject* coordinates) {
@@ -40,19 +59,6 @@ double to_double(PyObject* obj) {
     if (PyFloat_CheckExact(obj)) return PyFloat_AS_DOUBLE(obj);
     Ref f = take(PyNumber_Float(obj));
     return PyFloat_AS_DOUBLE(f.get());
-}
-
-std::vector<Ref> unpack(PyObject* obj, std::size_t n) {
-    Ref it = take(PyObject_GetIter(obj));
-    std::vector<Ref> out;
-    while (PyObject* raw = PyIter_Next(it.get())) {
-        Ref value = Ref::steal(raw);
-        if (out.size() == n) raise(PyExc_ValueError, "too many values to unpack (expected %zu)", n);
-        out.push_back(std::move(value));
-    }
-    if (PyErr_Occurred()) throw PyErrorSet{};
-    if (out.size() < n) raise(PyExc_ValueError, "not enough values to unpack (expected %zu, got %zu)", n, out.size());
-    return out;
 }
 
 Ref first_two(PyObject* obj) {

@@ -17,8 +17,15 @@ namespace topology::host {
         return require(interned_text);                                           \
     }())
 
-// cls.<name>(*args): looked up on the class at the moment of the call.
-Ref call(PyObject* cls, const char* name, std::initializer_list<PyObject*> args);
+// The methods reached through the class, as the host would call them
+// (directly while the class still reaches the module's own method).
+Ref build_through(PyObject* cls, PyObject* geometry);           // cls.build(geometry)
+Ref loads_through(PyObject* cls, PyObject* geometry);           // cls.loads(geometry)
+Ref from_shapely_through(PyObject* cls, PyObject* shape);       // cls.fromShapely(shape)
+Ref to_shapely_through(PyObject* cls, PyObject* geometry);      // cls.toShapely(geometry, None)
+Ref get_xy_through(PyObject* cls, PyObject* geometry);          // cls.getXY(geometry)
+Ref unions_through(PyObject* cls, PyObject* geometries);        // cls.unions(geometries)
+Ref intersections_through(PyObject* cls, PyObject* geometries); // cls.intersections(geometries)
 
 // cls.<name>(coordinates=value, crs=0), the way build measures a member.
 Ref call_measure(PyObject* cls, const char* name, PyObject* coordinates);
@@ -32,9 +39,6 @@ Ref builtin(const char* name, PyObject* arg);
 
 // float(obj) as a double.
 double to_double(PyObject* obj);
-
-// `a, b, ... = obj` for exactly `n` targets, with the host's messages.
-std::vector<Ref> unpack(PyObject* obj, std::size_t n);
 
 // obj[:2], through the object's own subscript.
 Ref first_two(PyObject* obj);

@@ -8,6 +8,7 @@
 
 #include "module/globals.h"
 #include "module/names.h"
+#include "module/unpack.h"
 #include "topology/host_ops.h"
 #include "topology/label_search.h"
 #include "topology/polygon_distance.h"
@@ -23,7 +24,6 @@ namespace {
 using host::attr;
 using host::call_attr;
 using host::to_double;
-using host::unpack;
 
 constexpr double kTolerance = 1.0;
 
@@ -112,12 +112,14 @@ Ref polygon_label(PyObject* polygon) {
     Ref geometry = attr(shapely.get(), "geometry");
     Ref shape = call_attr(geometry.get(), "shape", polygon);
 
-    std::vector<Ref> bounds = unpack(attr(shape.get(), "bounds").get(), 4);
+    Ref bounds[4];
+    unpack(attr(shape.get(), "bounds").get(), bounds, 4);
     label::Bounds box{to_double(bounds[0].get()), to_double(bounds[1].get()), to_double(bounds[2].get()),
                       to_double(bounds[3].get())};
     Ref centroid = attr(shape.get(), "centroid");
     Ref centroid_coords = attr(centroid.get(), "coords");
-    std::vector<Ref> first = unpack(take(PySequence_GetItem(centroid_coords.get(), 0)).get(), 2);
+    Ref first[2];
+    unpack(take(PySequence_GetItem(centroid_coords.get(), 0)).get(), first, 2);
     label::XY seed{to_double(first[0].get()), to_double(first[1].get())};
 
     Ref point_type = attr(geometry.get(), "Point");
