@@ -1,5 +1,6 @@
 #include "module/messages.h"
 #include "astronomy/observation.h"
+#include "module/bodies.h"
 
 #include "astronomy/datetimes.h"
 #include "module/globals.h"

@@ -1,7 +1,11 @@
 #include "topology/check_support.h"
 
+#include "geometry/decoding.h"
+#include "module/bodies.h"
 #include "module/names.h"
+#include "module/own_method.h"
 #include "topology/host_ops.h"
+#include "topology/simple_line.h"
 
 #include <cmath>
 #include <cstring>
@@ -22,6 +26,69 @@ Ref counter_type() {
         counter = require(PyObject_GetAttrString(collections.get(), "Counter"));
     }
     return Ref::newref(counter);
+}
+
+// Whether the union, its reading back and the decoding on the way are all
+// the module's own, so that passing over them changes nothing the caller
+// can see but the time taken.
+bool own_union_chain(PyObject* cls) {
+    return reaches_own(cls, TOPOLOGY_TEXT("unions"), &topology::unions) &&
+           reaches_own(cls, names::toShapely, &geometry::toShapely) &&
+           reaches_own(cls, names::loads, &geometry::loads) &&
+           reaches_own(cls, names::fromShapely, &geometry::fromShapely) &&
+           reaches_own(cls, TOPOLOGY_TEXT("getXY"), &geometry::getXY);
+}
+
+// An ordinate the decoding turns into the same double without running any
+// Python code: a finite float, or an int that a double holds exactly.
+bool plain_ordinate(PyObject* o, double& v) {
+    if (PyFloat_CheckExact(o)) {
+        v = PyFloat_AS_DOUBLE(o);
+        return std::isfinite(v);
+    }
+    if (!PyLong_CheckExact(o) || !PyUnstable_Long_IsCompact(reinterpret_cast<PyLongObject*>(o))) return false;
+    Py_ssize_t i = PyUnstable_Long_CompactValue(reinterpret_cast<PyLongObject*>(o));
+    if (i > (Py_ssize_t{1} << 53) || i < -(Py_ssize_t{1} << 53)) return false;
+    v = static_cast<double>(i);
+    return true;
+}
+
+// Two stored ordinates print alike (the decoding's repeat test).
+bool same_stored(PyObject* a, PyObject* b) {
+    if (PyFloat_CheckExact(a) != PyFloat_CheckExact(b)) return false;
+    if (PyFloat_CheckExact(a)) return same_text(PyFloat_AS_DOUBLE(a), PyFloat_AS_DOUBLE(b));
+    return PyUnstable_Long_CompactValue(reinterpret_cast<PyLongObject*>(a)) ==
+           PyUnstable_Long_CompactValue(reinterpret_cast<PyLongObject*>(b));
+}
+
+// The points the decoding would leave in `line` (repeats by their stored
+// text dropped, x and y as floats), when every vertex is a plain [x, y] list;
+// false otherwise, and then nothing may be assumed.
+bool decoded_points(PyObject* line, std::vector<label::XY>& points) {
+    if (!PyList_CheckExact(line)) return false;
+    PyObject* previous = nullptr;
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
+        PyObject* v = PyList_GET_ITEM(line, i);
+        if (!PyList_CheckExact(v) || PyList_GET_SIZE(v) != 2) return false;
+        label::XY p;
+        if (!plain_ordinate(PyList_GET_ITEM(v, 0), p.x) || !plain_ordinate(PyList_GET_ITEM(v, 1), p.y)) return false;
+        if (previous && same_stored(PyList_GET_ITEM(previous, 0), PyList_GET_ITEM(v, 0)) &&
+            same_stored(PyList_GET_ITEM(previous, 1), PyList_GET_ITEM(v, 1)))
+            continue;
+        points.push_back(p);
+        previous = v;
+    }
+    return points.size() >= 2;
+}
+
+// The union of a line shown simple has no node other than its own ends, so
+// no self-intersection can come of it: only the decoding's rewriting of the
+// line is left to do. True when that is the case and done.
+bool passed_over_as_simple(PyObject* cls, PyObject* line) {
+    std::vector<label::XY> points;
+    if (!decoded_points(line, points) || !own_union_chain(cls) || !shown_simple(points)) return false;
+    geometry::decoding::call_loads(cls, line);
+    return true;
 }
 
 }  // namespace
@@ -87,6 +154,7 @@ Ref coordinate_tuples(Context& c, PyObject* geometry) {
 }
 
 void collect_self_nodes(Context& c, PyObject* line, PyObject* out) {
+    if (passed_over_as_simple(c.cls, line)) return;
     Ref members = take(PyList_New(1));
     PyList_SET_ITEM(members.get(), 0, Py_NewRef(line));
     Ref united = host::unions_through(c.cls, members.get());

@@ -106,13 +106,19 @@ private:
 
 bool in_box(const Bounds& b, double x, double y) { return x >= b.west && x <= b.east && y >= b.south && y <= b.north; }
 
+constexpr std::size_t kRunLength = 16;
+
 Location locate(const Ring& ring, XY p) {
     if (!in_box(ring.box, p.x, p.y)) return Location::exterior;
     RayCrossings counter(p);
     const auto& pts = ring.points;
-    for (std::size_t i = 1; i < pts.size(); ++i) {
-        counter.count(pts[i - 1], pts[i]);
-        if (counter.on_segment()) break;
+    for (const SegmentRun& run : ring.runs) {
+        // No segment of the run spans p.y, or all lie left of p: none counts.
+        if (p.y < run.box.south || p.y > run.box.north || run.box.east < p.x) continue;
+        for (std::size_t i = run.first; i < run.last; ++i) {
+            counter.count(pts[i], pts[i + 1]);
+            if (counter.on_segment()) return Location::boundary;
+        }
     }
     return counter.location();
 }
@@ -134,13 +140,40 @@ double segment_distance(XY p, XY a, XY b) {
     return std::fabs(s) * std::sqrt(len2);
 }
 
-double ring_distance(const Ring& ring, XY p) {
-    double least = std::numeric_limits<double>::max();
+// A lower bound of the computed distance from p to any segment of the run:
+// the distance to the run's box, less a margin that covers the rounding of
+// the segment formula (of the order of the coordinates' magnitude times the
+// unit roundoff).
+double run_bound(const SegmentRun& run, XY p) {
+    const Bounds& b = run.box;
+    double dx = b.west > p.x ? b.west - p.x : (p.x > b.east ? p.x - b.east : 0.0);
+    double dy = b.south > p.y ? b.south - p.y : (p.y > b.north ? p.y - b.north : 0.0);
+    double magnitude = std::fabs(p.x) + std::fabs(p.y) + std::fabs(b.west) + std::fabs(b.east) +
+                       std::fabs(b.south) + std::fabs(b.north);
+    return std::sqrt(dx * dx + dy * dy) - 1e-12 * magnitude;
+}
+
+void scan_run(const Ring& ring, const SegmentRun& run, XY p, double& least) {
     const auto& pts = ring.points;
-    for (std::size_t i = 1; i < pts.size(); ++i) {
-        double d = segment_distance(p, pts[i - 1], pts[i]);
+    for (std::size_t i = run.first; i < run.last; ++i) {
+        double d = segment_distance(p, pts[i], pts[i + 1]);
         if (d < least) least = d;
     }
+}
+
+double ring_distance(const Ring& ring, XY p) {
+    double least = std::numeric_limits<double>::max();
+    // The run nearest by its box first, so that the others are mostly passed over.
+    std::size_t nearest = 0;
+    double nearest_bound = std::numeric_limits<double>::infinity();
+    for (std::size_t r = 0; r < ring.runs.size(); ++r) {
+        double bound = run_bound(ring.runs[r], p);
+        if (bound < nearest_bound) nearest_bound = bound, nearest = r;
+    }
+    if (ring.runs.empty()) return least;
+    scan_run(ring, ring.runs[nearest], p, least);
+    for (std::size_t r = 0; r < ring.runs.size(); ++r)
+        if (r != nearest && run_bound(ring.runs[r], p) <= least) scan_run(ring, ring.runs[r], p, least);
     return least;
 }
 
@@ -172,16 +205,29 @@ int orientation(XY p1, XY p2, XY q) {
     return exact_sign(ax, al, bx, bl, cx, cl, dx, dl);
 }
 
-Ring make_ring(std::vector<XY> points) {
-    Bounds b{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-             -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-    for (XY p : points) {
+Bounds box_of(const std::vector<XY>& points, std::size_t first, std::size_t last) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    Bounds b{inf, inf, -inf, -inf};
+    for (std::size_t i = first; i < last; ++i) {
+        XY p = points[i];
         if (p.x < b.west) b.west = p.x;
         if (p.x > b.east) b.east = p.x;
         if (p.y < b.south) b.south = p.y;
         if (p.y > b.north) b.north = p.y;
     }
-    return Ring{std::move(points), b};
+    return b;
+}
+
+Ring make_ring(std::vector<XY> points) {
+    Ring ring;
+    ring.box = box_of(points, 0, points.size());
+    std::size_t segments = points.empty() ? 0 : points.size() - 1;
+    for (std::size_t first = 0; first < segments; first += kRunLength) {
+        std::size_t last = first + kRunLength < segments ? first + kRunLength : segments;
+        ring.runs.push_back(SegmentRun{first, last, box_of(points, first, last + 1)});
+    }
+    ring.points = std::move(points);
+    return ring;
 }
 
 bool PolygonDistance::contains(double x, double y) const {

@@ -21,10 +21,22 @@
 
 namespace topology::label {
 
+// A run of consecutive segments of a ring and the box of their vertices.
+// Whole runs are passed over when they cannot matter: the containment test
+// needs only segments that span the point's y, the distance only segments
+// that could be nearer than the nearest found so far. The least distance
+// and the crossing count do not depend on the order of the segments, so
+// the values are those of the full scan.
+struct SegmentRun {
+    std::size_t first, last;  // segments first .. last-1 (segment i joins points i and i+1)
+    Bounds box;
+};
+
 // One closed ring: its vertices, the last equal to the first.
 struct Ring {
     std::vector<XY> points;
     Bounds box;
+    std::vector<SegmentRun> runs;
 };
 
 Ring make_ring(std::vector<XY> points);
