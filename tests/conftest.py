@@ -8,6 +8,13 @@ import pytest
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
+def raises_message(message, fn, *args, **kwargs):
+    """fn(*args, **kwargs) raises the module's Exception itself (no subclass) with exactly `message`."""
+    with pytest.raises(Exception) as info:
+        fn(*args, **kwargs)
+    assert type(info.value) is Exception and str(info.value) == message
+
+
 @pytest.fixture
 def run_python():
     """Runs a snippet in a fresh interpreter (start-up behaviour needs one)."""

@@ -8,6 +8,7 @@ import shapely
 from lxml import etree
 from osgeo import ogr
 
+from conftest import raises_message
 from models.ellipsoid import Geometry
 
 GX = "http://www.google.com/kml/ext/2.2"
@@ -81,9 +82,7 @@ class Text(str):
                                    Text("<Point><coordinates>1,2</coordinates></Point>"), None,
                                    etree.Comment("x")])
 def test_kml_refuses_other_types(value):
-    with pytest.raises(Exception) as info:
-        kml(value)
-    assert type(info.value) is Exception and str(info.value) == NOT_SUPPORTED
+    raises_message(NOT_SUPPORTED, kml, value)
 
 
 @pytest.fixture

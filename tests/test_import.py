@@ -157,8 +157,3 @@ def test_second_interpreter_is_refused_after_a_failed_start(run_python):
     assert result.stdout.strip() == "-1"
     assert "Interpreter change detected" in result.stderr
 
-
-@pytest.mark.skipif(sys.version_info[:2] == (3, 12),
-                    reason="the version warning needs a host other than 3.12, which cannot load this build")
-def test_version_warning():  # pragma: no cover - only reachable on another host version
-    pass

@@ -5,6 +5,7 @@ import pytest
 from models.ellipsoid import MapGrid
 
 import mapgrid_model as model
+from conftest import raises_message
 
 
 def box(n, s, w, e):
@@ -104,9 +105,7 @@ IN_RANGE = "] should be between [1～{}] in [code] parameter."
         " J-50-5-A-5"]],
 ])
 def test_messages(code, message):
-    with pytest.raises(Exception) as info:
-        MapGrid.parse(code)
-    assert type(info.value) is Exception and str(info.value) == message
+    raises_message(message, MapGrid.parse, code)
 
 
 @pytest.mark.parametrize("code", ["J50", b"J50", None])

@@ -5,18 +5,13 @@ import math
 import pytest
 from pyproj import Transformer
 
+from conftest import raises_message
+
 from models.ellipsoid import Projection, ProjectionHelper
 
 INVF = {1954: 298.3, 1980: 298.257, 1984: 298.257223563, 2000: 298.257222101}
 A = {1954: 6378245.0, 1980: 6378140.0, 1984: 6378137.0, 2000: 6378137.0}
 NAN = float("nan")
-
-
-def raises_message(message, fn, *args, **kwargs):
-    with pytest.raises(Exception) as info:
-        fn(*args, **kwargs)
-    assert type(info.value) is Exception
-    assert str(info.value) == message
 
 
 # ---- zones and central meridians -----------------------------------------
@@ -198,7 +193,9 @@ def test_gauss_kruger_host_errors(kwargs, error):
 
 
 def test_gauss_kruger_absurd_northing_terminates():
-    Projection.gaussKruger(117.0, x=1e13, y=500000.0)  # returns, meaningless but bounded
+    # The footpoint iteration is capped: the call returns a pair, meaningless but bounded.
+    result = Projection.gaussKruger(117.0, x=1e13, y=500000.0)
+    assert type(result) is tuple and len(result) == 2 and all(type(v) is float for v in result)
 
 
 # ---- Web Mercator ------------------------------------------------------------

@@ -5,15 +5,11 @@ import pytest
 from osgeo import osr
 from pyproj import CRS, Transformer
 
+from conftest import raises_message
+
 from models.ellipsoid import Projection, ProjectionHelper
 
 GK99 = ProjectionHelper.definition(projection="GaussKruger", centralMeridian=99)
-
-
-def raises_message(message, fn, *args, **kwargs):
-    with pytest.raises(Exception) as info:
-        fn(*args, **kwargs)
-    assert type(info.value) is Exception and str(info.value) == message
 
 
 # ---- definition ---------------------------------------------------------------

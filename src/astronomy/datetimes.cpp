@@ -1,8 +1,8 @@
-#include "module/ints.h"
-#include "module/messages.h"
 #include "astronomy/datetimes.h"
 
 #include "module/globals.h"
+#include "module/ints.h"
+#include "module/messages.h"
 #include "module/names.h"
 
 #include <climits>

@@ -1,15 +1,15 @@
-#include "module/unpack.h"
 #include "astronomy/dispatch.h"
 
 #include "astronomy/celestial.h"
 #include "astronomy/datetimes.h"
+#include "core/hostmath.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
-#include "core/hostmath.h"
 #include "module/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
+#include "module/unpack.h"
 
 #include <initializer_list>
 

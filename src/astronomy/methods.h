@@ -48,17 +48,17 @@
     LIST(ASTRONOMY, satellite)
 
 #define ASTRONOMY_METHODS(ROW) \
-    ROW(astronomy, Astronomy, UTCtoJulian, "UTCtoJulian", staticmethod, UTCtoJulian, "float", doc::Astronomy_UTCtoJulian, nullptr) \
-    ROW(astronomy, Astronomy, JulianToUTC, "JulianToUTC", staticmethod, JulianToUTC, "datetime", doc::Astronomy_JulianToUTC, nullptr) \
-    ROW(astronomy, Astronomy, to2000Year, "__to2000Year", classmethod, to2000Year, "float", nullptr, nullptr) \
-    ROW(astronomy, Astronomy, rightAscension, "__rightAscension", classmethod, lb, "float", nullptr, nullptr) \
-    ROW(astronomy, Astronomy, declination, "__declination", classmethod, lb, "float", nullptr, nullptr) \
-    ROW(astronomy, Astronomy, azimuth, "__azimuth", classmethod, hpd, "float", nullptr, nullptr) \
-    ROW(astronomy, Astronomy, altitude, "__altitude", classmethod, hpd, "float", nullptr, nullptr) \
-    ROW(astronomy, Astronomy, siderealTime, "__siderealTime", classmethod, dlw, nullptr, nullptr, nullptr) \
-    ROW(astronomy, Astronomy, solarMeanAnomaly, "__solarMeanAnomaly", classmethod, days, nullptr, nullptr, nullptr) \
-    ROW(astronomy, Astronomy, eclipticLongitude, "__eclipticLongitude", classmethod, meanAnomaly, nullptr, nullptr, nullptr) \
-    ROW(astronomy, Astronomy, sunCoords, "__sunCoords", classmethod, days, "tuple", nullptr, nullptr) \
-    ROW(astronomy, Astronomy, sun, "sun", classmethod, observation, "dict", doc::Astronomy_sun, nullptr) \
-    ROW(astronomy, Astronomy, moon, "moon", classmethod, observation, "dict", doc::Astronomy_moon, nullptr) \
-    ROW(astronomy, Astronomy, geostationarySatellite, "geostationarySatellite", classmethod, satellite, "dict", doc::Astronomy_geostationarySatellite, nullptr)
+    ROW(astronomy, Astronomy, UTCtoJulian, "UTCtoJulian", staticmethod, UTCtoJulian, "float", doc::Astronomy_UTCtoJulian, nullptr) /* calendar_bodies.cpp */ \
+    ROW(astronomy, Astronomy, JulianToUTC, "JulianToUTC", staticmethod, JulianToUTC, "datetime", doc::Astronomy_JulianToUTC, nullptr) /* calendar_bodies.cpp */ \
+    ROW(astronomy, Astronomy, to2000Year, "__to2000Year", classmethod, to2000Year, "float", nullptr, nullptr) /* formula_bodies.cpp */ \
+    ROW(astronomy, Astronomy, rightAscension, "__rightAscension", classmethod, lb, "float", nullptr, nullptr) /* formula_bodies.cpp */ \
+    ROW(astronomy, Astronomy, declination, "__declination", classmethod, lb, "float", nullptr, nullptr) /* formula_bodies.cpp */ \
+    ROW(astronomy, Astronomy, azimuth, "__azimuth", classmethod, hpd, "float", nullptr, nullptr) /* formula_bodies.cpp */ \
+    ROW(astronomy, Astronomy, altitude, "__altitude", classmethod, hpd, "float", nullptr, nullptr) /* formula_bodies.cpp */ \
+    ROW(astronomy, Astronomy, siderealTime, "__siderealTime", classmethod, dlw, nullptr, nullptr, nullptr) /* formula_bodies.cpp */ \
+    ROW(astronomy, Astronomy, solarMeanAnomaly, "__solarMeanAnomaly", classmethod, days, nullptr, nullptr, nullptr) /* formula_bodies.cpp */ \
+    ROW(astronomy, Astronomy, eclipticLongitude, "__eclipticLongitude", classmethod, meanAnomaly, nullptr, nullptr, nullptr) /* formula_bodies.cpp */ \
+    ROW(astronomy, Astronomy, sunCoords, "__sunCoords", classmethod, days, "tuple", nullptr, nullptr) /* formula_bodies.cpp */ \
+    ROW(astronomy, Astronomy, sun, "sun", classmethod, observation, "dict", doc::Astronomy_sun, nullptr) /* sun_bodies.cpp */ \
+    ROW(astronomy, Astronomy, moon, "moon", classmethod, observation, "dict", doc::Astronomy_moon, nullptr) /* moon_bodies.cpp */ \
+    ROW(astronomy, Astronomy, geostationarySatellite, "geostationarySatellite", classmethod, satellite, "dict", doc::Astronomy_geostationarySatellite, nullptr) /* satellite_bodies.cpp */

@@ -1,9 +1,9 @@
-#include "module/messages.h"
 #include "astronomy/observation.h"
 #include "module/bodies.h"
 
 #include "astronomy/datetimes.h"
 #include "module/globals.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"
 

@@ -2,8 +2,8 @@
 // array written as JSON, read by the host's json.loads. Under code -1 the
 // decoded value goes back through cls.loads wherever the structured reading
 // does the work; under a family code the value is typed within the family.
-#include "module/messages.h"
 #include "geometry/decoding.h"
+#include "module/messages.h"
 #include "module/names.h"
 
 namespace geometry::decoding {

@@ -60,22 +60,22 @@
     LIST(GEOMETRY, translate)
 
 #define GEOMETRY_METHODS(ROW) \
-    ROW(geometry, Geometry, loads, "loads", classmethod, loads, "dict", doc::Geometry_loads, nullptr) \
-    ROW(geometry, Geometry, dumps, "dumps", classmethod, dumps, "str", doc::Geometry_dumps, nullptr) \
-    ROW(geometry, Geometry, fromKml, "fromKml", classmethod, fromXml, "dict", doc::Geometry_fromKml, nullptr) \
-    ROW(geometry, Geometry, fromGml, "fromGml", classmethod, fromXml, "dict", doc::Geometry_fromGml, nullptr) \
-    ROW(geometry, Geometry, fromShapely, "fromShapely", classmethod, fromShapely, "dict", doc::Geometry_fromShapely, nullptr) \
-    ROW(geometry, Geometry, fromOgr, "fromOgr", classmethod, fromOgr, "dict", doc::Geometry_fromOgr, nullptr) \
-    ROW(geometry, Geometry, toSvg, "toSvg", classmethod, toSvg, "str", doc::Geometry_toSvg, nullptr) \
-    ROW(geometry, Geometry, toKml, "toKml", classmethod, geometry, "etree._Element", doc::Geometry_toKml, nullptr) \
-    ROW(geometry, Geometry, toWkt, "toWkt", classmethod, geometry, "str", doc::Geometry_toWkt, nullptr) \
-    ROW(geometry, Geometry, toWkb, "toWkb", classmethod, geometrySrid, "str", doc::Geometry_toWkb, nullptr) \
-    ROW(geometry, Geometry, toShapely, "toShapely", classmethod, geometrySrid, "shapely.geometry", doc::Geometry_toShapely, nullptr) \
-    ROW(geometry, Geometry, toGml, "toGml", classmethod, geometry, "etree._Element", doc::Geometry_toGml, nullptr) \
-    ROW(geometry, Geometry, toOgr, "toOgr", classmethod, geometry, "ogr.Geometry | None", doc::Geometry_toOgr, nullptr) \
-    ROW(geometry, Geometry, swapXY, "swapXY", classmethod, geometry, "dict", doc::Geometry_swapXY, nullptr) \
-    ROW(geometry, Geometry, getXY, "getXY", classmethod, getXY, "list", doc::Geometry_getXY, nullptr) \
-    ROW(geometry, Geometry, rotate, "rotate", classmethod, rotate, "shapely.geometry", doc::Geometry_rotate, nullptr) \
-    ROW(geometry, Geometry, scale, "scale", classmethod, scale, "shapely.geometry", doc::Geometry_scale, nullptr) \
-    ROW(geometry, Geometry, skew, "skew", classmethod, skew, "shapely.geometry", doc::Geometry_skew, nullptr) \
-    ROW(geometry, Geometry, translate, "translate", classmethod, translate, "shapely.geometry", doc::Geometry_translate, nullptr)
+    ROW(geometry, Geometry, loads, "loads", classmethod, loads, "dict", doc::Geometry_loads, nullptr) /* loads_bodies.cpp */ \
+    ROW(geometry, Geometry, dumps, "dumps", classmethod, dumps, "str", doc::Geometry_dumps, nullptr) /* not_built.cpp */ \
+    ROW(geometry, Geometry, fromKml, "fromKml", classmethod, fromXml, "dict", doc::Geometry_fromKml, nullptr) /* kml_bodies.cpp */ \
+    ROW(geometry, Geometry, fromGml, "fromGml", classmethod, fromXml, "dict", doc::Geometry_fromGml, nullptr) /* package_reader_bodies.cpp */ \
+    ROW(geometry, Geometry, fromShapely, "fromShapely", classmethod, fromShapely, "dict", doc::Geometry_fromShapely, nullptr) /* package_reader_bodies.cpp */ \
+    ROW(geometry, Geometry, fromOgr, "fromOgr", classmethod, fromOgr, "dict", doc::Geometry_fromOgr, nullptr) /* package_reader_bodies.cpp */ \
+    ROW(geometry, Geometry, toSvg, "toSvg", classmethod, toSvg, "str", doc::Geometry_toSvg, nullptr) /* not_built.cpp */ \
+    ROW(geometry, Geometry, toKml, "toKml", classmethod, geometry, "etree._Element", doc::Geometry_toKml, nullptr) /* not_built.cpp */ \
+    ROW(geometry, Geometry, toWkt, "toWkt", classmethod, geometry, "str", doc::Geometry_toWkt, nullptr) /* not_built.cpp */ \
+    ROW(geometry, Geometry, toWkb, "toWkb", classmethod, geometrySrid, "str", doc::Geometry_toWkb, nullptr) /* not_built.cpp */ \
+    ROW(geometry, Geometry, toShapely, "toShapely", classmethod, geometrySrid, "shapely.geometry", doc::Geometry_toShapely, nullptr) /* not_built.cpp */ \
+    ROW(geometry, Geometry, toGml, "toGml", classmethod, geometry, "etree._Element", doc::Geometry_toGml, nullptr) /* not_built.cpp */ \
+    ROW(geometry, Geometry, toOgr, "toOgr", classmethod, geometry, "ogr.Geometry | None", doc::Geometry_toOgr, nullptr) /* not_built.cpp */ \
+    ROW(geometry, Geometry, swapXY, "swapXY", classmethod, geometry, "dict", doc::Geometry_swapXY, nullptr) /* not_built.cpp */ \
+    ROW(geometry, Geometry, getXY, "getXY", classmethod, getXY, "list", doc::Geometry_getXY, nullptr) /* not_built.cpp */ \
+    ROW(geometry, Geometry, rotate, "rotate", classmethod, rotate, "shapely.geometry", doc::Geometry_rotate, nullptr) /* not_built.cpp */ \
+    ROW(geometry, Geometry, scale, "scale", classmethod, scale, "shapely.geometry", doc::Geometry_scale, nullptr) /* not_built.cpp */ \
+    ROW(geometry, Geometry, skew, "skew", classmethod, skew, "shapely.geometry", doc::Geometry_skew, nullptr) /* not_built.cpp */ \
+    ROW(geometry, Geometry, translate, "translate", classmethod, translate, "shapely.geometry", doc::Geometry_translate, nullptr) /* not_built.cpp */

@@ -9,9 +9,9 @@
 // without building the text: two floats print alike exactly when their bits
 // are equal or both are NaN, two ints when their values are equal, and an
 // int never prints like a float. Anything else is compared as text.
-#include "module/messages.h"
 #include "geometry/decoding.h"
 #include "geometry/walker.h"
+#include "module/messages.h"
 #include "module/names.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "module/messages.h"
 #include "mapgrid/dispatch.h"
 
 #include "module/bodies.h"
 #include "module/errors.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"

@@ -21,7 +21,7 @@
     LIST(MAPGRID, grid)
 
 #define MAPGRID_METHODS(ROW) \
-    ROW(mapgrid, MapGrid, corner1000000, "__corner1000000", classmethod, code, "dict | None", doc::MapGrid_corner1000000, nullptr) \
-    ROW(mapgrid, MapGrid, map, "map", classmethod, map, "dict", doc::MapGrid_map, nullptr) \
-    ROW(mapgrid, MapGrid, grid, "grid", generator, grid, "Iterator", doc::MapGrid_grid, nullptr) \
-    ROW(mapgrid, MapGrid, parse, "parse", classmethod, code, "dict", doc::MapGrid_parse, nullptr)
+    ROW(mapgrid, MapGrid, corner1000000, "__corner1000000", classmethod, code, "dict | None", doc::MapGrid_corner1000000, nullptr) /* corner_bodies.cpp */ \
+    ROW(mapgrid, MapGrid, map, "map", classmethod, map, "dict", doc::MapGrid_map, nullptr) /* map_bodies.cpp */ \
+    ROW(mapgrid, MapGrid, grid, "grid", generator, grid, "Iterator", doc::MapGrid_grid, nullptr) /* grid_bodies.cpp */ \
+    ROW(mapgrid, MapGrid, parse, "parse", classmethod, code, "dict", doc::MapGrid_parse, nullptr) /* parse_bodies.cpp */

@@ -4,11 +4,10 @@
 // folder defines its own bodies; a body that is not written yet raises
 // NotImplementedError (see not_built.h).
 #pragma once
-#include "module/declare.h"
-
 #include "astronomy/methods.h"
 #include "geometry/methods.h"
 #include "mapgrid/methods.h"
+#include "module/declare.h"
 #include "projection/methods.h"
 #include "topology/methods.h"
 

@@ -2,8 +2,8 @@
 // name, the metaclass's namespace, __module__/__qualname__/__doc__ first,
 // then the class-level data, then the methods in table order.
 #include "module/classes.h"
-#include "core/datum.h"
 
+#include "core/datum.h"
 #include "module/docs.h"
 #include "module/function.h"
 #include "module/globals.h"

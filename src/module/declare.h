@@ -15,9 +15,11 @@
 //   The list of lists:
 //     #define PROJECTION_PARAM_LISTS(LIST) LIST(PROJECTION, zone) LIST(PROJECTION, conic) ...
 //
-//   The methods, in class-namespace order:
+//   The methods, in class-namespace order, each row ending in the file that
+//   defines its body (a /* */ comment: a // comment would swallow the
+//   line continuation):
 //     #define PROJECTION_METHODS(ROW) \
-//         ROW(projection, Projection, zone, "zone", classmethod, zone, "int", doc::Projection_zone, nullptr)
+//         ROW(projection, Projection, zone, "zone", classmethod, zone, "int", doc::Projection_zone, nullptr) /* zone_bodies.cpp */
 //   ROW(namespace, class, body, "Python name", kind, parameter list,
 //       "return annotation" or nullptr, documentation text or nullptr, data):
 //   the body is `PyObject* namespace::body(Args& a)`; kind is classmethod,
@@ -25,6 +27,10 @@
 //   returns a generator); data is the record's data slot (a const char*,
 //   nullptr when unused), which lets one body serve a family of rows, e.g.
 //   the name of the shapely function a predicate calls: `a.rec->data`.
+//
+// Files that define bodies are named <topic>_bodies.cpp (not_built.cpp holds
+// the stand-ins of bodies not written yet); every other file of a subsystem
+// holds helpers, its start-up (init.cpp) or a Python-free core.
 //
 // What is generated, in namespace <subsystem>::param::<list>: an index per
 // parameter and `count`, so a body reads its arguments by name:

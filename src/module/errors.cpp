@@ -51,8 +51,3 @@ void set_cpp_error(const std::exception& e) {
         PyErr_Format(PyExc_SystemError, "internal error: %s", e.what());
     }
 }
-
-[[noreturn]] void raise_math_error(const hm::MathError& e) {
-    set_math_error(e);
-    throw PyErrorSet{};
-}

@@ -10,7 +10,6 @@
 
 void set_math_error(const hm::MathError& e);
 void set_cpp_error(const std::exception& e);
-[[noreturn]] void raise_math_error(const hm::MathError& e);
 
 // Runs f(); any failure becomes a set Python error and `fail` is returned.
 // The one place where entry points catch.

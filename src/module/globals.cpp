@@ -4,7 +4,6 @@ namespace module {
 
 PyObject* g_module = nullptr;  // set by the exec slot (init.cpp)
 
-PyObject* object() { return g_module; }
 PyObject* dict() { return PyModule_GetDict(g_module); }
 
 Ref global(PyObject* name) {

@@ -5,8 +5,7 @@
 
 namespace module {
 
-// The module object and its namespace (borrowed; valid after start-up).
-PyObject* object();
+// The module namespace (borrowed; valid after start-up).
 PyObject* dict();
 
 // Looks `name` up among the module globals, then the builtins; NameError

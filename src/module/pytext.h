@@ -25,6 +25,5 @@ inline std::string utf8_of(Ref text) {
     return std::string(p, static_cast<std::size_t>(n));
 }
 
-// str(obj) / repr(obj) as UTF-8.
+// str(obj) as UTF-8.
 inline std::string str_of(PyObject* o) { return utf8_of(take(PyObject_Str(o))); }
-inline std::string repr_of(PyObject* o) { return utf8_of(take(PyObject_Repr(o))); }

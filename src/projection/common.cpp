@@ -1,10 +1,10 @@
 // Helpers shared by the projection bodies; see common.h.
-#include "core/hostmath.h"
-#include "module/messages.h"
 #include "projection/common.h"
 
+#include "core/hostmath.h"
 #include "module/bodies.h"
 #include "module/errors.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"
 

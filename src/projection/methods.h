@@ -61,13 +61,13 @@
     LIST(PROJECTION, project)
 
 #define PROJECTION_METHODS(ROW) \
-    ROW(projection, Projection, angle, "angle", staticmethod, angle, "float | str", doc::Projection_angle, nullptr) \
-    ROW(projection, Projection, zone, "zone", classmethod, zone, "int", doc::Projection_zone, nullptr) \
-    ROW(projection, Projection, centralMeridian, "centralMeridian", classmethod, centralMeridian, "float", doc::Projection_centralMeridian, nullptr) \
-    ROW(projection, Projection, webMercator, "webMercator", classmethod, webMercator, "tuple", doc::Projection_webMercator, nullptr) \
-    ROW(projection, Projection, gaussKruger, "gaussKruger", classmethod, gaussKruger, "tuple", doc::Projection_gaussKruger, nullptr) \
-    ROW(projection, Projection, albers, "albers", classmethod, conic, "tuple", doc::Projection_albers, nullptr) \
-    ROW(projection, Projection, lambert, "lambert", classmethod, conic, "tuple", doc::Projection_lambert, nullptr) \
-    ROW(projection, ProjectionHelper, definition, "definition", classmethod, definition, "str", doc::ProjectionHelper_definition, nullptr) \
-    ROW(projection, ProjectionHelper, helperInit, "__init__", instancemethod, init, nullptr, doc::ProjectionHelper_init, nullptr) \
-    ROW(projection, ProjectionHelper, project, "project", instancemethod, project, "dict", doc::ProjectionHelper_project, nullptr)
+    ROW(projection, Projection, angle, "angle", staticmethod, angle, "float | str", doc::Projection_angle, nullptr) /* angle_bodies.cpp */ \
+    ROW(projection, Projection, zone, "zone", classmethod, zone, "int", doc::Projection_zone, nullptr) /* zone_bodies.cpp */ \
+    ROW(projection, Projection, centralMeridian, "centralMeridian", classmethod, centralMeridian, "float", doc::Projection_centralMeridian, nullptr) /* zone_bodies.cpp */ \
+    ROW(projection, Projection, webMercator, "webMercator", classmethod, webMercator, "tuple", doc::Projection_webMercator, nullptr) /* projection_bodies.cpp */ \
+    ROW(projection, Projection, gaussKruger, "gaussKruger", classmethod, gaussKruger, "tuple", doc::Projection_gaussKruger, nullptr) /* projection_bodies.cpp */ \
+    ROW(projection, Projection, albers, "albers", classmethod, conic, "tuple", doc::Projection_albers, nullptr) /* projection_bodies.cpp */ \
+    ROW(projection, Projection, lambert, "lambert", classmethod, conic, "tuple", doc::Projection_lambert, nullptr) /* projection_bodies.cpp */ \
+    ROW(projection, ProjectionHelper, definition, "definition", classmethod, definition, "str", doc::ProjectionHelper_definition, nullptr) /* definition_bodies.cpp */ \
+    ROW(projection, ProjectionHelper, helperInit, "__init__", instancemethod, init, nullptr, doc::ProjectionHelper_init, nullptr) /* helper_bodies.cpp */ \
+    ROW(projection, ProjectionHelper, project, "project", instancemethod, project, "dict", doc::ProjectionHelper_project, nullptr) /* helper_bodies.cpp */

@@ -1,9 +1,9 @@
 // Bodies of the four projections of Projection: argument checks in the
 // order the messages are promised, then the pure formulas.
-#include "module/ints.h"
-#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
+#include "module/ints.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"

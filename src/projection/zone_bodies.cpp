@@ -1,7 +1,7 @@
 // Bodies of Projection.zone and Projection.centralMeridian.
+#include "module/bodies.h"
 #include "module/ints.h"
 #include "module/messages.h"
-#include "module/bodies.h"
 #include "module/names.h"
 #include "module/own_method.h"
 #include "projection/common.h"

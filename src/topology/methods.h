@@ -83,37 +83,37 @@
     LIST(TOPOLOGY, voronoiDiagram)
 
 #define TOPOLOGY_METHODS(ROW) \
-    ROW(topology, Topology, area, "area", classmethod, measure, "dict", doc::Topology_area, nullptr) \
-    ROW(topology, Topology, buffer, "buffer", classmethod, buffer, "shapely.geometry", doc::Topology_buffer, nullptr) \
-    ROW(topology, Topology, build, "build", classmethod, build, "dict", doc::Topology_build, nullptr) \
-    ROW(topology, Topology, check, "check", classmethod, check, "dict | None", doc::Topology_check, nullptr) \
-    ROW(topology, Topology, clearance, "clearance", classmethod, geometry, "float", doc::Topology_clearance, nullptr) \
-    ROW(topology, Topology, clip, "clip", classmethod, clip, "shapely.geometry", doc::Topology_clip, nullptr) \
-    ROW(topology, Topology, contains, "contains", classmethod, ab, "bool", doc::Topology_contains, nullptr) \
-    ROW(topology, Topology, containsPoint, "containsPoint", classmethod, geometryPoint, "bool", doc::Topology_containsPoint, nullptr) \
-    ROW(topology, Topology, convexHull, "convexHull", classmethod, geometry, "shapely.geometry", doc::Topology_convexHull, nullptr) \
-    ROW(topology, Topology, covers, "covers", classmethod, ab, "bool", doc::Topology_covers, nullptr) \
-    ROW(topology, Topology, crosses, "crosses", classmethod, ab, "bool", doc::Topology_crosses, nullptr) \
-    ROW(topology, Topology, difference, "difference", classmethod, ab, "shapely.geometry", doc::Topology_difference, nullptr) \
-    ROW(topology, Topology, distanceOnLine, "distanceOnLine", classmethod, linePoint, "float", doc::Topology_distanceOnLine, nullptr) \
-    ROW(topology, Topology, equals, "equals", classmethod, ab, "bool", doc::Topology_equals, nullptr) \
-    ROW(topology, Topology, equal, "equal", classmethod, ab, "bool", doc::Topology_equal, nullptr) \
-    ROW(topology, Topology, intersection, "intersection", classmethod, ab, "shapely.geometry", doc::Topology_intersection, nullptr) \
-    ROW(topology, Topology, intersections, "intersections", classmethod, geometries, "shapely.geometry", doc::Topology_intersections, nullptr) \
-    ROW(topology, Topology, intersects, "intersects", classmethod, ab, "bool", doc::Topology_intersects, nullptr) \
-    ROW(topology, Topology, intersectsPoint, "intersectsPoint", classmethod, geometryPoint, "bool", doc::Topology_intersectsPoint, nullptr) \
-    ROW(topology, Topology, length, "length", classmethod, measure, "dict", doc::Topology_length, nullptr) \
-    ROW(topology, Topology, overlaps, "overlaps", classmethod, ab, "bool", doc::Topology_overlaps, nullptr) \
-    ROW(topology, Topology, pointOnLine, "pointOnLine", classmethod, pointOnLine, "shapely.geometry.point", doc::Topology_pointOnLine, nullptr) \
-    ROW(topology, Topology, rectangle, "rectangle", classmethod, geometry, "shapely.geometry", doc::Topology_rectangle, nullptr) \
-    ROW(topology, Topology, relate, "relate", classmethod, ab, "str", doc::Topology_relate, nullptr) \
-    ROW(topology, Topology, repair, "repair", classmethod, geometry, "shapely.geometry", doc::Topology_repair, nullptr) \
-    ROW(topology, Topology, shortest, "shortest", classmethod, ab, "shapely.geometry", doc::Topology_shortest, nullptr) \
-    ROW(topology, Topology, similarity, "similarity", classmethod, similarity, "float", doc::Topology_similarity, nullptr) \
-    ROW(topology, Topology, simplify, "simplify", classmethod, simplify, "shapely.geometry", doc::Topology_simplify, nullptr) \
-    ROW(topology, Topology, snap, "snap", classmethod, snap, "shapely.geometry", doc::Topology_snap, nullptr) \
-    ROW(topology, Topology, touches, "touches", classmethod, ab, "bool", doc::Topology_touches, nullptr) \
-    ROW(topology, Topology, triangulate, "triangulate", classmethod, triangulate, "list", doc::Topology_triangulate, nullptr) \
-    ROW(topology, Topology, unions, "unions", classmethod, unions, "shapely.geometry", doc::Topology_unions, nullptr) \
-    ROW(topology, Topology, union_, "union", classmethod, ab, "shapely.geometry", doc::Topology_union, nullptr) \
-    ROW(topology, Topology, voronoiDiagram, "voronoiDiagram", classmethod, voronoiDiagram, "list", doc::Topology_voronoiDiagram, nullptr)
+    ROW(topology, Topology, area, "area", classmethod, measure, "dict", doc::Topology_area, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, buffer, "buffer", classmethod, buffer, "shapely.geometry", doc::Topology_buffer, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, build, "build", classmethod, build, "dict", doc::Topology_build, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, check, "check", classmethod, check, "dict | None", doc::Topology_check, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, clearance, "clearance", classmethod, geometry, "float", doc::Topology_clearance, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, clip, "clip", classmethod, clip, "shapely.geometry", doc::Topology_clip, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, contains, "contains", classmethod, ab, "bool", doc::Topology_contains, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, containsPoint, "containsPoint", classmethod, geometryPoint, "bool", doc::Topology_containsPoint, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, convexHull, "convexHull", classmethod, geometry, "shapely.geometry", doc::Topology_convexHull, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, covers, "covers", classmethod, ab, "bool", doc::Topology_covers, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, crosses, "crosses", classmethod, ab, "bool", doc::Topology_crosses, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, difference, "difference", classmethod, ab, "shapely.geometry", doc::Topology_difference, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, distanceOnLine, "distanceOnLine", classmethod, linePoint, "float", doc::Topology_distanceOnLine, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, equals, "equals", classmethod, ab, "bool", doc::Topology_equals, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, equal, "equal", classmethod, ab, "bool", doc::Topology_equal, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, intersection, "intersection", classmethod, ab, "shapely.geometry", doc::Topology_intersection, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, intersections, "intersections", classmethod, geometries, "shapely.geometry", doc::Topology_intersections, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, intersects, "intersects", classmethod, ab, "bool", doc::Topology_intersects, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, intersectsPoint, "intersectsPoint", classmethod, geometryPoint, "bool", doc::Topology_intersectsPoint, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, length, "length", classmethod, measure, "dict", doc::Topology_length, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, overlaps, "overlaps", classmethod, ab, "bool", doc::Topology_overlaps, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, pointOnLine, "pointOnLine", classmethod, pointOnLine, "shapely.geometry.point", doc::Topology_pointOnLine, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, rectangle, "rectangle", classmethod, geometry, "shapely.geometry", doc::Topology_rectangle, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, relate, "relate", classmethod, ab, "str", doc::Topology_relate, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, repair, "repair", classmethod, geometry, "shapely.geometry", doc::Topology_repair, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, shortest, "shortest", classmethod, ab, "shapely.geometry", doc::Topology_shortest, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, similarity, "similarity", classmethod, similarity, "float", doc::Topology_similarity, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, simplify, "simplify", classmethod, simplify, "shapely.geometry", doc::Topology_simplify, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, snap, "snap", classmethod, snap, "shapely.geometry", doc::Topology_snap, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, touches, "touches", classmethod, ab, "bool", doc::Topology_touches, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, triangulate, "triangulate", classmethod, triangulate, "list", doc::Topology_triangulate, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, unions, "unions", classmethod, unions, "shapely.geometry", doc::Topology_unions, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, union_, "union", classmethod, ab, "shapely.geometry", doc::Topology_union, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, voronoiDiagram, "voronoiDiagram", classmethod, voronoiDiagram, "list", doc::Topology_voronoiDiagram, nullptr) /* not_built.cpp */

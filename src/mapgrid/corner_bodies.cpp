@@ -1,10 +1,10 @@
 // MapGrid.__corner1000000: the south-west corner of the 1:1,000,000 sheet
 // whose part begins some line of the code.
-#include "module/messages.h"
-#include "module/unpack.h"
 #include "mapgrid/dispatch.h"
 #include "module/bodies.h"
+#include "module/messages.h"
 #include "module/names.h"
+#include "module/unpack.h"
 
 namespace mapgrid {
 

@@ -1,10 +1,10 @@
 // Bodies of ProjectionHelper.__init__ and ProjectionHelper.project: the
 // coordinate transformer between two systems of GDAL's osr bindings, and the
 // transformation of geometry dictionaries vertex by vertex.
-#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"
 #include "projection/common.h"

@@ -1,9 +1,9 @@
 // MapGrid.parse: the scale and boundary of a sheet number, new or old form.
 // Old numbers are turned into the new number of the same sheet and answered
 // by parse again, through the class.
-#include "module/messages.h"
 #include "mapgrid/dispatch.h"
 #include "module/bodies.h"
+#include "module/messages.h"
 #include "module/names.h"
 
 namespace mapgrid {

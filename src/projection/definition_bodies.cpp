@@ -1,8 +1,8 @@
 // Body of ProjectionHelper.definition: projected coordinate-system WKT from
 // one of four templates, filled by the host's str.format.
-#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"
 #include "projection/common.h"

@@ -1,9 +1,9 @@
 // Body of Projection.angle: decimal degrees to degree-minute-second text and
 // back. Numbers are read with the host's int() and float(), which accept any
 // Unicode decimal digits, and rounded with the host's round().
-#include "module/messages.h"
 #include "module/bodies.h"
 #include "module/errors.h"
+#include "module/messages.h"
 #include "module/pytext.h"
 #include "projection/angle_text.h"
 #include "projection/common.h"

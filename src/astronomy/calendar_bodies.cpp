@@ -1,11 +1,11 @@
 // Astronomy.UTCtoJulian and Astronomy.JulianToUTC.
-#include "module/messages.h"
 #include "astronomy/calendar.h"
 #include "astronomy/datetimes.h"
 #include "astronomy/dispatch.h"
+#include "core/hostmath.h"
 #include "module/bodies.h"
 #include "module/globals.h"
-#include "core/hostmath.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"
 

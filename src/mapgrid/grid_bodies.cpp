@@ -1,11 +1,11 @@
 // MapGrid.grid: the graticule of a map view as a lazy generator. The call
 // only stores its arguments; the checks and every line run at `next`.
-#include "module/ints.h"
-#include "module/messages.h"
 #include "mapgrid/dispatch.h"
 #include "mapgrid/graticule.h"
 #include "module/bodies.h"
 #include "module/generator.h"
+#include "module/ints.h"
+#include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"
 
