@@ -85,8 +85,8 @@
 #define TOPOLOGY_METHODS(ROW) \
     ROW(topology, Topology, area, "area", classmethod, measure, "dict", doc::Topology_area, nullptr) /* not_built.cpp */ \
     ROW(topology, Topology, buffer, "buffer", classmethod, buffer, "shapely.geometry", doc::Topology_buffer, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, build, "build", classmethod, build, "dict", doc::Topology_build, nullptr) /* not_built.cpp */ \
-    ROW(topology, Topology, check, "check", classmethod, check, "dict | None", doc::Topology_check, nullptr) /* not_built.cpp */ \
+    ROW(topology, Topology, build, "build", classmethod, build, "dict", doc::Topology_build, nullptr) /* build_bodies.cpp */ \
+    ROW(topology, Topology, check, "check", classmethod, check, "dict | None", doc::Topology_check, nullptr) /* check_bodies.cpp */ \
     ROW(topology, Topology, clearance, "clearance", classmethod, geometry, "float", doc::Topology_clearance, nullptr) /* not_built.cpp */ \
     ROW(topology, Topology, clip, "clip", classmethod, clip, "shapely.geometry", doc::Topology_clip, nullptr) /* not_built.cpp */ \
     ROW(topology, Topology, contains, "contains", classmethod, ab, "bool", doc::Topology_contains, nullptr) /* not_built.cpp */ \
