@@ -93,15 +93,6 @@ Ref structured_dict(PyObject* cls, PyObject* d, PyObject* code) {
     msg::invalid("coordinates", "[\"coordinates/geometries\" not found]");
 }
 
-bool is_geometry_type_name(PyObject* name) {
-    PyObject* const known[] = {names::Point,   names::MultiPoint,   names::LineString,        names::MultiLineString,
-                               names::Polygon, names::MultiPolygon, names::GeometryCollection};
-    for (PyObject* k : known)
-        if (PyUnicode_Compare(name, k) == 0) return true;
-    if (PyErr_Occurred()) throw PyErrorSet{};
-    return false;
-}
-
 // Any other type: a shapely geometry (by class name) is read through
 // cls.fromShapely and decoded again with the default code.
 Ref other_input(PyObject* cls, PyObject* obj) {
@@ -113,6 +104,15 @@ Ref other_input(PyObject* cls, PyObject* obj) {
 }
 
 }  // namespace
+
+bool is_geometry_type_name(PyObject* name) {
+    PyObject* const known[] = {names::Point,   names::MultiPoint,   names::LineString,        names::MultiLineString,
+                               names::Polygon, names::MultiPolygon, names::GeometryCollection};
+    for (PyObject* k : known)
+        if (PyUnicode_Compare(name, k) == 0) return true;
+    if (PyErr_Occurred()) throw PyErrorSet{};
+    return false;
+}
 
 Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code) {
     RecursionGuard guard(" while decoding a geometry");

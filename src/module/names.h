@@ -27,6 +27,12 @@
     X(loads, "loads")                                   \
     X(fromShapely, "fromShapely")                       \
     X(toShapely, "toShapely")                           \
+    X(getXY, "getXY")                                   \
+    X(swapXY, "swapXY")                                 \
+    X(toWkt, "toWkt")                                   \
+    X(toKml, "toKml")                                   \
+    X(toGml, "toGml")                                   \
+    X(toWkb, "toWkb")                                   \
     X(Geometry, "Geometry")                             \
     X(Topology, "Topology")                             \
     X(MapGrid, "MapGrid")                               \
@@ -150,6 +156,39 @@
     X(tag, "tag")                                       \
     X(findall, "findall")                               \
     X(fromstring, "fromstring")                         \
+    X(geometry, "geometry")                             \
+    X(shape, "shape")                                   \
+    X(set_srid, "set_srid")                             \
+    X(is_empty, "is_empty")                             \
+    X(to_wkb, "to_wkb")                                 \
+    X(hex, "hex")                                       \
+    X(byte_order, "byte_order")                         \
+    X(include_srid, "include_srid")                     \
+    X(v32, "v32")                                       \
+    X(encode_v32, "encode_v32")                         \
+    X(dumps, "dumps")                                   \
+    X(CreateGeometryFromJson, "CreateGeometryFromJson") \
+    X(IsEmpty, "IsEmpty")                               \
+    X(geom_type, "geom_type")                           \
+    X(svg, "svg")                                       \
+    X(tostring, "tostring")                             \
+    X(decode, "decode")                                 \
+    X(lower, "lower")                                   \
+    X(Element, "Element")                               \
+    X(affinity, "affinity")                             \
+    X(rotate, "rotate")                                 \
+    X(skew, "skew")                                     \
+    X(translate, "translate")                           \
+    X(origin, "origin")                                 \
+    X(use_radians, "use_radians")                       \
+    X(xfact, "xfact")                                   \
+    X(yfact, "yfact")                                   \
+    X(zfact, "zfact")                                   \
+    X(xs, "xs")                                         \
+    X(ys, "ys")                                         \
+    X(xoff, "xoff")                                     \
+    X(yoff, "yoff")                                     \
+    X(zoff, "zoff")                                     \
     X(to_geojson, "to_geojson")                         \
     X(from_wkb, "from_wkb")                             \
     X(ExportToJson, "ExportToJson")                     \

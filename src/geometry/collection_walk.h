@@ -1,0 +1,91 @@
+// Depth-first walk of a geometry and the members of its collections, for
+// the writers and vertex operations that handle each member as a geometry
+// of its own (toWkt, toKml, swapXY, getXY).
+//
+// While a member would reach this module's own code again, the walk goes on
+// here instead of recursing on the C stack: the collections being walked
+// wait on an explicit stack, and each level still counts against the host's
+// recursion limit, so hostile nesting raises RecursionError at the depth
+// where the calls would have, in any thread and with any stack size. A
+// member whose method a subclass redefines is handed to the visitor, which
+// calls the override.
+#pragma once
+#include "module/ref.h"
+
+#include <vector>
+
+namespace geometry::encoding {
+
+// One geometry reached by the walk: the value as stored, and for a member
+// the collection's member sequence and the member's index there.
+struct Visit {
+    PyObject* stored;
+    PyObject* members;  // nullptr for the geometry handed to the method
+    Py_ssize_t index;
+};
+
+// The visitor provides:
+//   Ref enter(PyObject* cls, const Visit&)
+//        handles one geometry; returns the members of a collection to walk
+//        next (an exact list is indexed with its length re-read at each
+//        step, anything else iterated), or an empty Ref;
+//   void member(Py_ssize_t index)   before each member of the innermost collection;
+//   void leave()                    after its last member;
+//   bool own(PyObject* cls)         whether members reach the module's own code;
+//   void foreign(PyObject* cls, const Visit&)   a member for a redefined method.
+template <class V>
+void walk_collections(PyObject* cls, PyObject* geometry, V& v) {
+    struct Level {
+        Ref members;
+        Ref iterator;  // for members that are not exactly a list
+        Py_ssize_t next = 0;
+    };
+    struct Stack {
+        std::vector<Level> levels;
+        ~Stack() {
+            for (std::size_t i = 0; i < levels.size(); ++i) Py_LeaveRecursiveCall();
+        }
+        // The next member of the innermost collection; empty at its end.
+        Ref next_member() {
+            Level& top = levels.back();
+            if (top.iterator) {
+                Ref item = Ref::steal(PyIter_Next(top.iterator.get()));
+                if (!item && PyErr_Occurred()) throw PyErrorSet{};
+                return item;
+            }
+            if (top.next >= PyList_GET_SIZE(top.members.get())) return Ref();
+            return Ref::newref(PyList_GET_ITEM(top.members.get(), top.next));
+        }
+    } stack;
+    auto descend = [&](const Visit& at) {
+        if (Py_EnterRecursiveCall(" while walking a geometry collection")) throw PyErrorSet{};
+        Level level;
+        try {
+            level.members = v.enter(cls, at);
+            if (level.members && !PyList_CheckExact(level.members.get()))
+                level.iterator = take(PyObject_GetIter(level.members.get()));
+        } catch (...) {
+            Py_LeaveRecursiveCall();
+            throw;
+        }
+        if (level.members) stack.levels.push_back(std::move(level));
+        else Py_LeaveRecursiveCall();
+    };
+    descend(Visit{geometry, nullptr, -1});
+    while (!stack.levels.empty()) {
+        Ref member = stack.next_member();
+        if (!member) {
+            stack.levels.pop_back();
+            Py_LeaveRecursiveCall();
+            v.leave();
+            continue;
+        }
+        Ref members = stack.levels.back().members;
+        Visit at{member.get(), members.get(), stack.levels.back().next++};
+        v.member(at.index);
+        if (v.own(cls)) descend(at);
+        else v.foreign(cls, at);
+    }
+}
+
+}  // namespace geometry::encoding

@@ -1,0 +1,33 @@
+// Shared pieces of the encoding side of Geometry: the road to shapely that
+// the writers, the transforms and Topology take, and the input rule of the
+// writers (an exact dictionary as it is, anything else through cls.loads).
+#pragma once
+#include "module/ref.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace geometry::encoding {
+
+// Geometry.toShapely itself: `cls` is the class the call came through.
+// Returns None for an empty geometry.
+Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid);
+
+// The writers' input rule: `geometry` itself when it is exactly a
+// dictionary, else `cls.loads(geometry)`.
+Ref input_dict(PyObject* cls, PyObject* geometry);
+
+// The attribute `name` of the module global `package` (looked up at each
+// use, so that rebinding either is seen).
+Ref package_attr(PyObject* package, PyObject* name);
+
+// f(*positional, **keywords), keywords in the order given.
+using Keyword = std::pair<PyObject*, PyObject*>;
+Ref call(PyObject* f, std::initializer_list<PyObject*> positional, std::initializer_list<Keyword> keywords = {});
+
+// The same from arrays: the first `npositional` of `args` by position, the
+// rest by the names in `keywords`.
+Ref call(PyObject* f, PyObject* const* args, std::size_t npositional, PyObject* const* keywords,
+         std::size_t nkeywords);
+
+}  // namespace geometry::encoding

@@ -1,0 +1,132 @@
+// The writers that hand the geometry to a package and pass on what it
+// makes: Geometry.toWkb (shapely's extended WKB as hexadecimal text),
+// Geometry.toGml (pygml's GML 3.2 element), Geometry.toOgr (an OGR geometry
+// read from GeoJSON text) and Geometry.toSvg (shapely's SVG fragment in one
+// svg element).
+#include "geometry/collection_walk.h"
+#include "geometry/encoding.h"
+#include "geometry/shapely_bridge.h"
+#include "module/bodies.h"
+#include "module/globals.h"
+#include "module/messages.h"
+#include "module/names.h"
+
+#include <vector>
+
+namespace geometry {
+namespace encoding {
+namespace {
+
+Ref wkb_text(PyObject* shapely_geometry) {
+    Ref one = take(PyLong_FromLong(1));
+    return call(package_attr(names::shapely, names::to_wkb).get(), {shapely_geometry},
+                {{names::hex, Py_True}, {names::byte_order, one.get()}, {names::include_srid, Py_True}});
+}
+
+// A copy of a geometry dictionary for the GML encoder, which writes swapped
+// coordinates back into the dictionaries it is given when the "crs" is
+// latitude-first: the dictionary and every member dictionary of its
+// collections are copied (their "geometries" lists too); coordinates are
+// shared, since the encoder only reads them.
+class GmlCopy {
+public:
+    Ref enter(PyObject*, const Visit& at) {
+        Ref copy = PyDict_Check(at.stored) ? take(PyDict_Copy(at.stored)) : Ref::newref(at.stored);
+        if (open_.empty()) root_ = copy;
+        else require(PyList_Append(open_.back().get(), copy.get()));
+        if (!PyDict_Check(at.stored)) return Ref();
+        PyObject* members = PyDict_GetItemWithError(copy.get(), names::geometries);
+        if (!members || !PyList_Check(members)) {
+            if (PyErr_Occurred()) throw PyErrorSet{};
+            return Ref();
+        }
+        Ref held = Ref::newref(members);
+        Ref copies = take(PyList_New(0));
+        require(PyDict_SetItem(copy.get(), names::geometries, copies.get()));
+        open_.push_back(copies);
+        return held;
+    }
+    void member(Py_ssize_t) {}
+    void leave() { open_.pop_back(); }
+    bool own(PyObject*) { return true; }
+    void foreign(PyObject*, const Visit&) {}
+
+    Ref root() const { return root_; }
+
+private:
+    std::vector<Ref> open_;
+    Ref root_;
+};
+
+// OGR answers None both for text it cannot read and for some empty
+// geometries ({"type": "Point", "coordinates": []}); only the latter is an
+// empty geometry.
+bool has_empty_coordinates(PyObject* g) {
+    if (!PyDict_Check(g)) return false;
+    PyObject* c = PyDict_GetItemWithError(g, names::coordinates);
+    if (!c && PyErr_Occurred()) throw PyErrorSet{};
+    return c && ((PyList_Check(c) && PyList_GET_SIZE(c) == 0) || (PyTuple_Check(c) && PyTuple_GET_SIZE(c) == 0));
+}
+
+// `color` with & < > " ' written as XML character references, so that it
+// stays inside the attribute the fragment puts it in.
+Ref escaped_color(PyObject* color) {
+    if (color == Py_None) return Ref::newref(color);
+    Ref escaped = Ref::newref(color);
+    static const char* const pairs[][2] = {{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"'", "&apos;"}};
+    for (const auto& pair : pairs) {
+        Ref from = take(PyUnicode_FromString(pair[0]));
+        Ref to = take(PyUnicode_FromString(pair[1]));
+        escaped = take(PyUnicode_Replace(escaped.get(), from.get(), to.get(), -1));
+    }
+    return escaped;
+}
+
+}  // namespace
+}  // namespace encoding
+
+PyObject* toWkb(Args& a) {
+    Ref g = to_shapely(a.self, a.obj[param::geometrySrid::geometry], a.obj[param::geometrySrid::srid]);
+    return encoding::wkb_text(g.get()).release();
+}
+
+PyObject* toGml(Args& a) {
+    Ref g = encoding::input_dict(a.self, a.obj[param::geometry::geometry]);
+    encoding::GmlCopy copy;
+    encoding::walk_collections(a.self, g.get(), copy);
+    Ref encoder = encoding::package_attr(names::pygml, names::v32);
+    Ref identifier = take(PyUnicode_FromString("-1"));
+    return encoding::call(take(PyObject_GetAttr(encoder.get(), names::encode_v32)).get(),
+                          {copy.root().get(), identifier.get()})
+        .release();
+}
+
+PyObject* toOgr(Args& a) {
+    Ref g = encoding::input_dict(a.self, a.obj[param::geometry::geometry]);
+    Ref text = encoding::call(encoding::package_attr(names::json, names::dumps).get(), {g.get()});
+    Ref result = encoding::call(encoding::package_attr(names::ogr, names::CreateGeometryFromJson).get(), {text.get()});
+    if (result.get() == Py_None) {
+        if (encoding::has_empty_coordinates(g.get())) return result.release();
+        msg::invalid("geometry");
+    }
+    Ref empty = take(PyObject_CallMethodNoArgs(result.get(), names::IsEmpty));
+    if (require(PyObject_IsTrue(empty.get()))) Py_RETURN_NONE;
+    return result.release();
+}
+
+// An empty geometry gives None, as the other writers do.
+PyObject* toSvg(Args& a) {
+    namespace P = param::toSvg;
+    Ref g = to_shapely(a.self, a.obj[P::geometry], Py_None);
+    if (g.get() == Py_None) return g.release();
+    Ref scale = take(PyFloat_FromDouble(a.num[P::scale_factor]));
+    Ref color = encoding::escaped_color(a.obj[P::color]);
+    Ref type = take(PyObject_GetAttr(g.get(), names::geom_type));
+    bool collection = require(PyObject_RichCompareBool(type.get(), names::GeometryCollection, Py_EQ)) == 1;
+    Ref svg = take(PyObject_GetAttr(g.get(), names::svg));
+    Ref fragment = collection ? encoding::call(svg.get(), {scale.get(), color.get()})
+                              : encoding::call(svg.get(), {scale.get(), color.get(), a.obj[P::opacity]});
+    return take(PyUnicode_FromFormat("<svg xmlns=\"http://www.w3.org/2000/svg\">%S</svg>", fragment.get())).release();
+}
+
+}  // namespace geometry
