@@ -65,3 +65,55 @@ def topology():
     from topology_stand_ins import topology_class
 
     return topology_class()
+
+
+@pytest.fixture
+def spatial_trace(monkeypatch):
+    """A Topology subclass whose conversions, and the shapely functions the spatial operations call, are logged.
+
+    Returns (Traced, log, label): `label(name, value)` names an argument so that its conversion and whatever
+    the package receives of it appear under that name in `log`, a list of tuples in call order:
+    ("toShapely", name, srid), ("prepare", name) and (function, positional names or values, keywords)."""
+    import shapely
+
+    from models.ellipsoid import Topology
+
+    log = []
+    names = {}
+
+    def shown(value):
+        if type(value) is list:
+            return [shown(member) for member in value]
+        kept = names.get(id(value))
+        return kept[1] if kept is not None and kept[0] is value else value
+
+    class Traced(Topology):
+        @classmethod
+        def toShapely(cls, geometry, srid=4326):
+            log.append(("toShapely", shown(geometry), srid))
+            result = super().toShapely(geometry, srid)
+            if result is not None:
+                names[id(result)] = (result, shown(geometry))
+            return result
+
+    def traced(function_name):
+        original = getattr(shapely, function_name)
+
+        def call(*args, **kwargs):
+            log.append((function_name, tuple(shown(a) for a in args), {k: shown(v) for k, v in kwargs.items()}))
+            return original(*args, **kwargs)
+
+        return call
+
+    for function_name in ("prepare", "contains", "covers", "crosses", "intersects", "overlaps", "touches", "relate",
+                          "contains_xy", "intersects_xy", "difference", "union", "intersection", "intersection_all",
+                          "union_all", "shortest_line", "line_locate_point", "line_interpolate_point",
+                          "frechet_distance", "minimum_clearance", "buffer", "clip_by_rect", "make_valid",
+                          "simplify", "snap", "delaunay_triangles", "voronoi_polygons"):
+        monkeypatch.setattr(shapely, function_name, traced(function_name))
+
+    def label(name, value):
+        names[id(value)] = (value, name)
+        return value
+
+    return Traced, log, label

@@ -98,16 +98,10 @@ void exception(const std::string& utf8) {
 
 void invalid_type_unstopped(const char* what) { raise_exception("Invalid type in [%s] parameter", what); }
 
-void not_a_valid_type(PyObject* type_name, const char* what) {
-    raise_exception("[%U] is not a valid type in [%s] parameter.", type_name, what);
-}
-
 void unsupported_geometry(PyObject* type) {
     Ref text = formatted(type);
     raise_exception("Geometric type [%U] not supported in [coordinates] parameters.", text.get());
 }
-
-void invalid_geometry_type() { raise_exception("Invalid geometry type."); }
 
 void too_few_coordinates() { raise_exception("The number of valid coordinates must be > 1."); }
 

@@ -68,12 +68,8 @@ std::string span(long long low, long long high);
 // ---- geometry types and values (Topology.build and Topology.check) ---------
 // "Invalid type in [<what>] parameter", without a full stop.
 [[noreturn]] void invalid_type_unstopped(const char* what);
-// "[<type name>] is not a valid type in [<what>] parameter."
-[[noreturn]] void not_a_valid_type(PyObject* type_name, const char* what);
 // "Geometric type [<shown>] not supported in [coordinates] parameters."
 [[noreturn]] void unsupported_geometry(PyObject* type);
-// "Invalid geometry type."
-[[noreturn]] void invalid_geometry_type();
 // "The number of valid coordinates must be > 1."
 [[noreturn]] void too_few_coordinates();
 // "Invalid [<what>: <repr>] parameter." and, with a detail,

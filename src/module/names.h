@@ -193,7 +193,43 @@
     X(from_wkb, "from_wkb")                             \
     X(ExportToJson, "ExportToJson")                     \
     X(dunder_geo_interface, "__geo_interface__")        \
-    X(Element_class, "_Element")
+    X(Element_class, "_Element")                       \
+    X(contains, "contains")                             \
+    X(covers, "covers")                                 \
+    X(crosses, "crosses")                               \
+    X(intersects, "intersects")                         \
+    X(overlaps, "overlaps")                             \
+    X(touches, "touches")                               \
+    X(equals, "equals")                                 \
+    X(dunder_eq, "__eq__")                              \
+    X(relate, "relate")                                 \
+    X(contains_xy, "contains_xy")                       \
+    X(intersects_xy, "intersects_xy")                   \
+    X(difference, "difference")                         \
+    X(union_, "union")                                  \
+    X(intersection, "intersection")                     \
+    X(intersection_all, "intersection_all")             \
+    X(union_all, "union_all")                           \
+    X(prepare, "prepare")                               \
+    X(shortest_line, "shortest_line")                   \
+    X(line_locate_point, "line_locate_point")           \
+    X(line_interpolate_point, "line_interpolate_point") \
+    X(frechet_distance, "frechet_distance")             \
+    X(minimum_clearance, "minimum_clearance")           \
+    X(buffer, "buffer")                                 \
+    X(clip_by_rect, "clip_by_rect")                     \
+    X(convex_hull, "convex_hull")                       \
+    X(minimum_rotated_rectangle, "minimum_rotated_rectangle") \
+    X(make_valid, "make_valid")                         \
+    X(simplify, "simplify")                             \
+    X(snap, "snap")                                     \
+    X(delaunay_triangles, "delaunay_triangles")         \
+    X(voronoi_polygons, "voronoi_polygons")             \
+    X(geoms, "geoms")                                   \
+    X(GEOSException, "GEOSException")                   \
+    X(tolerance, "tolerance")                           \
+    X(only_edges, "only_edges")                         \
+    X(extend_to, "extend_to")
 
 namespace names {
 #define ELLIPSOID_DECLARE_NAME(id, text) extern PyObject* id;

@@ -1,0 +1,49 @@
+// Planar measures between geometries and along a line, in the coordinates'
+// own units: the shortest line, the distance of a point along a line and the
+// point at a distance, the Fréchet distance and the minimum clearance.
+#include "module/bodies.h"
+#include "module/messages.h"
+#include "module/names.h"
+#include "topology/spatial_frame.h"
+
+#include <cmath>
+
+namespace topology {
+namespace {
+
+using spatial::Operation;
+using spatial::Via;
+
+// The package's number read as math.isnan and math.isinf read it.
+double number_of(PyObject* answer) { return require_double(PyFloat_AsDouble(answer)); }
+
+// The package answers NaN for a missing geometry.
+Ref distance_or_refused(Ref answer, const spatial::Call&) {
+    if (std::isnan(number_of(answer.get()))) msg::invalid();
+    return answer;
+}
+
+// A geometry with no finite clearance (a single point) has clearance 0,
+// answered as the integer 0.
+Ref clearance_of(Ref answer, const spatial::Call&) {
+    double v = number_of(answer.get());
+    if (std::isnan(v)) msg::invalid("geometry");
+    if (std::isinf(v)) return take(PyLong_FromLong(0));
+    return answer;
+}
+
+constexpr Operation kShortest{&names::shortest_line, Via::function, 2, true, "", nullptr};
+constexpr Operation kDistanceOnLine{&names::line_locate_point, Via::function, 2, false, "", nullptr};
+constexpr Operation kPointOnLine{&names::line_interpolate_point, Via::function, 1, false, "f", nullptr};
+constexpr Operation kSimilarity{&names::frechet_distance, Via::function, 2, false, "o", distance_or_refused};
+constexpr Operation kClearance{&names::minimum_clearance, Via::function, 1, false, "", clearance_of};
+
+}  // namespace
+
+PyObject* shortest(Args& a) { return spatial::apply(a, kShortest); }
+PyObject* distanceOnLine(Args& a) { return spatial::apply(a, kDistanceOnLine); }
+PyObject* pointOnLine(Args& a) { return spatial::apply(a, kPointOnLine); }
+PyObject* similarity(Args& a) { return spatial::apply(a, kSimilarity); }
+PyObject* clearance(Args& a) { return spatial::apply(a, kClearance); }
+
+}  // namespace topology

@@ -1,0 +1,68 @@
+#include "topology/spatial_frame.h"
+
+#include "geometry/encoding.h"
+#include "geometry/shapely_bridge.h"
+#include "module/names.h"
+#include "module/pytext.h"
+
+namespace topology::spatial {
+
+Ref convert(PyObject* cls, PyObject* obj, PyObject* srid) {
+    return geometry::to_shapely(cls, obj, srid);
+}
+
+Ref call(PyObject* name, PyObject* const* args, std::size_t nargs, PyObject* kwnames) {
+    Ref function = geometry::encoding::package_attr(names::shapely, name);
+    std::size_t positional = nargs - (kwnames ? PyTuple_GET_SIZE(kwnames) : 0);
+    return take(PyObject_Vectorcall(function.get(), args, positional, kwnames));
+}
+
+void prepare(PyObject* geometry) { call(names::prepare, &geometry, 1); }
+
+bool is_empty(PyObject* value) {
+    Ref answer = call(names::is_empty, &value, 1);
+    return require(PyObject_IsTrue(answer.get())) == 1;
+}
+
+Ref parts(PyObject* collection) {
+    Ref members = take(PyObject_GetAttr(collection, names::geoms));
+    return take(PySequence_List(members.get()));
+}
+
+Ref Call::invoke() const {
+    switch (via) {
+    case Via::function:
+        return call(name, args, nargs);
+    case Via::method:
+        // None has no geometry methods: an empty first geometry fails here
+        // as an attribute read on None does, whatever the method's name.
+        if (args[0] == Py_None)
+            raise(PyExc_AttributeError, "'NoneType' object has no attribute '%U'", name);
+        return take(PyObject_VectorcallMethod(name, args, nargs, nullptr));
+    case Via::attribute:
+        break;
+    }
+    return take(PyObject_GetAttr(args[0], name));
+}
+
+PyObject* apply(Args& a, const Operation& op) {
+    Call c{*op.name, op.via};
+    for (std::size_t i = 0; i < op.geometries; ++i) {
+        c.held[i] = convert(a.self, a.obj[i]);
+        c.args[i] = c.held[i].get();
+        if (i == 0 && op.prepare_first) prepare(c.args[0]);
+    }
+    c.nargs = op.geometries;
+    for (const char* p = op.later; *p; ++p, ++c.nargs) {
+        if (*p == 'f') {
+            c.held[c.nargs] = float_obj(a.num[c.nargs]);
+            c.args[c.nargs] = c.held[c.nargs].get();
+        } else {
+            c.args[c.nargs] = a.obj[c.nargs];
+        }
+    }
+    Ref answer = c.invoke();
+    return (op.finish ? op.finish(std::move(answer), c) : std::move(answer)).release();
+}
+
+}  // namespace topology::spatial

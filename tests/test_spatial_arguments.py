@@ -1,0 +1,137 @@
+"""Argument tests of the spatial operations, and the exact form in which arguments reach the package."""
+import math
+
+import pytest
+import shapely
+
+from models.ellipsoid import Topology
+
+# buffer, simplify and union_all take their later arguments by position, which this shapely release warns about.
+pytestmark = pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
+
+SQUARE = {"type": "Polygon", "coordinates": [[[0, 0], [4, 0], [4, 4], [0, 4], [0, 0]]]}
+LINE = {"type": "LineString", "coordinates": [[-1, 1], [2, 2], [5, 3]]}
+
+
+def raises_message(message, fn, *args, **kwargs):
+    with pytest.raises(Exception) as info:
+        fn(*args, **kwargs)
+    assert type(info.value) is Exception
+    assert str(info.value) == message
+
+
+def incorrect(param, expected, got):
+    return f"Argument '{param}' has incorrect type (expected {expected}, got {got})"
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda T: T.buffer(LINE, 1, 8.0), incorrect("quad_segs", "int", "float")),
+    (lambda T: T.buffer(LINE, 1, quad_segs=True), incorrect("quad_segs", "int", "bool")),
+    (lambda T: T.buffer(LINE, 1, None), incorrect("quad_segs", "int", "NoneType")),
+    (lambda T: T.similarity(LINE, LINE, 1), incorrect("densify", "float", "int")),
+    (lambda T: T.unions([LINE], 1), incorrect("gridSize", "float", "int")),
+    (lambda T: T.unions([LINE], axis=True), incorrect("axis", "int", "bool")),
+    (lambda T: T.unions([LINE], srid=True), incorrect("srid", "int", "bool")),
+    (lambda T: T.unions((LINE,)), incorrect("geometries", "list", "tuple")),
+    (lambda T: T.intersections((LINE,)), incorrect("geometries", "list", "tuple")),
+    (lambda T: T.pointOnLine(LINE, "1"), "must be real number, not str"),
+    (lambda T: T.containsPoint(5, "1", 0), "must be real number, not str"),
+    (lambda T: T.intersectsPoint(LINE, 0, None), "must be real number, not NoneType"),
+    (lambda T: T.clip(LINE, 0, 0, 1, "1"), "must be real number, not str"),
+    (lambda T: T.simplify(LINE, None), "must be real number, not NoneType"),
+    (lambda T: T.snap(LINE, 5, "x"), "must be real number, not str"),
+    (lambda T: T.triangulate(LINE, "0"), "must be real number, not str"),
+    (lambda T: T.voronoiDiagram(LINE, None, "0"), "must be real number, not str"),
+])
+def test_argument_errors_come_before_any_conversion(spatial_trace, call, message):
+    Traced, log, _ = spatial_trace
+    with pytest.raises(TypeError) as info:
+        call(Traced)
+    assert str(info.value) == message
+    assert log == []
+
+
+def test_point_ranges_take_the_float_value_of_the_argument():
+    square = SQUARE
+    raises_message("[200.0] should be between [-180 \uff5e +180] in [longitude] parameter.",
+                   Topology.containsPoint, square, 200, 100)
+    raises_message("[nan] should be between [-90 \uff5e +90] in [latitude] parameter.",
+                   Topology.intersectsPoint, square, 0, math.nan)
+    raises_message("[nan] should be between [-180 \uff5e +180] in [longitude] parameter.",
+                   Topology.intersectsPoint, square, math.nan, 0)
+    raises_message("[-inf] should be between [-90 \uff5e +90] in [latitude] parameter.",
+                   Topology.containsPoint, square, 0, -math.inf)
+    raises_message("[180.00000000000003] should be between [-180 \uff5e +180] in [longitude] parameter.",
+                   Topology.containsPoint, square, 180.00000000000003, 0)
+
+
+@pytest.mark.parametrize("longitude, latitude", [(180, 90), (-180, -90), (True, 0), (0.0, -0.0)])
+def test_point_range_ends_are_included(longitude, latitude):
+    assert Topology.intersectsPoint({"type": "Point", "coordinates": [float(longitude), float(latitude)]},
+                                    longitude, latitude)
+
+
+def test_point_coordinates_reach_the_package_as_new_floats(spatial_trace):
+    Traced, log, _ = spatial_trace
+    x = 1.5
+
+    class Real:
+        def __float__(self):
+            return 2.5
+
+    Traced.containsPoint(SQUARE, x, Real())
+    (name, (geometry, px, py), kwargs), = [entry for entry in log if entry[0] == "contains_xy"]
+    assert (px, py) == (1.5, 2.5) and type(px) is float and type(py) is float
+    assert px is not x
+
+
+def later_arguments(log):
+    name, args, kwargs = log[-1]
+    return args[1:], kwargs
+
+
+@pytest.mark.parametrize("call, args, kwargs", [
+    (lambda T: T.buffer(LINE, 1), (1.0, 8, "round", "round", 5.0, False), {}),
+    (lambda T: T.buffer(LINE, 1, 16, "flat", shapely.BufferJoinStyle.mitre, 2, "yes"),
+     (1.0, 16, "flat", shapely.BufferJoinStyle.mitre, 2.0, "yes"), {}),
+    (lambda T: T.buffer(LINE, mitre_limit=True, distance=-2), (-2.0, 8, "round", "round", 1.0, False), {}),
+    (lambda T: T.clip(SQUARE, 3, 0, 1, 2), (3.0, 0.0, 1.0, 2.0), {}),
+    (lambda T: T.simplify(LINE, 1), (1.0, True), {}),
+    (lambda T: T.simplify(LINE, 1, 0), (1.0, 0), {}),
+    (lambda T: T.snap(LINE, SQUARE, True), (SQUARE, 1.0), {}),
+    (lambda T: T.pointOnLine(LINE, 1), (1.0,), {}),
+    (lambda T: T.pointOnLine(LINE, -1), (-1.0,), {}),
+    (lambda T: T.similarity(LINE, SQUARE), (SQUARE, None), {}),
+    (lambda T: T.similarity(LINE, SQUARE, 0.5), (SQUARE, 0.5), {}),
+    (lambda T: T.unions([LINE], 1.0, 0), (1.0, 0), {}),
+    (lambda T: T.triangulate(LINE), (), {"tolerance": 0.0, "only_edges": False}),
+    (lambda T: T.triangulate(LINE, 1, True), (), {"tolerance": 1.0, "only_edges": True}),
+    (lambda T: T.voronoiDiagram(LINE, edges=True, tolerance=2),
+     (), {"tolerance": 2.0, "extend_to": None, "only_edges": True}),
+    (lambda T: T.voronoiDiagram(LINE, SQUARE), (), {"tolerance": 0.0, "extend_to": SQUARE, "only_edges": False}),
+])
+def test_later_arguments_reach_the_package_as_given(spatial_trace, call, args, kwargs):
+    Traced, log, label = spatial_trace
+    label("SQUARE", SQUARE)
+    try:
+        call(Traced)
+    except (shapely.GEOSException, TypeError):  # the package's own refusal of what it was handed
+        pass
+    got_args, got_kwargs = later_arguments(log)
+    assert got_args == tuple("SQUARE" if a is SQUARE else a for a in args)
+    assert [type(a) for a in got_args] == [type("SQUARE" if a is SQUARE else a) for a in args]
+    assert got_kwargs == {k: "SQUARE" if v is SQUARE else v for k, v in kwargs.items()}
+    assert [type(v) for v in got_kwargs.values()] == [type("SQUARE" if v is SQUARE else v) for v in kwargs.values()]
+
+
+def test_objects_handed_on_untouched_are_the_callers_own(monkeypatch):
+    seen = []
+    monkeypatch.setattr(shapely, "buffer", lambda *args: seen.append(args))
+    style, flag, quad = "".join(["fl", "at"]), object(), int("1000")
+    assert Topology.buffer(LINE, 1, quad, style, style, 5.0, flag) is None
+    assert seen[0][2] is quad and seen[0][3] is style and seen[0][4] is style and seen[0][6] is flag
+
+
+def test_the_package_decides_what_styles_it_accepts():
+    with pytest.raises(ValueError):
+        Topology.buffer(LINE, 1, cap_style="no such style")

@@ -1,0 +1,234 @@
+"""What the spatial operations return: every method once against calling shapely directly on the same
+geometries, and the rules the module adds to the package's answers (None for empty overlays, the clearance of
+a point, lists of parts, the Voronoi error restated)."""
+import math
+
+import numpy
+import pytest
+import shapely
+from shapely.geometry import shape
+
+from models.ellipsoid import Topology
+
+# buffer, simplify and union_all take their later arguments by position, which this shapely release warns about.
+pytestmark = pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
+
+SQUARE = {"type": "Polygon", "coordinates": [[[0, 0], [4, 0], [4, 4], [0, 4], [0, 0]]]}
+RIGHT = {"type": "Polygon", "coordinates": [[[4, 0], [8, 0], [8, 4], [4, 4], [4, 0]]]}
+LINE = {"type": "LineString", "coordinates": [[-1, 1], [2, 2], [5, 3]]}
+CROSS = {"type": "LineString", "coordinates": [[0, 3], [3, 0]]}
+POINT = {"type": "Point", "coordinates": [2, 2]}
+POINTS = {"type": "MultiPoint", "coordinates": [[0, 0], [3, 1], [1, 3], [4, 4]]}
+BOWTIE = {"type": "Polygon", "coordinates": [[[0, 0], [2, 2], [2, 0], [0, 2], [0, 0]]]}
+
+s = shape
+ENVELOPE = shape(SQUARE).buffer(10)
+
+# (method, arguments, the same operation on shapely directly)
+SAME_AS_SHAPELY = [
+    ("contains", (SQUARE, POINT), lambda: shapely.contains(s(SQUARE), s(POINT))),
+    ("covers", (SQUARE, LINE), lambda: shapely.covers(s(SQUARE), s(LINE))),
+    ("crosses", (LINE, SQUARE), lambda: shapely.crosses(s(LINE), s(SQUARE))),
+    ("intersects", (SQUARE, RIGHT), lambda: shapely.intersects(s(SQUARE), s(RIGHT))),
+    ("overlaps", (SQUARE, RIGHT), lambda: shapely.overlaps(s(SQUARE), s(RIGHT))),
+    ("touches", (SQUARE, RIGHT), lambda: shapely.touches(s(SQUARE), s(RIGHT))),
+    ("equals", (SQUARE, "POLYGON ((4 4, 0 4, 0 0, 4 0, 4 4))"),
+     lambda: s(SQUARE).equals(shapely.from_wkt("POLYGON ((4 4, 0 4, 0 0, 4 0, 4 4))"))),
+    ("equal", (SQUARE, dict(SQUARE)), lambda: s(SQUARE) == s(SQUARE)),
+    ("equal", (SQUARE, "POLYGON ((4 4, 0 4, 0 0, 4 0, 4 4))"), lambda: False),
+    ("relate", (SQUARE, LINE), lambda: shapely.relate(s(SQUARE), s(LINE))),
+    ("containsPoint", (SQUARE, 1, 1), lambda: shapely.contains_xy(s(SQUARE), 1.0, 1.0)),
+    ("intersectsPoint", (SQUARE, 4, 4), lambda: shapely.intersects_xy(s(SQUARE), 4.0, 4.0)),
+    ("difference", (SQUARE, LINE), lambda: shapely.difference(s(SQUARE), s(LINE))),
+    ("union", (SQUARE, RIGHT), lambda: shapely.union(s(SQUARE), s(RIGHT))),
+    ("intersection", (SQUARE, LINE), lambda: shapely.intersection(s(SQUARE), s(LINE))),
+    ("intersections", ([SQUARE, RIGHT, LINE],), lambda: shapely.intersection_all([s(SQUARE), s(RIGHT), s(LINE)])),
+    ("unions", ([SQUARE, RIGHT, LINE],), lambda: shapely.union_all([s(SQUARE), s(RIGHT), s(LINE)])),
+    ("unions", ([SQUARE, RIGHT], 0.5, 0), lambda: shapely.union_all([s(SQUARE), s(RIGHT)], grid_size=0.5, axis=0)),
+    ("shortest", (LINE, RIGHT), lambda: shapely.shortest_line(s(LINE), s(RIGHT))),
+    ("distanceOnLine", (LINE, POINT), lambda: shapely.line_locate_point(s(LINE), s(POINT))),
+    ("pointOnLine", (LINE, 2), lambda: shapely.line_interpolate_point(s(LINE), 2.0)),
+    ("similarity", (LINE, CROSS), lambda: shapely.frechet_distance(s(LINE), s(CROSS))),
+    ("similarity", (LINE, CROSS, 0.25), lambda: shapely.frechet_distance(s(LINE), s(CROSS), 0.25)),
+    ("clearance", (SQUARE,), lambda: shapely.minimum_clearance(s(SQUARE))),
+    ("buffer", (LINE, 1), lambda: shapely.buffer(s(LINE), 1.0)),
+    ("buffer", (LINE, 1, 2, "flat", "mitre", 3, True),
+     lambda: shapely.buffer(s(LINE), 1.0, quad_segs=2, cap_style="flat", join_style="mitre", mitre_limit=3.0,
+                            single_sided=True)),
+    ("clip", (LINE, 0, 0, 3, 3), lambda: shapely.clip_by_rect(s(LINE), 0.0, 0.0, 3.0, 3.0)),
+    ("convexHull", (LINE,), lambda: s(LINE).convex_hull),
+    ("rectangle", (LINE,), lambda: s(LINE).minimum_rotated_rectangle),
+    ("repair", (BOWTIE,), lambda: shapely.make_valid(s(BOWTIE))),
+    ("simplify", (LINE, 0.5), lambda: shapely.simplify(s(LINE), 0.5)),
+    ("simplify", (LINE, 0.5, False), lambda: shapely.simplify(s(LINE), 0.5, preserve_topology=False)),
+    ("snap", (LINE, SQUARE, 1.5), lambda: shapely.snap(s(LINE), s(SQUARE), 1.5)),
+    ("triangulate", (POINTS,), lambda: list(shapely.delaunay_triangles(s(POINTS)).geoms)),
+    ("triangulate", (POINTS, 0, True), lambda: list(shapely.delaunay_triangles(s(POINTS), only_edges=True).geoms)),
+    ("voronoiDiagram", (POINTS,), lambda: list(shapely.voronoi_polygons(s(POINTS)).geoms)),
+    ("voronoiDiagram", (POINTS, ENVELOPE, 0.5, True),
+     lambda: list(shapely.voronoi_polygons(s(POINTS), tolerance=0.5, extend_to=ENVELOPE, only_edges=True).geoms)),
+]
+
+
+def same(got, expected):
+    if isinstance(expected, shapely.Geometry):
+        return type(got) is type(expected) and shapely.equals_identical(got, expected)
+    if isinstance(expected, list):
+        return type(got) is list and len(got) == len(expected) and all(map(same, got, expected))
+    return type(got) is type(expected) and got == expected
+
+
+@pytest.mark.parametrize("method, args, direct", SAME_AS_SHAPELY, ids=[row[0] for row in SAME_AS_SHAPELY])
+def test_every_method_answers_as_shapely_does(method, args, direct):
+    assert same(getattr(Topology, method)(*args), direct())
+
+
+def test_voronoi_envelope_reaches_the_package_unconverted():
+    # A dictionary is no geometry to the package: its own error passes unchanged, not restated.
+    with pytest.raises(TypeError, match="Geometry objects"):
+        Topology.voronoiDiagram(POINTS, dict(SQUARE))
+
+
+def test_predicate_answers_stay_numpy_truth_values():
+    assert type(Topology.contains(SQUARE, POINT)) is numpy.bool_
+    assert type(Topology.containsPoint(SQUARE, 1, 1)) is numpy.bool_
+    assert type(Topology.equals(SQUARE, SQUARE)) is bool
+
+
+# ---- None for an empty overlay ------------------------------------------------------------------------------------
+
+@pytest.mark.parametrize("call", [
+    lambda: Topology.intersection(SQUARE, {"type": "Point", "coordinates": [9, 9]}),
+    lambda: Topology.intersections([LINE, {"type": "LineString", "coordinates": [[0, -5], [9, -5]]}]),
+    lambda: Topology.intersections([]),
+    lambda: Topology.unions([]),
+])
+def test_an_empty_overlay_is_none(call):
+    assert call() is None
+
+
+def test_squares_sharing_an_edge_intersect_in_that_edge():
+    assert shapely.equals(Topology.intersection(SQUARE, RIGHT), shapely.LineString([(4, 0), (4, 4)]))
+    assert shapely.equals(Topology.intersections([SQUARE, RIGHT]), shapely.LineString([(4, 0), (4, 4)]))
+
+
+def test_difference_and_union_return_empty_geometries_as_the_package_gives_them():
+    assert Topology.difference(SQUARE, SQUARE).is_empty
+
+
+def test_unions_of_one_self_crossing_line_splits_it_at_the_crossing():
+    line = [[0, 0], [2, 2], [2, 2], [2, 0], [0, 2]]
+    result = Topology.unions([line])
+    assert result.geom_type == "MultiLineString" and len(result.geoms) == 3
+    assert all((1.0, 1.0) in (part.coords[0], part.coords[-1]) for part in result.geoms)
+    assert line == [[0.0, 0.0], [2.0, 2.0], [2.0, 0.0], [0.0, 2.0]]
+
+
+# ---- measures -----------------------------------------------------------------------------------------------------
+
+def test_clearance_without_a_finite_value_is_the_integer_zero():
+    assert type(Topology.clearance(POINT)) is int and Topology.clearance(POINT) == 0
+
+
+def test_measures_along_a_line():
+    length = shape(LINE).length
+    assert Topology.distanceOnLine(LINE, {"type": "Point", "coordinates": [9, 9]}) == length
+    assert shapely.equals(Topology.pointOnLine(LINE, 100), shapely.Point(5, 3))
+    assert shapely.equals(Topology.pointOnLine(LINE, -1), shapely.line_interpolate_point(shape(LINE), length - 1))
+    line = Topology.shortest(SQUARE, LINE)
+    assert line.coords[0] == line.coords[1]
+
+
+# ---- triangulation and Voronoi --------------------------------------------------------------------------------------
+
+def test_a_triangulation_without_triangles_is_an_empty_list():
+    assert Topology.triangulate(POINT) == []
+
+
+def test_a_voronoi_diagram_the_package_cannot_make_is_none():
+    assert shapely.voronoi_polygons(shape(POINTS), tolerance=math.nan) is None
+    assert Topology.voronoiDiagram(POINTS, tolerance=math.nan) is None
+
+
+FIRST = "Could not create Voronoi Diagram with the specified inputs ({})."
+RETRY = " Try running again with default tolerance value."
+
+
+def test_the_engine_error_of_the_voronoi_step_becomes_value_error():
+    points = {"type": "MultiPoint", "coordinates": [[0, 0], [math.inf, 1]]}
+    with pytest.raises(shapely.GEOSException) as engine:
+        shapely.voronoi_polygons(shape(points))
+    with pytest.raises(ValueError) as info:
+        Topology.voronoiDiagram(points)
+    assert str(info.value) == FIRST.format(engine.value)
+    assert type(info.value.__cause__) is type(engine.value) and str(info.value.__cause__) == str(engine.value)
+    assert info.value.__suppress_context__
+
+
+@pytest.mark.parametrize("tolerance, retry", [(0.0, False), (-0.0, False), (0, False), (0.5, True), (-0.5, True),
+                                              (math.nan, True), (math.inf, True)])
+def test_the_retry_sentence_follows_a_tolerance_other_than_zero(monkeypatch, tolerance, retry):
+    class Engine(shapely.GEOSException):
+        pass
+
+    failure = Engine("IllegalArgumentException: something")
+
+    def fail(*args, **kwargs):
+        raise failure
+
+    monkeypatch.setattr(shapely, "voronoi_polygons", fail)
+    with pytest.raises(ValueError) as info:
+        Topology.voronoiDiagram(POINTS, tolerance=tolerance)
+    assert str(info.value) == FIRST.format(failure) + (RETRY if retry else "")
+    assert info.value.__cause__ is failure and info.value.__context__ is failure
+
+
+@pytest.mark.parametrize("error", [KeyboardInterrupt, SystemExit, MemoryError, RuntimeError, TypeError])
+def test_other_errors_of_the_voronoi_step_pass_unchanged(monkeypatch, error):
+    failure = error("from the package")
+
+    def fail(*args, **kwargs):
+        raise failure
+
+    monkeypatch.setattr(shapely, "voronoi_polygons", fail)
+    with pytest.raises(error) as info:
+        Topology.voronoiDiagram(POINTS)
+    assert info.value is failure
+
+
+def test_only_exception_subclasses_count_as_the_engine_error(monkeypatch):
+    # Were the package's engine error type rebound to an interruption, that interruption still passes.
+    def fail(*args, **kwargs):
+        raise KeyboardInterrupt
+
+    monkeypatch.setattr(shapely, "voronoi_polygons", fail)
+    monkeypatch.setattr(shapely, "GEOSException", KeyboardInterrupt)
+    with pytest.raises(KeyboardInterrupt):
+        Topology.voronoiDiagram(POINTS)
+
+
+def test_the_engine_error_type_is_read_from_the_package_when_the_failure_is_handled(monkeypatch):
+    def fail(*args, **kwargs):
+        raise LookupError("engine")
+
+    monkeypatch.setattr(shapely, "voronoi_polygons", fail)
+    monkeypatch.setattr(shapely, "GEOSException", LookupError)
+    with pytest.raises(ValueError, match=r"inputs \(engine\)\.$"):
+        Topology.voronoiDiagram(POINTS)
+
+
+def test_a_triangulation_the_package_leaves_as_none_fails_on_its_parts():
+    with pytest.raises(AttributeError, match="'NoneType' object has no attribute 'geoms'"):
+        Topology.triangulate({"type": "Point", "coordinates": []})
+
+
+@pytest.mark.parametrize("answer, error", [("FF2FF1212", None), (None, None), (5, "Expected unicode, got int"),
+                                           (numpy.str_("FF2FF1212"), "Expected unicode, got numpy.str_")])
+def test_relate_answers_only_text_or_none(monkeypatch, answer, error):
+    monkeypatch.setattr(shapely, "relate", lambda a, b: answer)
+    if error is None:
+        assert Topology.relate(SQUARE, LINE) is answer
+    else:
+        with pytest.raises(TypeError) as info:
+            Topology.relate(SQUARE, LINE)
+        assert str(info.value) == error
