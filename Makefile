@@ -9,14 +9,15 @@ BUILD := $(ROOT)/build/dev
 PY312 := $(shell for p in $$(ls -d $$HOME/.pyenv/versions/3.12*/bin/python3.12 /root/.pyenv/versions/3.12*/bin/python3.12 2>/dev/null) $$(command -v python3.12 2>/dev/null); do "$$p" -c 'import sys; assert sys.version_info[:2] == (3, 12)' 2>/dev/null && echo "$$p" && break; done)
 SYS_STAMP := $(VENV)/.system-stamp
 DEPS_STAMP := $(VENV)/.deps-stamp
-APT_PACKAGES := libgdal-dev gdal-bin g++ make
+APT_PACKAGES := libgdal-dev gdal-bin g++ make libgeographiclib-dev
 
 .PHONY: all setup build test demo bench clean
 
 all: build
 
 $(SYS_STAMP):
-	@if ! command -v gdal-config >/dev/null 2>&1 || ! command -v g++ >/dev/null 2>&1; then \
+	@if ! command -v gdal-config >/dev/null 2>&1 || ! command -v g++ >/dev/null 2>&1 || \
+	    ! { test -f /usr/include/GeographicLib/Geodesic.hpp && ls /usr/lib/*/libGeographicLib.so >/dev/null 2>&1; }; then \
 	  echo "installing system packages: $(APT_PACKAGES)"; \
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $(APT_PACKAGES); \
 	fi

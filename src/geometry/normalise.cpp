@@ -1,17 +1,12 @@
 // The normalisation of Geometry.loads: family test of the code, removal of
 // repeated vertices, vertex counts, ring closing and float x and y, all in
 // the coordinate array that is handed in (for list and dict input that is
-// the caller's own list, and the caller sees every change).
-//
-// Two vertices repeat each other when the repr texts of their first two
-// ordinates are equal, so [1, 2] and [1.0, 2.0] differ, -0.0 and 0.0 differ
-// and every NaN agrees. Keys made only of exact floats and ints are compared
-// without building the text: two floats print alike exactly when their bits
-// are equal or both are NaN, two ints when their values are equal, and an
-// int never prints like a float. Anything else is compared as text.
-#include "geometry/decoding.h"
-#include "geometry/walker.h"
+// the caller's own list, and the caller sees every change). Vertex keys are
+// those of vertex_key.h.
 #include "module/messages.h"
+#include "geometry/decoding.h"
+#include "geometry/vertex_key.h"
+#include "geometry/walker.h"
 #include "module/names.h"
 
 #include <algorithm>
@@ -22,99 +17,6 @@
 namespace geometry::decoding {
 namespace {
 
-
-bool is_plain_number(PyObject* o) { return PyFloat_CheckExact(o) || PyLong_CheckExact(o); }
-
-// repr(a) == repr(b) for exact floats and ints.
-bool same_number_text(PyObject* a, PyObject* b) {
-    if (a == b) return true;
-    if (PyFloat_CheckExact(a) && PyFloat_CheckExact(b)) {
-        double x = PyFloat_AS_DOUBLE(a), y = PyFloat_AS_DOUBLE(b);
-        if (std::isnan(x) || std::isnan(y)) return std::isnan(x) && std::isnan(y);
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    }
-    if (PyLong_CheckExact(a) && PyLong_CheckExact(b)) {
-        auto* x = reinterpret_cast<PyLongObject*>(a);
-        auto* y = reinterpret_cast<PyLongObject*>(b);
-        if (PyUnstable_Long_IsCompact(x) && PyUnstable_Long_IsCompact(y))
-            return PyUnstable_Long_CompactValue(x) == PyUnstable_Long_CompactValue(y);
-        return require(PyObject_RichCompareBool(a, b, Py_EQ)) == 1;
-    }
-    return false;
-}
-
-// float(item): small ints are converted here (exactly, as the host does),
-// everything else by the host.
-Ref as_float(PyObject* item) {
-    if (PyLong_CheckExact(item)) {
-        auto* v = reinterpret_cast<PyLongObject*>(item);
-        if (PyUnstable_Long_IsCompact(v)) return take(PyFloat_FromDouble(static_cast<double>(PyUnstable_Long_CompactValue(v))));
-    }
-    return take(PyNumber_Float(item));
-}
-
-bool text_equal(PyObject* a, PyObject* b) {
-    int r = PyUnicode_Compare(a, b);
-    if (r == -1 && PyErr_Occurred()) throw PyErrorSet{};
-    return r == 0;
-}
-
-// item[:2] as the host evaluates it: the item's own subscript receives
-// slice(None, 2, None), so a mapping reports that very key as missing.
-Ref first_two(PyObject* item) {
-    PyMappingMethods* m = Py_TYPE(item)->tp_as_mapping;
-    if (!m || !m->mp_subscript) raise(PyExc_TypeError, "'%.200s' object is unsliceable", Py_TYPE(item)->tp_name);
-    static PyObject* up_to_two = nullptr;  // kept for the life of the process
-    if (!up_to_two) up_to_two = require(PySlice_New(Py_None, PyLong_FromLong(2), Py_None));  // 2 is immortal
-    return take(PyObject_GetItem(item, up_to_two));
-}
-
-// The text form of a list slice, a snapshot: exact numbers are immutable, so
-// holding them is as good as holding their text.
-class VertexKey {
-public:
-    static VertexKey of(PyObject* item) {
-        VertexKey k;
-        if (PyList_CheckExact(item)) {
-            Py_ssize_t n = std::min<Py_ssize_t>(PyList_GET_SIZE(item), 2);
-            bool plain = true;
-            for (Py_ssize_t i = 0; i < n && plain; ++i) plain = is_plain_number(PyList_GET_ITEM(item, i));
-            if (plain) {
-                k.count_ = n;
-                for (Py_ssize_t i = 0; i < n; ++i) k.items_[i] = Ref::newref(PyList_GET_ITEM(item, i));
-                return k;
-            }
-        }
-        Ref slice = first_two(item);
-        k.text_ = take(PyObject_Repr(slice.get()));
-        return k;
-    }
-
-    bool operator==(const VertexKey& o) const {
-        if (!text_ && !o.text_) {
-            if (count_ != o.count_) return false;
-            for (Py_ssize_t i = 0; i < count_; ++i)
-                if (!same_number_text(items_[i].get(), o.items_[i].get())) return false;
-            return true;
-        }
-        return text_equal(text().get(), o.text().get());
-    }
-
-    // Whether comparing with this key may have run Python code (repr).
-    bool is_text() const { return static_cast<bool>(text_); }
-
-private:
-    Ref text() const {
-        if (text_) return text_;
-        Ref list = take(PyList_New(count_));
-        for (Py_ssize_t i = 0; i < count_; ++i) PyList_SET_ITEM(list.get(), i, Ref(items_[i]).release());
-        return take(PyObject_Repr(list.get()));
-    }
-
-    Py_ssize_t count_ = 0;
-    Ref items_[2];
-    Ref text_;  // set when the key is not made of exact numbers
-};
 
 // repr(a) != repr(b), the ring-closing test over whole vertices. `pure`
 // becomes false when the host's repr had to run.
@@ -133,33 +35,6 @@ bool vertex_text_differs(PyObject* a, PyObject* b, bool* pure) {
     Ref ta = take(PyObject_Repr(a));
     Ref tb = take(PyObject_Repr(b));
     return !text_equal(ta.get(), tb.get());
-}
-
-// `del seq[i]` for each index, largest first.
-void delete_one_by_one(PyObject* seq, const std::vector<Py_ssize_t>& ascending) {
-    for (auto it = ascending.rbegin(); it != ascending.rend(); ++it) {
-        Ref index = take(PyLong_FromSsize_t(*it));
-        require(PyObject_DelItem(seq, index.get()));
-    }
-}
-
-void delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending) {
-    if (!PyList_CheckExact(seq)) return delete_one_by_one(seq, ascending);
-    Py_ssize_t n = PyList_GET_SIZE(seq);
-    Ref kept = take(PyList_New(n - std::min<Py_ssize_t>(n, static_cast<Py_ssize_t>(ascending.size()))));
-    // Making the list may run a collection, and a finaliser may change seq.
-    if (ascending.back() >= n || PyList_GET_SIZE(seq) != n) return delete_one_by_one(seq, ascending);
-    // One compacting pass gives the same list as deleting one by one.
-    Py_ssize_t out = 0;
-    std::size_t skip = 0;
-    for (Py_ssize_t i = 0; i < n; ++i) {
-        if (skip < ascending.size() && ascending[skip] == i) {
-            ++skip;
-            continue;
-        }
-        PyList_SET_ITEM(kept.get(), out++, Py_NewRef(PyList_GET_ITEM(seq, i)));
-    }
-    require(PyList_SetSlice(seq, 0, n, kept.get()));
 }
 
 // A vertex on which the vertex pass has nothing to do.
@@ -201,7 +76,7 @@ void set_point(PyObject* vertex) {
         PyObject* item = PyList_GET_ITEM(vertex, i);
         if (PyFloat_CheckExact(item)) continue;
         Ref value = Ref::newref(item);
-        Ref converted = as_float(value.get());
+        Ref converted = take(PyFloat_FromDouble(float_of(value.get())));
         if (i >= PyList_GET_SIZE(vertex)) msg::index_out_of_range(true);
         require(PyList_SetItem(vertex, i, converted.release()));
     }

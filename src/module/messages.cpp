@@ -86,6 +86,14 @@ void not_one_of_capitalised(PyObject* shown, const char* set, const char* name) 
     raise_exception("[%U] Should be one of [%s] in [%s] parameter.", text.get(), set, name);
 }
 
+void too_few_vertices(int count, const char* name) {
+    raise_exception("At least %d vertices are required in [%s] parameter.", count, name);
+}
+
+void invalid_in(const char* what, const char* name) { raise_exception("Invalid %s in [%s] parameter.", what, name); }
+
+void restated(PyObject* text, const char* name) { raise_exception("[%U] in [%s] parameter.", text, name); }
+
 void exception(PyObject* text) {
     PyErr_SetObject(PyExc_Exception, text);
     throw PyErrorSet{};

@@ -61,6 +61,13 @@ std::string span(long long low, long long high);
 [[noreturn]] void not_one_of_capitalised(PyObject* shown, const char* set, const char* name);
 // "[<shown>] should be one of [<set>] in [<name>] parameter."
 [[noreturn]] void not_one_of(PyObject* shown, const char* set, const char* name);
+// "At least <count> vertices are required in [<name>] parameter."
+[[noreturn]] void too_few_vertices(int count, const char* name);
+// "Invalid <what> in [<name>] parameter."
+[[noreturn]] void invalid_in(const char* what, const char* name);
+// "[<text>] in [<name>] parameter.": a failure inside a part of a parameter,
+// restated with the caught exception's text.
+[[noreturn]] void restated(PyObject* text, const char* name);
 // Exception with a message already made (a text object, or UTF-8).
 [[noreturn]] void exception(PyObject* text);
 [[noreturn]] void exception(const std::string& utf8);

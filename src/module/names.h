@@ -19,6 +19,9 @@
     X(south, "south")                                   \
     X(east, "east")                                     \
     X(north, "north")                                   \
+    X(area, "area")                                     \
+    X(perimeter, "perimeter")                           \
+    X(length, "length")                                 \
     X(a, "a")                                           \
     X(f, "f")                                           \
     X(name, "name")                                     \

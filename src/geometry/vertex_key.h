@@ -1,0 +1,56 @@
+// Vertex keys and the list edits that follow from them, shared by the
+// normalisation of Geometry.loads and the measuring of Topology.
+//
+// Two vertices repeat each other when the repr texts of their first two
+// ordinates are equal, so [1, 2] and [1.0, 2.0] differ, -0.0 and 0.0 differ
+// and every NaN agrees. Keys made only of exact floats and ints are compared
+// without building the text: two floats print alike exactly when their bits
+// are equal or both are NaN, two ints when their values are equal, and an
+// int never prints like a float. Anything else is compared as text.
+#pragma once
+#include "module/ref.h"
+
+#include <vector>
+
+namespace geometry {
+
+inline bool is_plain_number(PyObject* o) { return PyFloat_CheckExact(o) || PyLong_CheckExact(o); }
+
+// Two str objects compare equal.
+bool text_equal(PyObject* a, PyObject* b);
+
+// repr(a) == repr(b) for exact floats and ints.
+bool same_number_text(PyObject* a, PyObject* b);
+
+// item[:2] as the host evaluates it: the item's own subscript receives
+// slice(None, 2, None), so a mapping reports that very key as missing.
+Ref first_two(PyObject* item);
+
+// float(item): exact floats and small ints without a call, the rest by the host.
+double float_of(PyObject* item);
+
+// `del seq[i]` for each index of the ascending list, largest first.
+void delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending);
+
+// The text form of a vertex's first two items, a snapshot: exact numbers are
+// immutable, so holding them is as good as holding their text.
+class VertexKey {
+public:
+    static VertexKey of(PyObject* item);
+    // The key of a slice already taken with first_two.
+    static VertexKey of_slice(PyObject* slice);
+
+    bool operator==(const VertexKey& o) const;
+
+    // Whether comparing with this key may have run Python code (repr).
+    bool is_text() const { return static_cast<bool>(text_); }
+
+private:
+    Ref text() const;
+
+    Py_ssize_t count_ = 0;
+    Ref items_[2];
+    Ref text_;  // set when the key is not made of exact numbers
+};
+
+}  // namespace geometry

@@ -1,0 +1,24 @@
+// The datums of the measuring cores; see measure_core.h.
+#include "topology/measure_core.h"
+
+namespace measure {
+
+namespace {
+
+// Row i of the module's datum table with its Gauss-Krüger series.
+Datum row(int i) {
+    const core::Datum& d = core::kDatums[i];
+    return {d.a, d.f(), gk::series_for(d.code)};
+}
+
+}  // namespace
+
+const Datum* datum_of(long long crs) {
+    static_assert(core::kDatumCount == 4);
+    static const Datum rows[] = {row(0), row(1), row(2), row(3)};
+    for (int i = 0; i < core::kDatumCount; ++i)
+        if (core::kDatums[i].code == crs) return &rows[i];
+    return nullptr;
+}
+
+}  // namespace measure
