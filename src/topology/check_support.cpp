@@ -2,10 +2,12 @@
 
 #include "geometry/decoding.h"
 #include "module/bodies.h"
+#include "module/globals.h"
 #include "module/names.h"
 #include "module/own_method.h"
 #include "topology/host_ops.h"
 #include "topology/simple_line.h"
+#include "topology/spatial_frame.h"
 
 #include <cmath>
 #include <cstring>
@@ -63,18 +65,23 @@ bool same_stored(PyObject* a, PyObject* b) {
 
 // The points the decoding would leave in `line` (repeats by their stored
 // text dropped, x and y as floats), when every vertex is a plain [x, y] list;
-// false otherwise, and then nothing may be assumed.
-bool decoded_points(PyObject* line, std::vector<label::XY>& points) {
+// false otherwise, and then nothing may be assumed. `rewritten` tells
+// whether the decoding would change the list at all.
+bool decoded_points(PyObject* line, std::vector<label::XY>& points, bool& rewritten) {
     if (!PyList_CheckExact(line)) return false;
     PyObject* previous = nullptr;
+    rewritten = false;
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
         PyObject* v = PyList_GET_ITEM(line, i);
         if (!PyList_CheckExact(v) || PyList_GET_SIZE(v) != 2) return false;
         label::XY p;
         if (!plain_ordinate(PyList_GET_ITEM(v, 0), p.x) || !plain_ordinate(PyList_GET_ITEM(v, 1), p.y)) return false;
+        rewritten = rewritten || !PyFloat_CheckExact(PyList_GET_ITEM(v, 0)) || !PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
         if (previous && same_stored(PyList_GET_ITEM(previous, 0), PyList_GET_ITEM(v, 0)) &&
-            same_stored(PyList_GET_ITEM(previous, 1), PyList_GET_ITEM(v, 1)))
+            same_stored(PyList_GET_ITEM(previous, 1), PyList_GET_ITEM(v, 1))) {
+            rewritten = true;
             continue;
+        }
         points.push_back(p);
         previous = v;
     }
@@ -83,12 +90,75 @@ bool decoded_points(PyObject* line, std::vector<label::XY>& points) {
 
 // The union of a line shown simple has no node other than its own ends, so
 // no self-intersection can come of it: only the decoding's rewriting of the
-// line is left to do. True when that is the case and done.
+// line is left to do (none for a line already decoded). True when that is
+// the case and done.
 bool passed_over_as_simple(PyObject* cls, PyObject* line) {
     std::vector<label::XY> points;
-    if (!decoded_points(line, points) || !own_union_chain(cls) || !shown_simple(points)) return false;
-    geometry::decoding::call_loads(cls, line);
+    bool rewritten = false;
+    if (!decoded_points(line, points, rewritten) || !own_union_chain(cls) || !shown_simple(points)) return false;
+    if (rewritten) geometry::decoding::call_loads(cls, line);
     return true;
+}
+
+// Every line an exact list of at least two plain [x, y] vertices: their
+// ordinates in `xy` and the line of each vertex in `line_of`.
+bool plain_lines(PyObject* lines, std::vector<double>& xy, std::vector<long long>& line_of) {
+    if (!PyList_CheckExact(lines)) return false;
+    for (Py_ssize_t k = 0; k < PyList_GET_SIZE(lines); ++k) {
+        PyObject* line = PyList_GET_ITEM(lines, k);
+        if (!PyList_CheckExact(line) || PyList_GET_SIZE(line) < 2) return false;
+        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
+            PyObject* v = PyList_GET_ITEM(line, i);
+            double x, y;
+            if (!PyList_CheckExact(v) || PyList_GET_SIZE(v) != 2 || !plain_ordinate(PyList_GET_ITEM(v, 0), x) ||
+                !plain_ordinate(PyList_GET_ITEM(v, 1), y))
+                return false;
+            xy.push_back(x);
+            xy.push_back(y);
+            line_of.push_back(k);
+        }
+    }
+    return true;
+}
+
+// numpy.frombuffer(bytes(values), dtype) as an array.
+template <class T>
+Ref array_of(PyObject* numpy, const std::vector<T>& values, const char* dtype) {
+    Ref bytes = take(PyBytes_FromStringAndSize(reinterpret_cast<const char*>(values.data()),
+                                               static_cast<Py_ssize_t>(values.size() * sizeof(T))));
+    Ref frombuffer = host::attr(numpy, "frombuffer");
+    Ref type = take(PyUnicode_FromString(dtype));
+    PyObject* args[] = {bytes.get(), type.get()};
+    return take(PyObject_Vectorcall(frombuffer.get(), args, 2, nullptr));
+}
+
+// What cls.intersections gives for the lines' {"type": "LineString"}
+// dictionaries, made without a dictionary per line when the conversion and
+// the reduction are the module's own and every line is plain: the package
+// makes the same lines from the same doubles in one call. An empty Ref when
+// that is not the case.
+Ref plain_intersection(PyObject* cls, PyObject* lines) {
+    if (!reaches_own(cls, TOPOLOGY_TEXT("intersections"), &topology::intersections) ||
+        !reaches_own(cls, names::toShapely, &geometry::toShapely))
+        return Ref();
+    std::vector<double> xy;
+    std::vector<long long> line_of;
+    if (!plain_lines(lines, xy, line_of)) return Ref();
+    static PyObject* numpy = nullptr;  // kept for the life of the process
+    if (!numpy) numpy = require(PyImport_ImportModule("numpy"));
+    Ref coords = array_of(numpy, xy, "float64");
+    Ref shape = take(Py_BuildValue("(ii)", -1, 2));
+    Ref pairs = take(PyObject_CallMethod(coords.get(), "reshape", "O", shape.get()));
+    Ref indices = array_of(numpy, line_of, "int64");
+    Ref linestrings = host::attr(module::global(names::shapely).get(), "linestrings");
+    PyObject* args[] = {pairs.get(), indices.get()};
+    Ref kwnames = take(Py_BuildValue("(s)", "indices"));
+    Ref made = take(PyObject_Vectorcall(linestrings.get(), args, 1, kwnames.get()));
+    Ref members = take(PyObject_CallMethod(made.get(), "tolist", nullptr));
+    PyObject* call_args[] = {members.get()};
+    Ref result = spatial::call(names::intersection_all, call_args, 1);
+    if (spatial::is_empty(result.get())) return Ref::newref(Py_None);
+    return result;
 }
 
 }  // namespace
@@ -170,15 +240,8 @@ void collect_self_nodes(Context& c, PyObject* line, PyObject* out) {
 }
 
 Ref common_points(Context& c, PyObject* lines) {
-    Ref dicts = take(PyList_New(0));
-    Ref it = take(PyObject_GetIter(lines));
-    while (PyObject* raw = PyIter_Next(it.get())) {
-        Ref line = Ref::steal(raw);
-        Ref d = host::dict_of({{names::type, names::LineString}, {names::coordinates, line.get()}});
-        append(dicts.get(), d.get());
-    }
-    if (PyErr_Occurred()) throw PyErrorSet{};
-    Ref common = host::intersections_through(c.cls, dicts.get());
+    Ref common = plain_intersection(c.cls, lines);
+    if (!common) common = intersections_of_dicts(c, lines);
     if (common.get() == Py_None) return Ref();
     Ref tuples = coordinate_tuples(c, common.get());
     Ref points = take(PyList_New(0));
@@ -189,6 +252,18 @@ Ref common_points(Context& c, PyObject* lines) {
     }
     if (PyErr_Occurred()) throw PyErrorSet{};
     return points;
+}
+
+Ref intersections_of_dicts(Context& c, PyObject* lines) {
+    Ref dicts = take(PyList_New(0));
+    Ref it = take(PyObject_GetIter(lines));
+    while (PyObject* raw = PyIter_Next(it.get())) {
+        Ref line = Ref::steal(raw);
+        Ref d = host::dict_of({{names::type, names::LineString}, {names::coordinates, line.get()}});
+        append(dicts.get(), d.get());
+    }
+    if (PyErr_Occurred()) throw PyErrorSet{};
+    return host::intersections_through(c.cls, dicts.get());
 }
 
 std::vector<std::pair<Ref, long long>> counted(PyObject* items) {

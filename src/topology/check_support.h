@@ -52,6 +52,10 @@ void collect_self_nodes(Context& c, PyObject* line, PyObject* out);
 // or an empty Ref when nothing intersects.
 Ref common_points(Context& c, PyObject* lines);
 
+// cls.intersections of those dictionaries itself: the optional shapely
+// geometry.
+Ref intersections_of_dicts(Context& c, PyObject* lines);
+
 // cls.getXY(cls.fromShapely(geometry)).
 Ref coordinate_tuples(Context& c, PyObject* geometry);
 
