@@ -46,10 +46,12 @@ def report(label, t_ours, t_theirs, peer, target):
 def polygons():
     x0, y0 = 500000.0, 3500000.0
     rectangle = [[x0, y0], [x0 + 1e5, y0], [x0 + 1e5, y0 + 1e3], [x0, y0 + 1e3], [x0, y0]]
+    # 500 spikes of 10 km around a core whose radius swings between 250 m
+    # and 1.25 km, so that the search has a pole to look for.
     star = []
     for i in range(1000):
-        r = 10000.0 if i % 2 == 0 else 6000.0
         a = 2 * math.pi * i / 1000
+        r = 10000.0 if i % 2 == 0 else 500.0 * (1.5 + math.sin(a))
         star.append([x0 + r * math.cos(a), y0 + r * math.sin(a)])
     star.append(list(star[0]))
     return {"100 km x 1 km rectangle": rectangle, "1,000-vertex star": star}
@@ -62,7 +64,7 @@ def bench_build():
         theirs = polygon_label(poly)
         assert ours["centroid"] == theirs["centroid"], (ours, theirs)
         t_ours = best_of(lambda: Topology.build(poly), 5)
-        t_theirs = best_of(lambda: polygon_label(poly), 1)
+        t_theirs = best_of(lambda: polygon_label(poly), 2)
         report(f"build, {name}", t_ours, t_theirs, "transcription", 20.0)
         shape = shapely.Polygon(ring)
         t_mic = best_of(lambda: shapely.maximum_inscribed_circle(shape, 1.0), 5)

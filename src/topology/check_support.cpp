@@ -6,6 +6,7 @@
 #include "module/names.h"
 #include "module/own_method.h"
 #include "topology/host_ops.h"
+#include "topology/plain_numbers.h"
 #include "topology/simple_line.h"
 #include "topology/spatial_frame.h"
 
@@ -41,20 +42,6 @@ bool own_union_chain(PyObject* cls) {
            reaches_own(cls, TOPOLOGY_TEXT("getXY"), &geometry::getXY);
 }
 
-// An ordinate the decoding turns into the same double without running any
-// Python code: a finite float, or an int that a double holds exactly.
-bool plain_ordinate(PyObject* o, double& v) {
-    if (PyFloat_CheckExact(o)) {
-        v = PyFloat_AS_DOUBLE(o);
-        return std::isfinite(v);
-    }
-    if (!PyLong_CheckExact(o) || !PyUnstable_Long_IsCompact(reinterpret_cast<PyLongObject*>(o))) return false;
-    Py_ssize_t i = PyUnstable_Long_CompactValue(reinterpret_cast<PyLongObject*>(o));
-    if (i > (Py_ssize_t{1} << 53) || i < -(Py_ssize_t{1} << 53)) return false;
-    v = static_cast<double>(i);
-    return true;
-}
-
 // Two stored ordinates print alike (the decoding's repeat test).
 bool same_stored(PyObject* a, PyObject* b) {
     if (PyFloat_CheckExact(a) != PyFloat_CheckExact(b)) return false;
@@ -73,9 +60,8 @@ bool decoded_points(PyObject* line, std::vector<label::XY>& points, bool& rewrit
     rewritten = false;
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
         PyObject* v = PyList_GET_ITEM(line, i);
-        if (!PyList_CheckExact(v) || PyList_GET_SIZE(v) != 2) return false;
         label::XY p;
-        if (!plain_ordinate(PyList_GET_ITEM(v, 0), p.x) || !plain_ordinate(PyList_GET_ITEM(v, 1), p.y)) return false;
+        if (!plain_vertex(v, p.x, p.y)) return false;
         rewritten = rewritten || !PyFloat_CheckExact(PyList_GET_ITEM(v, 0)) || !PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
         if (previous && same_stored(PyList_GET_ITEM(previous, 0), PyList_GET_ITEM(v, 0)) &&
             same_stored(PyList_GET_ITEM(previous, 1), PyList_GET_ITEM(v, 1))) {
@@ -110,26 +96,13 @@ bool plain_lines(PyObject* lines, std::vector<double>& xy, std::vector<long long
         for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
             PyObject* v = PyList_GET_ITEM(line, i);
             double x, y;
-            if (!PyList_CheckExact(v) || PyList_GET_SIZE(v) != 2 || !plain_ordinate(PyList_GET_ITEM(v, 0), x) ||
-                !plain_ordinate(PyList_GET_ITEM(v, 1), y))
-                return false;
+            if (!plain_vertex(v, x, y)) return false;
             xy.push_back(x);
             xy.push_back(y);
             line_of.push_back(k);
         }
     }
     return true;
-}
-
-// numpy.frombuffer(bytes(values), dtype) as an array.
-template <class T>
-Ref array_of(PyObject* numpy, const std::vector<T>& values, const char* dtype) {
-    Ref bytes = take(PyBytes_FromStringAndSize(reinterpret_cast<const char*>(values.data()),
-                                               static_cast<Py_ssize_t>(values.size() * sizeof(T))));
-    Ref frombuffer = host::attr(numpy, "frombuffer");
-    Ref type = take(PyUnicode_FromString(dtype));
-    PyObject* args[] = {bytes.get(), type.get()};
-    return take(PyObject_Vectorcall(frombuffer.get(), args, 2, nullptr));
 }
 
 // What cls.intersections gives for the lines' {"type": "LineString"}
@@ -144,12 +117,8 @@ Ref plain_intersection(PyObject* cls, PyObject* lines) {
     std::vector<double> xy;
     std::vector<long long> line_of;
     if (!plain_lines(lines, xy, line_of)) return Ref();
-    static PyObject* numpy = nullptr;  // kept for the life of the process
-    if (!numpy) numpy = require(PyImport_ImportModule("numpy"));
-    Ref coords = array_of(numpy, xy, "float64");
-    Ref shape = take(Py_BuildValue("(ii)", -1, 2));
-    Ref pairs = take(PyObject_CallMethod(coords.get(), "reshape", "O", shape.get()));
-    Ref indices = array_of(numpy, line_of, "int64");
+    Ref pairs = host::coordinate_array(xy);
+    Ref indices = host::index_array(line_of);
     Ref linestrings = host::attr(module::global(names::shapely).get(), "linestrings");
     PyObject* args[] = {pairs.get(), indices.get()};
     Ref kwnames = take(Py_BuildValue("(s)", "indices"));

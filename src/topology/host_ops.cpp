@@ -96,6 +96,35 @@ Ref dict_of(std::initializer_list<std::pair<PyObject*, PyObject*>> entries) {
     return d;
 }
 
+namespace {
+
+PyObject* numpy_module() {
+    static PyObject* numpy = nullptr;  // kept for the life of the process
+    if (!numpy) numpy = require(PyImport_ImportModule("numpy"));
+    return numpy;
+}
+
+// numpy.frombuffer(bytes(values), dtype).
+Ref from_buffer(const void* data, std::size_t size, const char* dtype) {
+    Ref bytes = take(PyBytes_FromStringAndSize(static_cast<const char*>(data), static_cast<Py_ssize_t>(size)));
+    Ref frombuffer = attr(numpy_module(), "frombuffer");
+    Ref type = take(PyUnicode_FromString(dtype));
+    PyObject* args[] = {bytes.get(), type.get()};
+    return take(PyObject_Vectorcall(frombuffer.get(), args, 2, nullptr));
+}
+
+}  // namespace
+
+Ref coordinate_array(const std::vector<double>& xy) {
+    Ref flat = from_buffer(xy.data(), xy.size() * sizeof(double), "float64");
+    Ref shape = take(Py_BuildValue("(ii)", -1, 2));
+    return take(PyObject_CallMethod(flat.get(), "reshape", "O", shape.get()));
+}
+
+Ref index_array(const std::vector<long long>& values) {
+    return from_buffer(values.data(), values.size() * sizeof(long long), "int64");
+}
+
 Ref real(double v) { return take(PyFloat_FromDouble(v)); }
 
 }  // namespace topology::host

@@ -55,6 +55,11 @@ Ref item(PyObject* dict, PyObject* key);
 // A new dictionary with the given keys and values, in this order.
 Ref dict_of(std::initializer_list<std::pair<PyObject*, PyObject*>> entries);
 
+// numpy arrays made from doubles: an (n, 2) float64 array of x, y pairs,
+// and an int64 array.
+Ref coordinate_array(const std::vector<double>& xy);
+Ref index_array(const std::vector<long long>& values);
+
 // A new float object.
 Ref real(double v);
 

@@ -1,5 +1,6 @@
 #include "topology/polygon_distance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -81,6 +82,12 @@ public:
             return;
         }
         if ((p1.y > p_.y && p2.y <= p_.y) || (p2.y > p_.y && p1.y <= p_.y)) {
+            // Wholly right of the point, a segment that spans its y crosses
+            // the ray: the orientation test would find the point on its left.
+            if (p1.x > p_.x && p2.x > p_.x) {
+                ++crossings_;
+                return;
+            }
             int orient = orientation(p1, p2, p_);
             if (orient == 0) {
                 on_segment_ = true;
@@ -140,23 +147,35 @@ double segment_distance(XY p, XY a, XY b) {
     return std::fabs(s) * std::sqrt(len2);
 }
 
-// A lower bound of the computed distance from p to any segment of the run:
-// the distance to the run's box, less a margin that covers the rounding of
-// the segment formula (of the order of the coordinates' magnitude times the
-// unit roundoff).
-double run_bound(const SegmentRun& run, XY p) {
-    const Bounds& b = run.box;
+// The squared distance from p to a box.
+double box_distance2(const Bounds& b, XY p) {
     double dx = b.west > p.x ? b.west - p.x : (p.x > b.east ? p.x - b.east : 0.0);
     double dy = b.south > p.y ? b.south - p.y : (p.y > b.north ? p.y - b.north : 0.0);
-    double magnitude = std::fabs(p.x) + std::fabs(p.y) + std::fabs(b.west) + std::fabs(b.east) +
-                       std::fabs(b.south) + std::fabs(b.north);
-    return std::sqrt(dx * dx + dy * dy) - 1e-12 * magnitude;
+    return dx * dx + dy * dy;
 }
 
-void scan_run(const Ring& ring, const SegmentRun& run, XY p, double& least) {
+// A run is passed over when its box lies farther than the least distance
+// found plus a margin that covers the rounding of the segment formula (of
+// the order of the coordinates' magnitude times the unit roundoff): no
+// segment in it could then give a smaller computed distance.
+double margin_at(const Ring& ring, XY p) { return 1e-12 * (std::fabs(p.x) + std::fabs(p.y) + ring.magnitude); }
+
+bool beyond(double distance2, double least, double margin) {
+    double reach = least + margin;
+    return distance2 > reach * reach;
+}
+
+// Each segment's own box is tested first, the same way.
+void scan_run(const Ring& ring, const SegmentRun& run, XY p, double margin, double& least) {
     const auto& pts = ring.points;
     for (std::size_t i = run.first; i < run.last; ++i) {
-        double d = segment_distance(p, pts[i], pts[i + 1]);
+        XY a = pts[i], b = pts[i + 1];
+        double lo_x = a.x < b.x ? a.x : b.x, hi_x = a.x < b.x ? b.x : a.x;
+        double lo_y = a.y < b.y ? a.y : b.y, hi_y = a.y < b.y ? b.y : a.y;
+        double dx = lo_x > p.x ? lo_x - p.x : (p.x > hi_x ? p.x - hi_x : 0.0);
+        double dy = lo_y > p.y ? lo_y - p.y : (p.y > hi_y ? p.y - hi_y : 0.0);
+        if (beyond(dx * dx + dy * dy, least, margin)) continue;
+        double d = segment_distance(p, a, b);
         if (d < least) least = d;
     }
 }
@@ -164,16 +183,18 @@ void scan_run(const Ring& ring, const SegmentRun& run, XY p, double& least) {
 double ring_distance(const Ring& ring, XY p) {
     double least = std::numeric_limits<double>::max();
     // The run nearest by its box first, so that the others are mostly passed over.
-    std::size_t nearest = 0;
-    double nearest_bound = std::numeric_limits<double>::infinity();
-    for (std::size_t r = 0; r < ring.runs.size(); ++r) {
-        double bound = run_bound(ring.runs[r], p);
-        if (bound < nearest_bound) nearest_bound = bound, nearest = r;
-    }
     if (ring.runs.empty()) return least;
-    scan_run(ring, ring.runs[nearest], p, least);
+    double margin = margin_at(ring, p);
+    std::size_t nearest = 0;
+    double nearest2 = std::numeric_limits<double>::infinity();
+    for (std::size_t r = 0; r < ring.runs.size(); ++r) {
+        double d2 = box_distance2(ring.runs[r].box, p);
+        if (d2 < nearest2) nearest2 = d2, nearest = r;
+    }
+    scan_run(ring, ring.runs[nearest], p, margin, least);
     for (std::size_t r = 0; r < ring.runs.size(); ++r)
-        if (r != nearest && run_bound(ring.runs[r], p) <= least) scan_run(ring, ring.runs[r], p, least);
+        if (r != nearest && !beyond(box_distance2(ring.runs[r].box, p), least, margin))
+            scan_run(ring, ring.runs[r], p, margin, least);
     return least;
 }
 
@@ -226,6 +247,8 @@ Ring make_ring(std::vector<XY> points) {
         std::size_t last = first + kRunLength < segments ? first + kRunLength : segments;
         ring.runs.push_back(SegmentRun{first, last, box_of(points, first, last + 1)});
     }
+    ring.magnitude = std::max(std::fabs(ring.box.west), std::fabs(ring.box.east)) +
+                     std::max(std::fabs(ring.box.south), std::fabs(ring.box.north));
     ring.points = std::move(points);
     return ring;
 }

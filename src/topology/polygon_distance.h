@@ -37,6 +37,7 @@ struct Ring {
     std::vector<XY> points;
     Bounds box;
     std::vector<SegmentRun> runs;
+    double magnitude = 0.0;  // |x| + |y| bound of every vertex, for rounding margins
 };
 
 Ring make_ring(std::vector<XY> points);

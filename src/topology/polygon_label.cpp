@@ -11,6 +11,7 @@
 #include "module/unpack.h"
 #include "topology/host_ops.h"
 #include "topology/label_search.h"
+#include "topology/plain_numbers.h"
 #include "topology/polygon_distance.h"
 
 #include <cmath>
@@ -56,6 +57,65 @@ bool native_rings(PyObject* shapely, PyObject* exterior, PyObject* interiors, st
     for (Py_ssize_t i = 0; i < n; ++i)
         if (!read_ring(shapely, PyList_GET_ITEM(interiors, i), rings)) return false;
     return true;
+}
+
+// The rings of `coords` when every ring is an exact list of plain [x, y]
+// vertices, closed the way the package closes a ring (the first vertex
+// appended when the last differs from it in value) and at least four
+// vertices long; false otherwise.
+bool plain_rings(PyObject* coords, std::vector<std::vector<label::XY>>& rings) {
+    if (!PyList_CheckExact(coords) || PyList_GET_SIZE(coords) == 0) return false;
+    for (Py_ssize_t r = 0; r < PyList_GET_SIZE(coords); ++r) {
+        PyObject* ring = PyList_GET_ITEM(coords, r);
+        if (!PyList_CheckExact(ring)) return false;
+        std::vector<label::XY> points;
+        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(ring); ++i) {
+            label::XY p;
+            if (!plain_vertex(PyList_GET_ITEM(ring, i), p.x, p.y)) return false;
+            points.push_back(p);
+        }
+        if (!points.empty() && (points.front().x != points.back().x || points.front().y != points.back().y))
+            points.push_back(points.front());
+        if (points.size() < 4) return false;
+        rings.push_back(std::move(points));
+    }
+    return true;
+}
+
+// shapely.linearrings of one ring's points.
+Ref linear_ring(PyObject* shapely, const std::vector<label::XY>& points) {
+    std::vector<double> xy;
+    xy.reserve(points.size() * 2);
+    for (label::XY p : points) xy.push_back(p.x), xy.push_back(p.y);
+    return call_attr(shapely, "linearrings", host::coordinate_array(xy).get());
+}
+
+// The polygon the package makes of the dictionary, and its rings for native
+// measuring when they are plain. Plain rings are handed to the package as
+// arrays of their doubles, which gives the same polygon as the dictionary
+// would without converting every vertex list on the way.
+Ref polygon_shape(PyObject* shapely, PyObject* geometry, PyObject* polygon, std::vector<label::Ring>& native,
+                  bool& have_native) {
+    std::vector<std::vector<label::XY>> plain;
+    Ref coords = take(PyObject_GetItem(polygon, names::coordinates));
+    if (!plain_rings(coords.get(), plain)) {
+        Ref shape = call_attr(geometry, "shape", polygon);
+        Ref exterior = attr(shape.get(), "exterior");
+        Ref interiors = take(PySequence_List(attr(shape.get(), "interiors").get()));
+        have_native = native_rings(shapely, exterior.get(), interiors.get(), native);
+        return shape;
+    }
+    Ref shell = linear_ring(shapely, plain[0]);
+    Ref holes = take(PyList_New(0));
+    for (std::size_t r = 1; r < plain.size(); ++r) require(PyList_Append(holes.get(), linear_ring(shapely, plain[r]).get()));
+    Ref polygons = attr(shapely, "polygons");
+    PyObject* args[] = {shell.get(), holes.get()};
+    Ref kwnames = take(Py_BuildValue("(s)", "holes"));
+    bool with_holes = plain.size() > 1;
+    Ref shape = take(PyObject_Vectorcall(polygons.get(), args, 1, with_holes ? kwnames.get() : nullptr));
+    for (auto& points : plain) native.push_back(label::make_ring(std::move(points)));
+    have_native = true;
+    return shape;
 }
 
 // The package's signed distance of (x, y): contains (any Exception raised
@@ -110,7 +170,9 @@ private:
 Ref polygon_label(PyObject* polygon) {
     Ref shapely = module::global(names::shapely);
     Ref geometry = attr(shapely.get(), "geometry");
-    Ref shape = call_attr(geometry.get(), "shape", polygon);
+    std::vector<label::Ring> rings;
+    bool native = false;
+    Ref shape = polygon_shape(shapely.get(), geometry.get(), polygon, rings, native);
 
     Ref bounds[4];
     unpack(attr(shape.get(), "bounds").get(), bounds, 4);
@@ -127,8 +189,6 @@ Ref polygon_label(PyObject* polygon) {
     Ref interiors = take(PySequence_List(attr(shape.get(), "interiors").get()));
     PackageDistance package(shape.get(), point_type.get(), exterior.get(), interiors.get());
 
-    std::vector<label::Ring> rings;
-    bool native = native_rings(shapely.get(), exterior.get(), interiors.get(), rings);
     label::PolygonDistance rings_distance(std::move(rings));
     label::SignedDistance distance = [&](double x, double y) {
         if (native && std::isfinite(x) && std::isfinite(y)) return rings_distance.signed_distance(x, y);
