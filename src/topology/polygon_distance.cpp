@@ -98,6 +98,13 @@ public:
         }
     }
 
+    // Segments wholly right of the point: each that spans its y crosses.
+    void count_right_of(const XY* pts, std::size_t first, std::size_t last) {
+        long n = 0;
+        for (std::size_t i = first; i < last; ++i) n += (pts[i].y > p_.y) != (pts[i + 1].y > p_.y);
+        crossings_ += n;
+    }
+
     bool on_segment() const { return on_segment_; }
 
     Location location() const {
@@ -122,6 +129,10 @@ Location locate(const Ring& ring, XY p) {
     for (const SegmentRun& run : ring.runs) {
         // No segment of the run spans p.y, or all lie left of p: none counts.
         if (p.y < run.box.south || p.y > run.box.north || run.box.east < p.x) continue;
+        if (run.box.west > p.x) {
+            counter.count_right_of(pts.data(), run.first, run.last);
+            continue;
+        }
         for (std::size_t i = run.first; i < run.last; ++i) {
             counter.count(pts[i], pts[i + 1]);
             if (counter.on_segment()) return Location::boundary;
@@ -165,16 +176,29 @@ bool beyond(double distance2, double least, double margin) {
     return distance2 > reach * reach;
 }
 
-// Each segment's own box is tested first, the same way.
+// Whether segment a-b surely lies farther from p than least + margin, by
+// the squared distance estimated without division or root (the margin
+// covers the difference to the computed distance).
+bool segment_beyond(XY p, XY a, XY b, double least, double margin) {
+    double abx = b.x - a.x, aby = b.y - a.y, apx = p.x - a.x, apy = p.y - a.y;
+    double reach = least + margin, reach2 = reach * reach;
+    double dot = apx * abx + apy * aby;
+    if (dot <= 0.0) return apx * apx + apy * apy > reach2;
+    double len2 = abx * abx + aby * aby;
+    if (dot >= len2) {
+        double bpx = p.x - b.x, bpy = p.y - b.y;
+        return bpx * bpx + bpy * bpy > reach2;
+    }
+    double cross = apx * aby - apy * abx;
+    return cross * cross > reach2 * len2;
+}
+
+// Each segment is estimated first, the same way.
 void scan_run(const Ring& ring, const SegmentRun& run, XY p, double margin, double& least) {
     const auto& pts = ring.points;
     for (std::size_t i = run.first; i < run.last; ++i) {
         XY a = pts[i], b = pts[i + 1];
-        double lo_x = a.x < b.x ? a.x : b.x, hi_x = a.x < b.x ? b.x : a.x;
-        double lo_y = a.y < b.y ? a.y : b.y, hi_y = a.y < b.y ? b.y : a.y;
-        double dx = lo_x > p.x ? lo_x - p.x : (p.x > hi_x ? p.x - hi_x : 0.0);
-        double dy = lo_y > p.y ? lo_y - p.y : (p.y > hi_y ? p.y - hi_y : 0.0);
-        if (beyond(dx * dx + dy * dy, least, margin)) continue;
+        if (segment_beyond(p, a, b, least, margin)) continue;
         double d = segment_distance(p, a, b);
         if (d < least) least = d;
     }
