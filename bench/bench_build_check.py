@@ -21,9 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import shapely  # noqa: E402
 
 from label_oracle import polygon_label  # noqa: E402
-from topology_stand_ins import topology_class  # noqa: E402
-
-Topology = topology_class()
+from models.ellipsoid import Topology  # noqa: E402
 
 
 def seconds(fn):

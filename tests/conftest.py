@@ -59,14 +59,6 @@ def memory_growth():
     return measure
 
 
-@pytest.fixture(scope="session")
-def topology():
-    """Topology, with Python stand-ins for the methods it calls that are not built yet."""
-    from topology_stand_ins import topology_class
-
-    return topology_class()
-
-
 @pytest.fixture
 def spatial_trace(monkeypatch):
     """A Topology subclass whose conversions, and the shapely functions the spatial operations call, are logged.

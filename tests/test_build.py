@@ -87,16 +87,16 @@ def test_polygon_goes_to_the_search_unchanged():
 
 # ---------------------------------------------------------------- lines
 
-def test_line_result(topology):
-    got = topology.build([[0, 0], [4, 0]])
+def test_line_result():
+    got = Topology.build([[0, 0], [4, 0]])
     assert got == {"type": "LineString", "centroid": {"x": 2.0, "y": 0.0},
                    "boundary": {"west": 0.0, "south": 0.0, "east": 4.0, "north": 0.0}, "length": 4.0}
     assert list(got) == ["type", "centroid", "boundary", "length"]
 
 
-def test_line_loses_its_repeats_in_place(topology):
+def test_line_loses_its_repeats_in_place():
     line = [[0, 0], [1, 0], [1, 0], [3, 0]]
-    got = topology.build(line)
+    got = Topology.build(line)
     assert got["centroid"] == {"x": 1.5, "y": 0.0} and got["length"] == 3.0
     assert line == [[0, 0], [1, 0], [3, 0]]
 
@@ -106,15 +106,15 @@ def test_line_loses_its_repeats_in_place(topology):
     ([[0, 0], [3, 4], [3, 9]], (3.0, 4.0)),
     ([[0, 0], [0, 1], [10, 1]], (4.5, 1.0)),
 ])
-def test_half_length_point(topology, line, label):
-    c = topology.build(line)["centroid"]
+def test_half_length_point(line, label):
+    c = Topology.build(line)["centroid"]
     assert (c["x"], c["y"]) == label
 
 
-def test_line_boundary_is_the_length_result_s_own(topology):
+def test_line_boundary_is_the_length_result_s_own():
     seen = {}
 
-    class Recording(topology):
+    class Recording(Topology):
         @classmethod
         def length(cls, coordinates, crs=2000):
             seen["call"] = (coordinates, crs)
@@ -127,19 +127,19 @@ def test_line_boundary_is_the_length_result_s_own(topology):
     assert got["boundary"] is seen["result"]["boundary"]
 
 
-def test_multiline(topology):
+def test_multiline():
     lines = [[[0, 0], [2, 0], [2, 0]], [[0, 1], [2, 1]], [[5, 5], [5, 6]]]
-    got = topology.build({"type": "MultiLineString", "coordinates": lines})
+    got = Topology.build({"type": "MultiLineString", "coordinates": lines})
     assert got == {"type": "MultiLineString", "centroid": {"x": 1.0, "y": 1.0},
                    "boundary": {"west": 0.0, "south": 0.0, "east": 5.0, "north": 6.0}, "length": 5.0}
     assert list(got) == ["type", "centroid", "boundary", "length"]
     assert lines[0] == [[0, 0], [2, 0]]
 
 
-def test_multiline_total_is_the_host_s_sum(topology):
+def test_multiline_total_is_the_host_s_sum():
     lengths = [0.1] * 10
 
-    class Fixed(topology):
+    class Fixed(Topology):
         @classmethod
         def length(cls, coordinates, crs=2000):
             return {"length": lengths.pop(), "boundary": {"west": 0, "south": 0, "east": 1, "north": 1}}
@@ -148,10 +148,10 @@ def test_multiline_total_is_the_host_s_sum(topology):
     assert got["length"] == sum([0.1] * 10) == 1.0
 
 
-def test_multipolygon(topology):
+def test_multipolygon():
     square = [[[0, 0], [2, 0], [2, 2], [0, 2]]]
     holed = [[[6, 6], [7, 6], [7, 7], [6, 6]], [[4, 4], [9, 4], [9, 9], [4, 9], [4, 4]]]
-    got = topology.build({"type": "MultiPolygon", "coordinates": [square, holed]})
+    got = Topology.build({"type": "MultiPolygon", "coordinates": [square, holed]})
     assert list(got) == ["type", "centroid", "boundary", "perimeter", "area"]
     assert got["boundary"] == {"west": 0.0, "south": 0.0, "east": 9.0, "north": 9.0}
     assert got["perimeter"] == 8.0 + 20.0
@@ -166,8 +166,8 @@ def test_multipolygon(topology):
     ("MultiLineString", [[[0, 0], [2, 0]], [[0, 1], [2, 1]]], {"x": 1.0, "y": 1.0}),
     ("MultiPolygon", [[[[0, 0], [2, 0], [2, 2], [0, 2]]], [[[5, 5], [7, 5], [7, 7], [5, 7]]]], {"x": 6.0, "y": 6.0}),
 ])
-def test_ties_go_to_the_highest_index(topology, kind, members, expected):
-    assert topology.build({"type": kind, "coordinates": members})["centroid"] == expected
+def test_ties_go_to_the_highest_index(kind, members, expected):
+    assert Topology.build({"type": kind, "coordinates": members})["centroid"] == expected
 
 
 # ---------------------------------------------------------------- dispatch
@@ -177,16 +177,16 @@ def test_text_and_shapely_are_decoded_through_the_class():
     assert Topology.build(shapely.Point(1, 2)) == Topology.build([1, 2])
 
 
-def test_collection(topology):
-    got = topology.build({"type": "GeometryCollection", "geometries": [
+def test_collection():
+    got = Topology.build({"type": "GeometryCollection", "geometries": [
         {"type": "Point", "coordinates": [1, 2]}, {"type": "Point", "coordinates": [3, 4]}]})
     assert got == {"type": "GeometryCollection", "centroid": {"x": 2.0, "y": 3.0},
                    "boundary": {"west": 1.0, "south": 2.0, "east": 3.0, "north": 4.0}}
 
 
-def test_empty_collection_has_no_centroid(topology):
+def test_empty_collection_has_no_centroid():
     with pytest.raises(AttributeError):
-        topology.build({"type": "GeometryCollection", "geometries": []})
+        Topology.build({"type": "GeometryCollection", "geometries": []})
 
 
 @pytest.mark.parametrize("arg, exc, text", [
@@ -210,9 +210,9 @@ def test_empty_collection_has_no_centroid(topology):
     ([[]], IndexError, "list index out of range"),
     ({"type": "MultiLineString", "coordinates": []}, ValueError, "min() iterable argument is empty"),
 ])
-def test_errors(topology, arg, exc, text):
+def test_errors(arg, exc, text):
     with raises(exc, text):
-        topology.build(arg)
+        Topology.build(arg)
 
 
 def test_point_conversion_catches_only_exceptions():
@@ -227,8 +227,8 @@ def test_point_conversion_catches_only_exceptions():
         Topology.build([Bad(), 1])
 
 
-def test_walk_end_before_half_length(topology):
-    class Short(topology):
+def test_walk_end_before_half_length():
+    class Short(Topology):
         @classmethod
         def length(cls, coordinates, crs=2000):
             return {"length": 100.0, "boundary": {}}
@@ -239,8 +239,8 @@ def test_walk_end_before_half_length(topology):
 
 # ---------------------------------------------------------------- mended cases
 
-def test_line_of_equal_values_written_differently(topology):
-    got = topology.build([[1, 2], [1.0, 2.0]])
+def test_line_of_equal_values_written_differently():
+    got = Topology.build([[1, 2], [1.0, 2.0]])
     assert got["centroid"] == {"x": 1.0, "y": 2.0} and type(got["centroid"]["x"]) is float
     assert got["length"] == 0.0
 
@@ -328,7 +328,7 @@ def test_float_callbacks_that_empty_the_list_do_not_crash():
     assert got["boundary"]["west"] == 1.0
 
 
-def test_walk_reads_a_line_rewritten_by_float_callbacks(topology):
+def test_walk_reads_a_line_rewritten_by_float_callbacks():
     line = []
 
     class Shrink(float):
@@ -336,7 +336,7 @@ def test_walk_reads_a_line_rewritten_by_float_callbacks(topology):
             line.clear()
             return 0.0
 
-    class Keep(topology):
+    class Keep(Topology):
         @classmethod
         def length(cls, coordinates, crs=2000):
             return {"length": 2.0, "boundary": {}}

@@ -30,17 +30,17 @@ def test_mask_zero_reads_nothing():
 
 
 @pytest.mark.parametrize("mask", [32, 2 ** 64, 2 ** 100 + 64])
-def test_mask_without_low_bits_still_sorts(topology, mask):
+def test_mask_without_low_bits_still_sorts(mask):
     with pytest.raises(KeyError):
-        topology.check([{"no": "type"}], mask)
+        Topology.check([{"no": "type"}], mask)
     pts = [{"type": "Point", "coordinates": [1, 2]}] * 2
-    assert topology.check(pts, mask) is None
+    assert Topology.check(pts, mask) is None
 
 
 @pytest.mark.parametrize("mask", [-1, 2 ** 64 + 1, 1])
-def test_mask_bits_of_any_size(topology, mask):
+def test_mask_bits_of_any_size(mask):
     pts = [{"type": "Point", "coordinates": [1, 2]}] * 2
-    assert topology.check(pts, mask) == {"point": [rec("Overlap", [1.0, 2.0])]}
+    assert Topology.check(pts, mask) == {"point": [rec("Overlap", [1.0, 2.0])]}
 
 
 @pytest.mark.parametrize("args", [((), 31), ([], True), (None, 31)])
@@ -75,27 +75,27 @@ def test_multipoint_members_are_points():
 
 # ---------------------------------------------------------------- line vertices
 
-def test_line_overlap_holds_the_line_s_own_vertices(topology):
+def test_line_overlap_holds_the_line_s_own_vertices():
     a, b, c = [0, 0], [1, 1], [2, 0]
     coords = [a, list(a), b, list(b), list(b), c]
-    got = topology.check([line(coords)], 1)
+    got = Topology.check([line(coords)], 1)
     records = got["line"]
     assert records == [rec("Overlap", [[0, 0], [1, 1], [1, 1]])]
     held = records[0]["coordinates"]
     assert held[0] is coords[1] and held[1] is coords[3] and held[2] is coords[4]
 
 
-def test_line_overlap_of_text_input_is_gone_after_decoding(topology):
-    assert topology.check(["LINESTRING (0 0, 0 0, 1 1)"], 1) is None
+def test_line_overlap_of_text_input_is_gone_after_decoding():
+    assert Topology.check(["LINESTRING (0 0, 0 0, 1 1)"], 1) is None
 
 
-def test_line_overlap_of_equal_values_written_differently(topology):
-    got = topology.check([[[0, 0], [0.0, 0.0], [1, 1]]], 1)
+def test_line_overlap_of_equal_values_written_differently():
+    got = Topology.check([[[0, 0], [0.0, 0.0], [1, 1]]], 1)
     assert got == {"line": [rec("Overlap", [0.0, 0.0])]}
 
 
-def test_self_intersection(topology):
-    got = topology.check([line([[0, 0], [2, 2], [2, 0], [0, 2]])], 8)
+def test_self_intersection():
+    got = Topology.check([line([[0, 0], [2, 2], [2, 0], [0, 2]])], 8)
     assert got == {"line": [rec("SelfIntersection", [1.0, 1.0])]}
 
 
@@ -103,23 +103,23 @@ def test_self_intersection(topology):
     [[0, 0], [2, 0], [2, 2], [0, 2], [0, 0]],
     [[0, 0], [1, 0], [2, 1]],
 ])
-def test_simple_lines_have_no_self_intersection(topology, coords):
-    assert topology.check([line(coords)], 8) is None
+def test_simple_lines_have_no_self_intersection(coords):
+    assert Topology.check([line(coords)], 8) is None
 
 
-def test_bit_8_rewrites_the_caller_s_lines(topology):
+def test_bit_8_rewrites_the_caller_s_lines():
     coords = [[0, 0], [3, 4], [3, 4], [6, 0]]
-    topology.check([line(coords)], 8)
+    Topology.check([line(coords)], 8)
     assert coords == [[0.0, 0.0], [3.0, 4.0], [6.0, 0.0]]
     assert all(type(v) is float for p in coords for v in p)
     kept = [[0, 0], [3, 4], [3, 4], [6, 0]]
-    topology.check([line(kept)], 31 & ~8)
+    Topology.check([line(kept)], 31 & ~8)
     assert kept == [[0, 0], [3, 4], [3, 4], [6, 0]]
 
 
-def test_bit_8_refuses_a_line_left_with_one_vertex(topology):
+def test_bit_8_refuses_a_line_left_with_one_vertex():
     with pytest.raises(Exception, match=re.escape("The number of vertices should be greater than 1.")):
-        topology.check([line([[1, 1], [1, 1]])], 8)
+        Topology.check([line([[1, 1], [1, 1]])], 8)
 
 
 @pytest.mark.parametrize("lines, expected", [
@@ -127,55 +127,55 @@ def test_bit_8_refuses_a_line_left_with_one_vertex(topology):
     ([[[0, 0], [4, 0]], [[1, 0], [3, 0]]], [[1.0, 0.0], [3.0, 0.0]]),
     ([[[0, 0], [2, 2]], [[0, 2], [2, 0]], [[5, 5], [6, 6]]], None),
 ])
-def test_points_common_to_all_lines(topology, lines, expected):
-    got = topology.check([line(c) for c in lines], 16)
+def test_points_common_to_all_lines(lines, expected):
+    got = Topology.check([line(c) for c in lines], 16)
     assert got == (None if expected is None else {"line": [rec("Intersection", expected)]})
 
 
-def test_one_multiline_member_is_one_line(topology):
-    assert topology.check([{"type": "MultiLineString", "coordinates": [[[0, 0], [2, 2]]]}], 16) is None
+def test_one_multiline_member_is_one_line():
+    assert Topology.check([{"type": "MultiLineString", "coordinates": [[[0, 0], [2, 2]]]}], 16) is None
 
 
 # ---------------------------------------------------------------- line nodes
 
-def test_dangles_and_pseudo_nodes(topology):
-    got = topology.check([line([[0.0, 0.0], [1.0, 0.0]]), line([[1.0, 0.0], [2.0, 0.0]])])
+def test_dangles_and_pseudo_nodes():
+    got = Topology.check([line([[0.0, 0.0], [1.0, 0.0]]), line([[1.0, 0.0], [2.0, 0.0]])])
     assert got["line"][-2:] == [rec("DangleNode", [[0.0, 0.0], [2.0, 0.0]]), rec("PseudoNode", [1.0, 0.0])]
 
 
-def test_three_ends_at_one_point_are_no_finding(topology):
-    got = topology.check([line([[0, 0], [1, 1]]), line([[2, 0], [1, 1]]), line([[1, 1], [1, 3]])], 6)
+def test_three_ends_at_one_point_are_no_finding():
+    got = Topology.check([line([[0, 0], [1, 1]]), line([[2, 0], [1, 1]]), line([[1, 1], [1, 3]])], 6)
     assert got == {"line": [rec("DangleNode", [[0, 0], [2, 0], [1, 3]])]}
 
 
-def test_closed_line_is_a_pseudo_node(topology):
-    got = topology.check([line([[0, 0], [2, 0], [2, 2], [0, 0]])])
+def test_closed_line_is_a_pseudo_node():
+    got = Topology.check([line([[0, 0], [2, 0], [2, 2], [0, 0]])])
     assert got == {"line": [rec("PseudoNode", [0.0, 0.0])]}
 
 
 @pytest.mark.parametrize("mask, flags", [(2, ["DangleNode"]), (4, ["PseudoNode"]), (6, ["DangleNode", "PseudoNode"])])
-def test_node_bits(topology, mask, flags):
-    got = topology.check([line([[0, 0], [1, 0]]), line([[1, 0], [2, 0]])], mask)
+def test_node_bits(mask, flags):
+    got = Topology.check([line([[0, 0], [1, 0]]), line([[1, 0], [2, 0]])], mask)
     assert [r["flag"] for r in got["line"]] == flags
 
 
-def test_end_points_compare_by_value(topology):
-    got = topology.check([line([[1, 2], [5, 5]]), line([[1.0, 2.0], [6, 6]])], 4)
+def test_end_points_compare_by_value():
+    got = Topology.check([line([[1, 2], [5, 5]]), line([[1.0, 2.0], [6, 6]])], 4)
     assert got == {"line": [rec("PseudoNode", [1, 2])]}
-    got = topology.check([line([[1, 2, 0], [5, 5]]), line([[1, 2], [6, 6]])], 4)
+    got = Topology.check([line([[1, 2, 0], [5, 5]]), line([[1, 2], [6, 6]])], 4)
     assert got is None
 
 
-def test_empty_line_fails_whatever_the_mask(topology):
+def test_empty_line_fails_whatever_the_mask():
     with pytest.raises(IndexError):
-        topology.check([line([])], 1)
+        Topology.check([line([])], 1)
 
 
-def test_line_records_in_order_after_point(topology):
+def test_line_records_in_order_after_point():
     geoms = [[1, 1], [1, 1],
              line([[0, 0], [0, 0.0], [4, 4], [4, 0], [0, 4]]),
              line([[0, 2], [5, 2]])]
-    got = topology.check(geoms)
+    got = Topology.check(geoms)
     assert list(got) == ["point", "line"]
     assert [r["flag"] for r in got["line"]] == ["Overlap", "SelfIntersection", "Intersection", "DangleNode"]
 
@@ -211,28 +211,28 @@ def test_ring_vertex_repeats_of_two_polygons_in_one_record():
     assert got == {"polygon": [rec("Overlap", [[4, 0.0], [9, 9]])]}
 
 
-def test_bit_8_rewrites_rings(topology):
+def test_bit_8_rewrites_rings():
     ring = [[0, 0], [3, 0], [3, 4], [3, 4], [0, 0]]
-    topology.check([polygon(ring)], 8)
+    Topology.check([polygon(ring)], 8)
     assert ring == [[0.0, 0.0], [3.0, 0.0], [3.0, 4.0], [0.0, 0.0]]
 
 
-def test_figure_eight_ring(topology):
-    got = topology.check([polygon([[0, 0], [2, 2], [2, 0], [0, 2], [0, 0]])], 8)
+def test_figure_eight_ring():
+    got = Topology.check([polygon([[0, 0], [2, 2], [2, 0], [0, 2], [0, 0]])], 8)
     assert got == {"polygon": [rec("SelfIntersection", [1.0, 1.0])]}
 
 
-def test_hole_touching_the_shell(topology):
+def test_hole_touching_the_shell():
     hole = [[0, 5], [4, 3], [4, 7], [0, 5]]
-    got = topology.check([polygon(SQUARE, hole), polygon([[20, 20], [20, 20], [30, 20], [20, 30], [20, 20]])])
+    got = Topology.check([polygon(SQUARE, hole), polygon([[20, 20], [20, 20], [30, 20], [20, 30], [20, 20]])])
     assert got == {"polygon": [rec("Intersection", [0.0, 5.0]), rec("Overlap", [20, 20])]}
 
 
-def test_rings_are_intersected_all_together(topology):
+def test_rings_are_intersected_all_together():
     touching = [[0, 5], [4, 3], [4, 7], [0, 5]]
     apart = [[6, 6], [8, 6], [8, 8], [6, 6]]
-    assert topology.check([polygon(SQUARE, touching, apart)], 16) is None
-    assert topology.check([polygon(SQUARE)], 16) is None
+    assert Topology.check([polygon(SQUARE, touching, apart)], 16) is None
+    assert Topology.check([polygon(SQUARE)], 16) is None
 
 
 def test_polygon_without_rings_adds_nothing():
@@ -314,7 +314,7 @@ def test_a_decoder_that_empties_the_list_does_not_crash():
     assert Clearing.check(geoms) is None
 
 
-def test_float_callbacks_that_empty_a_line_do_not_crash(topology):
+def test_float_callbacks_that_empty_a_line_do_not_crash():
     coords = []
 
     class Shrink(float):
@@ -324,7 +324,7 @@ def test_float_callbacks_that_empty_a_line_do_not_crash(topology):
 
     coords.extend([[0.0, 0.0], [Shrink(1.0), 1.0], [2.0, 2.0], [3.0, 3.0]])
     with pytest.raises(IndexError):
-        topology.check([line(coords)], 1)
+        Topology.check([line(coords)], 1)
 
 
 # ---------------------------------------------------------------- against shapely
@@ -334,23 +334,23 @@ def random_line(rnd, n):
 
 
 @pytest.mark.parametrize("seed", range(30))
-def test_self_intersections_imply_not_simple(topology, seed):
+def test_self_intersections_imply_not_simple(seed):
     rnd = random.Random(seed)
     coords = [[rnd.uniform(0, 10), rnd.uniform(0, 10)] for _ in range(rnd.randint(3, 9))]
-    got = topology.check([line([list(p) for p in coords])], 8)
+    got = Topology.check([line([list(p) for p in coords])], 8)
     if got is not None:
         assert not shapely.LineString(coords).is_simple
 
 
 @pytest.mark.parametrize("seed", range(20))
-def test_dangles_and_pseudo_nodes_count_end_points(topology, seed):
+def test_dangles_and_pseudo_nodes_count_end_points(seed):
     rnd = random.Random(seed)
     lines = [random_line(rnd, rnd.randint(2, 4)) for _ in range(rnd.randint(1, 8))]
     ends = {}
     for c in lines:
         for p in (tuple(c[0]), tuple(c[-1])):
             ends[p] = ends.get(p, 0) + 1
-    got = topology.check([line(c) for c in lines], 6) or {"line": []}
+    got = Topology.check([line(c) for c in lines], 6) or {"line": []}
     found = {r["flag"]: r["coordinates"] for r in got["line"]}
     for flag, times in (("DangleNode", 1), ("PseudoNode", 2)):
         points = [list(p) for p, n in ends.items() if n == times]
@@ -359,12 +359,12 @@ def test_dangles_and_pseudo_nodes_count_end_points(topology, seed):
 
 
 @pytest.mark.parametrize("seed", range(40))
-def test_ring_self_intersections_match_validity(topology, seed):
+def test_ring_self_intersections_match_validity(seed):
     rnd = random.Random(seed)
     ring = [[rnd.uniform(0, 10), rnd.uniform(0, 10)] for _ in range(rnd.randint(4, 7))]
     ring.append(list(ring[0]))
     reason = shapely.is_valid_reason(shapely.Polygon(ring))
-    got = topology.check([polygon([list(p) for p in ring])], 8)
+    got = Topology.check([polygon([list(p) for p in ring])], 8)
     nodes = [] if got is None else got["polygon"][0]["coordinates"]
     nodes = [nodes] if nodes and not isinstance(nodes[0], list) else nodes
     crossing = re.match(r"(Ring )?Self-intersection\[(\S+) (\S+)\]", reason)
