@@ -2,7 +2,6 @@
 the calls back through the class, and the cases that must terminate."""
 import math
 import sys
-import threading
 
 import pytest
 import shapely
@@ -291,28 +290,13 @@ def test_call_on_itself_ends_in_recursion_error():
         Loop.build("POINT (1 2)")
 
 
-def test_recursion_error_in_a_small_thread_stack():
+def test_recursion_error_in_a_small_thread_stack(small_stack):
     class Loop(Topology):
         @classmethod
         def loads(cls, coordinates, code=-1):
             return "POINT (1 2)"
 
-    caught = []
-
-    def run():
-        try:
-            Loop.build("x")
-        except RecursionError as e:
-            caught.append(e)
-
-    old = threading.stack_size(256 * 1024)
-    try:
-        t = threading.Thread(target=run)
-        t.start()
-        t.join()
-    finally:
-        threading.stack_size(old)
-    assert caught
+    assert isinstance(small_stack(lambda: Loop.build("x")), RecursionError)
 
 
 def test_float_callbacks_that_empty_the_list_do_not_crash():

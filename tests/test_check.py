@@ -2,7 +2,6 @@
 rings, records and their order, in-place rewriting, and hostile input."""
 import random
 import re
-import threading
 
 import pytest
 import shapely
@@ -279,26 +278,11 @@ def test_deep_and_self_referential_collections_raise_recursion_error():
             Topology.check(geoms)
 
 
-def test_recursion_error_in_a_small_thread_stack():
+def test_recursion_error_in_a_small_thread_stack(small_stack):
     deep = {"type": "Point", "coordinates": [1, 2]}
     for _ in range(100_000):
         deep = {"type": "GeometryCollection", "geometries": [deep]}
-    caught = []
-
-    def run():
-        try:
-            Topology.check([deep])
-        except RecursionError as e:
-            caught.append(e)
-
-    old = threading.stack_size(256 * 1024)
-    try:
-        t = threading.Thread(target=run)
-        t.start()
-        t.join()
-    finally:
-        threading.stack_size(old)
-    assert caught
+    assert isinstance(small_stack(lambda: Topology.check([deep])), RecursionError)
 
 
 def test_a_decoder_that_empties_the_list_does_not_crash():

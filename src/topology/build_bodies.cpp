@@ -3,6 +3,7 @@
 // geometry type. Every list read here may be the caller's own and may be
 // rewritten by the calls back into Python (float(), cls.length, cls.area),
 // so items are taken as strong references and lengths re-read.
+#include "geometry/decoding.h"
 #include "module/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
@@ -71,22 +72,13 @@ Ref from_dict(PyObject* cls, PyObject* d) {
     msg::invalid("coordinates", "[\"coordinates/geometries\" not found]");
 }
 
-bool is_geometry_class_name(PyObject* name) {
-    PyObject* const known[] = {names::Point,   names::MultiPoint,   names::LineString,        names::MultiLineString,
-                               names::Polygon, names::MultiPolygon, names::GeometryCollection};
-    for (PyObject* k : known)
-        if (PyUnicode_Compare(name, k) == 0) return true;
-    if (PyErr_Occurred()) throw PyErrorSet{};
-    return false;
-}
-
 Ref build(PyObject* cls, PyObject* coordinates) {
     StackGuard guard(" in Topology.build");
     if (PyList_CheckExact(coordinates)) return from_array(cls, Py_None, coordinates);
     if (PyDict_CheckExact(coordinates)) return from_dict(cls, coordinates);
     if (PyUnicode_CheckExact(coordinates)) return rebuild(cls, host::loads_through(cls, coordinates).get());
     Ref name = take(PyType_GetName(Py_TYPE(coordinates)));
-    if (!is_geometry_class_name(name.get()))
+    if (!geometry::decoding::is_geometry_type_name(name.get()))
         msg::not_a_valid_type(name.get(), "coordinates");
     return rebuild(cls, host::from_shapely_through(cls, coordinates).get());
 }

@@ -1,6 +1,7 @@
 // What the multi-line and multipolygon branches of Topology.build share:
 // one measurement per member, the union box, the totals and the greatest
 // member, all with the host's own sum, min, max and pair comparison.
+#include "geometry/walker.h"
 #include "module/names.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
@@ -20,10 +21,7 @@ Ref reduce(const std::vector<Ref>& results, PyObject* key, const char* fn) {
 
 std::vector<Ref> measure_each(PyObject* cls, const char* measure, PyObject* list) {
     std::vector<Ref> results;
-    for (Py_ssize_t k = 0; k < PyList_GET_SIZE(list); ++k) {
-        Ref member = Ref::newref(PyList_GET_ITEM(list, k));
-        results.push_back(host::call_measure(cls, measure, member.get()));
-    }
+    geometry::walk::for_each(list, [&](PyObject* member) { results.push_back(host::call_measure(cls, measure, member)); });
     return results;
 }
 

@@ -1,4 +1,5 @@
 // Topology.build for collections, points and multipoints.
+#include "geometry/walker.h"
 #include "module/messages.h"
 #include "module/names.h"
 #include "topology/build_branches.h"
@@ -85,28 +86,26 @@ Ref build_point(PyObject*, PyObject* type, PyObject* coords) {
 Ref build_multipoint(PyObject*, PyObject* type, PyObject* coords) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     double west = inf, south = inf, east = -inf, north = -inf;
-    for (Py_ssize_t k = 0; k < PyList_GET_SIZE(coords); ++k) {
-        Ref member = Ref::newref(PyList_GET_ITEM(coords, k));
-        auto [x, y] = member_xy(member.get());
+    geometry::walk::for_each(coords, [&](PyObject* member) {
+        auto [x, y] = member_xy(member);
         if (x < west) west = x;
         if (x > east) east = x;
         if (y < south) south = y;
         if (y > north) north = y;
-    }
+    });
     Ref boundary = box(real(west).get(), real(south).get(), real(east).get(), real(north).get());
     double cx = 0.5 * (west + east), cy = 0.5 * (south + north);
     double least = inf;
     Ref lx = Ref::newref(Py_None), ly = Ref::newref(Py_None);
-    for (Py_ssize_t k = 0; k < PyList_GET_SIZE(coords); ++k) {
-        Ref member = Ref::newref(PyList_GET_ITEM(coords, k));
-        auto [x, y] = plain_xy(member.get());
+    geometry::walk::for_each(coords, [&](PyObject* member) {
+        auto [x, y] = plain_xy(member);
         double d = host::power(host::power(x - cx, 2.0) + host::power(y - cy, 2.0), 0.5);
         if (d < least) {
             least = d;
             lx = real(x);
             ly = real(y);
         }
-    }
+    });
     Ref label = xy_dict(lx.get(), ly.get());
     return result(type, label.get(), boundary.get());
 }

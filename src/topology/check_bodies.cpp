@@ -1,6 +1,7 @@
 // Topology.check: the mask, the sorting of the geometries into points,
 // lines and polygons, the point check and the result. The lines and
 // polygons are checked in check_lines.cpp and check_rings.cpp.
+#include "geometry/walker.h"
 #include "module/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
@@ -21,12 +22,7 @@ struct Layers {
 bool equals(PyObject* value, PyObject* name) { return require(PyObject_RichCompareBool(value, name, Py_EQ)) == 1; }
 
 void append_each(PyObject* layer, PyObject* items) {
-    Ref it = take(PyObject_GetIter(items));
-    while (PyObject* raw = PyIter_Next(it.get())) {
-        Ref entry = Ref::steal(raw);
-        append(layer, entry.get());
-    }
-    if (PyErr_Occurred()) throw PyErrorSet{};
+    geometry::walk::for_each(items, [&](PyObject* entry) { append(layer, entry); });
 }
 
 void sort_typed(Layers& layers, PyObject* type, PyObject* coordinates) {
@@ -67,10 +63,7 @@ void parse_geometry(PyObject* cls, Layers& layers, PyObject* item) {
     if (!equals(type.get(), names::GeometryCollection)) return;
     Ref members = take(PyObject_GetItem(geometry.get(), names::geometries));
     if (!PyList_CheckExact(members.get())) return;
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(members.get()); ++i) {
-        Ref member = Ref::newref(PyList_GET_ITEM(members.get(), i));
-        parse_geometry(cls, layers, member.get());
-    }
+    geometry::walk::for_each(members.get(), [&](PyObject* member) { parse_geometry(cls, layers, member); });
 }
 
 // (float(p[0]), float(p[1]), *p[2:]).
@@ -87,10 +80,7 @@ Ref point_tuple(PyObject* point) {
 
 void check_points(Context& c, PyObject* points) {
     Ref tuples = take(PyList_New(0));
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(points); ++i) {
-        Ref point = Ref::newref(PyList_GET_ITEM(points, i));
-        append(tuples.get(), point_tuple(point.get()).get());
-    }
+    geometry::walk::for_each(points, [&](PyObject* point) { append(tuples.get(), point_tuple(point).get()); });
     Ref overlaps = take(PyList_New(0));
     for (auto& [tuple, count] : counted(tuples.get()))
         if (count > 1) append(overlaps.get(), as_list(tuple.get()).get());
@@ -112,10 +102,7 @@ Ref run(PyObject* cls, PyObject* geometries, PyObject* mask) {
     if (!require(PyObject_IsTrue(mask))) return Ref::newref(Py_None);
     Context c{cls, low_bits(mask), take(PyDict_New())};
     Layers layers;
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(geometries); ++i) {
-        Ref item = Ref::newref(PyList_GET_ITEM(geometries, i));
-        parse_geometry(cls, layers, item.get());
-    }
+    geometry::walk::for_each(geometries, [&](PyObject* item) { parse_geometry(cls, layers, item); });
     if (non_empty(layers.points.get()) && c.on(Bit::overlap)) check_points(c, layers.points.get());
     if (non_empty(layers.polylines.get())) check_lines(c, layers.polylines.get());
     if (non_empty(layers.polygons.get())) check_polygons(c, layers.polygons.get());

@@ -1,6 +1,7 @@
 // Topology.check of the line layer: repeated vertices, self-intersections,
 // the points common to all lines, then dangles and pseudo nodes among the
 // end points of all lines.
+#include "geometry/walker.h"
 #include "module/names.h"
 #include "topology/check_support.h"
 #include "topology/host_ops.h"
@@ -10,11 +11,10 @@ namespace {
 
 void check_vertices(Context& c, PyObject* polylines) {
     Ref overlaps = take(PyList_New(0)), crossings = take(PyList_New(0));
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(polylines); ++i) {
-        Ref line = Ref::newref(PyList_GET_ITEM(polylines, i));
-        if (c.on(Bit::overlap)) collect_repeats(line.get(), overlaps.get());
-        if (c.on(Bit::self_intersection)) collect_self_nodes(c, line.get(), crossings.get());
-    }
+    geometry::walk::for_each(polylines, [&](PyObject* line) {
+        if (c.on(Bit::overlap)) collect_repeats(line, overlaps.get());
+        if (c.on(Bit::self_intersection)) collect_self_nodes(c, line, crossings.get());
+    });
     if (!non_empty(overlaps.get()) && !non_empty(crossings.get())) return;
     Ref records = take(PyList_New(0));
     require(PyDict_SetItem(c.result.get(), TOPOLOGY_TEXT("line"), records.get()));
@@ -33,14 +33,11 @@ void check_crossings(Context& c, PyObject* polylines) {
 // mask: once is a dangle, twice a pseudo node.
 void check_nodes(Context& c, PyObject* polylines) {
     Ref ends = take(PyList_New(0));
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(polylines); ++i) {
-        Ref line = Ref::newref(PyList_GET_ITEM(polylines, i));
-        Ref d = host::dict_of({{names::type, names::LineString}, {names::coordinates, line.get()}});
+    geometry::walk::for_each(polylines, [&](PyObject* line) {
+        Ref d = host::dict_of({{names::type, names::LineString}, {names::coordinates, line}});
         Ref tuples = host::get_xy_through(c.cls, d.get());
-        Ref it = take(PyObject_GetIter(tuples.get()));
-        while (PyObject* raw = PyIter_Next(it.get())) append(ends.get(), Ref::steal(raw).get());
-        if (PyErr_Occurred()) throw PyErrorSet{};
-    }
+        geometry::walk::for_each(tuples.get(), [&](PyObject* end) { append(ends.get(), end); });
+    });
     Ref dangles = take(PyList_New(0)), pseudos = take(PyList_New(0));
     for (auto& [tuple, count] : counted(ends.get())) {
         if (count == 1 && c.on(Bit::dangle)) append(dangles.get(), as_list(tuple.get()).get());

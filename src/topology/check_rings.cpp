@@ -1,6 +1,7 @@
 // Topology.check of the polygon layer: per ring, an unclosed ring, repeated
 // vertices and self-intersections; per polygon of several rings, the points
 // all its rings share.
+#include "geometry/walker.h"
 #include "topology/check_support.h"
 #include "topology/host_ops.h"
 
@@ -23,12 +24,7 @@ void check_ring(Context& c, PyObject* ring, RingFindings& f) {
 }
 
 void check_polygon(Context& c, PyObject* polygon, RingFindings& f) {
-    Ref it = take(PyObject_GetIter(polygon));
-    while (PyObject* raw = PyIter_Next(it.get())) {
-        Ref ring = Ref::steal(raw);
-        check_ring(c, ring.get(), f);
-    }
-    if (PyErr_Occurred()) throw PyErrorSet{};
+    geometry::walk::for_each(polygon, [&](PyObject* ring) { check_ring(c, ring, f); });
     Py_ssize_t rings = PyObject_Length(polygon);
     if (rings < 0) throw PyErrorSet{};
     if (rings < 2 || !c.on(Bit::intersection)) return;
@@ -41,10 +37,7 @@ void check_polygon(Context& c, PyObject* polygon, RingFindings& f) {
 
 void check_polygons(Context& c, PyObject* polygons) {
     RingFindings f;
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(polygons); ++i) {
-        Ref polygon = Ref::newref(PyList_GET_ITEM(polygons, i));
-        check_polygon(c, polygon.get(), f);
-    }
+    geometry::walk::for_each(polygons, [&](PyObject* polygon) { check_polygon(c, polygon, f); });
     if (!non_empty(f.overlaps.get()) && !non_empty(f.crossings.get()) && !non_empty(f.dangles.get())) return;
     PyObject* records = records_under(c, TOPOLOGY_TEXT("polygon"));
     append_record(records, "Overlap", f.overlaps.get());

@@ -1,6 +1,7 @@
 #include "topology/check_support.h"
 
 #include "geometry/decoding.h"
+#include "geometry/walker.h"
 #include "module/bodies.h"
 #include "module/globals.h"
 #include "module/names.h"
@@ -214,24 +215,15 @@ Ref common_points(Context& c, PyObject* lines) {
     if (common.get() == Py_None) return Ref();
     Ref tuples = coordinate_tuples(c, common.get());
     Ref points = take(PyList_New(0));
-    Ref each = take(PyObject_GetIter(tuples.get()));
-    while (PyObject* raw = PyIter_Next(each.get())) {
-        Ref tuple = Ref::steal(raw);
-        append(points.get(), as_list(tuple.get()).get());
-    }
-    if (PyErr_Occurred()) throw PyErrorSet{};
+    geometry::walk::for_each(tuples.get(), [&](PyObject* tuple) { append(points.get(), as_list(tuple).get()); });
     return points;
 }
 
 Ref intersections_of_dicts(Context& c, PyObject* lines) {
     Ref dicts = take(PyList_New(0));
-    Ref it = take(PyObject_GetIter(lines));
-    while (PyObject* raw = PyIter_Next(it.get())) {
-        Ref line = Ref::steal(raw);
-        Ref d = host::dict_of({{names::type, names::LineString}, {names::coordinates, line.get()}});
-        append(dicts.get(), d.get());
-    }
-    if (PyErr_Occurred()) throw PyErrorSet{};
+    geometry::walk::for_each(lines, [&](PyObject* line) {
+        append(dicts.get(), host::dict_of({{names::type, names::LineString}, {names::coordinates, line}}).get());
+    });
     return host::intersections_through(c.cls, dicts.get());
 }
 
