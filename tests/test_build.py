@@ -328,3 +328,15 @@ def test_walk_reads_a_line_rewritten_by_float_callbacks():
     line.extend([[0, 0], [Shrink(1.0), 0], [2, 0]])
     with pytest.raises(IndexError):
         Keep.build(line)
+
+
+def test_memory_stays_flat(memory_growth):
+    polygon = {"type": "Polygon", "coordinates": [[[0, 0], [40, 0], [40, 20], [0, 20], [0, 0]]]}
+
+    def run():
+        Topology.build(polygon)
+        Topology.build({"type": "MultiLineString", "coordinates": [[[0, 0], [2, 0]], [[0, 1], [2, 1]]]})
+        Topology.build({"type": "Polygon", "coordinates": [[[0, 0], [float("inf"), 0], [1, 1], [0, 0]]]})
+
+    assert memory_growth(run, times=2000, swallow=True) < 100_000
+

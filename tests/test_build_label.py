@@ -76,6 +76,26 @@ for seed in range(12):
     SHAPES[f"random star {seed}"] = [ring(random_star(seed, 7 + 3 * seed, 10 ** (1 + seed % 4)))]
 
 
+def spiky(n, outer, core, cx, cy):
+    pts = []
+    for i in range(2 * n):
+        a = math.pi * i / n
+        r = outer if i % 2 == 0 else core * (1.5 + math.sin(a))
+        pts.append([cx + r * math.cos(a), cy + r * math.sin(a)])
+    return pts
+
+
+# Many vertices, in metres: the runs of segments that the native measuring
+# passes over, holes among them.
+SHAPES["spiky star in metres"] = [ring(spiky(100, 10000.0, 500.0, 500000.0, 3500000.0))]
+SHAPES["disc with many-vertex holes"] = [
+    ring(regular(400, 5000.0, 2e5, 4e6)),
+    ring(regular(150, 800.0, 2e5 - 2000, 4e6, 0.1)[::-1]),
+    ring(star(60, 900.0, 500.0, 2e5 + 2000, 4e6 + 500)[::-1]),
+]
+SHAPES["random star of 300 vertices"] = [ring(random_star(99, 300, 3e4))]
+
+
 @pytest.mark.parametrize("name", sorted(SHAPES))
 def test_label_equals_the_transcription(name):
     polygon = {"type": "Polygon", "coordinates": SHAPES[name]}

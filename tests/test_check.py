@@ -356,3 +356,14 @@ def test_ring_self_intersections_match_validity(seed):
     if crossing:
         x, y = float(crossing.group(2)), float(crossing.group(3))
         assert any(abs(n[0] - x) < 1e-9 and abs(n[1] - y) < 1e-9 for n in nodes)
+
+
+def test_memory_stays_flat(memory_growth):
+    def run():
+        geoms = [{"type": "LineString", "coordinates": [[0, 0], [2, 2], [2, 0], [0, 2]]},
+                 {"type": "Polygon", "coordinates": [[[0, 0], [4, 0], [4, 4], [0, 4]], [[0, 2], [1, 1], [1, 3], [0, 2]]]},
+                 [1, 1], [1.0, 1.0], "LINESTRING (5 5, 6 6)"]
+        Topology.check(geoms)
+
+    assert memory_growth(run, times=2000) < 100_000
+

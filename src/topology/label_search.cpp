@@ -84,10 +84,13 @@ double positions(double from, double to, double step, double cap) {
 
 // The square side of the first grid: the shorter side of the box, enlarged
 // while the grid would hold more than kMaxGridCells squares. 0 when there
-// is to be no grid.
+// is to be no grid: a side of 0, or a box not finite (NaN or infinite
+// bounds, a width that overflows), which no grid of squares can cover.
 double grid_step(const Bounds& box, double width, double height) {
     double size = height < width ? height : width;
-    if (!(size > 0.0) || !std::isfinite(size)) return 0.0;
+    if (!(size > 0.0) || !std::isfinite(width) || !std::isfinite(height)) return 0.0;
+    double longest = height < width ? width : height;
+    if (longest / size > kMaxGridCells) size = longest / kMaxGridCells;
     for (;;) {
         double cols = positions(box.west, box.east, size, kMaxGridCells);
         double rows = positions(box.south, box.north, size, kMaxGridCells);
