@@ -7,7 +7,10 @@
 2. A coordinate list of 10^5 vertices: Geometry.loads against a plain Python
    function doing the same normalisation (repeat removal by vertex key, ring
    closing, float x and y). Target: at least 10x.
-3. Hostile texts of growing size through Geometry.loads: the time must grow
+3. A ring of 4 x 10^5 vertices, half of them repeats, as a list subclass
+   against the same ring as a list: the subclass's repeats go in one pass as
+   well. Target: within 3x of the list (deleting one by one took seconds).
+4. Hostile texts of growing size through Geometry.loads: the time must grow
    linearly, so the time per character stays flat.
 """
 import gc
@@ -108,6 +111,26 @@ def bench_list(rng):
           % (n, ours * 1e3, theirs * 1e3, theirs / ours))
 
 
+class Part(list):
+    """A list subclass that leaves deletion to list."""
+
+
+def bench_subclass_part():
+    # Half the vertices repeat their predecessor: the subclass's repeats go in
+    # one compacting pass, as a list's do, instead of one deletion each.
+    n = 400_000
+    base = [[float(i // 2), 0.0] for i in range(n)] + [[0.0, 1.0]]
+    times = {}
+    for kind in (list, Part):
+        copies = [kind(list(v) for v in base) for _ in range(3)]
+        kept = []
+        times[kind] = min(timeit.repeat(
+            lambda: kept.append(Geometry.loads({"type": "Polygon", "coordinates": [copies.pop()]})),
+            number=1, repeat=3))
+    print("Ring of %d vertices with repeats: list %.2f ms, list subclass %.2f ms, subclass/list %.2fx"
+          % (n, times[list] * 1e3, times[Part] * 1e3, times[Part] / times[list]))
+
+
 def hostile_texts(size):
     k = size // 8
     return {
@@ -144,6 +167,7 @@ def main():
     rng = random.Random(7)
     bench_wkt(rng)
     bench_list(rng)
+    bench_subclass_part()
     bench_hostile()
 
 

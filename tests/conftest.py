@@ -28,6 +28,34 @@ def run_python():
 
 
 @pytest.fixture
+def small_stack():
+    """Runs fn() in a thread whose C stack is 256 KB; returns its result or raises its exception."""
+    import threading
+
+    def run(fn):
+        box = {}
+
+        def target():
+            try:
+                box["result"] = fn()
+            except BaseException as e:  # noqa: BLE001 - handed back to the test
+                box["error"] = e
+
+        old = threading.stack_size(256 * 1024)
+        try:
+            thread = threading.Thread(target=target)
+            thread.start()
+        finally:
+            threading.stack_size(old)
+        thread.join()
+        if "error" in box:
+            raise box["error"]
+        return box.get("result")
+
+    return run
+
+
+@pytest.fixture
 def memory_growth():
     """Bytes of Python memory still held after calling `fn` `times` times (after a warm-up).
 

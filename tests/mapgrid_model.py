@@ -62,8 +62,6 @@ def invalid():
 
 
 def corner(code):
-    if len(code) > MAX_CODE:
-        raise invalid()
     m = CORNER.search(code)
     if not m:
         raise invalid()

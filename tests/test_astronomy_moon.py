@@ -56,6 +56,9 @@ def test_fraction_of_second_counts_from_the_whole_second():
         # two crossings in one stretch: a short appearance, then a short disappearance
         ((10, 62, 0, 2024, 3, 5), "2024-03-05 06:53:21.224640+00:00", "2024-03-05 07:13:05.858850+00:00"),
         ((10, 62, 0, 2024, 4, 13), "2024-04-13 03:32:25.839978+00:00", "2024-04-13 02:51:08.697550+00:00"),
+        # rise, set the next morning and a brief re-rise before the window ends:
+        # the first rise is reported (an ephemeris puts it at 08:33:38)
+        ((153.0, -63.5, 0, 2023, 3, 13, 8), "2023-03-13 08:23:33.217252+00:00", "2023-03-14 06:44:13.164607+00:00"),
     ],
 )
 def test_rise_and_set(args, rise, set_):

@@ -36,9 +36,11 @@ SPLIT = r"[\s]*([^\(\)]*)[\s]*(\([\s\S]+\))"
 CASE1 = r"^\(([^\(,\)]*)\)$"
 CASE2 = r"^\(([^\(\)]*)\)$"
 CASE3 = r"^\(\s*((\([^\(\)]+\)\s*,?\s*)*)\s*\)$"
-CASE4_FLAT = r"((Point|MultiPoint|LineString|MultiLineString|Polygon|MultiPolygon)[\s]*\([^\(\)]+\))"
+CASE4_FLAT = r"((Point|MultiPoint|LineString|MultiLineString|Polygon|MultiPolygon)(?:\s+(?:ZM|Z|M))?[\s]*\([^\(\)]+\))"
 CASE5 = r"(\(\s*(\([^\(\)]+\)\s*,?\s*)+\s*\))"
-WORD = re.compile(r"(Point|MultiPoint|LineString|MultiLineString|Polygon|MultiPolygon)[\s]*", re.IGNORECASE)
+# A member's type word, and a dimension word apart from it (POINT Z, POLYGON ZM).
+WORD = re.compile(r"(Point|MultiPoint|LineString|MultiLineString|Polygon|MultiPolygon)(?:\s+(?:ZM|Z|M))?\s*",
+                  re.IGNORECASE)
 
 KEYWORDS = {
     "POINT": "Point", "MULTIPOINT": "MultiPoint", "LINESTRING": "LineString",
@@ -321,7 +323,7 @@ def model_wkt(text, code, branch):
             members = collection_members(body)
             if members:
                 return {"type": "GeometryCollection", "geometries": [model_loads(x) for x in members]}
-        else:
+        elif gtype != "GeometryCollection":  # the keyword is never replaced by MultiPolygon
             polygons = re.findall(CASE5, body)
             if polygons:
                 return model_normalise("MultiPolygon", get_multipolygon(polygons), code)
@@ -373,7 +375,9 @@ ALPHABET = " \t\n\u3000\u00a0\x85\x1c(),，;[]-+.0123456789eE\U0001F600" "POINTL
 NUMBERS = ["1", "-2.5", "0", "3e2", "1E-3", "007", "+1", ".5", "1.", "NaN", "-Infinity", "true", "null",
            "1.0", "-0.0", "123456789012345678901234", "1e999", ""]
 WORDS = ["POINT", "MULTIPOINT", "LINESTRING", "MULTILINESTRING", "POLYGON", "MULTIPOLYGON",
-         "GEOMETRYCOLLECTION", "point z", "Polygon", "pOınt", "POINTZ", "SRID=4326;POINT", "mULTIpOLYGON", ""]
+         "GEOMETRYCOLLECTION", "point z", "Polygon", "pOınt", "POINTZ", "SRID=4326;POINT", "mULTIpOLYGON", "",
+         "POINT Z", "LINESTRING M", "POLYGON ZM", "point zm", "MULTIPOINT\tZ", "POINT Z M", "POINT Zed",
+         "GEOMETRYCOLLECTION Z"]
 GOOD_NUMBERS = st.sampled_from(["1", "-2.5", "0", "3e2", "1.0", "-0.0", "2", "0.1"])
 SOME_NUMBER = st.one_of(GOOD_NUMBERS, GOOD_NUMBERS, GOOD_NUMBERS, st.sampled_from(NUMBERS))
 SPACES = st.sampled_from(["", "", " ", "\t", "\u3000", "\n"])

@@ -200,6 +200,40 @@ def test_tuple_ring_passes_when_closed_and_free_of_repeats():
     assert result["coordinates"][0] is ring and ring[1] == [1.0, 0.0]
 
 
+class PlainPart(list):
+    pass
+
+
+class DeletingPart(list):
+    def __delitem__(self, index):
+        self.log.append(index)
+        super().__delitem__(index)
+
+
+class SettingPart(list):
+    def __setitem__(self, index, value):
+        self.log.append(index)
+        super().__setitem__(index, value)
+
+
+# A part that is a list subclass loses its repeats as a list does; an
+# overridden deletion still sees each index, largest first.
+@pytest.mark.parametrize("kind", [PlainPart, DeletingPart, SettingPart])
+@pytest.mark.parametrize("vertices", [
+    [[0, 0], [0, 0], [1, 0], [1, 0], [1, 0], [1, 1], [0, 0], [0, 0]],
+    [[float(i // 3), 0.5] for i in range(30000)] + [[0.0, 9.0]],
+])
+def test_list_subclass_parts_lose_repeats_as_lists_do(kind, vertices):
+    ring = kind(list(v) for v in vertices)
+    ring.log = []
+    expected = Geometry.loads({"type": "Polygon", "coordinates": [[list(v) for v in vertices]]})
+    result = Geometry.loads({"type": "Polygon", "coordinates": [ring]})
+    assert result == expected and result["coordinates"][0] is ring and type(ring) is kind
+    keys = [repr(v[:2]) for v in vertices]
+    repeats = [i for i in range(1, len(keys)) if keys[i] == keys[i - 1]]
+    assert ring.log == (repeats[::-1] if kind is DeletingPart else [])
+
+
 def test_shared_vertex_converted_once_through_every_alias():
     v = [1, 2]
     line = [v, [3, 4], v]
@@ -255,14 +289,55 @@ def test_results_returned_directly_are_tested():
         WrongResult.loads("0101000000000000000000F03F0000000000000040")
 
 
-@pytest.mark.parametrize("make", [
-    lambda n: {"geometries": [make_nested(n)]},
-    lambda n: "POINT(" * n + "1 2" + ")" * n,
-    lambda n: "[" * n + "]" * n,
-])
+# Builders of a Point inside n levels of collections.
+COLLECTIONS = [
+    lambda n: make_nested(n),
+    lambda n: "POINT(" * (n + 1) + "1 2" + ")" * (n + 1),
+    lambda n: '{"type":"GeometryCollection","geometries":[' * n + '{"type":"Point","coordinates":[1,2]}' + "]}" * n,
+]
+NESTINGS = COLLECTIONS + [lambda n: "[" * n + "]" * n]
+
+
+@pytest.mark.parametrize("make", NESTINGS)
 def test_deep_nesting_raises_recursion_error(make):
     with pytest.raises(RecursionError):
         Geometry.loads(make(100000))
+
+
+class Relaying(Geometry):
+    """Members come back through a Python-level loads, one interpreter frame per level."""
+
+    @classmethod
+    def loads(cls, coordinates, code=-1):
+        return super().loads(coordinates, code)
+
+
+def unwrap(result, depth):
+    for _ in range(depth):
+        assert result["type"] == "GeometryCollection"
+        result = result["geometries"][0]
+    return result
+
+
+# Below the host's depth count but beyond what a 256 KB stack holds at the
+# frame sizes of an unguarded reader: either decoded or RecursionError, never
+# a crash of the process.
+@pytest.mark.parametrize("cls", [Geometry, Relaying])
+@pytest.mark.parametrize("make", COLLECTIONS)
+@pytest.mark.parametrize("depth", [300, 700, 1400, 100000])
+def test_deep_nesting_in_a_small_thread_stack_ends_in_recursion_error(small_stack, cls, make, depth):
+    try:
+        result = small_stack(lambda: cls.loads(make(depth)))
+    except RecursionError:
+        return
+    assert depth < 100000
+    assert unwrap(result, depth) == {"type": "Point", "coordinates": [1.0, 2.0]}
+
+
+@pytest.mark.parametrize("cls", [Geometry, Relaying])
+@pytest.mark.parametrize("make", COLLECTIONS)
+def test_moderate_nesting_decodes_in_a_small_thread_stack(small_stack, cls, make):
+    assert unwrap(small_stack(lambda: cls.loads(make(40))), 40) == {"type": "Point", "coordinates": [1.0, 2.0]}
 
 
 def make_nested(n):

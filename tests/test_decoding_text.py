@@ -4,6 +4,7 @@ well-formed text against what shapely and OGR decode from it."""
 import json
 import math
 import random
+import re
 
 import pytest
 import shapely
@@ -143,6 +144,24 @@ WKT_CASES = [
      {-1: {"type": "GeometryCollection", "geometries": [g("Point", [1.0, 2.0]), g("Point", [3.0, 4.0])]}}),
     ("GEOMETRYCOLLECTION(POINT(1 2),GEOMETRYCOLLECTION(LINESTRING(1 2,3 4)))",
      {-1: {"type": "GeometryCollection", "geometries": [g("Point", [1.0, 2.0]), g("LineString", [[1.0, 2.0], [3.0, 4.0]])]}}),
+    # members with a dimension word, as 3-D and measured geometries are written
+    ("GEOMETRYCOLLECTION Z (POINT Z (1 2 3), POLYGON Z ((0 0 0,1 0 0,1 1 0,0 0 0)))",
+     {c: {"type": "GeometryCollection", "geometries": [
+         g("Point", [1.0, 2.0, 3]), g("Polygon", [[[0.0, 0.0, 0], [1.0, 0.0, 0], [1.0, 1.0, 0], [0.0, 0.0, 0]]])]}
+      for c in (-1, 0, 1, 2)}),
+    ("GEOMETRYCOLLECTION (POINT Z (1 2 3), LINESTRING (0 0, 1 1))",
+     {-1: {"type": "GeometryCollection", "geometries": [g("Point", [1.0, 2.0, 3]), g("LineString", [[0.0, 0.0], [1.0, 1.0]])]}}),
+    ("GEOMETRYCOLLECTION M (POINT m(1 2 3),LINESTRING ZM  (0 0 1 2,1 1 3 4),MULTIPOINT\tz(1 2 3,4 5 6))",
+     {-1: {"type": "GeometryCollection", "geometries": [
+         g("Point", [1.0, 2.0, 3]), g("LineString", [[0.0, 0.0, 1, 2], [1.0, 1.0, 3, 4]]),
+         g("MultiPoint", [[1.0, 2.0, 3], [4.0, 5.0, 6]])]}}),
+    # a dimension word joined to the type word, or a word that only begins
+    # like one, makes no member
+    ("GEOMETRYCOLLECTION(POINTZ(1 2),POINT Zed(3 4),POINT Z M(5 6),POINT(7 8))",
+     {-1: {"type": "GeometryCollection", "geometries": [g("Point", [7.0, 8.0])]}}),
+    # an explicit GEOMETRYCOLLECTION is never read as a MultiPolygon
+    ("GEOMETRYCOLLECTION(" + MULTI + ")", {-1: (Exception, BAD_COORDS), 2: (Exception, BAD_COORDS)}),
+    ("GEOMETRYCOLLECTION Z (TRIANGLE Z ((0 0 0,1 0 0,1 1 0,0 0 0)))", {-1: (Exception, BAD_COORDS)}),
 ]
 
 
@@ -235,9 +254,10 @@ def test_wkb_hex_is_returned_as_decoded():
 # ---- cross-checks against shapely and OGR --------------------------------------
 
 
-def random_geometry(rng):
+def random_geometry(rng, dims=2):
     def pt():
-        return (round(rng.uniform(-180, 180), rng.randint(0, 9)), round(rng.uniform(-90, 90), rng.randint(0, 9)))
+        xy = (round(rng.uniform(-180, 180), rng.randint(0, 9)), round(rng.uniform(-90, 90), rng.randint(0, 9)))
+        return xy if dims == 2 else xy + (round(rng.uniform(-1e4, 1e4), rng.randint(0, 6)),)
 
     def ring():
         pts = [pt() for _ in range(rng.randint(3, 7))]
@@ -292,3 +312,34 @@ def test_wkt_collections_agree_with_shapely(seed):
     collection = shapely.GeometryCollection(members)
     result = Geometry.loads(shapely.to_wkt(collection, rounding_precision=-1))
     assert result == {"type": "GeometryCollection", "geometries": [as_expected(m) for m in members]}
+
+
+def plain_multipoints(wkt):
+    """MULTIPOINT ((1 2), (3 4)) as MULTIPOINT (1 2, 3 4): the module reads the
+    points of a multipoint without parentheses of their own."""
+    return re.sub(r"(MULTIPOINT[ A-Z]*)\(((?:\([^()]*\)[, ]*)+)\)",
+                  lambda m: m.group(1) + "(" + m.group(2).replace("(", "").replace(")", "") + ")", wkt)
+
+
+WRITERS = {
+    "shapely": lambda geometry: shapely.to_wkt(geometry, rounding_precision=-1),
+    "ogr iso": lambda geometry: ogr.CreateGeometryFromWkb(shapely.to_wkb(geometry)).ExportToIsoWkt(),
+    "ogr": lambda geometry: ogr.CreateGeometryFromWkb(shapely.to_wkb(geometry)).ExportToWkt(),
+}
+
+
+# 2-D and 3-D geometries and collections of both, as shapely and OGR write
+# them: every member comes back, and a collection stays a collection.
+@pytest.mark.parametrize("writer", WRITERS)
+@pytest.mark.parametrize("dims", [2, 3, "mixed"])
+@pytest.mark.parametrize("seed", range(12))
+def test_wkt_written_by_shapely_and_ogr_reads_back(writer, dims, seed):
+    rng = random.Random(1000 * seed + len(writer))
+
+    def one():
+        return random_geometry(rng, rng.choice([2, 3]) if dims == "mixed" else dims)
+
+    geometries = [one(), shapely.GeometryCollection([one() for _ in range(rng.randint(1, 4))])]
+    for geometry in geometries:
+        wkt = plain_multipoints(WRITERS[writer](geometry))
+        assert Geometry.loads(wkt) == as_expected(geometry), wkt

@@ -21,6 +21,8 @@ def box(n, s, w, e):
     ("J05", (-156, 36)), (" j - 05x", (-156, 36)), ("J505", (114, 36)), ("xyz\nJ50", (114, 36)),
     ("\u017fJ50", (114, -40)),  # long s folds to S: the southern sign
     ("\u0131 50", (114, 32)),  # dotless i upper-cases to I
+    # no length cap for the corner (parse alone has one)
+    ("\n" * 1024 + "J50", (114, 36)), ("SJ50" + "x" * 100000, (114, -40)), ("x\n" * 100000 + "W60", (174, 88)),
 ])
 def test_corner(code, expected):
     result = corner(code)
@@ -30,7 +32,7 @@ def test_corner(code, expected):
 
 
 @pytest.mark.parametrize("code", ["J61", "J00", "J5", "X50", "*J50", "", "\u212a50", "\u013050",
-                                  "\n" * 1024 + "J50"])
+                                  "\n" * 100000 + "J5", " -\n" * 100000])
 def test_corner_refuses(code):
     with pytest.raises(Exception, match=r"^Invalid \[code\] parameter\.$"):
         corner(code)
@@ -171,6 +173,37 @@ class Counting(MapGrid):
     def _MapGrid__corner1000000(cls, code):
         cls.calls.append(("corner", code))
         return super()._MapGrid__corner1000000(code)
+
+
+def corner_class(degrees):
+    class Far(MapGrid):
+        @classmethod
+        def _MapGrid__corner1000000(cls, code):
+            return {"longitude": degrees, "latitude": degrees}
+    return Far
+
+
+# Corners the sheet arithmetic cannot hold: the exact floor stepped by ones
+# below a double's resolution (1e16 at 1:500 never ended), and 2**63 - 1
+# wrapped round in the integer boundary.
+@pytest.mark.parametrize("degrees", [2**40 + 1, -2**40 - 1, 10**16, 2**63 - 1, -2**63, 2**64, 10**400])
+@pytest.mark.parametrize("call", [
+    lambda cls: cls.map(116.4, 39.9), lambda cls: cls.map(116.4, 39.9, 500000), lambda cls: cls.map(116.4, 39.9, 500),
+    lambda cls: cls.parse("J50D001005"), lambda cls: cls.parse("J-50-5-(24)-b"),
+])
+def test_corners_too_far_are_refused(degrees, call):
+    with pytest.raises(OverflowError):
+        call(corner_class(degrees))
+
+
+@pytest.mark.parametrize("degrees", [2**40, -2**40, 10**6])
+def test_far_corners_within_reach(degrees):
+    far = corner_class(degrees)
+    assert far.map(116.4, 39.9)["boundary"] == {"north": degrees + 4, "south": degrees, "west": degrees,
+                                                "east": degrees + 6}
+    box = far.map(116.4, 39.9, 500)["boundary"]  # an edge sheet of the far 1:1,000,000 sheet
+    assert degrees <= box["south"] < box["north"] <= degrees + 4 and degrees <= box["west"] < box["east"] <= degrees + 6
+    assert far.parse("J50D001005")["boundary"]["north"] == degrees + 4.0
 
 
 def test_calls_go_through_the_class():

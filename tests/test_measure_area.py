@@ -12,14 +12,8 @@ import pytest
 from geographiclib.geodesic import Geodesic
 
 import measure_model as model
+from conftest import raises_message
 from models.ellipsoid import Projection, Topology
-
-
-def raises_message(message, fn, *args, **kwargs):
-    with pytest.raises(Exception) as info:
-        fn(*args, **kwargs)
-    assert type(info.value) is Exception
-    assert str(info.value) == message
 
 
 def box(west, south, east, north):
@@ -371,3 +365,13 @@ def test_repeated_calls_hold_no_memory(memory_growth):
 
 def test_documentation_names_the_equal_area_plane():
     assert "等积圆柱投影" in Topology.area.__doc__ and "墨卡托" not in Topology.area.__doc__
+
+
+def test_a_list_subclass_ring_is_closed_and_deduplicated_then_refused():
+    class Ring(list):
+        pass
+
+    ring = Ring([[0, 0], [0, 0], [1, 0], [1, 1]])
+    with pytest.raises(TypeError, match="^Expected list, got Ring$"):
+        Topology.area([ring], 0)
+    assert ring == [[0, 0], [1, 0], [1, 1], [0, 0]] and ring[-1] is ring[0]

@@ -40,3 +40,45 @@ def test_deleted_inner_method_fails_as_a_lookup_would(monkeypatch):
     monkeypatch.delattr(Projection, "zone")
     with pytest.raises(AttributeError):
         Projection.centralMeridian(1.0)
+
+
+def test_change_to_a_base_after_a_call_is_seen():
+    class Middle(Projection):
+        pass
+
+    class Leaf(Middle):
+        pass
+
+    assert Leaf.centralMeridian(1.0) == 3.0  # the answer for Leaf is remembered here
+    Middle.zone = classmethod(lambda cls, longitude, zoneCode=6: 20)
+    assert Leaf.centralMeridian(1.0) == 117.0
+    del Middle.zone
+    assert Leaf.centralMeridian(1.0) == 3.0
+
+
+def test_many_classes_each_get_their_own_answer():
+    # More classes than remembered answers, half of them overriding: collisions must not mix them up.
+    def make(k):
+        if k % 2:
+            return type(f"Own{k}", (Projection,), {})
+        return type(f"Over{k}", (Projection,), {"zone": classmethod(lambda cls, longitude, zoneCode=6, k=k: k % 28 + 2)})
+
+    classes = [make(k) for k in range(200)]
+    for _ in range(2):
+        for k, cls in enumerate(classes):
+            assert cls.centralMeridian(1.0) == (3.0 if k % 2 else (k % 28 + 2) * 6 - 3.0)
+
+
+def test_decoding_calls_from_shapely_through_the_class():
+    shapely = pytest.importorskip("shapely")
+    from models.ellipsoid import Geometry
+
+    class Sub(Geometry):
+        pass
+
+    point = shapely.Point(1, 2)
+    assert Sub.loads(point) == {"type": "Point", "coordinates": [1.0, 2.0]}
+    Sub.fromShapely = classmethod(lambda cls, geometry: {"type": "Point", "coordinates": [7, 8]})
+    assert Sub.loads(point) == {"type": "Point", "coordinates": [7.0, 8.0]}
+    del Sub.fromShapely
+    assert Sub.loads(point) == {"type": "Point", "coordinates": [1.0, 2.0]}

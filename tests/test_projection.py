@@ -160,6 +160,22 @@ def test_gauss_kruger_across_the_antimeridian():
     assert gap == pytest.approx(109_600, rel=0.01)
 
 
+# About a meridian at the antimeridian the inverse comes back in [-180, 180],
+# where the forward projection accepts it again.
+@pytest.mark.parametrize("meridian, longitude", [
+    (180.0, -177.0), (180.0, -179.5), (180.0, 178.0), (-180.0, 177.0), (-180.0, -178.0), (-180.0, 180.0),
+    (177.0, -179.0), (-177.0, 179.0),
+])
+@pytest.mark.parametrize("latitude", [-40.0, 0.5, 30.0])
+def test_gauss_kruger_inverse_longitude_within_180(meridian, longitude, latitude):
+    easting, northing = Projection.gaussKruger(meridian, longitude=longitude, latitude=latitude)
+    lon, lat = Projection.gaussKruger(meridian, x=northing, y=easting)
+    assert -180.0 <= lon <= 180.0
+    assert math.remainder(lon - longitude, 360.0) == pytest.approx(0.0, abs=1e-6)
+    assert lat == pytest.approx(latitude, abs=1e-6)
+    assert Projection.gaussKruger(meridian, longitude=lon, latitude=lat)[1] == pytest.approx(northing, abs=1e-3)
+
+
 @pytest.mark.parametrize("kwargs, message", [
     ({"crs": 0}, "Invalid [crs] parameter."),
     ({"x": 1.0}, "Invalid parameter."),
@@ -171,6 +187,9 @@ def test_gauss_kruger_across_the_antimeridian():
     ({"centralMeridian": 0.0, "longitude": 190.0, "latitude": 0.0},
      "Invalid [longitude: 190.0] parameter. Should be between -180 and +180."),
     ({"longitude": 10.0, "latitude": 91.0}, "Invalid [latitude: 91.0] parameter. Should be between -90 and +90."),
+    ({"x": NAN, "y": 20500000.0}, "Invalid [x: nan] parameter."),
+    ({"centralMeridian": 117.0, "x": NAN, "y": 500000.0}, "Invalid [x: nan] parameter."),
+    ({"centralMeridian": 117.0, "x": -NAN, "y": -1000.0}, "Invalid [x: nan] parameter."),
 ])
 def test_gauss_kruger_errors(kwargs, message):
     raises_message(message, Projection.gaussKruger, **kwargs)
@@ -260,6 +279,26 @@ def test_albers_worked_values():
     assert n < 0
     assert Projection.albers(parallel1=-20.0, parallel2=-50.0, x=e, y=n) == pytest.approx((10.0, -30.0), abs=1e-9)
     assert Projection.albers(100.0, 30.0, 100) == Projection.albers(100.0, 30.0, 100.0)
+
+
+# A pole on a standard parallel: the quantity under the root is zero, and may
+# round to just below it.
+@pytest.mark.parametrize("latitude, p1, p2, origin", [
+    (90.0, -10.0, 90.0, 0.0), (90.0, 90.0, -10.0, 0.0), (-90.0, 79.10960664711752, -90.0, 0.0),
+    (-90.0, 87.95330393672873, -90.0, 0.0), (90.0, -76.42266384003376, 90.0, 0.0), (90.0, 90.0, 30.0, 90.0),
+    (0.0, -10.0, 90.0, 90.0), (-90.0, -90.0, -45.0, -90.0),
+])
+def test_albers_at_a_pole_on_a_standard_parallel(latitude, p1, p2, origin):
+    s1, s2 = math.sin(math.radians(p1)), math.sin(math.radians(p2))
+    n = 0.5 * (s1 + s2)
+
+    def radius(phi):  # the factored form, never below zero in range
+        return math.sqrt(max(0.0, 1 + s1 * s2 - (s1 + s2) * math.sin(math.radians(phi)))) / n
+
+    theta = n * math.radians(10.0)
+    expected = (radius(latitude) * math.sin(theta) * A[2000],
+                (radius(origin) - radius(latitude) * math.cos(theta)) * A[2000])
+    assert Projection.albers(10.0, latitude, 0.0, origin, p1, p2) == pytest.approx(expected, rel=1e-9, abs=1e-3)
 
 
 @pytest.mark.parametrize("call, error", [

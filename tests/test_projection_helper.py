@@ -1,6 +1,8 @@
 """ProjectionHelper: definitions, the transformer, geometry transformation,
 the screening of coordinate-system text, and a leak check."""
 
+import math
+
 import pytest
 from osgeo import osr
 from pyproj import CRS, Transformer
@@ -67,6 +69,42 @@ def test_web_mercator_definition_is_spherical_for_every_datum(crs):
     ex, ey = Projection.webMercator(120.0, 30.0)
     scale = a / 6378137.0
     assert x == pytest.approx(ex * scale, abs=1e-6) and y == pytest.approx(ey * scale, abs=1e-6)
+
+
+WEB_MERCATOR_TEXT = (
+    'PROJCS["WGS 84 / Pseudo-Mercator",GEOGCS["WGS 84",DATUM["WGS_1984",SPHEROID["WGS 84",6378137.0,298.2'
+    '57223563,AUTHORITY["EPSG","7030"]],AUTHORITY["EPSG","6326"]],PRIMEM["Greenwich",0,AUTHORITY["EPSG","'
+    '8901"]],UNIT["degree",0.0174532925199433,AUTHORITY["EPSG","9122"]],AUTHORITY["EPSG","4326"]],PROJECT'
+    'ION["Mercator_1SP"],PARAMETER["central_meridian",0],PARAMETER["false_easting",0],PARAMETER["false_no'
+    'rthing",0.0],UNIT["metre",1,AUTHORITY["EPSG","9001"]],AXIS["Easting",EAST],AXIS["Northing",NORTH],EX'
+    'TENSION["PROJ4","+proj=merc +a=6378137.0 +b=6378137.0 +lat_ts=0 +lon_0=0 +x_0=0 +y_0=0.0 +k=1 +units'
+    '=m +nadgrids=@null +wktext +no_defs"],AUTHORITY["EPSG","3857"]]')
+
+
+# Whatever GDAL reads from the text must be the projection the parameters ask for.
+@pytest.mark.parametrize("crs", [1954, 1984, 2000])
+@pytest.mark.parametrize("kwargs", [
+    {},
+    {"centralMeridian": 105, "falseEasting": 1000, "falseNorthing": 2000.0},
+    {"centralMeridian": 105},
+    {"falseEasting": -500.5},
+    {"falseNorthing": 1.0},
+    {"centralMeridian": -30.5},
+    {"centralMeridian": 0.0, "falseEasting": 0.0, "falseNorthing": -0.0},
+])
+def test_web_mercator_definition_keeps_its_parameters(crs, kwargs):
+    text = ProjectionHelper.definition("WebMercator", crs=crs, **kwargs)
+    lon0, x0, y0 = (kwargs.get(k) or 0 for k in ("centralMeridian", "falseEasting", "falseNorthing"))
+    a = Projection.datum[crs].a
+    expected = (a * math.radians(120.0 - lon0) + x0, a * math.log(math.tan(math.radians(45.0 + 30.0 / 2))) + y0)
+    peer = Transformer.from_crs("EPSG:4326", CRS.from_wkt(text), always_xy=True).transform(120.0, 30.0)
+    ours = ProjectionHelper(targetProjection=text).project({"type": "Point", "coordinates": [120.0, 30.0]})
+    assert peer == pytest.approx(expected, abs=1e-6)
+    assert ours["coordinates"] == pytest.approx(list(expected), abs=1e-6)
+    registry = not (lon0 or x0 or y0)
+    assert text.endswith('AUTHORITY["EPSG","3857"]]') is registry
+    if not kwargs and crs == 1984:
+        assert text == WEB_MERCATOR_TEXT
 
 
 # ---- constructor ---------------------------------------------------------------

@@ -40,7 +40,7 @@ void read_tuple(PyObject* t, Fields& f) {
 void read_datetime(PyObject* dt, Fields& f) {
     Ref zone = take(PyObject_CallMethodNoArgs(dt, names::tzname));
     if (!require(PyObject_RichCompareBool(zone.get(), names::UTC, Py_EQ)))
-        raise_exception("[%S] should be UTC time zone in [year] parameter.", dt);
+        msg::not_utc(dt, "year");
     DateTimeFields d = fields_of(dt);
     f.year = std::move(d.year);
     Ref* rest[4] = {&d.month, &d.day, &d.hour, &d.minute};

@@ -161,7 +161,7 @@ double altitude(PyObject* cls, double H, double phi, double dec) {
     return call_float(cls, Own::altitude, {H, phi, dec});
 }
 
-std::pair<double, double> sunCoords(PyObject* cls, double d) {
+core::Pair sunCoords(PyObject* cls, double d) {
     if (reaches_own(cls, Own::sunCoords)) return own::sunCoords(cls, d);
     Ref dobj = float_obj(d);
     Ref r = call(cls, Own::sunCoords, {dobj.get()});

@@ -8,9 +8,9 @@
 // call: the result is the same, only faster. Anything else is called as
 // Python would call it, its arguments by position.
 #pragma once
+#include "core/pair.h"
 #include "module/ref.h"
 
-#include <utility>
 
 namespace astronomy {
 
@@ -45,7 +45,7 @@ double siderealTime(PyObject* cls, double d, double lw);
 double azimuth(PyObject* cls, double H, double phi, double dec);
 double altitude(PyObject* cls, double H, double phi, double dec);
 // (declination, right ascension)
-std::pair<double, double> sunCoords(PyObject* cls, double d);
+core::Pair sunCoords(PyObject* cls, double d);
 // cls.__sunCoords of a day count that is no float: each formula called
 // through the class with the values as they come, as Python would call them.
 Ref sun_coords_objects(PyObject* cls, PyObject* d);
@@ -53,7 +53,7 @@ Ref sun_coords_objects(PyObject* cls, PyObject* d);
 // The formulas as the module's own methods compute them (the bodies).
 namespace own {
 double to2000Year(PyObject* cls, PyObject* date);
-std::pair<double, double> sunCoords(PyObject* cls, double d);
+core::Pair sunCoords(PyObject* cls, double d);
 double UTCtoJulian(PyObject* date);
 Ref JulianToUTC(double jd);
 }  // namespace own

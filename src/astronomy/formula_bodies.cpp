@@ -41,7 +41,7 @@ PyObject* result(double x) { return float_obj(x).release(); }
 
 double own::to2000Year(PyObject* cls, PyObject* date) { return astronomy::UTCtoJulian(cls, date) - j2000(cls); }
 
-std::pair<double, double> own::sunCoords(PyObject* cls, double d) {
+core::Pair own::sunCoords(PyObject* cls, double d) {
     double M = solarMeanAnomaly(cls, d);
     double L = eclipticLongitude(cls, M);
     double dec = declination(cls, L, 0, true);

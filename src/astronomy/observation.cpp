@@ -2,6 +2,7 @@
 #include "module/bodies.h"
 
 #include "astronomy/datetimes.h"
+#include "module/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
 #include "module/names.h"

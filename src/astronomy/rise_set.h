@@ -51,6 +51,10 @@ inline StretchCrossings stretch_crossings(double h0, double h1, double h2) {
     return s;
 }
 
+inline void keep_first(std::optional<double>& event, double hours) {
+    if (!event) event = hours;
+}
+
 // `altitude_at(hour)` gives the altitude `hour` whole hours after the
 // instant; `altitude0` is the one at the instant.
 template <class AltitudeAt>
@@ -63,14 +67,16 @@ RiseSet find_rise_set(double altitude0, double hc, AltitudeAt&& altitude_at) {
         double h2 = altitude_at(i + 1) - hc;
         all_above = all_above && h1 > 0 && h2 > 0;
         StretchCrossings s = stretch_crossings(h0, h1, h2);
+        // The first rise and the first set are kept: a later brief
+        // re-rise (or re-set) within the window does not replace them.
         if (s.roots == 1) {
             if (h0 < 0)
-                out.rise = i + s.x1;
+                keep_first(out.rise, i + s.x1);
             else
-                out.set = i + s.x1;
+                keep_first(out.set, i + s.x1);
         } else if (s.roots == 2) {
-            out.rise = i + (s.ye < 0 ? s.x2 : s.x1);
-            out.set = i + (s.ye < 0 ? s.x1 : s.x2);
+            keep_first(out.rise, i + (s.ye < 0 ? s.x2 : s.x1));
+            keep_first(out.set, i + (s.ye < 0 ? s.x1 : s.x2));
         }
         if (out.rise && out.set) break;
         h0 = h2;

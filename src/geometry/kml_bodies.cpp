@@ -6,6 +6,7 @@
 #include "geometry/decoding.h"
 #include "module/bodies.h"
 #include "module/globals.h"
+#include "module/messages.h"
 #include "module/names.h"
 
 namespace geometry {
@@ -156,7 +157,7 @@ Ref element_of(PyObject* geometry) {
     Ref etree = module::global(names::etree);
     Ref element_type = take(PyObject_GetAttr(etree.get(), names::Element_class));
     if (reinterpret_cast<PyObject*>(Py_TYPE(geometry)) == element_type.get()) return Ref::newref(geometry);
-    raise_exception("The [geometry] parameter type not supported.");
+    msg::unsupported("geometry");
 }
 
 }  // namespace

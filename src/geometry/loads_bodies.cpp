@@ -98,7 +98,7 @@ Ref structured_dict(PyObject* cls, PyObject* d, PyObject* code) {
 Ref other_input(PyObject* cls, PyObject* obj) {
     Ref name = take(PyType_GetName(Py_TYPE(obj)));
     if (!is_geometry_type_name(name.get()))
-        raise_exception("[%U] is not a valid type in [coordinates] parameter.", name.get());
+        msg::not_a_type(name.get(), "coordinates");
     Ref dict = from_shapely(cls, obj);
     return call_loads(cls, dict.get());
 }

@@ -3,10 +3,10 @@
 // the coordinate array that is handed in (for list and dict input that is
 // the caller's own list, and the caller sees every change). Vertex keys are
 // those of vertex_key.h.
-#include "module/messages.h"
 #include "geometry/decoding.h"
 #include "geometry/vertex_key.h"
 #include "geometry/walker.h"
+#include "module/messages.h"
 #include "module/names.h"
 
 #include <algorithm>

@@ -98,6 +98,9 @@ private:
         const Plan& plan = plan_of(branch);
         for (int i = 0; i < plan.count; ++i) {
             const Step& step = plan.steps[i];
+            // A body read as polygons would replace the keyword's type: an
+            // explicit GEOMETRYCOLLECTION stays a collection or is refused.
+            if (step.body == Case::polygons && type == names::GeometryCollection) continue;
             if (Ref r = body_case(cls, step, type, split.body, code)) return r;
         }
         msg::invalid("coordinates");

@@ -285,10 +285,31 @@ Pos type_word(const C* s, Pos i, Pos b) {
     return 0;
 }
 
+inline bool is_letter(Py_UCS4 c, char upper) { return c == static_cast<Py_UCS4>(upper) || c == static_cast<Py_UCS4>(upper + 32); }
+
+// Where the group of a member begins after its type word ends at `i`:
+// re.match(r"(?:\s+(?:ZM|Z|M))?\s*", text[i:b], re.IGNORECASE).end(). A
+// dimension word stands apart from the type word, as in POINT Z (1 2 3) or
+// POLYGON ZM ((...)), the way the writers of 3-D and measured geometries put it.
+template <class C>
+Pos member_group_start(const C* s, Pos i, Pos b) {
+    Pos j = skip_spaces(s, i, b);
+    if (j == i || j >= b) return j;
+    Pos k = j;
+    if (is_letter(s[k], 'Z')) {
+        ++k;
+        if (k < b && is_letter(s[k], 'M')) ++k;
+    } else if (is_letter(s[k], 'M')) {
+        ++k;
+    }
+    return k == j ? j : skip_spaces(s, k, b);
+}
+
 // The members of a WKT collection body: left to right, a geometry type word
-// (any letter case, also inside a longer word), optional whitespace, and one
-// balanced parenthesised group with something inside; after a member the
-// search goes on behind it, so members of a nested collection join the list.
+// (any letter case, also inside a longer word), optional whitespace or a
+// dimension word, and one balanced parenthesised group with something inside;
+// after a member the search goes on behind it, so members of a nested
+// collection join the list.
 template <class C>
 std::vector<Span> collection_members(const C* s, BracketIndex<C>& index, Span body) {
     std::vector<Span> out;
@@ -296,7 +317,7 @@ std::vector<Span> collection_members(const C* s, BracketIndex<C>& index, Span bo
     for (Pos i = body.first; i < b;) {
         Pos word = type_word(s, i, b);
         if (word) {
-            Pos open = skip_spaces(s, i + word, b);
+            Pos open = member_group_start(s, i + word, b);
             Pos close = open < b && s[open] == '(' ? index.partner(open) : -1;
             if (close > open + 1 && close < b) {
                 out.push_back({i, close + 1});

@@ -1,6 +1,8 @@
 // Vertex keys and the list edits that follow from them; see vertex_key.h.
 #include "geometry/vertex_key.h"
 
+#include "module/messages.h"
+
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,17 @@ void delete_one_by_one(PyObject* seq, const std::vector<Py_ssize_t>& ascending) 
         Ref index = take(PyLong_FromSsize_t(*it));
         require(PyObject_DelItem(seq, index.get()));
     }
+}
+
+// Whether `del seq[i]` is the list's own deletion: a list, or a list
+// subclass that leaves item assignment and deletion (one slot) to list. Then
+// nothing can tell one compacting pass from deletions one at a time, which
+// cost a move of the tail each.
+bool deletes_as_list(PyObject* seq) {
+    if (PyList_CheckExact(seq)) return true;
+    if (!PyList_Check(seq)) return false;
+    PyMappingMethods* m = Py_TYPE(seq)->tp_as_mapping;
+    return m && m->mp_ass_subscript == PyList_Type.tp_as_mapping->mp_ass_subscript;
 }
 
 }  // namespace
@@ -43,7 +56,7 @@ bool same_number_text(PyObject* a, PyObject* b) {
 
 Ref first_two(PyObject* item) {
     PyMappingMethods* m = Py_TYPE(item)->tp_as_mapping;
-    if (!m || !m->mp_subscript) raise(PyExc_TypeError, "'%.200s' object is unsliceable", Py_TYPE(item)->tp_name);
+    if (!m || !m->mp_subscript) msg::unsliceable(item);
     static PyObject* up_to_two = nullptr;  // kept for the life of the process
     if (!up_to_two) up_to_two = require(PySlice_New(Py_None, PyLong_FromLong(2), Py_None));  // 2 is immortal
     return take(PyObject_GetItem(item, up_to_two));
@@ -60,7 +73,7 @@ double float_of(PyObject* item) {
 }
 
 void delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending) {
-    if (!PyList_CheckExact(seq)) return delete_one_by_one(seq, ascending);
+    if (!deletes_as_list(seq)) return delete_one_by_one(seq, ascending);
     Py_ssize_t n = PyList_GET_SIZE(seq);
     Ref kept = take(PyList_New(n - std::min<Py_ssize_t>(n, static_cast<Py_ssize_t>(ascending.size()))));
     // Making the list may run a collection, and a finaliser may change seq.

@@ -10,9 +10,19 @@ namespace mapgrid {
 
 namespace {
 
+// The sheet arithmetic floors (location - corner) * n exactly in doubles,
+// which holds while that product stays below 2**53: with n at most 2304
+// (< 2**12) and the location within 180 degrees, corners up to 2**40 degrees
+// in size. A subclass's corner beyond that is refused with the host's
+// OverflowError for an integer too large for a C integer; it would otherwise
+// overflow the integer boundary or step the floor by ones forever.
+constexpr long long kMaxCornerDegrees = 1LL << 40;
+
 long long whole_degrees(PyObject* v) {
     Ref i = take(PyNumber_Index(v));
-    return require_ll(PyLong_AsLongLong(i.get()));
+    long long d = require_ll(PyLong_AsLongLong(i.get()));
+    if (d > kMaxCornerDegrees || d < -kMaxCornerDegrees) msg::c_int_overflow(d > 0);
+    return d;
 }
 
 // The corner from the sign, the row letter and the two column digits.
@@ -30,7 +40,7 @@ sheet::Corner corner_from(PyObject* cls, Text sign, char32_t letter, Text column
 
 sheet::Corner corner_rule(PyObject* cls, Text code) {
     pattern::Match m;
-    if (code.size() > kMaxCode || !pattern::search<pattern::Id::corner>(code, m)) msg::invalid("code");
+    if (!pattern::search<pattern::Id::corner>(code, m)) msg::invalid("code");
     return corner_from(cls, m.group(1), m.group(2)[0], m.group(3));
 }
 
@@ -56,10 +66,11 @@ sheet::Corner corner_call(PyObject* cls, Text part) {
 }
 
 PyObject* corner1000000(Args& a) {
-    PyObject* code = a.obj[param::code::code];
-    if (static_cast<std::size_t>(PyUnicode_GET_LENGTH(code)) > kMaxCode) msg::invalid("code");
-    char32_t buffer[kMaxCode];
-    sheet::Corner c = corner_rule(a.self, read_code(code, buffer));
+    // No length cap here: the search runs in time linear in the text, and a
+    // long text whose sheet number stands on an early line is valid input.
+    Code code;
+    append_str(code, a.obj[param::code::code]);
+    sheet::Corner c = corner_rule(a.self, Text(code));
     Ref d = take(PyDict_New());
     require(PyDict_SetItem(d.get(), names::longitude, int_obj(c.longitude).get()));
     require(PyDict_SetItem(d.get(), names::latitude, int_obj(c.latitude).get()));

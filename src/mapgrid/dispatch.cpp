@@ -127,14 +127,10 @@ void append_str(Code& out, PyObject* object) {
     append_chars(out, text.get());
 }
 
-void append_ascii(Code& out, const char* s) {
-    while (*s) out.push_back(static_cast<unsigned char>(*s++));
-}
-
 void append_int(Code& out, long long v, int width) {
     std::string digits = std::to_string(v);
     for (int k = static_cast<int>(digits.size()); k < width; ++k) out.push_back(U'0');
-    append_ascii(out, digits.c_str());
+    for (char c : digits) out.push_back(static_cast<unsigned char>(c));
 }
 
 Ref text_obj(Text t) {

@@ -45,7 +45,6 @@ long long find_in(PyObject* alphabet, char32_t c);
 // A code of at most kMaxCode characters, read into `buffer` without allocating.
 Text read_code(PyObject* text, char32_t (&buffer)[kMaxCode]);
 void append_str(Code& out, PyObject* object);  // "{}".format(object)
-void append_ascii(Code& out, const char* s);
 void append_int(Code& out, long long v, int width = 0);  // "{:0>{width}d}"
 Ref text_obj(Text t);
 

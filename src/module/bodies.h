@@ -1,52 +1,29 @@
 // The bodies of the methods, one C++ function per method (or per family of
 // methods sharing a data slot), and the named parameter indices, all
-// generated from each subsystem's methods.h (see declare.h). Each subsystem
+// generated from each subsystem's methods.def (see declare.h). Each subsystem
 // folder defines its own bodies; a body that is not written yet raises
 // NotImplementedError (see not_built.h).
 #pragma once
-#include "astronomy/methods.h"
-#include "geometry/methods.h"
-#include "mapgrid/methods.h"
+#include "astronomy/methods.def"
+#include "geometry/methods.def"
+#include "mapgrid/methods.def"
 #include "module/declare.h"
-#include "projection/methods.h"
-#include "topology/methods.h"
+#include "projection/methods.def"
+#include "topology/methods.def"
 
-namespace geometry {  // decoding and encoding
-int init(PyObject* module);  // runs once at start-up, after the classes exist
-namespace param {
-GEOMETRY_PARAM_LISTS(DECLARE_PARAM_LIST)
-}
-GEOMETRY_METHODS(DECLARE_BODY)
-}  // namespace geometry
+// namespace <ns> { void init(PyObject*); namespace param { ...lists... } ...bodies... }
+#define DECLARE_SUBSYSTEM(ns, PREFIX)                  \
+    namespace ns {                                     \
+    void init(PyObject* module);                       \
+    namespace param {                                  \
+    PREFIX##_PARAM_LISTS(DECLARE_PARAM_LIST)           \
+    }                                                  \
+    PREFIX##_METHODS(DECLARE_BODY)                     \
+    }
 
-namespace topology {  // measurement, spatial operations, build and check
-int init(PyObject* module);
-namespace param {
-TOPOLOGY_PARAM_LISTS(DECLARE_PARAM_LIST)
-}
-TOPOLOGY_METHODS(DECLARE_BODY)
-}  // namespace topology
-
-namespace mapgrid {  // map sheets and graticules
-int init(PyObject* module);
-namespace param {
-MAPGRID_PARAM_LISTS(DECLARE_PARAM_LIST)
-}
-MAPGRID_METHODS(DECLARE_BODY)
-}  // namespace mapgrid
-
-namespace projection {  // projections and transforms
-int init(PyObject* module);
-namespace param {
-PROJECTION_PARAM_LISTS(DECLARE_PARAM_LIST)
-}
-PROJECTION_METHODS(DECLARE_BODY)
-}  // namespace projection
-
-namespace astronomy {  // sun, moon and satellites
-int init(PyObject* module);
-namespace param {
-ASTRONOMY_PARAM_LISTS(DECLARE_PARAM_LIST)
-}
-ASTRONOMY_METHODS(DECLARE_BODY)
-}  // namespace astronomy
+// Start-up (<ns>/init.cpp): once, after the classes exist; throws PyErrorSet on failure.
+DECLARE_SUBSYSTEM(geometry, GEOMETRY)      // decoding and encoding
+DECLARE_SUBSYSTEM(topology, TOPOLOGY)      // measurement, spatial operations, build and check
+DECLARE_SUBSYSTEM(mapgrid, MAPGRID)        // map sheets and graticules
+DECLARE_SUBSYSTEM(projection, PROJECTION)  // projections and transforms
+DECLARE_SUBSYSTEM(astronomy, ASTRONOMY)    // sun, moon and satellites

@@ -1,8 +1,8 @@
-// How a subsystem declares its methods: once, in src/<subsystem>/methods.h,
+// How a subsystem declares its methods: once, in src/<subsystem>/methods.def,
 // from which the method table row, the body's declaration and a named index
 // per parameter are all generated.
 //
-// A methods.h holds three kinds of lines:
+// A methods.def holds three kinds of lines:
 //
 //   Parameter lists, one macro each, named <SUBSYSTEM>_PARAMS_<list>:
 //     #define PROJECTION_PARAMS_zone(PARAM) \

@@ -129,11 +129,11 @@ void import_packages(PyObject* d) {
 }
 
 void init_subsystems(PyObject* m) {
-    require(geometry::init(m));
-    require(projection::init(m));
-    require(topology::init(m));
-    require(mapgrid::init(m));
-    require(astronomy::init(m));
+    geometry::init(m);
+    projection::init(m);
+    topology::init(m);
+    mapgrid::init(m);
+    astronomy::init(m);
 }
 
 // Set once start-up reaches the sys.modules entry; failures from there on

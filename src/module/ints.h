@@ -8,6 +8,7 @@
 // error. `ints::c_int(x)` is the host's conversion of a whole double to a C
 // int argument ("signed integer is greater than maximum").
 #pragma once
+#include "module/messages.h"
 #include "module/ref.h"
 
 #include <climits>
@@ -35,6 +36,11 @@ inline bool is(PyObject* v, long long value) {
     return r && *r == value;
 }
 
-int c_int(double whole);  // OverflowError with the host's messages beyond INT_MIN..INT_MAX
+// OverflowError with the host's messages beyond INT_MIN..INT_MAX.
+inline int c_int(double whole) {
+    if (whole > INT_MAX) msg::c_int_overflow(true);
+    if (whole < INT_MIN) msg::c_int_overflow(false);
+    return static_cast<int>(whole);
+}
 
 }  // namespace ints

@@ -94,14 +94,12 @@ void invalid_in(const char* what, const char* name) { raise_exception("Invalid %
 
 void restated(PyObject* text, const char* name) { raise_exception("[%U] in [%s] parameter.", text, name); }
 
-void exception(PyObject* text) {
-    PyErr_SetObject(PyExc_Exception, text);
-    throw PyErrorSet{};
+void not_utc(PyObject* shown, const char* name) {
+    raise_exception("[%S] should be UTC time zone in [%s] parameter.", shown, name);
 }
 
-void exception(const std::string& utf8) {
-    Ref text = take(PyUnicode_FromStringAndSize(utf8.data(), static_cast<Py_ssize_t>(utf8.size())));
-    exception(text.get());
+void not_a_type(PyObject* name, const char* what) {
+    raise_exception("[%U] is not a valid type in [%s] parameter.", name, what);
 }
 
 void invalid_type_unstopped(const char* what) { raise_exception("Invalid type in [%s] parameter", what); }
@@ -123,6 +121,8 @@ void invalid_value(const char* what, PyObject* value, PyObject* detail) {
     raise_exception("Invalid [%s: %U] parameter. [%U]", what, shown.get(), detail);
 }
 
+void unsupported(const char* what) { raise_exception("The [%s] parameter type not supported.", what); }
+
 void not_iterable(PyObject* value) {
     raise(PyExc_TypeError, "cannot unpack non-iterable %.200s object", Py_TYPE(value)->tp_name);
 }
@@ -141,6 +141,8 @@ void c_int_overflow(bool above) {
     raise(PyExc_OverflowError, above ? "signed integer is greater than maximum" : "signed integer is less than minimum");
 }
 
+void unsliceable(PyObject* value) { raise(PyExc_TypeError, "'%.200s' object is unsliceable", Py_TYPE(value)->tp_name); }
+
 void index_out_of_range(bool assignment) {
     raise(PyExc_IndexError, assignment ? "list assignment index out of range" : "list index out of range");
 }
@@ -151,11 +153,3 @@ Ref formatted(PyObject* object) {
 }
 
 }  // namespace msg
-
-#include "module/ints.h"
-
-int ints::c_int(double whole) {
-    if (whole > INT_MAX) msg::c_int_overflow(true);
-    if (whole < INT_MIN) msg::c_int_overflow(false);
-    return static_cast<int>(whole);
-}

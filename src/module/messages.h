@@ -68,9 +68,12 @@ std::string span(long long low, long long high);
 // "[<text>] in [<name>] parameter.": a failure inside a part of a parameter,
 // restated with the caught exception's text.
 [[noreturn]] void restated(PyObject* text, const char* name);
-// Exception with a message already made (a text object, or UTF-8).
-[[noreturn]] void exception(PyObject* text);
-[[noreturn]] void exception(const std::string& utf8);
+// "[<str(shown)>] should be UTC time zone in [<name>] parameter."
+[[noreturn]] void not_utc(PyObject* shown, const char* name);
+// "[<name>] is not a valid type in [<what>] parameter." (name: a text object)
+[[noreturn]] void not_a_type(PyObject* name, const char* what);
+// "The [<what>] parameter type not supported."
+[[noreturn]] void unsupported(const char* what);
 
 // ---- geometry types and values (Topology.build and Topology.check) ---------
 // "Invalid type in [<what>] parameter", without a full stop.
@@ -93,6 +96,8 @@ std::string span(long long low, long long high);
 // ---- integer conversion, the host's messages ---------------------------------
 // (int() of an infinite or NaN float: hm::integral_check, core/hostmath.h.)
 [[noreturn]] void c_int_overflow(bool above);  // OverflowError "signed integer is greater than maximum" / "less than minimum"
+// TypeError "'X' object is unsliceable".
+[[noreturn]] void unsliceable(PyObject* value);
 // IndexError "list index out of range" / "list assignment index out of range".
 [[noreturn]] void index_out_of_range(bool assignment = false);
 

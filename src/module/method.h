@@ -2,7 +2,7 @@
 //
 // Every method of the six classes is described by one MethodRecord in the
 // table (methods.cpp), generated from its declaration in its subsystem's
-// methods.h (see declare.h). The boundary binds each call against its record
+// methods.def (see declare.h). The boundary binds each call against its record
 // (arity, keywords, real-number conversion, exact-type tests), runs the body
 // with the bound arguments and tests the result. Bodies never parse
 // arguments themselves.

@@ -11,6 +11,9 @@
 // Use:
 //     if (reaches_own(cls, names::zone, &projection::zone)) return zone_of(...);   // direct
 //     Ref z = take(PyObject_VectorcallMethod(names::zone, ...));                   // as Python calls it
+// or, to call a class method by position either way (the method object is
+// called directly while cls reaches it):
+//     Ref r = call_through(cls, names::fromShapely, &geometry::fromShapely, {shape});
 // The answer is remembered per class version, so asking at every call is cheap.
 #pragma once
 #include "module/method.h"

@@ -67,10 +67,19 @@ inline Ref take(PyObject* p) { return Ref::steal(require(p)); }
 // The module's "value it cannot use" error: the base Exception, one line.
 [[noreturn]] void raise_exception(const char* fmt, ...);
 
+// Whether the running thread's C stack is nearly used up (stack_room.cpp).
+bool stack_nearly_full();
+// Sets RecursionError as the host words it, with `where` appended, and throws.
+[[noreturn]] void raise_stack_exhausted(const char* where);
+
 // Guard for recursion over caller data: hostile nesting raises RecursionError.
+// The host's depth count alone assumes a large stack; a thread started with a
+// small one (threading.stack_size) runs out of stack long before it, so the
+// room left on the C stack is checked as well.
 class RecursionGuard {
 public:
     explicit RecursionGuard(const char* where) {
+        if (stack_nearly_full()) raise_stack_exhausted(where);
         if (Py_EnterRecursiveCall(where)) throw PyErrorSet{};
     }
     ~RecursionGuard() { Py_LeaveRecursiveCall(); }

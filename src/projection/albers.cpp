@@ -5,21 +5,37 @@
 
 #include "core/hostmath.h"
 
-namespace albers {
+#include <limits>
 
+namespace albers {
+namespace {
+
+// sqrt(C - 2n sin(phi)). For latitudes and parallels within +-90 degrees the
+// difference is 1 + s1 s2 - s (s1 + s2) (s1, s2, s: sines of the parallels and
+// the latitude), which lies between (1 - s1)(1 - s2) and (1 + s1)(1 + s2) and
+// so is never negative: a negative result is the rounding of terms no larger
+// than 2 where the difference is zero (at a pole on a standard parallel), and
+// is taken as zero. Anything further below zero keeps the host's domain error.
+double radius_root(double C, double two_n_sin) {
+    double d = C - two_n_sin;
+    if (d < 0 && d >= -4 * std::numeric_limits<double>::epsilon()) d = 0.0;
+    return hm::sqrt(d);
+}
+
+}  // namespace
 
 Cone cone(double originLatitude, double parallel1, double parallel2) {
     const double phi1 = hm::radians(parallel1);
     const double phi2 = hm::radians(parallel2);
     const double n = 0.5 * (hm::sin(phi1) + hm::sin(phi2));
     const double C = hm::pow(hm::cos(phi1), 2) + 2 * n * hm::sin(phi1);
-    const double rho0 = hm::div(hm::sqrt(C - 2 * n * hm::sin(hm::radians(originLatitude))), n);
+    const double rho0 = hm::div(radius_root(C, 2 * n * hm::sin(hm::radians(originLatitude))), n);
     return {n, C, rho0};
 }
 
 Pair forward(const Cone& k, double a, double centralMeridian, double longitude, double latitude) {
     const double theta = k.n * (hm::radians(longitude) - hm::radians(centralMeridian));
-    const double rho = hm::div(hm::sqrt(k.C - 2 * k.n * hm::sin(hm::radians(latitude))), k.n);
+    const double rho = hm::div(radius_root(k.C, 2 * k.n * hm::sin(hm::radians(latitude))), k.n);
     return {(rho * hm::sin(theta)) * a, (k.rho0 - rho * hm::cos(theta)) * a};
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace projection {
@@ -44,14 +45,22 @@ constexpr const char* kAlbers =
 // The PROJ4 extension makes GDAL read the text as the spherical projection
 // on radius a whatever the datum; without it GDAL takes Mercator_1SP on the
 // datum's ellipsoid for every datum but WGS 84 (about 21 km off at 30°N).
+constexpr const char* kWebMercatorName = R"(PROJCS["{} / Pseudo-Mercator)";
 constexpr const char* kWebMercator =
-    R"(PROJCS["{} / Pseudo-Mercator",GEOGCS["{}",DATUM["{}",SPHEROID["{}",{},{},AUTHORITY["EPSG","7030"]],)"
+    R"(",GEOGCS["{}",DATUM["{}",SPHEROID["{}",{},{},AUTHORITY["EPSG","7030"]],)"
     R"(AUTHORITY["EPSG","6326"]],PRIMEM["Greenwich",0,AUTHORITY["EPSG","8901"]],)"
     R"(UNIT["degree",0.0174532925199433,AUTHORITY["EPSG","9122"]],AUTHORITY["EPSG","4326"]],)"
     R"(PROJECTION["Mercator_1SP"],PARAMETER["central_meridian",{}],PARAMETER["false_easting",{}],)"
     R"(PARAMETER["false_northing",{}],UNIT["metre",1,AUTHORITY["EPSG","9001"]],AXIS["Easting",EAST],)"
     R"(AXIS["Northing",NORTH],EXTENSION["PROJ4","+proj=merc +a={} +b={} +lat_ts=0 +lon_0={} +x_0={} +y_0={} )"
-    R"(+k=1 +units=m +nadgrids=@null +wktext +no_defs"],AUTHORITY["EPSG","3857"]])";
+    R"(+k=1 +units=m +nadgrids=@null +wktext +no_defs"])";
+
+// A text that names the registry's code, or bears the registry's name ("WGS
+// 84 / Pseudo-Mercator" on crs 1984), is read with the registry's parameters,
+// so a meridian or false origin of the caller's own would be lost. Both are
+// written only when the parameters are those of EPSG:3857.
+constexpr const char* kWebMercatorCode = R"(,AUTHORITY["EPSG","3857"]])";
+constexpr const char* kWebMercatorOwn = " (custom)";
 
 enum class Kind { gauss, lambert, albers, mercator, none };
 
@@ -101,6 +110,12 @@ Ref or_float(PyObject* value, double fallback) {
     return value == Py_None ? float_obj(fallback) : Ref::newref(value);
 }
 
+// value == 0 by the host's comparison.
+bool is_zero(PyObject* value) {
+    Ref zero = take(PyLong_FromLong(0));
+    return require(PyObject_RichCompareBool(value, zero.get(), Py_EQ)) == 1;
+}
+
 Ref fill(const char* tmpl, const std::vector<PyObject*>& args) {
     Ref t = take(PyUnicode_FromString(tmpl));
     Ref format = take(PyObject_GetAttrString(t.get(), "format"));
@@ -144,7 +159,10 @@ PyObject* definition(Args& a) {
         check_meridian(meridian.get());
         args.insert(args.end(), {meridian.get(), easting.get(), northing.get(), radius.get(), radius.get(),
                                  meridian.get(), easting.get(), northing.get()});
-        return fill(kWebMercator, args).release();
+        const bool registry = is_zero(meridian.get()) && is_zero(easting.get()) && a.num[P::falseNorthing] == 0.0;
+        std::string tmpl = std::string(kWebMercatorName) + (registry ? "" : kWebMercatorOwn) + kWebMercator +
+                           (registry ? kWebMercatorCode : "]");
+        return fill(tmpl.c_str(), args).release();
     }
     Ref easting = or_int(a.obj[P::falseEasting], 0);
     Ref meridian = or_float(a.obj[P::centralMeridian], 105.0);

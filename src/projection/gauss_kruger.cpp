@@ -7,6 +7,8 @@
 #include "core/datum.h"
 #include "core/hostmath.h"
 
+#include <cmath>
+
 namespace gk {
 
 
@@ -44,6 +46,14 @@ static_assert(sizeof(kSeries) / sizeof(kSeries[0]) == core::kDatumCount, "one se
 // one unit in the last place; the cap keeps such input from hanging the caller.
 constexpr int kMaxNewtonSteps = 100;
 
+// A longitude east of 180 or west of -180 (a meridian near the antimeridian,
+// an easting far from it) brought back into [-180, 180], which the forward
+// projection accepts. In-range values are returned untouched.
+double within_180(double longitude) {
+    if (longitude > 180.0 || longitude < -180.0) return std::remainder(longitude, 360.0);
+    return longitude;
+}
+
 }  // namespace
 
 const Series* series_for(long long crs) {
@@ -68,7 +78,7 @@ double forward_zone(double longitude) {
     return 0;  // also -0.0 and NaN
 }
 
-Plane forward(const Series& s, double a, double centralMeridian, double longitude, double latitude, double zone) {
+Pair forward(const Series& s, double a, double centralMeridian, double longitude, double latitude, double zone) {
     double dl = longitude - centralMeridian;
     if (dl >= 180.0) dl -= 360.0;        // both lie in [-180, 180], so one turn
     else if (dl < -180.0) dl += 360.0;   // brings the difference into range
@@ -119,7 +129,7 @@ double footpoint(const Series& s, double A0, double x) {
 
 }  // namespace
 
-Geographic inverse(const Series& s, double a, double centralMeridian, double x, double y) {
+Pair inverse(const Series& s, double a, double centralMeridian, double x, double y) {
     if (y > 0) y = y - 500000.0;
     const double A0 = a * (1 - s.e12);
     const double B = footpoint(s, A0, x);
@@ -143,7 +153,7 @@ Geographic inverse(const Series& s, double a, double centralMeridian, double x, 
         (B - hm::div(t, hm::div(2 * A0, hm::pow(W, 3))) * y * yn *
                  ((1 - (5 + 3 * t2 + eta2 - 9 * eta2 * t2) * yn2 / 12) + (61 + 90 * t2 + 45 * t4) * yn2 * yn2 / 360)) *
         180 / kPi;
-    return {longitude, latitude};
+    return {within_180(longitude), latitude};
 }
 
 }  // namespace gk

@@ -9,6 +9,7 @@
 // convention); a universal easting carries its zone number in the millions.
 // Plain C++: errors are thrown as hm::MathError (the host's math errors).
 #pragma once
+#include "core/pair.h"
 
 namespace gk {
 
@@ -21,12 +22,7 @@ struct Series {
 // Series of crs code 1954, 1980, 1984 or 2000; nullptr for any other code.
 const Series* series_for(long long crs);
 
-struct Plane {
-    double easting, northing;
-};
-struct Geographic {
-    double longitude, latitude;
-};
+using core::Pair;
 
 // Zone number written into a forward easting, from the point's own longitude:
 // floor(lon / 6) + 1 east of 0, floor((lon + 180) / 6) + 1 west of it, 0 on it.
@@ -37,7 +33,7 @@ double forward_zone(double longitude);
 // range). The longitude difference is reduced into [-180, 180) first, so a
 // point across the antimeridian from its meridian is projected where it lies.
 // Returns (universal easting, northing).
-Plane forward(const Series& s, double a, double centralMeridian, double longitude, double latitude, double zone);
+Pair forward(const Series& s, double a, double centralMeridian, double longitude, double latitude, double zone);
 
 // Zone number carried by an easting: floor(y / 1e6) when y >= 1e6, else none.
 struct ZoneReading {
@@ -49,7 +45,8 @@ ZoneReading read_zone(double y);  // the caller refuses y = +inf first
 
 // Inverse projection of northing x and easting y (zone number already
 // removed) about `centralMeridian`; y above 0 carries the false easting.
-Geographic inverse(const Series& s, double a, double centralMeridian, double x, double y);
+// Returns (longitude, latitude), the longitude brought into [-180, 180].
+Pair inverse(const Series& s, double a, double centralMeridian, double x, double y);
 
 // The meridian-arc series S(B) and its derivative S'(B), B in radians.
 double arc_series(const Series& s, double B);

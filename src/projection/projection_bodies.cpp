@@ -73,8 +73,8 @@ PyObject* gauss_forward(Args& a, const gk::Series& s, double radius, double long
     const double zone = gk::forward_zone(longitude);
     check_range("centralMeridian", cm, 180);
     check_geographic(longitude, latitude);
-    gk::Plane p = gk::forward(s, radius, cm, longitude, latitude, zone);
-    return float_pair(p.easting, p.northing);
+    core::Pair p = gk::forward(s, radius, cm, longitude, latitude, zone);  // (easting, northing)
+    return float_pair(p.first, p.second);
 }
 
 // A derived meridian (zone * 6 - 3 or zone * 3) out of range, printed as the
@@ -101,8 +101,11 @@ PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, d
         cm = zone6 ? r.zone * 6 - 3 : r.zone * 3;
         if (!in_range(cm, 180)) derived_meridian_error(r.zone, zone6);
     }
-    gk::Geographic g = gk::inverse(s, radius, cm, x, r.y);
-    return float_pair(g.longitude, g.latitude);
+    // No northing is refused for its size, but NaN would end Newton's method
+    // at once and give the meridian's point on the equator.
+    if (std::isnan(x)) msg::invalid("x: nan");
+    core::Pair g = gk::inverse(s, radius, cm, x, r.y);  // (longitude, latitude)
+    return float_pair(g.first, g.second);
 }
 
 }  // namespace

@@ -141,10 +141,11 @@ PyObject* several_polygons(PyObject* polygons, const measure::Datum* datum) {
 }  // namespace
 
 PyObject* area(Args& a) {
-    Ref array = measuring::coordinate_array(a.self, a.obj[0], "[\"coordinates\" key-name not found]");
+    namespace P = param::measure;
+    Ref array = measuring::coordinate_array(a.self, a.obj[P::coordinates], "[\"coordinates\" key-name not found]");
     if (!PyList_CheckExact(array.get()) || PyList_GET_SIZE(array.get()) == 0)
         msg::invalid("coordinates");
-    const measure::Datum* datum = measuring::datum_of_code(a.obj[1]);
+    const measure::Datum* datum = measuring::datum_of_code(a.obj[P::crs]);
     // The nesting is read from the first items only: a bare ring is wrapped
     // in a list of its own (not the caller's), three list levels make several polygons.
     Ref first = geometry::walk::item(array.get(), 0);

@@ -86,12 +86,13 @@ PyObject* several_lines(PyObject* lines, const measure::Datum* datum) {
 }  // namespace
 
 PyObject* length(Args& a) {
-    Ref array = measuring::coordinate_array(a.self, a.obj[0], "[\"coordinates\" not found]");
+    namespace P = param::measure;
+    Ref array = measuring::coordinate_array(a.self, a.obj[P::coordinates], "[\"coordinates\" not found]");
     PyObject* arr = array.get();
     if (!PyList_CheckExact(arr) || PyList_GET_SIZE(arr) == 0 || !PyList_CheckExact(PyList_GET_ITEM(arr, 0)) ||
         PyList_GET_SIZE(PyList_GET_ITEM(arr, 0)) == 0)
         msg::invalid("coordinates");
-    const measure::Datum* datum = measuring::datum_of_code(a.obj[1]);
+    const measure::Datum* datum = measuring::datum_of_code(a.obj[P::crs]);
     if (PyList_CheckExact(PyList_GET_ITEM(PyList_GET_ITEM(arr, 0), 0))) return several_lines(arr, datum);
     return result(measure_line(arr, datum));
 }

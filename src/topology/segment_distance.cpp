@@ -57,10 +57,10 @@ PlanePoint gauss_plane(const Datum& d, double centralMeridian, double longitude,
     const double zone = gk::forward_zone(longitude);
     check_range("longitude", longitude, 180);
     check_range("latitude", latitude, 90);
-    const gk::Plane p = gk::forward(*d.series, d.a, centralMeridian, longitude, latitude, zone);
+    const core::Pair p = gk::forward(*d.series, d.a, centralMeridian, longitude, latitude, zone);  // (easting, northing)
     // The easting without its zone prefix: the integer part of easting / 1e6.
-    const double k = std::trunc(p.easting / 1000000.0);
-    return {p.easting - k * 1000000.0, p.northing};
+    const double k = std::trunc(p.first / 1000000.0);
+    return {p.first - k * 1000000.0, p.second};
 }
 
 Iteration vincenty(double a, double f, double lon1, double lat1, double lon2, double lat2) {
