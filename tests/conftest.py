@@ -137,29 +137,3 @@ def spatial_trace(monkeypatch):
         return value
 
     return Traced, log, label
-
-
-@pytest.fixture
-def small_stack():
-    """Runs `fn` in a thread started with a 256 KB stack; returns the exception it raised, or None."""
-    import threading
-
-    def run(fn):
-        caught = []
-
-        def target():
-            try:
-                fn()
-            except BaseException as e:  # handed to the test
-                caught.append(e)
-
-        old = threading.stack_size(256 * 1024)
-        try:
-            t = threading.Thread(target=target)
-            t.start()
-            t.join()
-        finally:
-            threading.stack_size(old)
-        return caught[0] if caught else None
-
-    return run

@@ -296,7 +296,8 @@ def test_recursion_error_in_a_small_thread_stack(small_stack):
         def loads(cls, coordinates, code=-1):
             return "POINT (1 2)"
 
-    assert isinstance(small_stack(lambda: Loop.build("x")), RecursionError)
+    with pytest.raises(RecursionError):
+        small_stack(lambda: Loop.build("x"))
 
 
 def test_float_callbacks_that_empty_the_list_do_not_crash():

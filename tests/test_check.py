@@ -282,7 +282,8 @@ def test_recursion_error_in_a_small_thread_stack(small_stack):
     deep = {"type": "Point", "coordinates": [1, 2]}
     for _ in range(100_000):
         deep = {"type": "GeometryCollection", "geometries": [deep]}
-    assert isinstance(small_stack(lambda: Topology.check([deep])), RecursionError)
+    with pytest.raises(RecursionError):
+        small_stack(lambda: Topology.check([deep]))
 
 
 def test_a_decoder_that_empties_the_list_does_not_crash():
