@@ -209,16 +209,16 @@ double ring_distance(const Ring& ring, XY p) {
     // The run nearest by its box first, so that the others are mostly passed over.
     if (ring.runs.empty()) return least;
     double margin = margin_at(ring, p);
+    thread_local std::vector<double> box2;  // the squared box distance of every run
+    box2.resize(ring.runs.size());
     std::size_t nearest = 0;
-    double nearest2 = std::numeric_limits<double>::infinity();
     for (std::size_t r = 0; r < ring.runs.size(); ++r) {
-        double d2 = box_distance2(ring.runs[r].box, p);
-        if (d2 < nearest2) nearest2 = d2, nearest = r;
+        box2[r] = box_distance2(ring.runs[r].box, p);
+        if (box2[r] < box2[nearest]) nearest = r;
     }
     scan_run(ring, ring.runs[nearest], p, margin, least);
     for (std::size_t r = 0; r < ring.runs.size(); ++r)
-        if (r != nearest && !beyond(box_distance2(ring.runs[r].box, p), least, margin))
-            scan_run(ring, ring.runs[r], p, margin, least);
+        if (r != nearest && !beyond(box2[r], least, margin)) scan_run(ring, ring.runs[r], p, margin, least);
     return least;
 }
 
