@@ -1,5 +1,6 @@
 // Topology.build for lines and multi-lines: the measurement through
 // cls.length and the half-length walk that gives the label point.
+#include "geometry/walker.h"
 #include "module/messages.h"
 #include "module/names.h"
 #include "topology/build_branches.h"
@@ -13,7 +14,7 @@ using host::to_double;
 // x, y = map(float, vertex[:2]) of the vertex at `index` (negative counts
 // from the end).
 std::pair<double, double> vertex_xy(PyObject* line, Py_ssize_t index) {
-    Ref vertex = take(PySequence_GetItem(line, index));
+    Ref vertex = geometry::walk::item(line, index);
     std::vector<double> xy = host::floats_of(host::first_two(vertex.get()).get());
     if (xy.size() < 2) msg::too_few(2, static_cast<Py_ssize_t>(xy.size()));
     return {xy[0], xy[1]};

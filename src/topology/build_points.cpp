@@ -50,15 +50,15 @@ Ref box(PyObject* west, PyObject* south, PyObject* east, PyObject* north) {
 // x and y of a multipoint member: it must be a list of more than one item.
 std::pair<double, double> member_xy(PyObject* member) {
     if (!PyList_Check(member) || PyList_GET_SIZE(member) <= 1) msg::invalid_value("coordinates", member);
-    double x = to_double(take(PySequence_GetItem(member, 0)).get());
-    double y = to_double(take(PySequence_GetItem(member, 1)).get());
+    double x = to_double(geometry::walk::item(member, 0).get());
+    double y = to_double(geometry::walk::item(member, 1).get());
     return {x, y};
 }
 
 // x and y of a member in the second pass, where no member test is made.
 std::pair<double, double> plain_xy(PyObject* member) {
-    double x = to_double(take(PySequence_GetItem(member, 0)).get());
-    double y = to_double(take(PySequence_GetItem(member, 1)).get());
+    double x = to_double(geometry::walk::item(member, 0).get());
+    double y = to_double(geometry::walk::item(member, 1).get());
     return {x, y};
 }
 

@@ -66,11 +66,17 @@ void parse_geometry(PyObject* cls, Layers& layers, PyObject* item) {
     geometry::walk::for_each(members.get(), [&](PyObject* member) { parse_geometry(cls, layers, member); });
 }
 
+// point[key] through the point's own subscript, as the host indexes it.
+Ref subscript(PyObject* point, PyObject* key) { return take(PyObject_GetItem(point, key)); }
+
 // (float(p[0]), float(p[1]), *p[2:]).
 Ref point_tuple(PyObject* point) {
-    Ref x = take(PyNumber_Float(take(PySequence_GetItem(point, 0)).get()));
-    Ref y = take(PyNumber_Float(take(PySequence_GetItem(point, 1)).get()));
-    Ref rest = take(PySequence_GetSlice(point, 2, PY_SSIZE_T_MAX));
+    static PyObject* from_two = nullptr;  // slice(2, None), kept for the life of the process
+    if (!from_two) from_two = require(PySlice_New(PyLong_FromLong(2), Py_None, Py_None));  // 2 is immortal
+    Ref zero = take(PyLong_FromLong(0)), one = take(PyLong_FromLong(1));
+    Ref x = take(PyNumber_Float(subscript(point, zero.get()).get()));
+    Ref y = take(PyNumber_Float(subscript(point, one.get()).get()));
+    Ref rest = subscript(point, from_two);
     Ref items = take(PyList_New(0));
     append(items.get(), x.get());
     append(items.get(), y.get());

@@ -16,8 +16,8 @@ struct RingFindings {
 
 void check_ring(Context& c, PyObject* ring, RingFindings& f) {
     if (c.on(Bit::dangle) && !(key_at(ring, 0) == key_at(ring, -1))) {
-        append(f.dangles.get(), take(PySequence_GetItem(ring, 0)).get());
-        append(f.dangles.get(), take(PySequence_GetItem(ring, -1)).get());
+        append(f.dangles.get(), geometry::walk::item(ring, 0).get());
+        append(f.dangles.get(), geometry::walk::item(ring, -1).get());
     }
     if (c.on(Bit::overlap)) collect_repeats(ring, f.overlaps.get());
     if (c.on(Bit::self_intersection)) collect_self_nodes(c, ring, f.crossings.get());

@@ -162,7 +162,7 @@ bool VertexKey::operator==(const VertexKey& o) const {
 }
 
 VertexKey key_at(PyObject* line, Py_ssize_t index) {
-    Ref vertex = take(PySequence_GetItem(line, index));
+    Ref vertex = geometry::walk::item(line, index);
     return VertexKey::of(vertex.get());
 }
 
@@ -185,7 +185,7 @@ std::vector<Py_ssize_t> repeated_vertices(PyObject* line) {
 }
 
 void collect_repeats(PyObject* line, PyObject* out) {
-    for (Py_ssize_t i : repeated_vertices(line)) append(out, take(PySequence_GetItem(line, i)).get());
+    for (Py_ssize_t i : repeated_vertices(line)) append(out, geometry::walk::item(line, i).get());
 }
 
 Ref coordinate_tuples(Context& c, PyObject* geometry) {
@@ -246,7 +246,7 @@ Ref as_list(PyObject* tuple) { return take(PySequence_List(tuple)); }
 Ref record(const char* flag, PyObject* points) {
     Ref flag_text = take(PyUnicode_FromString(flag));
     Py_ssize_t n = PyList_GET_SIZE(points);
-    Ref coords = n < 2 ? take(PySequence_GetItem(points, 0)) : Ref::newref(points);
+    Ref coords = n < 2 ? geometry::walk::item(points, 0) : Ref::newref(points);
     PyObject* type = n < 2 ? names::Point : names::MultiPoint;
     return host::dict_of({{TOPOLOGY_TEXT("flag"), flag_text.get()}, {names::type, type}, {names::coordinates, coords.get()}});
 }
