@@ -11,34 +11,15 @@ user would otherwise write.
    polygons against building the same tree with lxml in Python: the ratio is
    reported.
 """
-import gc
 import math
 import random
-import time
 
 import shapely
 import shapely.geometry
 from lxml import etree
 
+from bench_decoding import best_call  # seconds per call, the clock stopped before a result is freed
 from models.ellipsoid import Geometry
-
-
-def best_call(fn, number, repeat=5):
-    """Seconds per call, the clock stopped before each result is freed."""
-    gc.disable()
-    try:
-        best_time = math.inf
-        for _ in range(repeat):
-            total = 0.0
-            for _ in range(number):
-                start = time.perf_counter()
-                result = fn()
-                total += time.perf_counter() - start
-                del result
-            best_time = min(best_time, total / number)
-        return best_time
-    finally:
-        gc.enable()
 
 
 def ring(n, rng, cx=116.0, cy=39.0):

@@ -137,3 +137,16 @@ def spatial_trace(monkeypatch):
         return value
 
     return Traced, log, label
+
+
+@pytest.fixture
+def nested_collection():
+    """A geometry dictionary: `leaf` (a Point by default) inside `depth` GeometryCollections."""
+
+    def make(depth, leaf=None):
+        d = leaf or {"type": "Point", "coordinates": [1, 2]}
+        for _ in range(depth):
+            d = {"type": "GeometryCollection", "geometries": [d]}
+        return d
+
+    return make

@@ -126,19 +126,42 @@ GML = "http://www.opengis.net/gml/3.2"
      {"type": "Polygon", "coordinates": [[[0.0, 0.0], [0.0, 10.0], [10.0, 10.0], [0.0, 0.0]],
                                          [[1.0, 1.0], [1.0, 2.0], [2.0, 2.0], [1.0, 1.0]]]}),
 ])
-def test_gml_text_and_elements(text, expected):
-    assert Geometry.fromGml(text) == expected
-    assert Geometry.fromGml(etree.fromstring(text)) == expected
+@pytest.mark.parametrize("form", [str, str.encode, lambda t: bytearray(t.encode()), etree.fromstring])
+def test_gml_text_bytes_and_elements(text, expected, form):
+    assert Geometry.fromGml(form(text)) == expected
 
 
-def test_gml_resolves_no_external_entity(secret):
-    path, _ = secret
-    text = (f'<!DOCTYPE x [<!ENTITY ext SYSTEM "file://{path}">]>'
-            f'<gml:Point xmlns:gml="{GML}" gml:id="p"><gml:pos>&ext;</gml:pos></gml:Point>')
-    unsafe = etree.XMLParser(resolve_entities=True)
-    assert "SECRET" in etree.tostring(etree.fromstring(text, unsafe)).decode()
+# Every form of XML text goes through the same safe parser.
+XML_FORMS = [str, str.encode, lambda t: bytearray(t.encode())]
+
+
+def test_gml_bytes_keep_their_encoding_declaration():
+    text = (f'<?xml version="1.0" encoding="ISO-8859-1"?><gml:Point xmlns:gml="{GML}" gml:id="\xe9">'
+            "<gml:pos>1 2</gml:pos></gml:Point>")
+    assert Geometry.fromGml(text.encode("latin-1")) == {"type": "Point", "coordinates": [1.0, 2.0]}
+
+
+@pytest.mark.parametrize("form", XML_FORMS)
+def test_gml_expands_no_internal_entity(form):
+    text = (f'<!DOCTYPE x [<!ENTITY a "5 6">]><gml:Point xmlns:gml="{GML}" gml:id="p">'
+            "<gml:pos>&a;</gml:pos></gml:Point>")
+    import pygml
+    assert pygml.parse(form(text)).__geo_interface__["coordinates"] == (5.0, 6.0)  # what is at stake
+    with pytest.raises(AttributeError):  # the entity stays unexpanded: the position has no text
+        Geometry.fromGml(form(text))
+
+
+@pytest.mark.parametrize("form", XML_FORMS)
+@pytest.mark.parametrize("external", ["entity", "dtd"])
+def test_gml_resolves_no_external_entity(secret, form, external):
+    path, dtd = secret
+    doctype = (f'<!DOCTYPE x [<!ENTITY ext SYSTEM "file://{path}">]>' if external == "entity"
+               else f'<!DOCTYPE x SYSTEM "file://{dtd}">')
+    text = f'{doctype}<gml:Point xmlns:gml="{GML}" gml:id="p"><gml:pos>&ext;</gml:pos></gml:Point>'
+    unsafe = etree.XMLParser(resolve_entities=True, load_dtd=True)
+    assert "SECRET" in etree.tostring(etree.fromstring(form(text), unsafe)).decode()
     try:
-        result = Geometry.fromGml(text)
+        result = Geometry.fromGml(form(text))
     except Exception as e:  # noqa: BLE001 - refusing is fine, reading the file is not
         result = e
     assert "SECRET" not in repr(result) and "7.0" not in repr(result)

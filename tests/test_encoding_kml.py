@@ -2,14 +2,13 @@
 errors, the cross-check against OGR's KML export and Geometry.fromKml,
 deep nesting and memory."""
 import json
-import random
-import threading
 
 import pytest
 from lxml import etree
 from osgeo import ogr
 from shapely.geometry import shape
 
+from geometry_samples import sample_geometries
 from models.ellipsoid import Geometry, Topology
 
 POINT = {"type": "Point", "coordinates": [1, 2]}
@@ -111,27 +110,7 @@ def test_input_goes_through_the_class_loads():
     assert etree.tostring(Sub.toKml("anything")) == b"<Point><coordinates>7,8</coordinates></Point>"
 
 
-def integer_geometries():
-    rng = random.Random(9)
-
-    def pt():
-        return [rng.randint(-180, 180), rng.randint(-90, 90)]
-
-    def ring():
-        r = [pt() for _ in range(4)]
-        return r + [r[0]]
-
-    yield {"type": "Point", "coordinates": pt()}
-    yield {"type": "LineString", "coordinates": [pt() for _ in range(5)]}
-    yield {"type": "Polygon", "coordinates": [ring(), ring()]}
-    yield {"type": "MultiPoint", "coordinates": [pt() for _ in range(3)]}
-    yield {"type": "MultiLineString", "coordinates": [[pt() for _ in range(3)] for _ in range(2)]}
-    yield {"type": "MultiPolygon", "coordinates": [[ring()], [ring(), ring()]]}
-    yield {"type": "GeometryCollection", "geometries": [{"type": "Point", "coordinates": pt()},
-                                                        {"type": "LineString", "coordinates": [pt(), pt()]}]}
-
-
-@pytest.mark.parametrize("geometry", list(integer_geometries()), ids=lambda g: g["type"])
+@pytest.mark.parametrize("geometry", sample_geometries(9, integers=True, collection=True), ids=lambda g: g["type"])
 def test_same_tree_as_ogr_and_read_back_by_from_kml(geometry):
     ogr_text = ogr.CreateGeometryFromJson(json.dumps(geometry)).ExportToKML()
     assert text(geometry) == ogr_text
@@ -139,32 +118,11 @@ def test_same_tree_as_ogr_and_read_back_by_from_kml(geometry):
     assert shape(back).equals_exact(shape(geometry), 0)
 
 
-def nested(n):
-    d = POINT
-    for _ in range(n):
-        d = {"type": "GeometryCollection", "geometries": [d]}
-    return d
-
-
-def test_deep_collections_raise_recursion_error_in_a_small_thread():
-    out = {}
-
-    def run(depth):
-        try:
-            out[depth] = Geometry.toKml(nested(depth))
-        except RecursionError as e:
-            out[depth] = e
-
-    old = threading.stack_size(256 * 1024)
-    try:
-        for depth in (900, 3000, 200_000):
-            t = threading.Thread(target=run, args=(depth,))
-            t.start()
-            t.join()
-    finally:
-        threading.stack_size(old)
-    assert etree.iselement(out[900])
-    assert isinstance(out[3000], RecursionError) and isinstance(out[200_000], RecursionError)
+def test_deep_collections_raise_recursion_error_in_a_small_thread(small_stack, nested_collection):
+    assert etree.iselement(small_stack(lambda: Geometry.toKml(nested_collection(900))))
+    for depth in (3000, 200_000):
+        with pytest.raises(RecursionError):
+            small_stack(lambda: Geometry.toKml(nested_collection(depth)))
 
 
 @pytest.mark.parametrize("value", [

@@ -5,7 +5,6 @@ escaping, the caller's dictionary kept from the GML encoder, OGR's None for
 unreadable input); dispatch through the class and memory."""
 import copy
 import json
-import random
 import struct
 
 import numpy as np
@@ -16,30 +15,11 @@ from osgeo import ogr
 from pygml.v32 import encode_v32, parse_v32
 from shapely.geometry import shape
 
+from geometry_samples import sample_geometries
 from models.ellipsoid import Geometry, Topology
 
 WKB_POINT = "0101000020E6100000A4703D0AD7F35CC01F85EB51B89E4240"
 SVG_NS = "http://www.w3.org/2000/svg"
-
-
-def random_geometries(seed=1):
-    rng = random.Random(seed)
-
-    def pt():
-        return [rng.uniform(-180, 180), rng.uniform(-90, 90)]
-
-    def ring():
-        r = [pt() for _ in range(5)]
-        return r + [r[0]]
-
-    return [
-        {"type": "Point", "coordinates": pt()},
-        {"type": "LineString", "coordinates": [pt() for _ in range(6)]},
-        {"type": "Polygon", "coordinates": [ring(), ring()]},
-        {"type": "MultiPoint", "coordinates": [pt() for _ in range(3)]},
-        {"type": "MultiLineString", "coordinates": [[pt() for _ in range(3)] for _ in range(2)]},
-        {"type": "MultiPolygon", "coordinates": [[ring()], [ring(), ring()]]},
-    ]
 
 
 def same_bits(a, b):
@@ -64,7 +44,7 @@ def test_wkb_header_decoded_with_struct():
     assert struct.unpack("<BIdd", plain) == (1, 1, 1.0, 2.0)
 
 
-@pytest.mark.parametrize("geometry", random_geometries(), ids=lambda g: g["type"])
+@pytest.mark.parametrize("geometry", sample_geometries(1), ids=lambda g: g["type"])
 def test_wkb_read_back_by_shapely_keeps_coordinates_and_srid(geometry):
     back = shapely.from_wkb(Geometry.toWkb(geometry))
     assert shapely.get_srid(back) == 4326
@@ -100,7 +80,7 @@ def test_wkb_type_error_names_the_geometry_parameter():
 
 # ---- toGml -----------------------------------------------------------------
 
-@pytest.mark.parametrize("geometry", random_geometries(2), ids=lambda g: g["type"])
+@pytest.mark.parametrize("geometry", sample_geometries(2), ids=lambda g: g["type"])
 def test_gml_read_back_by_pygml_and_ogr(geometry):
     element = Geometry.toGml(geometry)
     assert element.get("{http://www.opengis.net/gml/3.2}id") == "-1"
@@ -144,7 +124,7 @@ def test_gml_errors_pass_through():
 
 # ---- toOgr -----------------------------------------------------------------
 
-@pytest.mark.parametrize("geometry", random_geometries(3), ids=lambda g: g["type"])
+@pytest.mark.parametrize("geometry", sample_geometries(3), ids=lambda g: g["type"])
 def test_ogr_geometry_equals_the_input(geometry):
     result = Geometry.toOgr(geometry)
     assert isinstance(result, ogr.Geometry)
@@ -188,7 +168,7 @@ def svg_root(text):
     return root
 
 
-@pytest.mark.parametrize("geometry", random_geometries(4) + [
+@pytest.mark.parametrize("geometry", sample_geometries(4) + [
     {"type": "GeometryCollection", "geometries": [{"type": "Point", "coordinates": [1, 2]}]}],
     ids=lambda g: g["type"])
 def test_svg_is_the_wrapped_fragment_and_well_formed(geometry):
@@ -197,14 +177,17 @@ def test_svg_is_the_wrapped_fragment_and_well_formed(geometry):
     svg_root(text)
 
 
-@pytest.mark.parametrize("geometry", random_geometries(5)[:3], ids=lambda g: g["type"])
+@pytest.mark.parametrize("geometry", sample_geometries(5)[:3], ids=lambda g: g["type"])
 def test_svg_colour_and_opacity_reach_the_fragment(geometry):
-    root = svg_root(Geometry.toSvg(geometry, 2, "#123456", 0.25))
-    shapes = [e for e in root.iter() if e.tag != root.tag and e.get("opacity")]
-    assert shapes and all(e.get("opacity") == "0.25" for e in shapes)
-    assert all("#123456" in (e.get("fill"), e.get("stroke")) for e in shapes)
-    assert all(e.get("stroke-width") == str(2.0 * float(shape(geometry).svg(1.0).split('stroke-width="')[1].split('"')[0]))
-               for e in shapes)
+    def shapes(text):
+        root = svg_root(text)
+        return [e for e in root.iter() if e.tag != root.tag and e.get("opacity")]
+
+    drawn = shapes(Geometry.toSvg(geometry, 2, "#123456", 0.25))
+    plain = shapes(Geometry.toSvg(geometry))
+    assert drawn and all(e.get("opacity") == "0.25" for e in drawn)
+    assert all("#123456" in (e.get("fill"), e.get("stroke")) for e in drawn)
+    assert [float(e.get("stroke-width")) for e in drawn] == [2 * float(e.get("stroke-width")) for e in plain]
 
 
 def test_svg_of_a_collection_ignores_opacity():

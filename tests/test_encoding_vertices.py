@@ -2,8 +2,6 @@
 (each vertex object once, all or nothing), collections (members decoded
 from text written back), the end-point listing, dispatch through the class,
 deep nesting and memory."""
-import threading
-
 import pytest
 import shapely
 
@@ -16,33 +14,6 @@ def invalid(fn, *args):
     with pytest.raises(Exception) as info:
         fn(*args)
     assert type(info.value) is Exception and str(info.value) == INVALID
-
-
-def nested(n, leaf=None):
-    d = leaf or {"type": "Point", "coordinates": [1, 2]}
-    for _ in range(n):
-        d = {"type": "GeometryCollection", "geometries": [d]}
-    return d
-
-
-def in_small_thread(fn):
-    """Runs fn in a thread with a 256 KB stack; returns what it raised or returned."""
-    out = []
-
-    def target():
-        try:
-            out.append(fn())
-        except BaseException as e:  # noqa: BLE001 - handed back to the test
-            out.append(e)
-
-    old = threading.stack_size(256 * 1024)
-    try:
-        t = threading.Thread(target=target)
-        t.start()
-        t.join()
-    finally:
-        threading.stack_size(old)
-    return out[0]
 
 
 # ---- swapXY ----------------------------------------------------------------
@@ -257,11 +228,17 @@ def test_get_xy_members_reach_an_override_with_the_same_endpoint():
 
 
 @pytest.mark.parametrize("name", ["getXY", "swapXY"])
-def test_deep_collections_raise_recursion_error_in_a_small_thread(name):
+def test_deep_collections_raise_recursion_error_in_a_small_thread(name, small_stack, nested_collection):
     method = getattr(Geometry, name)
-    assert not isinstance(in_small_thread(lambda: method(nested(900))), BaseException)
+    small_stack(lambda: method(nested_collection(900)))
     for depth in (3000, 200_000):
-        assert isinstance(in_small_thread(lambda: method(nested(depth))), RecursionError)
+        with pytest.raises(RecursionError):
+            small_stack(lambda: method(nested_collection(depth)))
+
+
+DEEP = {"type": "GeometryCollection", "geometries": [{"type": "Point", "coordinates": [1, 2]}]}
+for _ in range(49):
+    DEEP = {"type": "GeometryCollection", "geometries": [DEEP]}
 
 
 @pytest.mark.parametrize("call", [
@@ -269,7 +246,7 @@ def test_deep_collections_raise_recursion_error_in_a_small_thread(name):
     lambda: Geometry.swapXY({"type": "Polygon", "coordinates": [[[0, 0], [1, 0], [1, 1], [0, 0]]]}),
     lambda: Geometry.swapXY({"type": "GeometryCollection", "geometries": ["POINT (1 2)"]}),
     lambda: Geometry.swapXY({"type": "LineString", "coordinates": [[1, 2], (3, 4)]}),
-    lambda: Geometry.getXY(nested(50)),
+    lambda: Geometry.getXY(DEEP),
 ])
 def test_memory_stays_flat(memory_growth, call):
     assert memory_growth(call, times=5000, swallow=True) < 20_000

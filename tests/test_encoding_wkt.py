@@ -5,7 +5,6 @@ import json
 import math
 import random
 import struct
-import threading
 
 import numpy as np
 import pytest
@@ -13,6 +12,7 @@ import shapely
 from osgeo import ogr
 from shapely.geometry import shape
 
+from geometry_samples import sample_geometries
 from models.ellipsoid import Geometry, Topology
 
 INVALID = "Invalid geometry type."
@@ -139,27 +139,7 @@ def test_float_text_is_the_host_repr():
     assert text == "MULTIPOINT (" + ",".join(f"{v!r} {-v!r}" for v in values) + ")"
 
 
-def integer_geometries():
-    rng = random.Random(5)
-
-    def pt():
-        return [rng.randint(-1000, 1000), rng.randint(-1000, 1000)]
-
-    def ring():
-        r = [pt() for _ in range(4)]
-        return r + [r[0]]
-
-    yield {"type": "Point", "coordinates": pt()}
-    yield {"type": "MultiPoint", "coordinates": [pt() for _ in range(3)]}
-    yield {"type": "LineString", "coordinates": [pt() for _ in range(5)]}
-    yield {"type": "MultiLineString", "coordinates": [[pt() for _ in range(3)] for _ in range(2)]}
-    yield {"type": "Polygon", "coordinates": [ring(), ring()]}
-    yield {"type": "MultiPolygon", "coordinates": [[ring()], [ring(), ring()]]}
-    yield {"type": "GeometryCollection", "geometries": [{"type": "Point", "coordinates": pt()},
-                                                        {"type": "LineString", "coordinates": [pt(), pt()]}]}
-
-
-@pytest.mark.parametrize("geometry", list(integer_geometries()), ids=lambda g: g["type"])
+@pytest.mark.parametrize("geometry", sample_geometries(5, integers=True, collection=True), ids=lambda g: g["type"])
 def test_same_text_as_ogr_for_integer_coordinates(geometry):
     assert Geometry.toWkt(geometry) == ogr.CreateGeometryFromJson(json.dumps(geometry)).ExportToWkt()
 
@@ -176,32 +156,11 @@ def test_shapely_reads_back_bit_identical_coordinates():
             assert np.array_equal(a.view(np.uint64), b.view(np.uint64))
 
 
-def nested(n):
-    d = POINT
-    for _ in range(n):
-        d = {"type": "GeometryCollection", "geometries": [d]}
-    return d
-
-
-def test_deep_collections_raise_recursion_error_in_a_small_thread():
-    out = {}
-
-    def run(depth):
-        try:
-            out[depth] = Geometry.toWkt(nested(depth))
-        except RecursionError as e:
-            out[depth] = e
-
-    old = threading.stack_size(256 * 1024)
-    try:
-        for depth in (900, 3000, 200_000):
-            t = threading.Thread(target=run, args=(depth,))
-            t.start()
-            t.join()
-    finally:
-        threading.stack_size(old)
-    assert out[900].endswith("POINT (1 2)" + ")" * 900)
-    assert isinstance(out[3000], RecursionError) and isinstance(out[200_000], RecursionError)
+def test_deep_collections_raise_recursion_error_in_a_small_thread(small_stack, nested_collection):
+    assert small_stack(lambda: Geometry.toWkt(nested_collection(900))).endswith("POINT (1 2)" + ")" * 900)
+    for depth in (3000, 200_000):
+        with pytest.raises(RecursionError):
+            small_stack(lambda: Geometry.toWkt(nested_collection(depth)))
 
 
 @pytest.mark.parametrize("value", [

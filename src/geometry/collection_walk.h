@@ -88,4 +88,31 @@ void walk_collections(PyObject* cls, PyObject* geometry, V& v) {
     }
 }
 
+// The common part of visitors that build a tree as they walk, every member
+// handled here: the first node made is the root, each later one goes into
+// the innermost collection still open, and a collection stays open until
+// its last member is in.
+class TreeWalk {
+public:
+    void member(Py_ssize_t) {}
+    void leave() { open_.pop_back(); }
+    bool own(PyObject*) { return true; }
+    void foreign(PyObject*, const Visit&) {}
+
+    Ref root() const { return root_; }
+
+protected:
+    // `add(container, node)` puts a node into an open container.
+    template <class Add>
+    void place(PyObject* node, Add&& add) {
+        if (open_.empty()) root_ = Ref::newref(node);
+        else add(open_.back().get(), node);
+    }
+    void open(Ref container) { open_.push_back(std::move(container)); }
+
+private:
+    std::vector<Ref> open_;
+    Ref root_;
+};
+
 }  // namespace geometry::encoding

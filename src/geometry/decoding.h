@@ -50,7 +50,7 @@ bool code_is(PyObject* code, long v);
 void make_parser();
 
 // etree.fromstring(text) with the module's safe parser (no entities, no
-// DTD, no network).
+// DTD, no network); `text` may be str, bytes or bytearray.
 Ref parse_xml(PyObject* text);
 
 // The int -1, the default code of inner calls (borrowed, immortal).

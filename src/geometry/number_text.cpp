@@ -167,4 +167,45 @@ void append_vertex(TextBuffer& out, PyObject* vertex, char sep) {
     });
 }
 
+namespace {
+
+// A long vertex list is spread over memory that no cache holds: while one
+// vertex is written, the lists a few places on and then their numbers are
+// fetched ahead. Only pointers held by the list are read, and nothing runs
+// between the reads and their use that could free what they point to.
+void fetch_ahead(PyObject* list, Py_ssize_t i) {
+    Py_ssize_t n = PyList_GET_SIZE(list);
+    if (i + 16 < n) __builtin_prefetch(PyList_GET_ITEM(list, i + 16));
+    if (i + 8 < n) {
+        PyObject* v = PyList_GET_ITEM(list, i + 8);
+        if (PyList_CheckExact(v)) __builtin_prefetch(reinterpret_cast<PyListObject*>(v)->ob_item);
+    }
+    if (i + 4 < n) {
+        PyObject* v = PyList_GET_ITEM(list, i + 4);
+        if (PyList_CheckExact(v) && PyList_GET_SIZE(v) >= 2) {
+            __builtin_prefetch(PyList_GET_ITEM(v, 0));
+            __builtin_prefetch(PyList_GET_ITEM(v, 1));
+        }
+    }
+}
+
+}  // namespace
+
+void append_vertices(TextBuffer& out, PyObject* vertices, char between_vertices, char between_ordinates) {
+    if (!PyList_CheckExact(vertices)) {
+        bool first = true;
+        return walk::for_each(vertices, [&](PyObject* v) {
+            if (!first) out.put(between_vertices);
+            first = false;
+            append_vertex(out, v, between_ordinates);
+        });
+    }
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(vertices); ++i) {
+        fetch_ahead(vertices, i);
+        Ref v = Ref::newref(PyList_GET_ITEM(vertices, i));
+        if (i) out.put(between_vertices);
+        append_vertex(out, v.get(), between_ordinates);
+    }
+}
+
 }  // namespace geometry::encoding

@@ -60,6 +60,11 @@ void append_ordinate(TextBuffer& out, PyObject* o);
 // joined by `sep`.
 void append_vertex(TextBuffer& out, PyObject* vertex, char sep);
 
+// Every vertex of a line, ring or multipoint, in the order the host's
+// iteration gives them, joined by `between_vertices`, each vertex's
+// ordinates joined by `between_ordinates`.
+void append_vertices(TextBuffer& out, PyObject* vertices, char between_vertices, char between_ordinates);
+
 // Text content appended as UTF-8 (lone surrogates pass through).
 void append_text(TextBuffer& out, PyObject* text);
 

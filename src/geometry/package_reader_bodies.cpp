@@ -60,6 +60,11 @@ Ref as_lists(PyObject* value) {
     return Ref::newref(Py_None);
 }
 
+// XML in any form pygml would parse itself (text, bytes, bytearray): it is
+// parsed here with the safe parser, so no entity is expanded and no DTD or
+// URL is read, whatever the XML library's defaults.
+bool is_xml_source(PyObject* v) { return PyUnicode_Check(v) || PyBytes_Check(v) || PyByteArray_Check(v); }
+
 }  // namespace
 
 PyObject* fromShapely(Args& a) {
@@ -72,10 +77,11 @@ PyObject* fromOgr(Args& a) {
     return decoding::json_loads(text.get()).release();
 }
 
-// Text is parsed here with the safe parser; pygml takes the element.
+// XML in any form pygml would parse itself is parsed with the safe parser;
+// pygml takes the element.
 PyObject* fromGml(Args& a) {
     PyObject* geometry = a.obj[param::fromXml::geometry];
-    Ref source = PyUnicode_Check(geometry) ? decoding::parse_xml(geometry) : Ref::newref(geometry);
+    Ref source = is_xml_source(geometry) ? decoding::parse_xml(geometry) : Ref::newref(geometry);
     Ref parsed = call_package(names::pygml, names::parse, source.get());
     Ref result = take(PyObject_GetAttr(parsed.get(), names::dunder_geo_interface));
     Ref coords = take(PyObject_GetItem(result.get(), names::coordinates));

@@ -74,11 +74,6 @@ void not_in_order(const char* first, double a, const char* second, double b) {
 
 void unrecognised(const char* what) { raise_exception("Unable to recognize [%s] parameter.", what); }
 
-void not_a_valid_type(PyObject* shown, const char* name) {
-    Ref text = formatted(shown);
-    raise_exception("[%U] is not a valid type in [%s] parameter.", text.get(), name);
-}
-
 void invalid_geometry_type() { raise_exception("Invalid geometry type."); }
 
 void not_one_of_capitalised(PyObject* shown, const char* set, const char* name) {

@@ -53,8 +53,6 @@ std::string span(long long low, long long high);
 [[noreturn]] void not_in_order(const char* first, double a, const char* second, double b);
 // "Unable to recognize [<what>] parameter."
 [[noreturn]] void unrecognised(const char* what);
-// "[<shown>] is not a valid type in [<name>] parameter."
-[[noreturn]] void not_a_valid_type(PyObject* shown, const char* name);
 // "Invalid geometry type."
 [[noreturn]] void invalid_geometry_type();
 // "[<shown>] Should be one of [<set>] in [<name>] parameter." (the scale's message is capitalised so)

@@ -1,36 +1,19 @@
-// Screening of coordinate-system text; see crs_text.h.
+// The forms of coordinate-system text and the registry names; see crs_text.h.
 #include "projection/crs_text.h"
 
-#include <cctype>
+#include <algorithm>
 #include <initializer_list>
-#include <string>
 
 namespace crs_text {
 
 namespace {
 
-bool starts_with_ci(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
-}
-
-bool equals_ci(std::string_view s, std::string_view t) { return s.size() == t.size() && starts_with_ci(s, t); }
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+std::string_view without_esri_prefix(std::string_view s) { return starts_with_ci(s, "ESRI::") ? s.substr(6) : s; }
 
 // Root keywords GDAL sends straight to its WKT parser (checked by probing:
 // other keywords fall through to opening the text as a file).
 bool is_wkt(std::string_view s) {
-    if (starts_with_ci(s, "ESRI::")) s.remove_prefix(6);
+    s = without_esri_prefix(s);
     for (std::string_view k : {"GEOGCS", "GEOCCS", "PROJCS", "VERT_CS", "COMPD_CS", "LOCAL_CS", "GEODCRS", "GEOGCRS",
                                "GEODETICCRS", "GEOGRAPHICCRS", "PROJCRS", "PROJECTEDCRS", "VERTCRS", "VERTICALCRS",
                                "COMPOUNDCRS", "ENGCRS", "ENGINEERINGCRS", "BOUNDCRS", "DERIVEDPROJCRS"}) {
@@ -51,29 +34,27 @@ bool is_projjson(std::string_view s) {
     return false;
 }
 
+bool code_char(char c) { return ascii_alnum(c) || c == '_' || c == '.' || c == '-'; }
+
+// An OGC URN made of codes, versions and the separators ":" and ",", and
+// nothing else: GDAL reads "<urn> +init=..." as a PROJ string.
 bool is_urn(std::string_view s) {
+    if (!std::all_of(s.begin(), s.end(), [](char c) { return code_char(c) || c == ':' || c == ','; })) return false;
     for (std::string_view p : {"urn:ogc:def:crs:", "urn:ogc:def:crs,", "urn:x-ogc:def:crs:", "urn:opengis:crs:",
                                "urn:opengis:def:crs:"})
         if (starts_with_ci(s, p)) return true;
     return false;
 }
 
-bool code_char(char c) { return word_char(c) || c == '.' || c == '-' || c == '+'; }
-
-// AUTHORITY:CODE. GDAL resolves EPSG, EPSGA, OGC and CRS itself in any
-// letter case; the PROJ database authorities only as written there. An
-// unknown authority is taken for a file name, so it is refused.
+// AUTHORITY:CODE; a compound code joins two codes with "+".
 bool is_authority_code(std::string_view s) {
     const std::size_t colon = s.find(':');
-    if (colon == s.npos || colon + 1 == s.size()) return false;
-    const std::string_view auth = s.substr(0, colon), code = s.substr(colon + 1);
-    for (char c : code)
-        if (!code_char(c)) return false;
-    for (std::string_view a : {"EPSG", "EPSGA", "OGC", "CRS"})
-        if (equals_ci(auth, a)) return true;
-    for (std::string_view a : {"ESRI", "IAU_2015", "IGNF", "NKG", "PROJ"})
-        if (auth == a) return true;
-    return false;
+    if (colon == s.npos) return false;
+    const std::string_view code = s.substr(colon + 1);
+    const std::size_t plus = code.find('+');
+    const bool codes = plus == code.npos ? is_plain_code(code)
+                                         : is_plain_code(code.substr(0, plus)) && is_plain_code(code.substr(plus + 1));
+    return codes && is_registry(s.substr(0, colon));
 }
 
 bool is_well_known(std::string_view s) {
@@ -84,60 +65,58 @@ bool is_well_known(std::string_view s) {
 
 bool is_proj_string(std::string_view s) { return !s.empty() && s[0] == '+' && s.find("+proj=") != s.npos; }
 
-// The value after `key` and its "=", blanks allowed around the sign.
-std::string_view value_after(std::string_view s, std::size_t pos) {
-    while (pos < s.size() && std::isspace(static_cast<unsigned char>(s[pos]))) ++pos;
-    std::size_t end = pos;
-    while (end < s.size() && !std::isspace(static_cast<unsigned char>(s[end])) && s[end] != '"' && s[end] != ']' &&
-           s[end] != ')')
-        ++end;
-    return s.substr(pos, end - pos);
-}
-
-// A PROJ parameter that names a file, anywhere in the text (PROJ strings,
-// WKT extensions, PROJ-based method names inside WKT or PROJJSON). Only the
-// built-in "null" grid is allowed.
-bool names_file_parameter(std::string_view s) {
-    const std::string low = lower(s);
-    for (std::string_view key : {"init", "nadgrids", "geoidgrids", "grids", "xy_grids", "z_grids", "file", "model",
-                                 "catalog"}) {
-        for (std::size_t at = low.find(key); at != low.npos; at = low.find(key, at + 1)) {
-            if (at > 0 && word_char(low[at - 1])) continue;
-            std::size_t pos = at + key.size();
-            while (pos < low.size() && std::isspace(static_cast<unsigned char>(low[pos]))) ++pos;
-            if (pos >= low.size() || low[pos] != '=') continue;
-            const std::string_view value = value_after(low, pos + 1);
-            if (value != "@null" && value != "null") return true;
-        }
-    }
-    return false;
-}
-
-// File-valued nodes of WKT and PROJJSON: grid files of bound or derived
-// systems and GDAL's PROJ4_GRIDS extension.
-bool names_file_node(std::string_view s) {
-    const std::string low = lower(s);
-    if (low.find("parameterfile") != low.npos || low.find("proj4_grids") != low.npos) return true;
-    // A PROJJSON parameter whose value is text is a file name.
-    for (std::size_t at = low.find("\"value\""); at != low.npos; at = low.find("\"value\"", at + 1)) {
-        std::size_t pos = at + 7;
-        while (pos < low.size() && std::isspace(static_cast<unsigned char>(low[pos]))) ++pos;
-        if (pos < low.size() && low[pos] == ':') {
-            ++pos;
-            while (pos < low.size() && std::isspace(static_cast<unsigned char>(low[pos]))) ++pos;
-            if (pos < low.size() && low[pos] == '"') return true;
-        }
-    }
-    return false;
-}
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
+bool starts_with_ci(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (ascii_lower(s[i]) != ascii_lower(prefix[i])) return false;
+    return true;
+}
+
+bool equals_ci(std::string_view s, std::string_view t) { return s.size() == t.size() && starts_with_ci(s, t); }
+
+bool is_registry(std::string_view a) {
+    for (std::string_view r : {"EPSG", "EPSGA", "OGC", "CRS"})
+        if (equals_ci(a, r)) return true;
+    for (std::string_view r : {"ESRI", "IGNF", "IAU", "IAU_2015", "NKG", "PROJ"})
+        if (a == r) return true;
+    return false;
+}
+
+bool is_plain_code(std::string_view code) { return !code.empty() && std::all_of(code.begin(), code.end(), code_char); }
+
+bool names_file(std::string_view key) {
+    for (std::size_t i = 0; i + 4 <= key.size(); ++i)
+        if (equals_ci(key.substr(i, 4), "file")) return true;
+    return is_file_parameter(key);
+}
+
+Form form_of(std::string_view text) {
+    if (text.find('\0') != text.npos) return Form::refused;  // GDAL would read only the part before it
+    if (is_wkt(text)) return Form::wkt;
+    if (is_projjson(text)) return Form::projjson;
+    if (is_proj_string(text)) return Form::proj;
+    if (is_urn(text) || is_authority_code(text) || is_well_known(text)) return Form::code;
+    return Form::refused;
+}
+
 bool is_safe(std::string_view text) {
-    if (text.find('\0') != text.npos) return false;  // GDAL would read only the part before it
-    const bool known_form = is_wkt(text) || is_projjson(text) || is_urn(text) || is_authority_code(text) ||
-                            is_well_known(text) || is_proj_string(text);
-    return known_form && !names_file_parameter(text) && !names_file_node(text);
+    switch (form_of(text)) {
+    case Form::wkt:
+        return wkt_is_safe(without_esri_prefix(text));
+    case Form::proj:
+        return proj_is_safe(text);
+    case Form::code:
+        return true;
+    case Form::projjson:
+        return projjson_is_safe(text);
+    case Form::refused:
+        break;
+    }
+    return false;
 }
 
 }  // namespace crs_text

@@ -79,7 +79,7 @@ Ref build(PyObject* cls, PyObject* coordinates) {
     if (PyUnicode_CheckExact(coordinates)) return rebuild(cls, host::loads_through(cls, coordinates).get());
     Ref name = take(PyType_GetName(Py_TYPE(coordinates)));
     if (!geometry::decoding::is_geometry_type_name(name.get()))
-        msg::not_a_valid_type(name.get(), "coordinates");
+        msg::not_a_type(name.get(), "coordinates");
     return rebuild(cls, host::from_shapely_through(cls, coordinates).get());
 }
 

@@ -11,7 +11,6 @@
 #include "module/messages.h"
 #include "module/names.h"
 
-#include <vector>
 
 namespace geometry {
 namespace encoding {
@@ -28,12 +27,11 @@ Ref wkb_text(PyObject* shapely_geometry) {
 // latitude-first: the dictionary and every member dictionary of its
 // collections are copied (their "geometries" lists too); coordinates are
 // shared, since the encoder only reads them.
-class GmlCopy {
+class GmlCopy : public TreeWalk {
 public:
     Ref enter(PyObject*, const Visit& at) {
         Ref copy = PyDict_Check(at.stored) ? take(PyDict_Copy(at.stored)) : Ref::newref(at.stored);
-        if (open_.empty()) root_ = copy;
-        else require(PyList_Append(open_.back().get(), copy.get()));
+        place(copy.get(), [](PyObject* list, PyObject* item) { require(PyList_Append(list, item)); });
         if (!PyDict_Check(at.stored)) return Ref();
         PyObject* members = PyDict_GetItemWithError(copy.get(), names::geometries);
         if (!members || !PyList_Check(members)) {
@@ -43,19 +41,9 @@ public:
         Ref held = Ref::newref(members);
         Ref copies = take(PyList_New(0));
         require(PyDict_SetItem(copy.get(), names::geometries, copies.get()));
-        open_.push_back(copies);
+        open(copies);
         return held;
     }
-    void member(Py_ssize_t) {}
-    void leave() { open_.pop_back(); }
-    bool own(PyObject*) { return true; }
-    void foreign(PyObject*, const Visit&) {}
-
-    Ref root() const { return root_; }
-
-private:
-    std::vector<Ref> open_;
-    Ref root_;
 };
 
 // OGR answers None both for text it cannot read and for some empty

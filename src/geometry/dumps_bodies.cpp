@@ -37,7 +37,7 @@ PyObject* dumps(Args& a) {
         Ref g = input_dict(cls, geometry);
         return call(package_attr(names::json, names::dumps).get(), {g.get()}).release();
     }
-    msg::not_a_valid_type(a.obj[P::format], "format");
+    msg::not_a_type(a.obj[P::format], "format");
 }
 
 }  // namespace geometry

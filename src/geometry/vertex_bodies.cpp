@@ -22,7 +22,11 @@ namespace geometry {
 namespace encoding {
 namespace {
 
-PyObject* small_int(int v) { return PyLong_FromLong(v); }  // -1 .. 1 are immortal
+// v[i] = value, as the host assigns an item.
+void set_item(PyObject* v, long i, PyObject* value) {
+    Ref index = take(PyLong_FromLong(i));
+    require(PyObject_SetItem(v, index.get(), value));
+}
 
 // ---- getXY ---------------------------------------------------------------
 
@@ -159,7 +163,7 @@ private:
         Ref x = walk::item(v, 0);
         PyMappingMethods* m = Py_TYPE(v)->tp_as_mapping;
         PySequenceMethods* s = Py_TYPE(v)->tp_as_sequence;
-        if ((!m || !m->mp_ass_subscript) && (!s || !s->sq_ass_item)) require(PyObject_SetItem(v, small_int(0), y.get()));
+        if ((!m || !m->mp_ass_subscript) && (!s || !s->sq_ass_item)) set_item(v, 0, y.get());
     }
 
     static void exchange(PyObject* v) {
@@ -171,8 +175,8 @@ private:
         }
         Ref y = walk::item(v, 1);
         Ref x = walk::item(v, 0);
-        require(PyObject_SetItem(v, small_int(0), y.get()));
-        require(PyObject_SetItem(v, small_int(1), x.get()));
+        set_item(v, 0, y.get());
+        set_item(v, 1, x.get());
     }
 
     std::vector<Ref> vertices_;

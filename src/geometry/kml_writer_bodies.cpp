@@ -96,7 +96,7 @@ public:
         PyObject* index = PyDict_GetItemWithError(n_.builders, type_ref.get());
         if (index) return static_cast<Builder>(PyLong_AsLong(index));
         if (PyErr_Occurred()) throw PyErrorSet{};
-        msg::not_a_valid_type(type_ref.get(), "geometry");
+        msg::not_a_type(msg::formatted(type_ref.get()).get(), "geometry");
     }
 
     // The tree of a geometry that is no collection.
@@ -134,12 +134,7 @@ private:
     Ref vertex_list(PyObject* coords) {
         if (!PyList_CheckExact(coords)) msg::expected("list", coords);
         TextBuffer text;
-        bool first = true;
-        walk::for_each(coords, [&](PyObject* v) {
-            if (!first) text.put(' ');
-            first = false;
-            append_vertex(text, v, ',');
-        });
+        append_vertices(text, coords, ' ', ',');
         return text_element(n_.coordinates, text);
     }
 
@@ -177,9 +172,9 @@ private:
     Ref factory_;
 };
 
-// Walks nested collections; each MultiGeometry waits on `open_` while its
-// members are built into it.
-class KmlWalk {
+// Walks nested collections; each MultiGeometry stays open while its members
+// are built into it.
+class KmlWalk : public TreeWalk {
 public:
     Ref enter(PyObject* cls, const Visit& at) {
         Ref g = at.members ? Ref::newref(at.stored) : input_dict(cls, at.stored);
@@ -191,25 +186,16 @@ public:
         }
         Ref multi = builder_.element(KmlNames::get().tag[collection]);
         attach(multi.get());
-        open_.push_back(multi);
+        open(multi);
         return get_or_empty(g.get(), names::geometries);
     }
-    void member(Py_ssize_t) {}
-    void leave() { open_.pop_back(); }
-    bool own(PyObject*) { return true; }
-    void foreign(PyObject*, const Visit&) {}
-
-    Ref root() const { return root_; }
 
 private:
     void attach(PyObject* tree) {
-        if (open_.empty()) root_ = Ref::newref(tree);
-        else builder_.append(open_.back().get(), tree);
+        place(tree, [this](PyObject* parent, PyObject* child) { builder_.append(parent, child); });
     }
 
     KmlBuilder builder_;
-    std::vector<Ref> open_;
-    Ref root_;
 };
 
 }  // namespace

@@ -70,13 +70,14 @@ private:
         out_.put('(');
         if (depth == 0) {
             append_vertex(out_, c, ' ');
+        } else if (depth == 1) {
+            append_vertices(out_, c, ',', ' ');
         } else {
             bool first = true;
             walk::for_each(c, [&](PyObject* item) {
                 if (!first) out_.put(',');
                 first = false;
-                if (depth == 1) append_vertex(out_, item, ' ');
-                else body(item, depth - 1);
+                body(item, depth - 1);
             });
         }
         out_.put(')');

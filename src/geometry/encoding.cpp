@@ -1,0 +1,41 @@
+// The calls the encoding side makes into packages and back through the
+// class (see encoding.h).
+#include "geometry/encoding.h"
+#include "geometry/decoding.h"
+#include "module/globals.h"
+
+#include <vector>
+
+namespace geometry::encoding {
+
+Ref package_attr(PyObject* package, PyObject* name) {
+    Ref p = module::global(package);
+    return take(PyObject_GetAttr(p.get(), name));
+}
+
+Ref call(PyObject* f, PyObject* const* args, std::size_t npositional, PyObject* const* keywords,
+         std::size_t nkeywords) {
+    Ref kwnames;
+    if (nkeywords) {
+        kwnames = take(PyTuple_New(static_cast<Py_ssize_t>(nkeywords)));
+        for (std::size_t k = 0; k < nkeywords; ++k) PyTuple_SET_ITEM(kwnames.get(), k, Py_NewRef(keywords[k]));
+    }
+    return take(PyObject_Vectorcall(f, args, npositional, kwnames.get()));
+}
+
+Ref call(PyObject* f, std::initializer_list<PyObject*> positional, std::initializer_list<Keyword> keywords) {
+    std::vector<PyObject*> args(positional);
+    std::vector<PyObject*> kwnames;
+    for (const Keyword& kw : keywords) {
+        kwnames.push_back(kw.first);
+        args.push_back(kw.second);
+    }
+    return call(f, args.data(), positional.size(), kwnames.data(), kwnames.size());
+}
+
+Ref input_dict(PyObject* cls, PyObject* geometry) {
+    if (PyDict_CheckExact(geometry)) return Ref::newref(geometry);
+    return decoding::call_loads(cls, geometry);
+}
+
+}  // namespace geometry::encoding

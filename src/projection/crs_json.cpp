@@ -1,0 +1,130 @@
+// The PROJJSON check of the coordinate-system screen; see crs_text.h.
+//
+// PROJJSON is decoded with the host's json.loads, escapes and all, each
+// object kept as the tuple of its (key, value) pairs so that a key given
+// twice is checked twice, whichever of the two PROJ keeps. The decoded
+// value is walked with a stack of its own, whatever its depth.
+#include "module/globals.h"
+#include "module/names.h"
+#include "module/ref.h"
+#include "projection/crs_text.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace crs_text {
+
+namespace {
+
+// Where a decoded value sits: what the member or list above it makes of it.
+enum class Place { plain, id, ids, parameters, parameter, value };
+
+// The UTF-8 of a decoded text; false for text PROJ could not be given
+// either (a lone surrogate from a "\ud800" escape).
+bool utf8(PyObject* text, std::string_view* out) {
+    Py_ssize_t n = 0;
+    const char* s = PyUnicode_AsUTF8AndSize(text, &n);
+    if (!s) {
+        PyErr_Clear();
+        return false;
+    }
+    *out = std::string_view(s, static_cast<std::size_t>(n));
+    return true;
+}
+
+Place place_of_member(std::string_view key) {
+    if (key == "id") return Place::id;
+    if (key == "ids") return Place::ids;
+    if (key == "parameters") return Place::parameters;
+    if (key == "value") return Place::value;
+    return Place::plain;
+}
+
+Place place_of_item(Place list) {
+    if (list == Place::ids) return Place::id;
+    if (list == Place::parameters) return Place::parameter;
+    return Place::plain;
+}
+
+// One member of an object at `place`: its key names no file, and the
+// members of identifiers and parameters hold what they must.
+bool member_is_safe(Place place, std::string_view key, PyObject* value) {
+    if (names_file(key)) return false;
+    std::string_view text;
+    const bool is_text = PyUnicode_Check(value) && utf8(value, &text);
+    if (place == Place::id && key == "authority") return is_text && is_registry(text);
+    if (place == Place::id && key == "code")
+        return PyLong_CheckExact(value) || (is_text && is_plain_code(text));
+    if (place == Place::parameter && key == "name") return !is_text || !is_file_parameter(text);
+    return true;
+}
+
+// The pairs of an object; an identifier must name its authority.
+bool object_is_safe(PyObject* pairs, Place place, std::vector<std::pair<Ref, Place>>& todo) {
+    bool has_authority = false;
+    for (Py_ssize_t i = 0; i < PyTuple_GET_SIZE(pairs); ++i) {
+        PyObject* pair = PyTuple_GET_ITEM(pairs, i);
+        PyObject* key = PyTuple_GET_ITEM(pair, 0);
+        PyObject* value = PyTuple_GET_ITEM(pair, 1);
+        std::string_view k;
+        if (!utf8(key, &k) || !member_is_safe(place, k, value)) return false;
+        has_authority = has_authority || k == "authority";
+        todo.emplace_back(Ref::newref(value), place_of_member(k));
+    }
+    return place != Place::id || has_authority;
+}
+
+// One decoded value: texts pass the text check, a parameter's value is a
+// number, an identifier is an object, identifiers and parameters are lists.
+bool value_is_safe(PyObject* v, Place place, std::vector<std::pair<Ref, Place>>& todo) {
+    if (place == Place::value) return (PyLong_Check(v) && !PyBool_Check(v)) || PyFloat_Check(v);
+    if (place == Place::id && !PyTuple_CheckExact(v)) return false;
+    if ((place == Place::ids || place == Place::parameters) && !PyList_CheckExact(v)) return false;
+    if (PyTuple_CheckExact(v)) return object_is_safe(v, place, todo);
+    if (PyList_CheckExact(v)) {
+        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(v); ++i)
+            todo.emplace_back(Ref::newref(PyList_GET_ITEM(v, i)), place_of_item(place));
+        return true;
+    }
+    std::string_view text;
+    if (PyUnicode_Check(v)) return utf8(v, &text) && text_is_safe(text);
+    return true;  // numbers, true, false, null
+}
+
+// json.loads(text, object_pairs_hook=tuple); an empty Ref for text the
+// host's reader refuses (PROJ's would refuse it too, or read it otherwise).
+Ref decode_pairs(PyObject* text) {
+    Ref json = module::global(names::json);
+    Ref loads = take(PyObject_GetAttr(json.get(), names::loads));
+    Ref args = take(PyTuple_Pack(1, text));
+    Ref kwargs = take(Py_BuildValue("{s:O}", "object_pairs_hook", reinterpret_cast<PyObject*>(&PyTuple_Type)));
+    PyObject* decoded = PyObject_Call(loads.get(), args.get(), kwargs.get());
+    if (!decoded && (PyErr_ExceptionMatches(PyExc_ValueError) || PyErr_ExceptionMatches(PyExc_RecursionError))) {
+        PyErr_Clear();
+        return Ref();
+    }
+    return take(decoded);
+}
+
+bool decoded_is_safe(PyObject* text) {
+    Ref root = decode_pairs(text);
+    if (!root || !PyTuple_CheckExact(root.get())) return false;
+    std::vector<std::pair<Ref, Place>> todo;
+    todo.emplace_back(std::move(root), Place::plain);
+    while (!todo.empty()) {
+        auto [value, place] = std::move(todo.back());
+        todo.pop_back();
+        if (!value_is_safe(value.get(), place, todo)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool projjson_is_safe(std::string_view text) {
+    Ref decoded = take(PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), nullptr));
+    return decoded_is_safe(decoded.get());
+}
+
+}  // namespace crs_text
