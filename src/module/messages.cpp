@@ -97,6 +97,25 @@ void not_a_type(PyObject* name, const char* what) {
     raise_exception("[%U] is not a valid type in [%s] parameter.", name, what);
 }
 
+void invalid_type_unstopped(const char* what) { raise_exception("Invalid type in [%s] parameter", what); }
+
+void unsupported_geometry(PyObject* type) {
+    Ref text = formatted(type);
+    raise_exception("Geometric type [%U] not supported in [coordinates] parameters.", text.get());
+}
+
+void too_few_coordinates() { raise_exception("The number of valid coordinates must be > 1."); }
+
+void invalid_value(const char* what, PyObject* value) {
+    Ref shown = take(PyObject_Repr(value));
+    raise_exception("Invalid [%s: %U] parameter.", what, shown.get());
+}
+
+void invalid_value(const char* what, PyObject* value, PyObject* detail) {
+    Ref shown = take(PyObject_Repr(value));
+    raise_exception("Invalid [%s: %U] parameter. [%U]", what, shown.get(), detail);
+}
+
 void unsupported(const char* what) { raise_exception("The [%s] parameter type not supported.", what); }
 
 void voronoi_failed(Ref cause, bool retry) {

@@ -78,6 +78,17 @@ std::string span(long long low, long long high);
 // (<str(cause)>)." with " Try running again with default tolerance value."
 // appended when `retry`, raised from `cause` (its __cause__ and __context__).
 [[noreturn]] void voronoi_failed(Ref cause, bool retry);
+// ---- geometry types and values (Topology.build and Topology.check) ---------
+// "Invalid type in [<what>] parameter", without a full stop.
+[[noreturn]] void invalid_type_unstopped(const char* what);
+// "Geometric type [<shown>] not supported in [coordinates] parameters."
+[[noreturn]] void unsupported_geometry(PyObject* type);
+// "The number of valid coordinates must be > 1."
+[[noreturn]] void too_few_coordinates();
+// "Invalid [<what>: <repr>] parameter." and, with a detail,
+// "Invalid [<what>: <repr>] parameter. [<detail>]".
+[[noreturn]] void invalid_value(const char* what, PyObject* value);
+[[noreturn]] void invalid_value(const char* what, PyObject* value, PyObject* detail);
 
 // ---- unpacking (`a, b = value`), the host's messages -------------------------
 [[noreturn]] void not_iterable(PyObject* value);          // TypeError "cannot unpack non-iterable X object"

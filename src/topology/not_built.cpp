@@ -2,9 +2,4 @@
 #include "module/bodies.h"
 #include "module/not_built.h"
 
-namespace topology {
-
-NOT_BUILT(build)
-NOT_BUILT(check)
-
-}  // namespace topology
+namespace topology {}  // namespace topology

@@ -1,0 +1,41 @@
+// Topology.build for polygons and multipolygons: the label search on the
+// polygon itself, or on the member of greatest area after cls.area has
+// measured (and rewritten) every member.
+#include "module/names.h"
+#include "topology/build_branches.h"
+#include "topology/host_ops.h"
+#include "topology/polygon_label.h"
+
+namespace topology {
+namespace {
+
+Ref label_polygon(PyObject* type, PyObject* rings) {
+    Ref polygon = host::dict_of({{names::type, type}, {names::coordinates, rings}});
+    return polygon_label(polygon.get());
+}
+
+}  // namespace
+
+Ref build_polygon(PyObject*, PyObject* type, PyObject* coords) {
+    Ref result = label_polygon(type, coords);
+    require(PyDict_SetItem(result.get(), names::type, type));
+    return result;
+}
+
+Ref build_multipolygon(PyObject* cls, PyObject* type, PyObject* coords) {
+    std::vector<Ref> results = members::measure_each(cls, "area", coords);
+    Ref boundary = members::union_box(results);
+    Ref area = members::total(results, TOPOLOGY_TEXT("area"));
+    Ref perimeter = members::total(results, TOPOLOGY_TEXT("perimeter"));
+    Ref largest = members::greatest(results, TOPOLOGY_TEXT("area"));
+    Ref member = take(PyObject_GetItem(coords, PyTuple_GET_ITEM(largest.get(), 1)));
+    Ref searched = label_polygon(names::Polygon, member.get());
+    Ref label = host::item(searched.get(), TOPOLOGY_TEXT("centroid"));
+    return host::dict_of({{names::type, type},
+                          {TOPOLOGY_TEXT("centroid"), label.get()},
+                          {names::boundary, boundary.get()},
+                          {TOPOLOGY_TEXT("perimeter"), perimeter.get()},
+                          {TOPOLOGY_TEXT("area"), area.get()}});
+}
+
+}  // namespace topology

@@ -1,0 +1,130 @@
+#include "topology/host_ops.h"
+
+#include "geometry/decoding.h"
+#include "geometry/shapely_bridge.h"
+#include "module/bodies.h"
+#include "module/own_method.h"
+
+#include <cerrno>
+#include <cmath>
+
+namespace topology::host {
+
+Ref build_through(PyObject* cls, PyObject* geometry) {
+    return call_through(cls, TOPOLOGY_TEXT("build"), &topology::build, {geometry});
+}
+
+Ref loads_through(PyObject* cls, PyObject* geometry) { return geometry::decoding::call_loads(cls, geometry); }
+
+Ref from_shapely_through(PyObject* cls, PyObject* shape) { return geometry::from_shapely(cls, shape); }
+
+Ref to_shapely_through(PyObject* cls, PyObject* geometry) { return geometry::to_shapely(cls, geometry, Py_None); }
+
+Ref get_xy_through(PyObject* cls, PyObject* geometry) {
+    return call_through(cls, TOPOLOGY_TEXT("getXY"), &geometry::getXY, {geometry});
+}
+
+Ref unions_through(PyObject* cls, PyObject* geometries) {
+    return call_through(cls, TOPOLOGY_TEXT("unions"), &topology::unions, {geometries});
+}
+
+Ref intersections_through(PyObject* cls, PyObject* geometries) {
+    return call_through(cls, TOPOLOGY_TEXT("intersections"), &topology::intersections, {geometries});
+}
+
+Ref call_measure(PyObject* cls, const char* name, PyObject* coordinates) {
+    static PyObject* kwnames = nullptr;  // kept for the life of the process
+    if (!kwnames) kwnames = require(Py_BuildValue("(ss)", "coordinates", "crs"));
+    Ref method = take(PyObject_GetAttrString(cls, name));
+    Ref zero = take(PyLong_FromLong(0));
+    PyObject* argv[] = {coordinates, zero.get()};
+    return take(PyObject_Vectorcall(method.get(), argv, 0, kwnames));
+}
+
+Ref attr(PyObject* obj, const char* name) { return take(PyObject_GetAttrString(obj, name)); }
+
+Ref call_attr(PyObject* obj, const char* name, PyObject* arg) {
+    Ref method = attr(obj, name);
+    return take(PyObject_CallOneArg(method.get(), arg));
+}
+
+Ref builtin(const char* name, PyObject* arg) {
+    PyObject* fn = PyDict_GetItemString(PyEval_GetBuiltins(), name);  // borrowed, immortal builtin
+    if (!fn) raise(PyExc_NameError, "name '%s' is not defined", name);
+    Ref keep = Ref::newref(fn);
+    return take(PyObject_CallOneArg(keep.get(), arg));
+}
+
+double to_double(PyObject* obj) {
+    if (PyFloat_CheckExact(obj)) return PyFloat_AS_DOUBLE(obj);
+    Ref f = take(PyNumber_Float(obj));
+    return PyFloat_AS_DOUBLE(f.get());
+}
+
+Ref first_two(PyObject* obj) {
+    static PyObject* up_to_two = nullptr;  // kept for the life of the process
+    if (!up_to_two) up_to_two = require(PySlice_New(Py_None, PyLong_FromLong(2), Py_None));
+    return take(PyObject_GetItem(obj, up_to_two));
+}
+
+std::vector<double> floats_of(PyObject* obj) {
+    Ref it = take(PyObject_GetIter(obj));
+    std::vector<double> out;
+    while (PyObject* raw = PyIter_Next(it.get())) {
+        Ref value = Ref::steal(raw);
+        out.push_back(to_double(value.get()));
+    }
+    if (PyErr_Occurred()) throw PyErrorSet{};
+    return out;
+}
+
+double power(double x, double y) {
+    double r = std::pow(x, y);
+    if (std::isinf(r) && std::isfinite(x) && std::isfinite(y)) {
+        errno = ERANGE;
+        PyErr_SetFromErrno(PyExc_OverflowError);
+        throw PyErrorSet{};
+    }
+    return r;
+}
+
+Ref item(PyObject* dict, PyObject* key) { return take(PyObject_GetItem(dict, key)); }
+
+Ref dict_of(std::initializer_list<std::pair<PyObject*, PyObject*>> entries) {
+    Ref d = take(PyDict_New());
+    for (const auto& [k, v] : entries) require(PyDict_SetItem(d.get(), k, v));
+    return d;
+}
+
+namespace {
+
+PyObject* numpy_module() {
+    static PyObject* numpy = nullptr;  // kept for the life of the process
+    if (!numpy) numpy = require(PyImport_ImportModule("numpy"));
+    return numpy;
+}
+
+// numpy.frombuffer(bytes(values), dtype).
+Ref from_buffer(const void* data, std::size_t size, const char* dtype) {
+    Ref bytes = take(PyBytes_FromStringAndSize(static_cast<const char*>(data), static_cast<Py_ssize_t>(size)));
+    Ref frombuffer = attr(numpy_module(), "frombuffer");
+    Ref type = take(PyUnicode_FromString(dtype));
+    PyObject* args[] = {bytes.get(), type.get()};
+    return take(PyObject_Vectorcall(frombuffer.get(), args, 2, nullptr));
+}
+
+}  // namespace
+
+Ref coordinate_array(const std::vector<double>& xy) {
+    Ref flat = from_buffer(xy.data(), xy.size() * sizeof(double), "float64");
+    Ref shape = take(Py_BuildValue("(ii)", -1, 2));
+    return take(PyObject_CallMethod(flat.get(), "reshape", "O", shape.get()));
+}
+
+Ref index_array(const std::vector<long long>& values) {
+    return from_buffer(values.data(), values.size() * sizeof(long long), "int64");
+}
+
+Ref real(double v) { return take(PyFloat_FromDouble(v)); }
+
+}  // namespace topology::host

@@ -1,0 +1,66 @@
+// Small host operations shared by Topology.build and Topology.check: calls
+// back through the class, the host's float conversion, unpacking and power,
+// the host's builtins where their exact behaviour matters (sum, min, max),
+// and interned texts local to these bodies.
+#pragma once
+#include "module/ref.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace topology::host {
+
+// An interned text made on first use and kept for the life of the process.
+#define TOPOLOGY_TEXT(literal)                                                   \
+    ([]() -> PyObject* {                                                         \
+        static PyObject* interned_text = PyUnicode_InternFromString(literal);   \
+        return require(interned_text);                                           \
+    }())
+
+// The methods reached through the class, as the host would call them
+// (directly while the class still reaches the module's own method).
+Ref build_through(PyObject* cls, PyObject* geometry);           // cls.build(geometry)
+Ref loads_through(PyObject* cls, PyObject* geometry);           // cls.loads(geometry)
+Ref from_shapely_through(PyObject* cls, PyObject* shape);       // cls.fromShapely(shape)
+Ref to_shapely_through(PyObject* cls, PyObject* geometry);      // cls.toShapely(geometry, None)
+Ref get_xy_through(PyObject* cls, PyObject* geometry);          // cls.getXY(geometry)
+Ref unions_through(PyObject* cls, PyObject* geometries);        // cls.unions(geometries)
+Ref intersections_through(PyObject* cls, PyObject* geometries); // cls.intersections(geometries)
+
+// cls.<name>(coordinates=value, crs=0), the way build measures a member.
+Ref call_measure(PyObject* cls, const char* name, PyObject* coordinates);
+
+// obj.<name> and obj.<name>(arg).
+Ref attr(PyObject* obj, const char* name);
+Ref call_attr(PyObject* obj, const char* name, PyObject* arg);
+
+// builtins.<name>(arg): the host's own sum, min and max.
+Ref builtin(const char* name, PyObject* arg);
+
+// float(obj) as a double.
+double to_double(PyObject* obj);
+
+// obj[:2], through the object's own subscript.
+Ref first_two(PyObject* obj);
+
+// [float(v) for v in obj] as doubles.
+std::vector<double> floats_of(PyObject* obj);
+
+// float ** float with the host's overflow error.
+double power(double x, double y);
+
+// obj[key] of a dictionary (KeyError when absent); a new reference.
+Ref item(PyObject* dict, PyObject* key);
+
+// A new dictionary with the given keys and values, in this order.
+Ref dict_of(std::initializer_list<std::pair<PyObject*, PyObject*>> entries);
+
+// numpy arrays made from doubles: an (n, 2) float64 array of x, y pairs,
+// and an int64 array.
+Ref coordinate_array(const std::vector<double>& xy);
+Ref index_array(const std::vector<long long>& values);
+
+// A new float object.
+Ref real(double v);
+
+}  // namespace topology::host

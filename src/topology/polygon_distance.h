@@ -1,0 +1,61 @@
+// Signed distance from a point to a polygon's outline, computed natively
+// with the geometry engine's own formulas, so that every value equals the
+// one the package gives (contains, then distance to each ring):
+//
+//  * containment: the point must lie in the interior of the shell (ray
+//    crossing with an exact orientation test; a point on a ring is on the
+//    boundary) and in the interior or boundary of no hole; only the shell's
+//    envelope is tested first, as the engine does;
+//  * distance to a ring: the least point-to-segment distance over its
+//    segments, each by the engine's projection formula;
+//  * the result: the distance to the exterior, replaced by that to a hole
+//    when strictly less, positive when contained, negated otherwise (so a
+//    point on the outline gets -0.0).
+//
+// Plain C++ (no Python.h). Only for finite coordinates: the caller sends a
+// polygon or a point with NaN or infinite coordinates to the package.
+#pragma once
+#include "topology/label_search.h"
+
+#include <vector>
+
+namespace topology::label {
+
+// A run of consecutive segments of a ring and the box of their vertices.
+// Whole runs are passed over when they cannot matter: the containment test
+// needs only segments that span the point's y, the distance only segments
+// that could be nearer than the nearest found so far. The least distance
+// and the crossing count do not depend on the order of the segments, so
+// the values are those of the full scan.
+struct SegmentRun {
+    std::size_t first, last;  // segments first .. last-1 (segment i joins points i and i+1)
+    Bounds box;
+};
+
+// One closed ring: its vertices, the last equal to the first.
+struct Ring {
+    std::vector<XY> points;
+    Bounds box;
+    std::vector<SegmentRun> runs;
+    double magnitude = 0.0;  // |x| + |y| bound of every vertex, for rounding margins
+};
+
+Ring make_ring(std::vector<XY> points);
+
+class PolygonDistance {
+public:
+    // rings[0] is the shell, the others the holes, each closed.
+    explicit PolygonDistance(std::vector<Ring> rings) : rings_(std::move(rings)) {}
+
+    double signed_distance(double x, double y) const;
+    bool contains(double x, double y) const;
+
+private:
+    std::vector<Ring> rings_;
+};
+
+// Sign of the orientation of q against the directed segment p1-p2: 1 left,
+// -1 right, 0 collinear; exact for finite doubles.
+int orientation(XY p1, XY p2, XY q);
+
+}  // namespace topology::label

@@ -1,0 +1,107 @@
+"""The label point of polygons: Topology.build against a plain transcription
+of the search (heapq, the geometry package per cell), to the last bit."""
+import math
+import random
+
+import pytest
+import shapely
+
+from models.ellipsoid import Topology
+from label_oracle import polygon_label
+
+
+def ring(points):
+    points = [list(p) for p in points]
+    return points + [points[0]]
+
+
+def scaled(points, k, dx=0.0, dy=0.0):
+    return [[x * k + dx, y * k + dy] for x, y in points]
+
+
+def regular(n, r, cx=0.0, cy=0.0, phase=0.0):
+    return [[cx + r * math.cos(phase + 2 * math.pi * i / n), cy + r * math.sin(phase + 2 * math.pi * i / n)]
+            for i in range(n)]
+
+
+def star(n, outer, inner, cx=0.0, cy=0.0):
+    pts = []
+    for i in range(2 * n):
+        r = outer if i % 2 == 0 else inner
+        a = math.pi * i / n
+        pts.append([cx + r * math.cos(a), cy + r * math.sin(a)])
+    return pts
+
+
+def random_star(seed, n, r):
+    rnd = random.Random(seed)
+    angles = sorted(rnd.uniform(0, 2 * math.pi) for _ in range(n))
+    return [[r * rnd.uniform(0.2, 1.0) * math.cos(a), r * rnd.uniform(0.2, 1.0) * math.sin(a)] for a in angles]
+
+
+U = [[0, 0], [0.9, 0], [0.9, 0.9], [0.6, 0.9], [0.6, 0.3], [0.3, 0.3], [0.3, 0.9], [0, 0.9]]
+SQUARE = [[0, 0], [10, 0], [10, 10], [0, 10]]
+
+SHAPES = {
+    "rectangle": [ring([[0, 0], [4, 0], [4, 2], [0, 2]])],
+    "square": [ring(SQUARE)],
+    "square 100": [ring(scaled(SQUARE, 10))],
+    "square clockwise": [ring(scaled(SQUARE, 10)[::-1])],
+    "unclosed square": [scaled(SQUARE, 7)],
+    "U": [ring(U)],
+    "U x100": [ring(scaled(U, 100))],
+    "U x1000 shifted": [ring(scaled(U, 1000, 5e5, 3.5e6))],
+    "square with hole": [ring(scaled(SQUARE, 10)), ring([[30, 30], [70, 30], [70, 70], [30, 70]])],
+    "square with two holes": [ring(scaled(SQUARE, 10)), ring([[10, 10], [40, 10], [40, 40], [10, 40]]),
+                              ring([[60, 60], [90, 60], [90, 90], [60, 90]])],
+    "hole touching shell": [ring(scaled(SQUARE, 10)), ring([[0, 50], [40, 30], [40, 70]])],
+    "hexagon": [ring(regular(6, 50))],
+    "octagon shifted": [ring(regular(8, 30, 1000, -2000, 0.3))],
+    "star 40": [ring(star(20, 100, 40))],
+    "thin": [ring([[0, 0], [1000, 0], [1000, 3], [0, 3]])],
+    "sliver": [ring([[0, 0], [500, 1], [0, 2]])],
+    "diagonal thin": [ring([[0, 0], [300, 290], [290, 300]])],
+    "metres": [ring([[500000, 3500000], [502000, 3500000], [502000, 3501500], [500700, 3500600],
+                     [500000, 3501500]])],
+    "tiny": [ring([[0.1, 0.1], [0.2, 0.1], [0.2, 0.3]])],
+    "zero width": [ring([[3, 0], [3, 4], [3, 8]])],
+    "bow tie": [ring([[0, 0], [100, 100], [100, 0], [0, 100]])],
+    "overlapping holes": [ring(scaled(SQUARE, 10)), ring([[10, 10], [50, 10], [50, 50], [10, 50]]),
+                          ring([[30, 30], [70, 30], [70, 70], [30, 70]])],
+    "hole outside": [ring(scaled(SQUARE, 10)), ring([[200, 10], [250, 10], [250, 50], [200, 50]])],
+    "spiral": [ring(scaled([[0, 0], [10, 0], [10, 10], [2, 10], [2, 2], [8, 2], [8, 8], [0, 8]], 10))],
+    "with z": [ring([[0, 0, 5], [40, 0, 5], [40, 20, 6], [0, 20, 7]])],
+}
+for seed in range(12):
+    SHAPES[f"random star {seed}"] = [ring(random_star(seed, 7 + 3 * seed, 10 ** (1 + seed % 4)))]
+
+
+def spiky(n, outer, core, cx, cy):
+    pts = []
+    for i in range(2 * n):
+        a = math.pi * i / n
+        r = outer if i % 2 == 0 else core * (1.5 + math.sin(a))
+        pts.append([cx + r * math.cos(a), cy + r * math.sin(a)])
+    return pts
+
+
+# Many vertices, in metres: the runs of segments that the native measuring
+# passes over, holes among them.
+SHAPES["spiky star in metres"] = [ring(spiky(100, 10000.0, 500.0, 500000.0, 3500000.0))]
+SHAPES["disc with many-vertex holes"] = [
+    ring(regular(400, 5000.0, 2e5, 4e6)),
+    ring(regular(150, 800.0, 2e5 - 2000, 4e6, 0.1)[::-1]),
+    ring(star(60, 900.0, 500.0, 2e5 + 2000, 4e6 + 500)[::-1]),
+]
+SHAPES["random star of 300 vertices"] = [ring(random_star(99, 300, 3e4))]
+
+
+@pytest.mark.parametrize("name", sorted(SHAPES))
+def test_label_equals_the_transcription(name):
+    polygon = {"type": "Polygon", "coordinates": SHAPES[name]}
+    expected = polygon_label(polygon)
+    expected["type"] = "Polygon"
+    got = Topology.build(polygon)
+    assert got == expected
+    assert list(got) == ["centroid", "perimeter", "area", "boundary", "type"]
+    assert math.copysign(1, got["centroid"]["x"]) == math.copysign(1, expected["centroid"]["x"])

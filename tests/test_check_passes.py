@@ -1,0 +1,90 @@
+"""Topology.check passes over the union of a line it shows simple, and makes
+the lines of the intersection check in one call to the package, while the
+methods involved are the module's own. A subclass that redefines them takes
+the full way through every call: both must find the same and leave the
+caller's lists the same."""
+import copy
+import math
+import random
+
+import pytest
+
+from models.ellipsoid import Topology
+
+
+class FullWay(Topology):
+    @classmethod
+    def unions(cls, geometries, gridSize=None, axis=None, srid=None):
+        return super().unions(geometries, gridSize, axis, srid)
+
+    @classmethod
+    def intersections(cls, geometries):
+        return super().intersections(geometries)
+
+
+def star(rnd, n, closed):
+    angles = sorted(rnd.uniform(0, 2 * math.pi) for _ in range(n))
+    pts = [[rnd.uniform(1, 10) * math.cos(a), rnd.uniform(1, 10) * math.sin(a)] for a in angles]
+    if closed:
+        pts.append(list(pts[0]))
+    return pts
+
+
+def grid_line(rnd, n):
+    return [[rnd.randint(0, 6), rnd.randint(0, 6) * 1.0] for _ in range(n)]
+
+
+def lines_for(seed):
+    rnd = random.Random(seed)
+    kind = seed % 5
+    if kind == 0:
+        return [star(rnd, rnd.randint(3, 12), closed=True)]
+    if kind == 1:
+        return [star(rnd, rnd.randint(3, 12), closed=False)[: rnd.randint(2, 6)] for _ in range(3)]
+    if kind == 2:
+        return [grid_line(rnd, rnd.randint(2, 7)) for _ in range(rnd.randint(1, 4))]
+    if kind == 3:  # equal values written differently, collinear runs back and forth
+        return [[[0, 0], [1.0, 0.0], [1, 0], [2, 0], [1.5, 0.0]], [[0, 1], [0.0, 1.0], [3, 1]]]
+    return [[[0.0, 0.0], [2.0, 0.0], [2.0, 2.0], [0.0, 0.0], [0.0, 0.0]], [[0, 0, 1], [1, 1, 1]]]
+
+
+@pytest.mark.parametrize("seed", range(60))
+@pytest.mark.parametrize("mask", [8, 16, 31])
+def test_lines_same_either_way(seed, mask):
+    lines = lines_for(seed)
+    ours, theirs = copy.deepcopy(lines), copy.deepcopy(lines)
+    try:
+        expected = FullWay.check([{"type": "LineString", "coordinates": c} for c in theirs], mask)
+    except Exception as e:
+        with pytest.raises(type(e)):
+            Topology.check([{"type": "LineString", "coordinates": c} for c in ours], mask)
+        return
+    assert Topology.check([{"type": "LineString", "coordinates": c} for c in ours], mask) == expected
+    assert ours == theirs
+    assert [[type(v) for v in p] for c in ours for p in c] == [[type(v) for v in p] for c in theirs for p in c]
+
+
+@pytest.mark.parametrize("seed", range(40))
+def test_rings_same_either_way(seed):
+    rnd = random.Random(seed)
+    rings = [star(rnd, rnd.randint(3, 9), closed=True) for _ in range(rnd.randint(1, 3))]
+    if seed % 3 == 0:  # a ring crossing itself
+        rings[0] = [[0, 0], [4, 4], [4, 0], [0, 4], [0, 0]]
+    ours, theirs = copy.deepcopy(rings), copy.deepcopy(rings)
+    expected = FullWay.check([{"type": "Polygon", "coordinates": theirs}])
+    assert Topology.check([{"type": "Polygon", "coordinates": ours}]) == expected
+    assert ours == theirs
+
+
+def test_simple_lines_reach_no_union(monkeypatch):
+    import shapely
+
+    calls = []
+    original = shapely.union_all
+    monkeypatch.setattr(shapely, "union_all", lambda *a, **k: calls.append(1) or original(*a, **k))
+    simple = [[0, 0], [1, 0], [1, 1]]
+    assert Topology.check([{"type": "LineString", "coordinates": simple}], 8) is None
+    assert calls == [] and simple == [[0.0, 0.0], [1.0, 0.0], [1.0, 1.0]]
+    crossing = [[0, 0], [2, 2], [2, 0], [0, 2]]
+    assert Topology.check([{"type": "LineString", "coordinates": crossing}], 8)["line"][0]["coordinates"] == [1.0, 1.0]
+    assert calls == [1]
