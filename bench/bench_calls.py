@@ -25,11 +25,6 @@ def per_call(stmt, number=200_000, repeat=7):
 def main():
     print(f"{'call':<40} {'method ns':>10} {'builtin ns':>11} {'ratio':>7}")
     for label, method, builtin in CASES:
-        try:
-            eval(method, ENV)
-        except NotImplementedError:
-            print(f"{label:<40} (body not built yet)")
-            continue
         m, b = per_call(method), per_call(builtin)
         print(f"{label:<40} {m * 1e9:10.1f} {b * 1e9:11.1f} {m / b:7.2f}")
 

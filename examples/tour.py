@@ -1,15 +1,17 @@
 """A short tour of models.ellipsoid: what it offers and what it answers."""
 import inspect
+import warnings
 
 from models import ellipsoid
 from models.ellipsoid import Astronomy, Geometry, MapGrid, Projection, ProjectionHelper, Topology
 
+# shapely 2.2 warns that the positional forms buffer and union_all receive are
+# deprecated; the pinned release takes them, and the tour need not show it.
+warnings.filterwarnings("ignore", "positional argument", DeprecationWarning)
+
 
 def show(title, call):
-    try:
-        value = call()
-    except NotImplementedError as exc:
-        value = f"(not built yet: {exc})"
+    value = call()
     print(f"  {title:<46} {value!r}")
 
 

@@ -15,6 +15,16 @@ def raises_message(message, fn, *args, **kwargs):
     assert type(info.value) is Exception and str(info.value) == message
 
 
+def raising(call):
+    """`call` wrapped so that an exception it raises is dropped: the error path itself is measured."""
+    def run():
+        try:
+            call()
+        except Exception:
+            pass
+    return run
+
+
 @pytest.fixture
 def run_python():
     """Runs a snippet in a fresh interpreter (start-up behaviour needs one)."""

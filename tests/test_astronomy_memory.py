@@ -4,6 +4,7 @@ from decimal import Decimal
 from fractions import Fraction
 
 import pytest
+from conftest import raising
 import pytz
 
 from models.ellipsoid import Astronomy
@@ -19,15 +20,6 @@ class Overridden(Astronomy):
     @classmethod
     def _Astronomy__sunCoords(cls, d):
         return Astronomy._Astronomy__sunCoords(d)
-
-
-def raising(call):
-    def run():
-        try:
-            call()
-        except Exception:
-            pass
-    return run
 
 
 WHEN = dt.datetime(2024, 7, 22, 4, tzinfo=pytz.utc)

@@ -4,6 +4,7 @@ from lxml import etree
 from osgeo import ogr
 
 import pytest
+from conftest import raising
 
 from models.ellipsoid import Geometry
 
@@ -22,15 +23,6 @@ class Overridden(Geometry):
     @classmethod
     def loads(cls, coordinates, code=-1):
         return Geometry.loads(coordinates, code)
-
-
-def raising(call):
-    def run():
-        try:
-            call()
-        except Exception:
-            pass
-    return run
 
 
 CALLS = {

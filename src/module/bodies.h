@@ -1,8 +1,7 @@
 // The bodies of the methods, one C++ function per method (or per family of
 // methods sharing a data slot), and the named parameter indices, all
 // generated from each subsystem's methods.def (see declare.h). Each subsystem
-// folder defines its own bodies; a body that is not written yet raises
-// NotImplementedError (see not_built.h).
+// folder defines its own bodies.
 #pragma once
 #include "astronomy/methods.def"
 #include "geometry/methods.def"

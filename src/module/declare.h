@@ -28,8 +28,7 @@
 //   nullptr when unused), which lets one body serve a family of rows, e.g.
 //   the name of the shapely function a predicate calls: `a.rec->data`.
 //
-// Files that define bodies are named <topic>_bodies.cpp (not_built.cpp holds
-// the stand-ins of bodies not written yet); every other file of a subsystem
+// Files that define bodies are named <topic>_bodies.cpp; every other file of a subsystem
 // holds helpers, its start-up (init.cpp) or a Python-free core.
 //
 // What is generated, in namespace <subsystem>::param::<list>: an index per

@@ -9,7 +9,6 @@
 #include "module/names.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
-#include "topology/stack_guard.h"
 
 namespace topology {
 namespace {
@@ -73,7 +72,7 @@ Ref from_dict(PyObject* cls, PyObject* d) {
 }
 
 Ref build(PyObject* cls, PyObject* coordinates) {
-    StackGuard guard(" in Topology.build");
+    RecursionGuard guard(" in Topology.build");
     if (PyList_CheckExact(coordinates)) return from_array(cls, Py_None, coordinates);
     if (PyDict_CheckExact(coordinates)) return from_dict(cls, coordinates);
     if (PyUnicode_CheckExact(coordinates)) return rebuild(cls, host::loads_through(cls, coordinates).get());

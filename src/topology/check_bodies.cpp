@@ -7,7 +7,6 @@
 #include "module/names.h"
 #include "topology/check_support.h"
 #include "topology/host_ops.h"
-#include "topology/stack_guard.h"
 
 namespace topology {
 namespace checking {
@@ -49,7 +48,7 @@ bool contains(PyObject* geometry, PyObject* key) { return require(PySequence_Con
 
 // parseGeometry: sorts one geometry, and the members of a collection.
 void parse_geometry(PyObject* cls, Layers& layers, PyObject* item) {
-    StackGuard guard(" in Topology.check");
+    RecursionGuard guard(" in Topology.check");
     Ref geometry = Ref::newref(item);
     if (!PyDict_CheckExact(item)) geometry = host::loads_through(cls, item);
     Ref type = take(PyObject_GetItem(geometry.get(), names::type));
