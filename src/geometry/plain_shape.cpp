@@ -22,6 +22,7 @@ enum Code : std::uint32_t { kPoint = 1, kLine = 2, kPolygon = 3, kMultiPoint = 4
 // touching Python state, when the input leaves the direct road.
 class Writer {
 public:
+    explicit Writer(Py_ssize_t dim) : dim_(dim) {}
     std::string out;
 
     bool geometry(Code code, PyObject* coords) {
@@ -35,8 +36,6 @@ public:
         }
         return false;
     }
-
-    explicit Writer(Py_ssize_t dim) : dim_(dim) {}
 
 private:
     Py_ssize_t dim_;  // 2 or 3, for every vertex
@@ -149,19 +148,19 @@ Code code_of(PyObject* type) {
     return Code(0);
 }
 
+// dict[key] borrowed, nullptr when absent.
+PyObject* item(PyObject* dict, PyObject* key) {
+    PyObject* v = PyDict_GetItemWithError(dict, key);
+    if (!v && PyErr_Occurred()) throw PyErrorSet{};
+    return v;
+}
+
 }  // namespace
 
 void capture_shape_builder() {
     Ref geometry = package_attr(names::shapely, names::geometry);
     g_builder = take(PyObject_GetAttr(geometry.get(), names::shape)).release();
     g_from_wkb = package_attr(names::shapely, names::from_wkb).release();
-}
-
-// dict[key] borrowed, nullptr when absent.
-static PyObject* item(PyObject* dict, PyObject* key) {
-    PyObject* v = PyDict_GetItemWithError(dict, key);
-    if (!v && PyErr_Occurred()) throw PyErrorSet{};
-    return v;
 }
 
 Ref plain_shape(PyObject* builder, PyObject* dict) {
