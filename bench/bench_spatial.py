@@ -6,8 +6,9 @@ operations of one), in the same run. Printed per method: the time per call of ea
 speed-up (route / method). Targets: no method slower than the route (speed-up >= 1.0), the
 two-geometry predicates at least 1.5 times faster.
 
-Every geometry argument is converted through toShapely, which builds dictionaries with the
-same shapely.geometry.shape the route calls and then asks shapely.is_empty; the predicates,
+Every geometry argument is converted through toShapely, which writes a plain dictionary's
+coordinates as WKB for one shapely.from_wkb call (other dictionaries go to the same
+shapely.geometry.shape the route calls) and then asks shapely.is_empty; the predicates,
 buffer and simplify also prepare their first geometry. The last two rows time that conversion
 alone against shape(), the floor under every ratio above.
 """

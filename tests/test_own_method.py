@@ -82,3 +82,34 @@ def test_decoding_calls_from_shapely_through_the_class():
     assert Sub.loads(point) == {"type": "Point", "coordinates": [7.0, 8.0]}
     del Sub.fromShapely
     assert Sub.loads(point) == {"type": "Point", "coordinates": [1.0, 2.0]}
+
+
+@pytest.mark.parametrize("family", [
+    ["contains", "covers", "crosses", "intersects", "overlaps", "touches", "equals", "equal"],
+    ["containsPoint", "intersectsPoint"],
+    ["difference", "union", "intersection"],
+])
+def test_each_member_of_a_shared_body_family_answers_for_itself(family):
+    # The members of a family share one body; overriding one member must change that member
+    # only, and the siblings keep the module's own answers before and after.
+    pytest.importorskip("shapely")
+    from models.ellipsoid import Topology
+
+    square = {"type": "Polygon", "coordinates": [[[0.0, 0.0], [4.0, 0.0], [4.0, 4.0], [0.0, 4.0], [0.0, 0.0]]]}
+    line = {"type": "LineString", "coordinates": [[-1.0, 1.0], [2.0, 2.0], [5.0, 3.0]]}
+    point_args = (1.0, 1.0) if family[0] == "containsPoint" else (line,)
+
+    def answers(cls):
+        out = []
+        for name in family:
+            r = getattr(cls, name)(square, *point_args)
+            out.append(r if not hasattr(r, "wkb") else r.wkb)
+        return out
+
+    own = answers(Topology)
+    for k, name in enumerate(family):
+        sub = type("Sub", (Topology,), {name: classmethod(lambda cls, *args: "override")})
+        expected = list(own)
+        expected[k] = "override"
+        assert answers(sub) == expected
+        assert answers(Topology) == own

@@ -5,6 +5,7 @@
 // is taken as it is.
 #include "geometry/decoding.h"
 #include "geometry/encoding.h"
+#include "geometry/plain_shape.h"
 #include "module/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
@@ -15,6 +16,7 @@ namespace {
 
 Ref shape(PyObject* dict) {
     Ref builder = take(PyObject_GetAttr(package_attr(names::shapely, names::geometry).get(), names::shape));
+    if (Ref direct = plain_shape(builder.get(), dict)) return direct;
     return take(PyObject_CallOneArg(builder.get(), dict));
 }
 

@@ -77,7 +77,7 @@ void add_methods(PyObject* ns, ClassId id, PyObject* class_name) {
         }
         Ref key = namespace_key(rec->name, class_name);
         require(PyObject_SetItem(ns, key.get(), wrapped.get()));
-        register_own_method(rec->body, wrapped.get(), fn.get());
+        register_own_method(rec->body, key.get(), wrapped.get(), fn.get());
     }
 }
 

@@ -4,18 +4,31 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
 // Strong references, kept for the life of the process: an entry deleted from
 // its class must not be mistaken for a new object at the same address.
+// A body may serve several methods (a family told apart by its data slot), so
+// each body keeps one entry per name it is stored under.
 struct Own {
+    PyObject* name;
     PyObject* entry;
     FunctionObject* function;
 };
-std::unordered_map<Body, Own>& registry() {
-    static auto* entries = new std::unordered_map<Body, Own>();
+std::unordered_map<Body, std::vector<Own>>& registry() {
+    static auto* entries = new std::unordered_map<Body, std::vector<Own>>();
     return *entries;
+}
+
+// Names are exact str objects, so comparing them runs no Python code.
+const Own* own_entry(Body body, PyObject* name) {
+    auto it = registry().find(body);
+    if (it == registry().end()) return nullptr;
+    for (const Own& own : it->second)
+        if (own.name == name || PyUnicode_Compare(own.name, name) == 0) return &own;
+    return nullptr;
 }
 
 PyTypeObject* plain_class(PyObject* cls) {
@@ -34,9 +47,8 @@ bool lookup_is_own(PyObject* cls, PyObject* name, Body body) {
         PyObject* on_meta = _PyType_Lookup(meta, name);
         if (on_meta && Py_TYPE(on_meta)->tp_descr_set) return false;
     }
-    auto it = registry().find(body);
-    if (it == registry().end()) return false;
-    return _PyType_Lookup(reinterpret_cast<PyTypeObject*>(cls), name) == it->second.entry;
+    const Own* own = own_entry(body, name);
+    return own && _PyType_Lookup(reinterpret_cast<PyTypeObject*>(cls), name) == own->entry;
 }
 
 // Answers for classes of the plain metaclass, valid while the class keeps its
@@ -59,11 +71,10 @@ Answer& slot_for(PyTypeObject* type, PyObject* name) {
 
 }  // namespace
 
-void register_own_method(Body body, PyObject* entry, PyObject* function) {
-    Own& slot = registry()[body];
-    if (slot.entry) return;
-    slot.entry = Py_NewRef(entry);
-    slot.function = reinterpret_cast<FunctionObject*>(Py_NewRef(function));
+void register_own_method(Body body, PyObject* name, PyObject* entry, PyObject* function) {
+    if (own_entry(body, name)) return;
+    registry()[body].push_back(
+        {Py_NewRef(name), Py_NewRef(entry), reinterpret_cast<FunctionObject*>(Py_NewRef(function))});
 }
 
 Ref call_through(PyObject* cls, PyObject* name, Body body, std::initializer_list<PyObject*> args) {
@@ -74,7 +85,7 @@ Ref call_through(PyObject* cls, PyObject* name, Body body, std::initializer_list
     for (PyObject* arg : args)
         if (n < kMax) v[n++] = arg;
     if (reaches_own(cls, name, body)) {
-        FunctionObject* f = registry()[body].function;
+        FunctionObject* f = own_entry(body, name)->function;
         const std::size_t skip = f->implicit ? 0 : 1;  // a static method takes no cls
         return take(function_call(f, v + skip, static_cast<Py_ssize_t>(n - skip), nullptr));
     }

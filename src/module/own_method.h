@@ -21,9 +21,10 @@
 #include <initializer_list>
 
 // Records the class-namespace entry (classmethod, staticmethod or bare
-// function) made for `body` and the method object it wraps; once per
-// method, at start-up.
-void register_own_method(Body body, PyObject* entry, PyObject* function);
+// function) stored under the key `name` (an exact str) for `body`, and the
+// method object it wraps; once per method, at start-up. A body shared by
+// several methods is recorded under each of their names.
+void register_own_method(Body body, PyObject* name, PyObject* entry, PyObject* function);
 
 // True when looking `name` up on `cls` finds the entry made for `body`: `cls`
 // is a class whose metaclass does not change attribute access, and neither

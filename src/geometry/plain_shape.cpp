@@ -1,0 +1,182 @@
+#include "geometry/plain_shape.h"
+
+#include "geometry/encoding.h"
+#include "module/errors.h"
+#include "module/names.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace geometry::encoding {
+namespace {
+
+PyObject* g_builder = nullptr;   // shapely.geometry.shape at start-up (strong)
+PyObject* g_from_wkb = nullptr;  // shapely.from_wkb at start-up (strong)
+
+// ISO WKB codes; 1000 is added for geometries with z.
+enum Code : std::uint32_t { kPoint = 1, kLine = 2, kPolygon = 3, kMultiPoint = 4, kMultiLine = 5, kMultiPolygon = 6 };
+
+// Little-endian WKB in one buffer. Every step answers false, without
+// touching Python state, when the input leaves the direct road.
+class Writer {
+public:
+    explicit Writer(Py_ssize_t dim) : dim_(dim) {}
+    std::string out;
+
+    bool geometry(Code code, PyObject* coords) {
+        switch (code) {
+        case kPoint: return header(kPoint) && vertex(coords);
+        case kLine: return header(kLine) && vertices(coords, 2);
+        case kPolygon: return polygon(coords);
+        case kMultiPoint: return parts(kMultiPoint, coords);
+        case kMultiLine: return parts(kMultiLine, coords);
+        case kMultiPolygon: return parts(kMultiPolygon, coords);
+        }
+        return false;
+    }
+
+private:
+    Py_ssize_t dim_;  // 2 or 3, for every vertex
+
+    void u32(std::uint32_t v) {
+        char b[4];
+        for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xff);
+        out.append(b, 4);
+    }
+    void f64(double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, 8);
+        char b[8];
+        for (int i = 0; i < 8; ++i) b[i] = static_cast<char>((bits >> (8 * i)) & 0xff);
+        out.append(b, 8);
+    }
+    bool header(Code code) {
+        out.push_back('\1');  // little-endian
+        u32(dim_ == 3 ? code + 1000 : code);
+        return true;
+    }
+
+    static bool number(PyObject* v, double& x) {
+        if (PyFloat_CheckExact(v)) {
+            x = PyFloat_AS_DOUBLE(v);
+            return std::isfinite(x);
+        }
+        if (!PyLong_CheckExact(v)) return false;
+        int overflow = 0;
+        long long n = PyLong_AsLongLongAndOverflow(v, &overflow);
+        constexpr long long kExact = 1LL << 53;
+        if (overflow || n > kExact || n < -kExact) return false;
+        x = static_cast<double>(n);
+        return true;
+    }
+
+    bool vertex(PyObject* v) {
+        if (!PyList_CheckExact(v)) return false;
+        Py_ssize_t n = PyList_GET_SIZE(v);
+        if (n != dim_) return false;
+        for (Py_ssize_t i = 0; i < n; ++i) {
+            double x;
+            if (!number(PyList_GET_ITEM(v, i), x)) return false;
+            f64(x);
+        }
+        return true;
+    }
+
+    bool vertices(PyObject* list, Py_ssize_t least) {
+        if (!PyList_CheckExact(list)) return false;
+        Py_ssize_t n = PyList_GET_SIZE(list);
+        if (n < least) return false;
+        u32(static_cast<std::uint32_t>(n));
+        for (Py_ssize_t i = 0; i < n; ++i)
+            if (!vertex(PyList_GET_ITEM(list, i))) return false;
+        return true;
+    }
+
+    // A ring the builder would neither close nor reject: at least four
+    // vertices, the last the same bits as the first.
+    bool ring(PyObject* list) {
+        std::size_t start = out.size() + 4;
+        if (!vertices(list, 4)) return false;
+        std::size_t size = static_cast<std::size_t>(dim_) * 8;
+        return std::memcmp(out.data() + start, out.data() + out.size() - size, size) == 0;
+    }
+
+    bool polygon(PyObject* rings) {
+        if (!header(kPolygon) || !PyList_CheckExact(rings)) return false;
+        Py_ssize_t n = PyList_GET_SIZE(rings);
+        if (n < 1) return false;
+        u32(static_cast<std::uint32_t>(n));
+        for (Py_ssize_t i = 0; i < n; ++i)
+            if (!ring(PyList_GET_ITEM(rings, i))) return false;
+        return true;
+    }
+
+    bool parts(Code code, PyObject* list) {
+        if (!header(code) || !PyList_CheckExact(list)) return false;
+        Py_ssize_t n = PyList_GET_SIZE(list);
+        if (n < 1) return false;
+        u32(static_cast<std::uint32_t>(n));
+        Code member = static_cast<Code>(code - 3);
+        for (Py_ssize_t i = 0; i < n; ++i)
+            if (!geometry(member, PyList_GET_ITEM(list, i))) return false;
+        return true;
+    }
+};
+
+// The number of ordinates of the first vertex, reached through the first
+// member at each level the type nests; 0 when the way there is not plain.
+Py_ssize_t first_dimension(Code code, PyObject* coords) {
+    static constexpr int kDepth[] = {0, 0, 1, 2, 1, 2, 3};
+    for (int level = kDepth[code]; level > 0; --level) {
+        if (!PyList_CheckExact(coords) || PyList_GET_SIZE(coords) == 0) return 0;
+        coords = PyList_GET_ITEM(coords, 0);
+    }
+    return PyList_CheckExact(coords) ? PyList_GET_SIZE(coords) : 0;
+}
+
+Code code_of(PyObject* type) {
+    if (!PyUnicode_CheckExact(type)) return Code(0);
+    const std::pair<PyObject*, Code> codes[] = {
+        {names::Point, kPoint},           {names::LineString, kLine},
+        {names::Polygon, kPolygon},       {names::MultiPoint, kMultiPoint},
+        {names::MultiLineString, kMultiLine}, {names::MultiPolygon, kMultiPolygon},
+    };
+    for (const auto& [name, code] : codes)
+        if (type == name || PyUnicode_Compare(type, name) == 0) return code;
+    return Code(0);
+}
+
+// dict[key] borrowed, nullptr when absent.
+PyObject* item(PyObject* dict, PyObject* key) {
+    PyObject* v = PyDict_GetItemWithError(dict, key);
+    if (!v && PyErr_Occurred()) throw PyErrorSet{};
+    return v;
+}
+
+}  // namespace
+
+void capture_shape_builder() {
+    Ref geometry = package_attr(names::shapely, names::geometry);
+    g_builder = take(PyObject_GetAttr(geometry.get(), names::shape)).release();
+    g_from_wkb = package_attr(names::shapely, names::from_wkb).release();
+}
+
+Ref plain_shape(PyObject* builder, PyObject* dict) {
+    if (!g_builder || builder != g_builder) return Ref();
+    PyObject* type = item(dict, names::type);
+    Code code = type ? code_of(type) : Code(0);
+    if (code == Code(0)) return Ref();
+    // Borrowed: nothing below runs Python code until the buffer is complete.
+    PyObject* coords = item(dict, names::coordinates);
+    if (!coords) return Ref();
+    Py_ssize_t dim = first_dimension(code, coords);
+    if (dim != 2 && dim != 3) return Ref();
+    Writer w(dim);
+    if (!w.geometry(code, coords)) return Ref();
+    Ref bytes = take(PyBytes_FromStringAndSize(w.out.data(), static_cast<Py_ssize_t>(w.out.size())));
+    return take(PyObject_CallOneArg(g_from_wkb, bytes.get()));
+}
+
+}  // namespace geometry::encoding

@@ -1,0 +1,28 @@
+// The direct road from a plain geometry dictionary to a shapely geometry:
+// the dictionary's coordinates written as WKB in one buffer and read by
+// shapely.from_wkb in one call, instead of shapely's shape builder with its
+// NumPy arrays and per-part constructors.
+//
+// Only dictionaries whose result is provably the builder's own are taken:
+// an exact "type" string naming one of the six coordinate types, and
+// "coordinates" nested exactly as that type needs, in exact lists, with 2 or
+// 3 finite numbers (exact floats, or exact ints of at most 2**53 in
+// magnitude) in every vertex of the geometry, no empty part, at least two
+// vertices per line and rings of at least four vertices whose last vertex
+// repeats the first bit for bit. For anything else, and whenever
+// `shapely.geometry.shape` is not the function found at start-up (a caller
+// who rebinds it sees each dictionary reach it), the answer is null and the
+// builder is called as before.
+#pragma once
+#include "module/ref.h"
+
+namespace geometry::encoding {
+
+// Records shapely's shape builder and WKB reader; at start-up.
+void capture_shape_builder();
+
+// The geometry for `dict` (an exact dictionary) when the direct road applies
+// and `builder` is the recorded shape builder; else null, with no error set.
+Ref plain_shape(PyObject* builder, PyObject* dict);
+
+}  // namespace geometry::encoding
