@@ -5,6 +5,7 @@ import random
 
 import pytest
 import shapely
+from hypothesis import given, settings, strategies as st
 
 from models.ellipsoid import Topology
 from label_oracle import polygon_label
@@ -94,6 +95,11 @@ SHAPES["disc with many-vertex holes"] = [
     ring(star(60, 900.0, 500.0, 2e5 + 2000, 4e6 + 500)[::-1]),
 ]
 SHAPES["random star of 300 vertices"] = [ring(random_star(99, 300, 3e4))]
+# The benchmark's star: 500 spikes of 10 km round a swinging core.
+SHAPES["star of 1,000 vertices in metres"] = [ring(spiky(500, 10000.0, 500.0, 500000.0, 3500000.0))]
+SHAPES["circle of 10^4 vertices"] = [ring(regular(10000, 60.0, 7e5, 5.2e6, 0.01))]
+SHAPES["square with 100 holes"] = [ring(scaled(SQUARE, 100)), *[
+    ring([[x, y], [x, y + 60], [x + 60, y + 60], [x + 60, y]]) for x in range(20, 1000, 100) for y in range(20, 1000, 100)]]
 
 
 @pytest.mark.parametrize("name", sorted(SHAPES))
@@ -105,3 +111,16 @@ def test_label_equals_the_transcription(name):
     assert got == expected
     assert list(got) == ["centroid", "perimeter", "area", "boundary", "type"]
     assert math.copysign(1, got["centroid"]["x"]) == math.copysign(1, expected["centroid"]["x"])
+
+
+# Star-shaped polygons of random vertex count, radii and placement: many
+# spikes and near-ties between segments of equal distance.
+@settings(max_examples=25, deadline=None)
+@given(seed=st.integers(0, 2**32 - 1), n=st.integers(3, 400),
+       r=st.sampled_from([30.0, 1e3, 2e4]), x0=st.sampled_from([0.0, 5e5]), y0=st.sampled_from([0.0, 3.5e6]))
+def test_label_of_random_stars_equals_the_transcription(seed, n, r, x0, y0):
+    points = [[x + x0, y + y0] for x, y in random_star(seed, n, r)]
+    polygon = {"type": "Polygon", "coordinates": [ring(points)]}
+    expected = polygon_label(polygon)
+    expected["type"] = "Polygon"
+    assert Topology.build(polygon) == expected
