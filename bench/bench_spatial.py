@@ -10,8 +10,12 @@ Every geometry argument is converted through toShapely, which writes a plain dic
 coordinates as WKB for one shapely.from_wkb call (other dictionaries go to the same
 shapely.geometry.shape the route calls) and then asks shapely.is_empty; the predicates,
 buffer and simplify also prepare their first geometry. The last two rows time that conversion
-alone against shape(), the floor under every ratio above.
+alone against shape(), the floor under every ratio above. Last, the intersection of two
+overlapping polygons of 10^4 vertices each (circles, and jagged stars whose overlay outweighs
+the conversion) against the same route, at least level.
 """
+import math
+import random
 import timeit
 import warnings
 
@@ -29,6 +33,29 @@ POINT = {"type": "Point", "coordinates": [2.0, 2.0]}
 
 shape = shapely.geometry.shape
 P, L = POLYGON, LINE
+
+
+def star(seed, cx, n, inner=0.9):
+    """A polygon of n vertices at even angles about (cx, 0), each at a random distance from inner to 1:
+    simple, with a jagged boundary that a second one crosses many times."""
+    rnd = random.Random(seed)
+    ring = []
+    for k in range(n):
+        r, t = rnd.uniform(inner, 1.0), 2 * math.pi * k / n
+        ring.append([cx + r * math.cos(t), r * math.sin(t)])
+    return {"type": "Polygon", "coordinates": [ring + [list(ring[0])]]}
+
+
+def circle(cx, n):
+    """A polygon of n vertices on the unit circle about (cx, 0)."""
+    return star(0, cx, n, inner=1.0)
+
+
+# Overlapping polygons of 10^4 vertices each: circles, whose overlay costs little beside the conversion,
+# and jagged stars, whose overlay costs most.
+CIRCLES = circle(0.0, 10_000), circle(0.5, 10_000)
+STARS = star(1, 0.0, 10_000), star(2, 0.1, 10_000)
+
 
 PREDICATES = ["contains", "covers", "crosses", "intersects", "overlaps", "touches", "equals", "equal", "relate"]
 
@@ -65,6 +92,14 @@ CASES = [
     ("(toShapely, 3)", lambda: Geometry.toShapely(L, None), lambda: shape(L)),
 ]
 
+# The same on large inputs, fewer calls each: (label, method call, user route, calls per timing).
+LARGE_CASES = [
+    ("intersection 1e4 circles", lambda: Topology.intersection(*CIRCLES),
+     lambda: shapely.intersection(shape(CIRCLES[0]), shape(CIRCLES[1])), 10),
+    ("intersection 1e4 stars", lambda: Topology.intersection(*STARS),
+     lambda: shapely.intersection(shape(STARS[0]), shape(STARS[1])), 2),
+]
+
 
 def per_call(method, route, number=1000, repeat=9):
     """Best seconds per call of each, the two timed in turn so that load on the machine falls on both."""
@@ -75,13 +110,17 @@ def per_call(method, route, number=1000, repeat=9):
     return m, r
 
 
+def report(label, m, r, target):
+    mark = "" if r / m >= target else "  BELOW"
+    print(f"{label:<24} {m * 1e6:10.2f} {r * 1e6:9.2f} {r / m:9.2f}  >= {target}{mark}")
+
+
 def main():
-    print(f"{'method':<16} {'method us':>10} {'route us':>9} {'speed-up':>9}  target")
+    print(f"{'method':<24} {'method us':>10} {'route us':>9} {'speed-up':>9}  target")
     for label, method, route in CASES:
-        m, r = per_call(method, route)
-        target = 1.5 if label in PREDICATES[:8] else 1.0
-        mark = "" if r / m >= target else "  BELOW"
-        print(f"{label:<16} {m * 1e6:10.2f} {r * 1e6:9.2f} {r / m:9.2f}  >= {target}{mark}")
+        report(label, *per_call(method, route), 1.5 if label in PREDICATES[:8] else 1.0)
+    for label, method, route, number in LARGE_CASES:
+        report(label, *per_call(method, route, number=number, repeat=5), 1.0)
 
 
 if __name__ == "__main__":

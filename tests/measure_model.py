@@ -1,9 +1,10 @@
 """A plain Python model of Topology.area and Topology.length, written from
 their description with the module's own Projection methods doing the
 projections, and with the mended behaviours: Albers standard parallels
-above the ring's lesser latitude, the equal-area cylinder for rings that
-cross the equator, southern Albers rings turned by the right-hand rule, and
-GeographicLib's geodesic where the iteration does not settle. The tests
+above the ring's lesser latitude, tested after the ring's vertices, the
+equal-area cylinder for rings that cross the equator, southern Albers rings
+turned by the right-hand rule, GeographicLib's geodesic where the iteration
+does not settle, and latitudes held to -90..90 on the geodesic too. The tests
 compare the module with it bit for bit."""
 import math
 import sys
@@ -70,11 +71,29 @@ def distance(lon1, lat1, lon2, lat2, crs):
     elif abs(lon1 - lon2) <= 6.0:
         cm = (lon1 + lon2) / 2
     else:
+        for lat in (lat1, lat2):  # held to the plane branch's range
+            check_range("latitude", lat, 90)
         value = vincenty(lon1, lat1, lon2, lat2, crs)
         return geodesic(lon1, lat1, lon2, lat2, crs) if value is None else value
     x1, y1 = Projection.gaussKruger(centralMeridian=cm, longitude=lon1, latitude=lat1, crs=crs)
     x2, y2 = Projection.gaussKruger(centralMeridian=cm, longitude=lon2, latitude=lat2, crs=crs)
     return ((plane_easting(x2) - plane_easting(x1)) ** 2 + (y2 - y1) ** 2) ** 0.5
+
+
+def check_range(name, value, limit):
+    if not -limit <= value <= limit:
+        raise Exception(f"Invalid [{name}: {value}] parameter. Should be between -{limit} and +{limit}.")
+
+
+def check_albers_vertices(ring, box):
+    """The vertices of an Albers ring, in the order in which the edges meet
+    them, tested before the standard parallels derived from their range."""
+    check_range("centralMeridian", (box["east"] + box["west"]) * 0.5, 180)
+    check_range("originLatitude", min(abs(box["south"]), abs(box["north"])), 90)
+    for i in [0, len(ring) - 1] + list(range(1, len(ring) - 1)):
+        x, y = map(float, ring[i][:2])
+        check_range("longitude", x, 180)
+        check_range("latitude", abs(y), 90)
 
 
 def key(vertex):
@@ -148,6 +167,8 @@ def area(coordinates, crs=2000):
                 west6 = Projection.centralMeridian(longitude=box["west"])
                 east6 = Projection.centralMeridian(longitude=box["east"])
             gaussian = datum and (abs(east6 - west6) < sys.float_info.epsilon or box["east"] - box["west"] <= 6)
+            if datum and not gaussian and box["south"] * box["north"] >= 0:
+                check_albers_vertices(ring, box)
             terms = [edge(i, ring, crs, east6, west6, box["east"], box["west"], box["south"], box["north"], gaussian,
                           not datum) for i in range(len(ring))]
             cross = perimeter = 0.0

@@ -115,6 +115,53 @@ def test_gml_leaves_the_callers_dictionaries_unchanged():
     assert d == before["geometries"][1]["geometries"][0]
 
 
+def carrying_members(d, members):
+    d = dict(d)
+    d["geometries"] = members(d)
+    return d
+
+
+def deep_members(d, depth=3000):
+    top = []
+    inner = top
+    for _ in range(depth):
+        nested = {"type": "GeometryCollection", "geometries": []}
+        inner.append(nested)
+        inner = nested["geometries"]
+    return top
+
+
+YX = {"type": "name", "properties": {"name": "EPSG:4326"}}
+POINT_YX = {"type": "Point", "coordinates": [1.0, 2.0], "crs": YX}
+
+
+@pytest.mark.parametrize("d", [
+    carrying_members({"type": "Point", "coordinates": [1.0, 2.0]}, lambda d: [d]),
+    carrying_members({"type": "Point", "coordinates": [1.0, 2.0]}, deep_members),
+    carrying_members(POINT_YX, lambda d: [d, POINT_YX]),
+    carrying_members({"type": "LineString", "coordinates": [[0, 0], [1, 1]]}, deep_members),
+    carrying_members({"type": "MultiPolygon", "coordinates": [[[[0, 0], [1, 0], [1, 1], [0, 0]]]]}, lambda d: d),
+], ids=["self", "deep", "yx", "line-deep", "multipolygon-itself"])
+def test_gml_copies_only_what_the_encoder_reads(d):
+    # The encoder reads "geometries" only of a GeometryCollection: these
+    # members are never visited, however they nest.
+    read = {k: v for k, v in d.items() if k != "geometries"}
+    expected = etree.tostring(encode_v32(copy.deepcopy(read), "-1"))
+    members = d["geometries"]
+    assert etree.tostring(Geometry.toGml(d)) == expected
+    assert d["geometries"] is members and d["coordinates"] == read["coordinates"]
+    assert POINT_YX["coordinates"] == [1.0, 2.0]
+
+
+def test_gml_copies_the_members_of_a_collection_named_by_a_text_subclass():
+    name = type("Name", (str,), {})("GeometryCollection")
+    member = dict(POINT_YX)
+    gc = {"type": name, "geometries": [member, carrying_members(member, lambda d: [d])]}
+    expected = etree.tostring(encode_v32({"type": name, "geometries": [dict(member), dict(member)]}, "-1"))
+    assert etree.tostring(Geometry.toGml(gc)) == expected
+    assert member["coordinates"] == [1.0, 2.0] and gc["geometries"][0] is member
+
+
 def test_gml_errors_pass_through():
     with pytest.raises(Exception, match=r"^\[tuple\] is not a valid type in \[coordinates\] parameter\.$"):
         Geometry.toGml((1, 2))

@@ -10,7 +10,7 @@ import shapely
 import shapely.geometry
 from hypothesis import given, settings, strategies as st
 
-from models.ellipsoid import Geometry
+from models.ellipsoid import Geometry, Topology
 
 ORIGINAL_SHAPE = shapely.geometry.shape
 
@@ -236,3 +236,79 @@ def test_random_finite_floats_keep_their_bits(d, x):
         ring[-1][0] = x
     assert takes_direct_road(d)
     assert_same(d)
+
+
+class SwappedDict(dict):
+    """A dictionary whose item access the shape builder goes through: its
+    coordinates read reversed."""
+
+    def __getitem__(self, key):
+        value = super().__getitem__(key)
+        return value[::-1] if key == "coordinates" else value
+
+    def get(self, key, default=None):
+        return self[key] if key in self else default
+
+
+# What a subclass's loads may return; each reaches shapely.geometry.shape.
+LOADS_RESULTS = [
+    shapely.Point(1, 2),
+    shapely.set_srid(shapely.LineString([(0, 0), (1, 2)]), 3857),
+    [1.0, 2.0],
+    None,
+    "POINT (1 2)",
+    SwappedDict(type="Point", coordinates=[1.0, 2.0]),
+    SwappedDict(type="LineString", coordinates=[[0.0, 0.0], [1.0, 2.0], [3.0, 3.0]]),
+    type("PlainDict", (dict,), {})(type="Point", coordinates=[1.0, 2.0]),
+]
+
+
+def loading(value):
+    class Sub(Topology):
+        loads = classmethod(lambda cls, coordinates, code=-1: value)
+
+    return Sub
+
+
+def answer(f):
+    try:
+        r = f()
+    except Exception as e:  # the error itself is part of the answer
+        return ("error", type(e), str(e))
+    if isinstance(r, shapely.Geometry):
+        return ("geometry", shapely.to_wkb(r, include_srid=True, hex=True), type(r))
+    return ("value", r)
+
+
+@pytest.mark.parametrize("value", LOADS_RESULTS, ids=repr)
+@pytest.mark.parametrize("given", ["POINT (5 6)", [5, 6]])
+def test_whatever_loads_returns_goes_to_the_shape_builder(value, given):
+    sub = loading(value)
+    for srid in (4326, None, 3857):
+        mine = outcome(sub.toShapely, given, srid)
+        assert mine == outcome(by_builder, value, srid)
+    if isinstance(value, SwappedDict):  # read through the overrides, not raw
+        assert sub.toShapely(given).equals_exact(ORIGINAL_SHAPE(value), 0)
+        assert not sub.toShapely(given).equals_exact(ORIGINAL_SHAPE(dict(value)), 0)
+
+
+POINT = {"type": "Point", "coordinates": [1.0, 2.0]}
+THROUGH_TO_SHAPELY = [
+    ("toWkb", ()),
+    ("toWkb", (None,)),
+    ("toSvg", ()),
+    ("translate", (1, -1)),
+    ("rotate", (90,)),
+    ("intersects", (POINT,)),
+    ("buffer", (1.0,)),
+    ("intersection", (POINT,)),
+]
+
+
+@pytest.mark.parametrize("value", LOADS_RESULTS, ids=repr)
+@pytest.mark.parametrize("name, args", THROUGH_TO_SHAPELY)
+def test_methods_converting_through_to_shapely_see_the_builders_geometry(value, name, args):
+    mine = answer(lambda: getattr(loading(value), name)("POINT (5 6)", *args))
+    expected = answer(lambda: getattr(Topology, name)(ORIGINAL_SHAPE(value), *args))
+    assert mine == expected
+    assert mine[:2] != ("error", SystemError)

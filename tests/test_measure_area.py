@@ -158,7 +158,7 @@ class Tricky:
     ([[100, 0], [110, 0], [110, -95]], 2000, Exception,
      "Invalid [latitude: 95.0] parameter. Should be between -90 and +90."),
     ([[100, 80], [110, 80], [110, 95]], 2000, Exception,
-     "Invalid [parallel2: 90.71428571428571] parameter. Should be between -90 and +90."),
+     "Invalid [latitude: 95.0] parameter. Should be between -90 and +90."),
     ([[0, 0], [1e200, 0], [0, 1]], 0, OverflowError, "(34, 'Numerical result out of range')"),
 ])
 def test_failures(coordinates, crs, error, message):
@@ -242,6 +242,22 @@ def test_mirrored_albers_rings_agree():
 def test_albers_rings_along_one_parallel_divide_by_zero(ring):
     with pytest.raises(ZeroDivisionError, match="float division by zero"):
         Topology.area(ring)
+
+
+@pytest.mark.parametrize("polygon, message", [
+    ([[[0.0, 85.0], [10.0, 85.0], [10.0, 100.0]]], "Invalid [latitude: 100.0]"),
+    ([[[0.0, -85.0], [10.0, -85.0], [10.0, -100.0]]], "Invalid [latitude: 100.0]"),  # measured as its mirror
+    ([[[0.0, 0.0], [10.0, 0.0], [10.0, 130.0]]], "Invalid [latitude: 130.0]"),
+    ([[[0.0, 10.0], [10.0, 95.0], [10.0, float("nan")], [5.0, 20.0]]], "Invalid [latitude: 95.0]"),  # the first
+    ([[[0.0, 10.0], [10.0, 20.0], [10.0, float("nan")], [5.0, 95.0]]], "Invalid [latitude: nan]"),   # refused
+    ([[[0.0, 91.0], [10.0, 95.0], [10.0, 100.0]]], "Invalid [originLatitude: 91.0]"),
+])
+def test_albers_vertices_are_tested_before_the_parallels_derived_from_them(polygon, message):
+    for measure in (Topology.area, model.area):
+        with pytest.raises(Exception) as info:
+            measure(copy.deepcopy(polygon), 2000)
+        assert type(info.value) is Exception
+        assert str(info.value) == message + " parameter. Should be between -90 and +90."
 
 
 def test_equator_crossing_rings_turn_by_the_right_hand_rule():

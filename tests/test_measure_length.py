@@ -90,13 +90,47 @@ def test_other_codes_measure_plain_lengths(crs):
      "[Invalid [longitude: 190.0] parameter. Should be between -180 and +180.] in [coordinates] parameter."),
     ([[0, 0], [1, 95]], 2000, Exception,
      "[Invalid [latitude: 95.0] parameter. Should be between -90 and +90.] in [coordinates] parameter."),
-    ([[0, 0], [90, float("inf")]], 2000, Exception, "[math domain error] in [coordinates] parameter."),
+    ([[0, 0], [90, float("inf")]], 2000, Exception,
+     "[Invalid [latitude: inf] parameter. Should be between -90 and +90.] in [coordinates] parameter."),
 ])
 def test_failures(coordinates, crs, error, message):
     with pytest.raises(error) as info:
         Topology.length(coordinates, crs)
     assert type(info.value) is error
     assert str(info.value) == message
+
+
+NAN = float("nan")
+
+
+@pytest.mark.parametrize("line, crs, latitude", [
+    ([[0.0, 100.0], [10.0, 0.0]], 2000, "100.0"),
+    ([[0.0, NAN], [10.0, 0.0]], 2000, "nan"),
+    ([[0.0, 10.0], [10.0, -95.0]], 1984, "-95.0"),
+    ([[0, 91], [20, -91]], 1980, "91.0"),            # the first end before the second
+    ([[0.0, 10.0], [20.0, NAN]], 1954, "nan"),
+    ([[0.0, 0.0], [1.0, 0.0], [30.0, 90.5]], 2000, "90.5"),  # a later segment, after a plane one
+    ([[[0.0, 0.0], [1.0, 1.0]], [[0.0, 0.0], [50.0, -1e300]]], 2000, "-1e+300"),
+])
+def test_latitudes_out_of_range_are_refused_on_the_ellipsoid_as_in_the_plane(line, crs, latitude):
+    message = f"[Invalid [latitude: {latitude}] parameter. Should be between -90 and +90.] in [coordinates] parameter."
+    with pytest.raises(Exception) as info:
+        Topology.length(line, crs)
+    assert type(info.value) is Exception and str(info.value) == message
+    # The same vertex refused by the plane branch, a degree away from its neighbour.
+    bad = next(v for part in ([line] if type(line[0][0]) is not list else line) for v in part
+               if not -90 <= float(v[1]) <= 90)
+    with pytest.raises(Exception) as plane:
+        Topology.length([[bad[0] - 1, 0.0], bad], crs)
+    assert str(plane.value) == message
+    with pytest.raises(Exception) as modelled:
+        model.length(copy.deepcopy(line), crs)
+    assert str(modelled.value) == str(info.value.__context__)
+
+
+@pytest.mark.parametrize("latitude", [90, -90, 90.0, -90.0])
+def test_the_poles_are_in_range_on_the_ellipsoid(latitude):
+    assert Topology.length([[0.0, 0.0], [20.0, latitude]])["length"] == model.length([[0.0, 0.0], [20.0, latitude]])["length"]
 
 
 def test_a_restated_failure_keeps_the_original_as_context():

@@ -41,8 +41,7 @@ ORDER = [
     ("intersectsPoint", ("a", 1, 2), converted("a") + prepared("a") + [("intersects_xy", ("a", 1.0, 2.0), {})]),
     ("difference", ("a", "b"), converted("a", "b") + [("difference", ("a", "b"), {})]),
     ("union", ("a", "b"), converted("a", "b") + [("union", ("a", "b"), {})]),
-    # A non-empty intersection is asked of the package a second time, and that answer is returned.
-    ("intersection", ("a", "b"), converted("a", "b") + [("intersection", ("a", "b"), {})] * 2),
+    ("intersection", ("a", "b"), converted("a", "b") + [("intersection", ("a", "b"), {})]),
     ("shortest", ("a", "b"), converted("a") + prepared("a") + converted("b") + [("shortest_line", ("a", "b"), {})]),
     ("distanceOnLine", ("b", "p"), converted("b", "p") + [("line_locate_point", ("b", "p"), {})]),
     ("pointOnLine", ("b", 1), converted("b") + [("line_interpolate_point", ("b", 1.0), {})]),

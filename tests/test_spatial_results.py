@@ -112,6 +112,20 @@ def test_squares_sharing_an_edge_intersect_in_that_edge():
     assert shapely.equals(Topology.intersections([SQUARE, RIGHT]), shapely.LineString([(4, 0), (4, 4)]))
 
 
+def test_a_non_empty_intersection_is_the_packages_answer_itself(monkeypatch):
+    answers = []
+
+    def intersection(a, b):
+        answers.append(original(a, b))
+        return answers[-1]
+
+    original = shapely.intersection
+    monkeypatch.setattr(shapely, "intersection", intersection)
+    result = Topology.intersection(SQUARE, LINE)
+    assert answers == [result] and answers[0] is result
+    assert shapely.equals_exact(result, original(s(SQUARE), s(LINE)), 0)
+
+
 def test_difference_and_union_return_empty_geometries_as_the_package_gives_them():
     assert Topology.difference(SQUARE, SQUARE).is_empty
 

@@ -8,6 +8,12 @@
 
 namespace geometry::encoding {
 
+PyObject* stored_item(PyObject* dict, PyObject* key) {
+    PyObject* v = PyDict_GetItemWithError(dict, key);
+    if (!v && PyErr_Occurred()) throw PyErrorSet{};
+    return v;
+}
+
 Ref package_attr(PyObject* package, PyObject* name) {
     Ref p = module::global(package);
     return take(PyObject_GetAttr(p.get(), name));

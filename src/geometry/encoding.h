@@ -17,6 +17,10 @@ Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid);
 // dictionary, else `cls.loads(geometry)`.
 Ref input_dict(PyObject* cls, PyObject* geometry);
 
+// dict[key] as stored (borrowed; the dictionary's own item, never a
+// subclass's override), nullptr when absent.
+PyObject* stored_item(PyObject* dict, PyObject* key);
+
 // The attribute `name` of the module global `package` (looked up at each
 // use, so that rebinding either is seen).
 Ref package_attr(PyObject* package, PyObject* name);

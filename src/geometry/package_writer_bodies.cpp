@@ -22,22 +22,35 @@ Ref wkb_text(PyObject* shapely_geometry) {
                 {{names::hex, Py_True}, {names::byte_order, one.get()}, {names::include_srid, Py_True}});
 }
 
+// Whether the GML encoder reads the members of a dictionary whose "type" is
+// `type` (nullptr when absent): it tests the type with == against the six
+// coordinate types first, in this order, and reads "geometries" only when
+// none of them matched and the type equals "GeometryCollection".
+bool gml_reads_members(PyObject* type) {
+    if (!type) return false;
+    Ref held = Ref::newref(type);  // the comparisons may run Python code
+    PyObject* const coordinate_types[] = {names::Point,           names::MultiPoint, names::LineString,
+                                          names::MultiLineString, names::Polygon,    names::MultiPolygon};
+    for (PyObject* name : coordinate_types)
+        if (require(PyObject_RichCompareBool(held.get(), name, Py_EQ))) return false;
+    return require(PyObject_RichCompareBool(held.get(), names::GeometryCollection, Py_EQ)) == 1;
+}
+
 // A copy of a geometry dictionary for the GML encoder, which writes swapped
 // coordinates back into the dictionaries it is given when the "crs" is
-// latitude-first: the dictionary and every member dictionary of its
-// collections are copied (their "geometries" lists too); coordinates are
-// shared, since the encoder only reads them.
+// latitude-first: the dictionary is copied, and so are the "geometries"
+// list and its member dictionaries wherever the encoder goes on to them
+// (a collection); the encoder never reads the "geometries" of any other
+// type, so they are not followed. Coordinates are shared, since the
+// encoder only reads them.
 class GmlCopy : public TreeWalk {
 public:
     Ref enter(PyObject*, const Visit& at) {
         Ref copy = PyDict_Check(at.stored) ? take(PyDict_Copy(at.stored)) : Ref::newref(at.stored);
         place(copy.get(), [](PyObject* list, PyObject* item) { require(PyList_Append(list, item)); });
-        if (!PyDict_Check(at.stored)) return Ref();
-        PyObject* members = PyDict_GetItemWithError(copy.get(), names::geometries);
-        if (!members || !PyList_Check(members)) {
-            if (PyErr_Occurred()) throw PyErrorSet{};
-            return Ref();
-        }
+        if (!PyDict_Check(at.stored) || !gml_reads_members(stored_item(copy.get(), names::type))) return Ref();
+        PyObject* members = stored_item(copy.get(), names::geometries);
+        if (!members || !PyList_Check(members)) return Ref();
         Ref held = Ref::newref(members);
         Ref copies = take(PyList_New(0));
         require(PyDict_SetItem(copy.get(), names::geometries, copies.get()));

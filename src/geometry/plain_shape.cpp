@@ -148,13 +148,6 @@ Code code_of(PyObject* type) {
     return Code(0);
 }
 
-// dict[key] borrowed, nullptr when absent.
-PyObject* item(PyObject* dict, PyObject* key) {
-    PyObject* v = PyDict_GetItemWithError(dict, key);
-    if (!v && PyErr_Occurred()) throw PyErrorSet{};
-    return v;
-}
-
 }  // namespace
 
 void capture_shape_builder() {
@@ -163,13 +156,13 @@ void capture_shape_builder() {
     g_from_wkb = package_attr(names::shapely, names::from_wkb).release();
 }
 
-Ref plain_shape(PyObject* builder, PyObject* dict) {
-    if (!g_builder || builder != g_builder) return Ref();
-    PyObject* type = item(dict, names::type);
+Ref plain_shape(PyObject* builder, PyObject* value) {
+    if (!g_builder || builder != g_builder || !PyDict_CheckExact(value)) return Ref();
+    PyObject* type = stored_item(value, names::type);
     Code code = type ? code_of(type) : Code(0);
     if (code == Code(0)) return Ref();
     // Borrowed: nothing below runs Python code until the buffer is complete.
-    PyObject* coords = item(dict, names::coordinates);
+    PyObject* coords = stored_item(value, names::coordinates);
     if (!coords) return Ref();
     Py_ssize_t dim = first_dimension(code, coords);
     if (dim != 2 && dim != 3) return Ref();

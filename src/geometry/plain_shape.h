@@ -21,8 +21,11 @@ namespace geometry::encoding {
 // Records shapely's shape builder and WKB reader; at start-up.
 void capture_shape_builder();
 
-// The geometry for `dict` (an exact dictionary) when the direct road applies
-// and `builder` is the recorded shape builder; else null, with no error set.
-Ref plain_shape(PyObject* builder, PyObject* dict);
+// The geometry for `value` when it is exactly a dictionary, the direct road
+// applies and `builder` is the recorded shape builder; else null, with no
+// error set. Anything else (a dictionary subclass, whose item access may be
+// overridden, a list, None, a shapely geometry that a subclass's loads
+// returned) is the builder's to answer.
+Ref plain_shape(PyObject* builder, PyObject* value);
 
 }  // namespace geometry::encoding

@@ -14,17 +14,19 @@ namespace geometry {
 namespace encoding {
 namespace {
 
-Ref shape(PyObject* dict) {
+// shapely.geometry.shape(value). `value` is the caller's dictionary or
+// whatever cls.loads returned, which a subclass may make anything at all.
+Ref shape(PyObject* value) {
     Ref builder = take(PyObject_GetAttr(package_attr(names::shapely, names::geometry).get(), names::shape));
-    if (Ref direct = plain_shape(builder.get(), dict)) return direct;
-    return take(PyObject_CallOneArg(builder.get(), dict));
+    if (Ref direct = plain_shape(builder.get(), value)) return direct;
+    return take(PyObject_CallOneArg(builder.get(), value));
 }
 
 Ref converted(PyObject* cls, PyObject* geometry) {
     if (PyDict_CheckExact(geometry)) return shape(geometry);
     if (PyList_CheckExact(geometry) || PyUnicode_CheckExact(geometry)) {
-        Ref dict = decoding::call_loads(cls, geometry);
-        return shape(dict.get());
+        Ref decoded = decoding::call_loads(cls, geometry);
+        return shape(decoded.get());
     }
     Ref name = take(PyType_GetName(Py_TYPE(geometry)));
     if (!decoding::is_geometry_type_name(name.get()))

@@ -11,11 +11,10 @@ namespace {
 using spatial::Operation;
 using spatial::Via;
 
-// An empty intersection is None; any other is asked of the package once
-// more, the answer of that second call being the one returned.
-Ref intersection_or_none(Ref answer, const spatial::Call& call) {
+// An empty intersection is None; any other is the package's answer itself.
+Ref intersection_or_none(Ref answer, const spatial::Call&) {
     if (spatial::is_empty(answer.get())) return Ref::newref(Py_None);
-    return call.invoke();
+    return answer;
 }
 
 constexpr Operation kOverlays[] = {

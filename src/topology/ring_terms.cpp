@@ -14,19 +14,38 @@ namespace {
 
 using Points = std::vector<PlanePoint>;
 
+// f(i) for each vertex index in the order in which the edges first meet
+// the vertices: 0, n - 1, 1, ..., n - 2.
+template <class F>
+void in_edge_order(std::size_t n, F&& f) {
+    if (n == 0) return;
+    f(std::size_t{0});
+    if (n > 1) f(n - 1);
+    for (std::size_t i = 1; i + 1 < n; ++i) f(i);
+}
+
 // Projects the vertices in the order in which the edges meet them.
 template <class Project>
 Points project_all(const double* x, const double* y, std::size_t n, Project&& project) {
     Points p(n);
-    p[0] = project(x[0], y[0]);
-    if (n > 1) p[n - 1] = project(x[n - 1], y[n - 1]);
-    for (std::size_t i = 1; i + 1 < n; ++i) p[i] = project(x[i], y[i]);
+    in_edge_order(n, [&](std::size_t i) { p[i] = project(x[i], y[i]); });
     return p;
+}
+
+// The vertex as the Albers plane takes it: its absolute latitude is tested,
+// since a southern ring is measured as its mirror image north of the equator.
+void check_albers_vertex(double lon, double lat) {
+    check_range("longitude", lon, 180);
+    check_range("latitude", std::fabs(lat), 90);
 }
 
 Points albers_points(const Datum& d, const RingPlane& k, const double* x, const double* y, std::size_t n) {
     check_range("centralMeridian", k.centralMeridian, 180);
     check_range("originLatitude", k.origin, 90);
+    // The vertices are tested before the parallels, which are derived from
+    // the ring's latitude range: a latitude beyond 90 degrees is reported as
+    // the caller gave it, not through a parallel it pushed out of range.
+    in_edge_order(n, [&](std::size_t i) { check_albers_vertex(x[i], y[i]); });
     check_range("parallel1", k.parallel1, 90);
     check_range("parallel2", k.parallel2, 90);
     // A ring along one parallel has no latitude range: its cone has always
@@ -34,10 +53,7 @@ Points albers_points(const Datum& d, const RingPlane& k, const double* x, const 
     if (k.range == 0) hm::fail(hm::MathErrc::div_zero);
     const albers::Cone cone = albers::cone(k.origin, k.parallel1, k.parallel2);
     return project_all(x, y, n, [&](double lon, double lat) {
-        lat = std::fabs(lat);
-        check_range("longitude", lon, 180);
-        check_range("latitude", lat, 90);
-        const albers::Pair p = albers::forward(cone, d.a, k.centralMeridian, lon, lat);
+        const albers::Pair p = albers::forward(cone, d.a, k.centralMeridian, lon, std::fabs(lat));
         return PlanePoint{p.first, p.second};
     });
 }

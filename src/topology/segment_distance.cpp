@@ -137,6 +137,10 @@ double SegmentMeter::operator()(double lon1, double lat1, double lon2, double la
     const Meridian cm = segment_meridian(lon1, lon2);
     if (!cm.found) {
         have_last_ = false;
+        // The geodesic would take any latitude and answer a length or NaN;
+        // the ends are held to the range the plane branch holds them to.
+        check_range("latitude", lat1, 90);
+        check_range("latitude", lat2, 90);
         return ellipsoid_distance(d_, lon1, lat1, lon2, lat2);
     }
     const PlanePoint p1 = project(cm.value, lon1, lat1);

@@ -43,7 +43,10 @@ double ellipsoid_distance(const Datum& d, double lon1, double lat1, double lon2,
 
 // Measures the segments of one line in order. The plane coordinates of the
 // last end are kept, so a vertex shared by two segments about the same
-// central meridian is projected once.
+// central meridian is projected once. On either branch the longitudes
+// of both ends are tested against -180..180 first, then their latitudes
+// against -90..90 (NaN fails), the first end before the second; a value out
+// of range is refused with Fault.
 class SegmentMeter {
 public:
     explicit SegmentMeter(const Datum& d) : d_(d) {}
