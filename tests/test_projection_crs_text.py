@@ -304,6 +304,126 @@ def test_named_pipe_in_an_authority_does_not_hang(tmp_path):
     assert len(lines) == 2 and all(line.startswith("Invalid [targetProjection] parameter.") for line in lines)
 
 
+# ---- names PROJ reads as PROJ text: geoid models and "PROJ <operation>" methods -----------
+
+VERTCRS = ('VERTCRS["v",VDATUM["vd"],CS[vertical,1],AXIS["gravity-related height (H)",up,LENGTHUNIT["metre",1]]'
+           '{}]')
+COMPOUNDCRS = 'COMPOUNDCRS["c",' + GEOGCRS.format("") + ',' + VERTCRS + ']'
+VERTICAL_JSON = {"type": "VerticalCRS", "name": "v", "datum": {"type": "VerticalReferenceFrame", "name": "vd"},
+                 "coordinate_system": {"subtype": "vertical", "axis": [
+                     {"name": "h", "abbreviation": "H", "direction": "up", "unit": "metre"}]}}
+PROJCS_PARAMETERS = ('PROJCS["x",' + GEOGCS.format("") + ',{},UNIT["metre",1]]')
+PROJECTED_JSON = {"type": "ProjectedCRS", "name": "p", "base_crs": PROJJSON,
+                  "coordinate_system": {"subtype": "Cartesian", "axis": [
+                      {"name": "e", "abbreviation": "E", "direction": "east", "unit": "metre"},
+                      {"name": "n", "abbreviation": "N", "direction": "north", "unit": "metre"}]}}
+
+
+def geoid_json(*models, key="geoid_model"):
+    """A compound PROJJSON system whose vertical part has the geoid model(s)."""
+    vertical = {**VERTICAL_JSON, key: models[0] if key == "geoid_model" else list(models)}
+    return json.dumps({"type": "CompoundCRS", "name": "c", "components": [PROJJSON, vertical]})
+
+
+def operation_json(method, *parameters):
+    """A projected PROJJSON system whose conversion has this method and these parameter names."""
+    conversion = {"name": "c", "method": {"name": method},
+                  "parameters": [{"name": name, "value": 7, "unit": "metre"} for name in parameters]}
+    return json.dumps({**PROJECTED_JSON, "conversion": conversion})
+
+
+# PROJ opens the grid named after "PROJ " in a geoid model, and writes the
+# parameter names of a "PROJ <operation>" method into its PROJ string as
+# they stand ("+ grids=7" is "+grids=7" to it).
+PROJ_NAMES_REFUSED = [
+    VERTCRS.format(',GEOIDMODEL["PROJ egm96_15.gtx"]'),
+    VERTCRS.format(',GEOIDMODEL["PROJ 7"]'),
+    VERTCRS.format(',GEOIDMODEL["proj x",ID["EPSG",1]]'),
+    VERTCRS.format(',GEOIDMODEL["PROJ  x"]'),
+    VERTCRS.format(',GEOIDMODEL[PROJ]'),
+    COMPOUNDCRS.format(',GEOIDMODEL["PROJ x"]'),
+    COMPOUNDCRS.format(',GEOIDMODEL["GEOID18"],GEOIDMODEL["PROJ x"]'),
+    geoid_json({"name": "PROJ x"}),
+    geoid_json({"name": "GEOID18"}, {"name": "PROJ x"}, key="geoid_models"),
+    geoid_json({"name": "PROJ x"}).replace('"PROJ x"', '"\\u0050ROJ x"'),
+    geoid_json({"name": "GEOID18"}).replace('"name": "GEOID18"', '"name": "GEOID18", "name": "PROJ x"'),
+    geoid_json("PROJ x"),
+    *[PROJCRS.format('"PROJ hgridshift"', f',PARAMETER["{name}",7]')
+      for name in [" grids", "grids ", "x +grids", " file", "model ", " step +proj=hgridshift +grids", "foo", "K"]],
+    PROJCRS.format('"proj hgridshift"', ',PARAMETER[" grids",7]'),
+    PROJCRS.format('"PROJ tmerc"', ',PARAMETER["lat_0",0],PARAMETER[" nadgrids",7]'),
+    PROJCS_PARAMETERS.format('PROJECTION["PROJ hgridshift"],PARAMETER[" grids",7]'),
+    PROJCS_PARAMETERS.format('PARAMETER[" grids",7],PROJECTION["PROJ hgridshift"]'),
+    BOUNDCRS.format('METHOD["PROJ hgridshift"],PARAMETER["grids ",7]'),
+    operation_json("PROJ hgridshift", " grids"),
+    operation_json("PROJ tinshift", "file "),
+    operation_json("PROJ defmodel", "lat_0", "model "),
+    operation_json("PROJ hgridshift", "x +grids"),
+    operation_json("PROJ merc", "k").replace('"name": "k"', '"name": 7'),
+    operation_json("PROJ merc", "k").replace('"name": "k"', '"name": "k", "name": " grids"'),
+]
+
+
+@pytest.mark.parametrize("text", PROJ_NAMES_REFUSED)
+def test_names_proj_reads_as_proj_text_are_refused(text):
+    assert not screen(text)
+
+
+def export_of(code, form):
+    srs = osr.SpatialReference()
+    srs.ImportFromEPSG(code)
+    return srs.ExportToWkt(["FORMAT=WKT2"]) if form == "WKT2" else srs.ExportToPROJJSON()
+
+
+@pytest.mark.parametrize("text", [
+    export_of(9705, "WKT2"), export_of(9705, "PROJJSON"),
+    VERTCRS.format(',GEOIDMODEL["GEOID18",ID["EPSG",9229]]'),
+    COMPOUNDCRS.format(',GEOIDMODEL["EGM2008"]'),
+    geoid_json({"name": "GEOID18", "id": {"authority": "EPSG", "code": 9229}}),
+    geoid_json({"name": "GEOID12B"}, {"name": "EGM2008"}, key="geoid_models"),
+    PROJCRS.format('"PROJ ob_tran o_proj=longlat"', ',PARAMETER["o_lon_p",0],PARAMETER["o_lat_p",45],'
+                   'PARAMETER["lon_0",0]'),
+    PROJCRS.format('"PROJ merc"', ',PARAMETER["lat_ts",5],PARAMETER["x_0",0]'),
+    PROJCS_PARAMETERS.format('PROJECTION["PROJ merc"],PARAMETER["k",1]'),
+    PROJCRS.format('"Transverse Mercator"', ',PARAMETER["Latitude of natural origin",0]'),
+    PROJCRS.format('"Projection of a kind"', ',PARAMETER["Latitude of natural origin",0]'),
+    operation_json("PROJ merc", "lat_ts", "k"),
+    operation_json("Mercator (variant A)", "Scale factor at natural origin"),
+])
+def test_registry_geoid_models_and_plain_proj_methods_pass(text):
+    assert screen(text)
+
+
+def test_accepted_forms_still_build_a_transformer():
+    """What passes the screen is what GDAL and PROJ read: a geoid model of
+    the registry, and a "PROJ <operation>" method with plain parameters."""
+    for text in [VERTCRS.format(',GEOIDMODEL["GEOID18",ID["EPSG",9229]]'),
+                 PROJCRS.format('"PROJ merc"', ',PARAMETER["lat_ts",5]'), export_of(9705, "PROJJSON")]:
+        ProjectionHelper(sourceProjection=text, targetProjection=text)
+    helper = ProjectionHelper(sourceProjection=PROJCRS.format('"PROJ merc"', ',PARAMETER["lat_ts",5]'))
+    assert helper.project({"type": "Point", "coordinates": [1.0, 2.0]})["type"] == "Point"
+
+
+def test_planted_grid_names_do_not_hang(tmp_path):
+    """A named pipe under the name PROJ would open (a geoid model's grid, a
+    parameter value written as a grid) holds the call for good; the child
+    process must answer at once with the refusal."""
+    os.mkfifo(tmp_path / "7")
+    os.mkfifo(tmp_path / "x.gtx")
+    texts = [VERTCRS.format(',GEOIDMODEL["PROJ x.gtx"]'), COMPOUNDCRS.format(',GEOIDMODEL["PROJ x.gtx"]'),
+             geoid_json({"name": "PROJ x.gtx"}), PROJCRS.format('"PROJ hgridshift"', ',PARAMETER[" grids",7]'),
+             operation_json("PROJ hgridshift", "grids ")]
+    child = ("import sys\nfrom models.ellipsoid import ProjectionHelper\n"
+             "for text in sys.argv[1:]:\n"
+             "    try:\n        ProjectionHelper(sourceProjection=text, targetProjection='EPSG:4979')\n"
+             "    except Exception as e:\n        print(e)\n")
+    root = os.path.dirname(os.path.dirname(models.__file__))
+    done = subprocess.run([sys.executable, "-c", child, *texts], capture_output=True, text=True, timeout=120,
+                          cwd=tmp_path, env={**os.environ, "PYTHONPATH": root})
+    lines = done.stdout.splitlines()
+    assert len(lines) == len(texts) and all(line.startswith(REFUSED_PREFIX) for line in lines)
+
+
 # ---- random spellings around a real file ----------------------------------------------------
 
 @pytest.fixture(scope="module")

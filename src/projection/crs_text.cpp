@@ -88,6 +88,10 @@ bool is_registry(std::string_view a) {
 
 bool is_plain_code(std::string_view code) { return !code.empty() && std::all_of(code.begin(), code.end(), code_char); }
 
+bool read_as_proj(std::string_view name) {
+    return starts_with_ci(name, "PROJ") && (name.size() == 4 || !ascii_alpha(name[4]));
+}
+
 bool names_file(std::string_view key) {
     for (std::size_t i = 0; i + 4 <= key.size(); ++i)
         if (equals_ci(key.substr(i, 4), "file")) return true;
