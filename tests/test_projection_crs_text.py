@@ -287,20 +287,26 @@ def test_refused_with_the_parameter_named(planted):
         assert str(info.value).startswith(f"Invalid [{parameter}] parameter.")
 
 
-def test_named_pipe_in_an_authority_does_not_hang(tmp_path):
-    """GDAL would open "<authority>:<code>" and wait on the pipe for good;
-    run in a child process so that a regression fails instead of hanging."""
-    pipe = tmp_path / "pipe"
-    os.mkfifo(f"{pipe}:1")
-    texts = [GEOGCS.format(f',AUTHORITY["{pipe}","1"]'), projjson(id={"authority": str(pipe), "code": 1})]
+def messages_in_child(texts, call, cwd=None):
+    """What `call` (a statement on `text`) raises for each of `texts`, run in
+    a child process so that a call a named pipe holds fails the test (by the
+    time-out) instead of hanging it."""
     child = ("import sys\nfrom models.ellipsoid import ProjectionHelper\n"
              "for text in sys.argv[1:]:\n"
-             "    try:\n        ProjectionHelper(targetProjection=text)\n"
+             f"    try:\n        {call}\n"
              "    except Exception as e:\n        print(e)\n")
     root = os.path.dirname(os.path.dirname(models.__file__))
     done = subprocess.run([sys.executable, "-c", child, *texts], capture_output=True, text=True, timeout=300,
-                          env={**os.environ, "PYTHONPATH": root})
-    lines = done.stdout.splitlines()
+                          cwd=cwd, env={**os.environ, "PYTHONPATH": root})
+    return done.stdout.splitlines()
+
+
+def test_named_pipe_in_an_authority_does_not_hang(tmp_path):
+    """GDAL would open "<authority>:<code>" and wait on the pipe for good."""
+    pipe = tmp_path / "pipe"
+    os.mkfifo(f"{pipe}:1")
+    texts = [GEOGCS.format(f',AUTHORITY["{pipe}","1"]'), projjson(id={"authority": str(pipe), "code": 1})]
+    lines = messages_in_child(texts, "ProjectionHelper(targetProjection=text)")
     assert len(lines) == 2 and all(line.startswith("Invalid [targetProjection] parameter.") for line in lines)
 
 
@@ -405,22 +411,16 @@ def test_accepted_forms_still_build_a_transformer():
 
 
 def test_planted_grid_names_do_not_hang(tmp_path):
-    """A named pipe under the name PROJ would open (a geoid model's grid, a
-    parameter value written as a grid) holds the call for good; the child
-    process must answer at once with the refusal."""
+    """A named pipe in the working directory under the name PROJ would open
+    (a geoid model's grid, a parameter value written as a grid file name)
+    would hold the call for good; the refusal comes first."""
     os.mkfifo(tmp_path / "7")
     os.mkfifo(tmp_path / "x.gtx")
     texts = [VERTCRS.format(',GEOIDMODEL["PROJ x.gtx"]'), COMPOUNDCRS.format(',GEOIDMODEL["PROJ x.gtx"]'),
              geoid_json({"name": "PROJ x.gtx"}), PROJCRS.format('"PROJ hgridshift"', ',PARAMETER[" grids",7]'),
              operation_json("PROJ hgridshift", "grids ")]
-    child = ("import sys\nfrom models.ellipsoid import ProjectionHelper\n"
-             "for text in sys.argv[1:]:\n"
-             "    try:\n        ProjectionHelper(sourceProjection=text, targetProjection='EPSG:4979')\n"
-             "    except Exception as e:\n        print(e)\n")
-    root = os.path.dirname(os.path.dirname(models.__file__))
-    done = subprocess.run([sys.executable, "-c", child, *texts], capture_output=True, text=True, timeout=120,
-                          cwd=tmp_path, env={**os.environ, "PYTHONPATH": root})
-    lines = done.stdout.splitlines()
+    lines = messages_in_child(texts, "ProjectionHelper(sourceProjection=text, targetProjection='EPSG:4979')",
+                              cwd=tmp_path)
     assert len(lines) == len(texts) and all(line.startswith(REFUSED_PREFIX) for line in lines)
 
 
