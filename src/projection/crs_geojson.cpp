@@ -3,7 +3,8 @@
 //
 // OGR finds member names in any ASCII letter case and keeps them as C
 // strings, so that a key "crs\u0000x" is "crs" to it; keys are compared
-// here the same way. Every member so named is checked, wherever it sits:
+// here the same way. Every member so named is checked wherever it sits
+// (but inside the value of another, which OGR never reads as a geometry):
 // OGR reads the "crs" of the root and of each member of a collection, and
 // one found anywhere else is held to the same rule rather than left to a
 // second model of OGR's walk. Text that is not plain JSON (which json.dumps

@@ -61,7 +61,8 @@ bool proj_is_safe(std::string_view text);
 bool wkt_is_safe(std::string_view text);
 
 // GeoJSON text (as json.dumps writes it) whose every member named "crs", in
-// any letter case and at any depth, is null or a named system
+// any letter case and at any depth (but inside another's value), is null
+// or a named system
 // {"type": "name", "properties": {"name": <text>}} whose name passes
 // is_safe. OGR's GeoJSON reader resolves the "crs" of each geometry: a name
 // through GDAL's user-input reader, a "link" or "url" by fetching it. Needs
