@@ -133,6 +133,7 @@ def test_definitions_pass(projection, crs):
     "+proj=utm +zone=50 +south +datum=WGS84 +units=m +no_defs +type=crs",
     "+proj=longlat;+ellps=WGS84", "+proj=ob_tran +o_proj=longlat +o_lon_p=0 +o_lat_p=45 +lon_0=0",
     "EPSG:4326+5773", "IAU_2015:49900", "IAU:49900", "urn:ogc:def:crs,crs:EPSG::4326,crs:EPSG::5773",
+    "http://www.opengis.net/def/crs/EPSG/0/4326", "https://opengis.net/def/crs/OGC/1.3/CRS84",
     'GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,298.257223563]],'
     'PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]],VERTCS["EGM96_Geoid",VDATUM["EGM96_Geoid"],'
     'PARAMETER["Vertical_Shift",0.0],PARAMETER["Direction",1.0],UNIT["Meter",1.0]]',
@@ -237,6 +238,9 @@ def walk_arounds(f, d):
         GEOGCS.format(',AUTHORITY["EPSG"]'),
         GEOGCRS.format(f',ID["{d}",1]'),
         f"{d}:1", "FOO:1", f"EPSG:4326+{d}",
+        f"http://www.opengis.net/def/crs/EPSG/0/4326 +init={f}:x", f"http://www.opengis.net/def/crs/{d}/0/1",
+        f"http://www.opengis.net/def/crs/EPSG/0/4326/{d}", f"http://www.opengis.net/def/crs/EPSG/{d}",
+        "HTTP://www.opengis.net/def/crs/EPSG/0/4326", "http://www.opengis.net/def/crs-compound?1=x",
         f"urn:ogc:def:crs:EPSG::4326 +init={f}:x", f"urn:ogc:def:crs:EPSG::4326 +proj=longlat +nadgrids={f}",
         # PROJJSON: escapes, duplicate members, remarks, method names, text values
         projjson(id={"authority": d, "code": 1}),

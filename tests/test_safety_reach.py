@@ -199,8 +199,10 @@ def test_a_member_keeps_its_named_system():
     assert inner.GetSpatialReference().GetAuthorityCode(None) == "3857"
 
 
-def test_gml_read_back_keeps_its_srs_name():
-    gml = ('<gml:Point xmlns:gml="http://www.opengis.net/gml/3.2" gml:id="p" srsName="urn:ogc:def:crs:EPSG::3857">'
+@pytest.mark.parametrize("srs_name", ["EPSG:3857", "urn:ogc:def:crs:EPSG::3857",
+                                      "http://www.opengis.net/def/crs/EPSG/0/3857"])
+def test_gml_read_back_keeps_its_srs_name(srs_name):
+    gml = (f'<gml:Point xmlns:gml="http://www.opengis.net/gml/3.2" gml:id="p" srsName="{srs_name}">'
            "<gml:pos>1 2</gml:pos></gml:Point>")
     result = Geometry.toOgr(Geometry.fromGml(gml))
     assert result.GetSpatialReference().GetAuthorityCode(None) == "3857"

@@ -10,8 +10,8 @@
 // forbid any of that, so the text is checked against an allow-list of what
 // is known to be harmless, tokenised the way PROJ and GDAL tokenise it:
 //  * the form: WKT (optionally after "ESRI::"), PROJJSON, AUTHORITY:CODE of
-//    a registry, the OGC URNs, the four well-known geographic names, PROJ
-//    strings; anything else is refused;
+//    a registry, the OGC URNs and http URIs of registry systems, the four
+//    well-known geographic names, PROJ strings; anything else is refused;
 //  * PROJ strings: every token a known PROJ parameter whose value is a
 //    number, a list of numbers, a plain identifier or exactly "@null" (the
 //    one grid value, and only for the grid parameters);
@@ -42,7 +42,7 @@ enum class Form {
     wkt,       // WKT, read in place
     projjson,  // PROJJSON, read in place; its content is checked after decoding
     proj,      // a PROJ string
-    code,      // AUTHORITY:CODE, an OGC URN or a well-known name
+    code,      // AUTHORITY:CODE, an OGC URN or http URI, or a well-known name
 };
 Form form_of(std::string_view text);
 
