@@ -1,6 +1,7 @@
 """The readers Geometry.fromKml, fromGml, fromShapely and fromOgr: results as
 read (not normalised), the host's and the packages' errors, and XML that
 must not reach outside (no entities resolved, no DTD loaded)."""
+import array
 import json
 
 import pytest
@@ -126,13 +127,27 @@ GML = "http://www.opengis.net/gml/3.2"
      {"type": "Polygon", "coordinates": [[[0.0, 0.0], [0.0, 10.0], [10.0, 10.0], [0.0, 0.0]],
                                          [[1.0, 1.0], [1.0, 2.0], [2.0, 2.0], [1.0, 1.0]]]}),
 ])
-@pytest.mark.parametrize("form", [str, str.encode, lambda t: bytearray(t.encode()), etree.fromstring])
+@pytest.mark.parametrize("form", [str, str.encode, lambda t: bytearray(t.encode()), etree.fromstring,
+                                  lambda t: memoryview(t.encode()), lambda t: array.array("b", t.encode())])
 def test_gml_text_bytes_and_elements(text, expected, form):
     assert Geometry.fromGml(form(text)) == expected
 
 
-# Every form of XML text goes through the same safe parser.
-XML_FORMS = [str, str.encode, lambda t: bytearray(t.encode())]
+class BufferOnly:
+    """An object that offers its bytes through the buffer protocol alone."""
+
+    def __init__(self, data):
+        self.data = data
+
+    def __buffer__(self, flags):
+        return memoryview(self.data)
+
+
+# Every form of XML text, str and every bytes-like object alike, goes
+# through the same safe parser.
+XML_FORMS = [str, str.encode, lambda t: bytearray(t.encode()), lambda t: memoryview(t.encode()),
+             lambda t: array.array("B", t.encode()), lambda t: memoryview(bytearray(t.encode()))[0:],
+             lambda t: BufferOnly(t.encode())]
 
 
 def test_gml_bytes_keep_their_encoding_declaration():

@@ -133,6 +133,7 @@ def test_definitions_pass(projection, crs):
     "+proj=utm +zone=50 +south +datum=WGS84 +units=m +no_defs +type=crs",
     "+proj=longlat;+ellps=WGS84", "+proj=ob_tran +o_proj=longlat +o_lon_p=0 +o_lat_p=45 +lon_0=0",
     "EPSG:4326+5773", "IAU_2015:49900", "IAU:49900", "urn:ogc:def:crs,crs:EPSG::4326,crs:EPSG::5773",
+    "http://www.opengis.net/def/crs/EPSG/0/4326", "https://opengis.net/def/crs/OGC/1.3/CRS84",
     'GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,298.257223563]],'
     'PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]],VERTCS["EGM96_Geoid",VDATUM["EGM96_Geoid"],'
     'PARAMETER["Vertical_Shift",0.0],PARAMETER["Direction",1.0],UNIT["Meter",1.0]]',
@@ -237,6 +238,9 @@ def walk_arounds(f, d):
         GEOGCS.format(',AUTHORITY["EPSG"]'),
         GEOGCRS.format(f',ID["{d}",1]'),
         f"{d}:1", "FOO:1", f"EPSG:4326+{d}",
+        f"http://www.opengis.net/def/crs/EPSG/0/4326 +init={f}:x", f"http://www.opengis.net/def/crs/{d}/0/1",
+        f"http://www.opengis.net/def/crs/EPSG/0/4326/{d}", f"http://www.opengis.net/def/crs/EPSG/{d}",
+        "HTTP://www.opengis.net/def/crs/EPSG/0/4326", "http://www.opengis.net/def/crs-compound?1=x",
         f"urn:ogc:def:crs:EPSG::4326 +init={f}:x", f"urn:ogc:def:crs:EPSG::4326 +proj=longlat +nadgrids={f}",
         # PROJJSON: escapes, duplicate members, remarks, method names, text values
         projjson(id={"authority": d, "code": 1}),
@@ -287,21 +291,141 @@ def test_refused_with_the_parameter_named(planted):
         assert str(info.value).startswith(f"Invalid [{parameter}] parameter.")
 
 
-def test_named_pipe_in_an_authority_does_not_hang(tmp_path):
-    """GDAL would open "<authority>:<code>" and wait on the pipe for good;
-    run in a child process so that a regression fails instead of hanging."""
-    pipe = tmp_path / "pipe"
-    os.mkfifo(f"{pipe}:1")
-    texts = [GEOGCS.format(f',AUTHORITY["{pipe}","1"]'), projjson(id={"authority": str(pipe), "code": 1})]
+def messages_in_child(texts, call, cwd=None):
+    """What `call` (a statement on `text`) raises for each of `texts`, run in
+    a child process so that a call a named pipe holds fails the test (by the
+    time-out) instead of hanging it."""
     child = ("import sys\nfrom models.ellipsoid import ProjectionHelper\n"
              "for text in sys.argv[1:]:\n"
-             "    try:\n        ProjectionHelper(targetProjection=text)\n"
+             f"    try:\n        {call}\n"
              "    except Exception as e:\n        print(e)\n")
     root = os.path.dirname(os.path.dirname(models.__file__))
     done = subprocess.run([sys.executable, "-c", child, *texts], capture_output=True, text=True, timeout=300,
-                          env={**os.environ, "PYTHONPATH": root})
-    lines = done.stdout.splitlines()
+                          cwd=cwd, env={**os.environ, "PYTHONPATH": root})
+    return done.stdout.splitlines()
+
+
+def test_named_pipe_in_an_authority_does_not_hang(tmp_path):
+    """GDAL would open "<authority>:<code>" and wait on the pipe for good."""
+    pipe = tmp_path / "pipe"
+    os.mkfifo(f"{pipe}:1")
+    texts = [GEOGCS.format(f',AUTHORITY["{pipe}","1"]'), projjson(id={"authority": str(pipe), "code": 1})]
+    lines = messages_in_child(texts, "ProjectionHelper(targetProjection=text)")
     assert len(lines) == 2 and all(line.startswith("Invalid [targetProjection] parameter.") for line in lines)
+
+
+# ---- names PROJ reads as PROJ text: geoid models and "PROJ <operation>" methods -----------
+
+VERTCRS = ('VERTCRS["v",VDATUM["vd"],CS[vertical,1],AXIS["gravity-related height (H)",up,LENGTHUNIT["metre",1]]'
+           '{}]')
+COMPOUNDCRS = 'COMPOUNDCRS["c",' + GEOGCRS.format("") + ',' + VERTCRS + ']'
+VERTICAL_JSON = {"type": "VerticalCRS", "name": "v", "datum": {"type": "VerticalReferenceFrame", "name": "vd"},
+                 "coordinate_system": {"subtype": "vertical", "axis": [
+                     {"name": "h", "abbreviation": "H", "direction": "up", "unit": "metre"}]}}
+PROJCS_PARAMETERS = ('PROJCS["x",' + GEOGCS.format("") + ',{},UNIT["metre",1]]')
+PROJECTED_JSON = {"type": "ProjectedCRS", "name": "p", "base_crs": PROJJSON,
+                  "coordinate_system": {"subtype": "Cartesian", "axis": [
+                      {"name": "e", "abbreviation": "E", "direction": "east", "unit": "metre"},
+                      {"name": "n", "abbreviation": "N", "direction": "north", "unit": "metre"}]}}
+
+
+def geoid_json(*models, key="geoid_model"):
+    """A compound PROJJSON system whose vertical part has the geoid model(s)."""
+    vertical = {**VERTICAL_JSON, key: models[0] if key == "geoid_model" else list(models)}
+    return json.dumps({"type": "CompoundCRS", "name": "c", "components": [PROJJSON, vertical]})
+
+
+def operation_json(method, *parameters):
+    """A projected PROJJSON system whose conversion has this method and these parameter names."""
+    conversion = {"name": "c", "method": {"name": method},
+                  "parameters": [{"name": name, "value": 7, "unit": "metre"} for name in parameters]}
+    return json.dumps({**PROJECTED_JSON, "conversion": conversion})
+
+
+# PROJ opens the grid named after "PROJ " in a geoid model, and writes the
+# parameter names of a "PROJ <operation>" method into its PROJ string as
+# they stand ("+ grids=7" is "+grids=7" to it).
+PROJ_NAMES_REFUSED = [
+    VERTCRS.format(',GEOIDMODEL["PROJ egm96_15.gtx"]'),
+    VERTCRS.format(',GEOIDMODEL["PROJ 7"]'),
+    VERTCRS.format(',GEOIDMODEL["proj x",ID["EPSG",1]]'),
+    VERTCRS.format(',GEOIDMODEL["PROJ  x"]'),
+    VERTCRS.format(',GEOIDMODEL[PROJ]'),
+    COMPOUNDCRS.format(',GEOIDMODEL["PROJ x"]'),
+    COMPOUNDCRS.format(',GEOIDMODEL["GEOID18"],GEOIDMODEL["PROJ x"]'),
+    geoid_json({"name": "PROJ x"}),
+    geoid_json({"name": "GEOID18"}, {"name": "PROJ x"}, key="geoid_models"),
+    geoid_json({"name": "PROJ x"}).replace('"PROJ x"', '"\\u0050ROJ x"'),
+    geoid_json({"name": "GEOID18"}).replace('"name": "GEOID18"', '"name": "GEOID18", "name": "PROJ x"'),
+    geoid_json("PROJ x"),
+    *[PROJCRS.format('"PROJ hgridshift"', f',PARAMETER["{name}",7]')
+      for name in [" grids", "grids ", "x +grids", " file", "model ", " step +proj=hgridshift +grids", "foo", "K"]],
+    PROJCRS.format('"proj hgridshift"', ',PARAMETER[" grids",7]'),
+    PROJCRS.format('"PROJ tmerc"', ',PARAMETER["lat_0",0],PARAMETER[" nadgrids",7]'),
+    PROJCS_PARAMETERS.format('PROJECTION["PROJ hgridshift"],PARAMETER[" grids",7]'),
+    PROJCS_PARAMETERS.format('PARAMETER[" grids",7],PROJECTION["PROJ hgridshift"]'),
+    BOUNDCRS.format('METHOD["PROJ hgridshift"],PARAMETER["grids ",7]'),
+    operation_json("PROJ hgridshift", " grids"),
+    operation_json("PROJ tinshift", "file "),
+    operation_json("PROJ defmodel", "lat_0", "model "),
+    operation_json("PROJ hgridshift", "x +grids"),
+    operation_json("PROJ merc", "k").replace('"name": "k"', '"name": 7'),
+    operation_json("PROJ merc", "k").replace('"name": "k"', '"name": "k", "name": " grids"'),
+]
+
+
+@pytest.mark.parametrize("text", PROJ_NAMES_REFUSED)
+def test_names_proj_reads_as_proj_text_are_refused(text):
+    assert not screen(text)
+
+
+def export_of(code, form):
+    srs = osr.SpatialReference()
+    srs.ImportFromEPSG(code)
+    return srs.ExportToWkt(["FORMAT=WKT2"]) if form == "WKT2" else srs.ExportToPROJJSON()
+
+
+@pytest.mark.parametrize("text", [
+    export_of(9705, "WKT2"), export_of(9705, "PROJJSON"),
+    VERTCRS.format(',GEOIDMODEL["GEOID18",ID["EPSG",9229]]'),
+    COMPOUNDCRS.format(',GEOIDMODEL["EGM2008"]'),
+    geoid_json({"name": "GEOID18", "id": {"authority": "EPSG", "code": 9229}}),
+    geoid_json({"name": "GEOID12B"}, {"name": "EGM2008"}, key="geoid_models"),
+    PROJCRS.format('"PROJ ob_tran o_proj=longlat"', ',PARAMETER["o_lon_p",0],PARAMETER["o_lat_p",45],'
+                   'PARAMETER["lon_0",0]'),
+    PROJCRS.format('"PROJ merc"', ',PARAMETER["lat_ts",5],PARAMETER["x_0",0]'),
+    PROJCS_PARAMETERS.format('PROJECTION["PROJ merc"],PARAMETER["k",1]'),
+    PROJCRS.format('"Transverse Mercator"', ',PARAMETER["Latitude of natural origin",0]'),
+    PROJCRS.format('"Projection of a kind"', ',PARAMETER["Latitude of natural origin",0]'),
+    operation_json("PROJ merc", "lat_ts", "k"),
+    operation_json("Mercator (variant A)", "Scale factor at natural origin"),
+])
+def test_registry_geoid_models_and_plain_proj_methods_pass(text):
+    assert screen(text)
+
+
+def test_accepted_forms_still_build_a_transformer():
+    """What passes the screen is what GDAL and PROJ read: a geoid model of
+    the registry, and a "PROJ <operation>" method with plain parameters."""
+    for text in [VERTCRS.format(',GEOIDMODEL["GEOID18",ID["EPSG",9229]]'),
+                 PROJCRS.format('"PROJ merc"', ',PARAMETER["lat_ts",5]'), export_of(9705, "PROJJSON")]:
+        ProjectionHelper(sourceProjection=text, targetProjection=text)
+    helper = ProjectionHelper(sourceProjection=PROJCRS.format('"PROJ merc"', ',PARAMETER["lat_ts",5]'))
+    assert helper.project({"type": "Point", "coordinates": [1.0, 2.0]})["type"] == "Point"
+
+
+def test_planted_grid_names_do_not_hang(tmp_path):
+    """A named pipe in the working directory under the name PROJ would open
+    (a geoid model's grid, a parameter value written as a grid file name)
+    would hold the call for good; the refusal comes first."""
+    os.mkfifo(tmp_path / "7")
+    os.mkfifo(tmp_path / "x.gtx")
+    texts = [VERTCRS.format(',GEOIDMODEL["PROJ x.gtx"]'), COMPOUNDCRS.format(',GEOIDMODEL["PROJ x.gtx"]'),
+             geoid_json({"name": "PROJ x.gtx"}), PROJCRS.format('"PROJ hgridshift"', ',PARAMETER[" grids",7]'),
+             operation_json("PROJ hgridshift", "grids ")]
+    lines = messages_in_child(texts, "ProjectionHelper(sourceProjection=text, targetProjection='EPSG:4979')",
+                              cwd=tmp_path)
+    assert len(lines) == len(texts) and all(line.startswith(REFUSED_PREFIX) for line in lines)
 
 
 # ---- random spellings around a real file ----------------------------------------------------

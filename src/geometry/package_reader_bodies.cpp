@@ -60,10 +60,11 @@ Ref as_lists(PyObject* value) {
     return Ref::newref(Py_None);
 }
 
-// XML in any form pygml would parse itself (text, bytes, bytearray): it is
-// parsed here with the safe parser, so no entity is expanded and no DTD or
-// URL is read, whatever the XML library's defaults.
-bool is_xml_source(PyObject* v) { return PyUnicode_Check(v) || PyBytes_Check(v) || PyByteArray_Check(v); }
+// XML in any form pygml would parse itself (text, or any bytes-like object:
+// bytes, bytearray, memoryview, array.array, ...): it is parsed here with
+// the safe parser, so no entity is expanded and no DTD or URL is read,
+// whatever the XML library's defaults.
+bool is_xml_source(PyObject* v) { return PyUnicode_Check(v) || PyObject_CheckBuffer(v); }
 
 }  // namespace
 

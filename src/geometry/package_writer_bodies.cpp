@@ -10,7 +10,7 @@
 #include "module/globals.h"
 #include "module/messages.h"
 #include "module/names.h"
-
+#include "projection/crs_text.h"
 
 namespace geometry {
 namespace encoding {
@@ -102,9 +102,20 @@ PyObject* toGml(Args& a) {
         .release();
 }
 
+// OGR resolves the "crs" member of each geometry it reads: a link or URL
+// by fetching it, a name through GDAL's user-input reader, which opens the
+// files a PROJ string names. Only null and a named system whose name
+// passes the module's coordinate-system screen reach it. Text the bindings
+// could not take either (no text, or text without UTF-8) is left for them
+// to refuse.
 PyObject* toOgr(Args& a) {
     Ref g = encoding::input_dict(a.self, a.obj[param::geometry::geometry]);
     Ref text = encoding::call(encoding::package_attr(names::json, names::dumps).get(), {g.get()});
+    Py_ssize_t n = 0;
+    const char* json = PyUnicode_Check(text.get()) ? PyUnicode_AsUTF8AndSize(text.get(), &n) : nullptr;
+    if (!json) PyErr_Clear();
+    if (json && !crs_text::geojson_crs_is_safe(std::string_view(json, static_cast<std::size_t>(n))))
+        msg::invalid("geometry");
     Ref result = encoding::call(encoding::package_attr(names::ogr, names::CreateGeometryFromJson).get(), {text.get()});
     if (result.get() == Py_None) {
         if (encoding::has_empty_coordinates(g.get())) return result.release();

@@ -182,6 +182,8 @@ bool is_file_parameter(std::string_view key) {
     return std::find(std::begin(kFileParameters), std::end(kFileParameters), key) != std::end(kFileParameters);
 }
 
+bool is_plain_parameter(std::string_view name) { return is_known(name) && !is_file_parameter(name); }
+
 bool is_number(std::string_view text) { return number_syntax(text); }
 
 // High bytes stay inside their tokens, where no parameter or value allows

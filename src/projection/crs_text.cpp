@@ -57,6 +57,21 @@ bool is_authority_code(std::string_view s) {
     return codes && is_registry(s.substr(0, colon));
 }
 
+// The OGC's http URI of a registry system, which GDAL reads in place:
+// http[s]://[www.]opengis.net/def/crs/<authority>/<version>/<code>.
+bool is_ogc_url(std::string_view s) {
+    for (std::string_view p : {"http://www.opengis.net/def/crs/", "https://www.opengis.net/def/crs/",
+                               "http://opengis.net/def/crs/", "https://opengis.net/def/crs/"}) {
+        if (s.substr(0, p.size()) != p) continue;
+        const std::string_view path = s.substr(p.size());
+        const std::size_t first = path.find('/'), second = path.find('/', first + 1);
+        if (first == path.npos || second == path.npos) return false;
+        return is_registry(path.substr(0, first)) && is_plain_code(path.substr(first + 1, second - first - 1)) &&
+               is_plain_code(path.substr(second + 1));
+    }
+    return false;
+}
+
 bool is_well_known(std::string_view s) {
     for (std::string_view n : {"NAD27", "NAD83", "WGS84", "WGS72"})
         if (equals_ci(s, n)) return true;
@@ -88,6 +103,10 @@ bool is_registry(std::string_view a) {
 
 bool is_plain_code(std::string_view code) { return !code.empty() && std::all_of(code.begin(), code.end(), code_char); }
 
+bool read_as_proj(std::string_view name) {
+    return starts_with_ci(name, "PROJ") && (name.size() == 4 || !ascii_alpha(name[4]));
+}
+
 bool names_file(std::string_view key) {
     for (std::size_t i = 0; i + 4 <= key.size(); ++i)
         if (equals_ci(key.substr(i, 4), "file")) return true;
@@ -99,7 +118,7 @@ Form form_of(std::string_view text) {
     if (is_wkt(text)) return Form::wkt;
     if (is_projjson(text)) return Form::projjson;
     if (is_proj_string(text)) return Form::proj;
-    if (is_urn(text) || is_authority_code(text) || is_well_known(text)) return Form::code;
+    if (is_urn(text) || is_authority_code(text) || is_ogc_url(text) || is_well_known(text)) return Form::code;
     return Form::refused;
 }
 

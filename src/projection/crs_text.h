@@ -10,8 +10,8 @@
 // forbid any of that, so the text is checked against an allow-list of what
 // is known to be harmless, tokenised the way PROJ and GDAL tokenise it:
 //  * the form: WKT (optionally after "ESRI::"), PROJJSON, AUTHORITY:CODE of
-//    a registry, the OGC URNs, the four well-known geographic names, PROJ
-//    strings; anything else is refused;
+//    a registry, the OGC URNs and http URIs of registry systems, the four
+//    well-known geographic names, PROJ strings; anything else is refused;
 //  * PROJ strings: every token a known PROJ parameter whose value is a
 //    number, a list of numbers, a plain identifier or exactly "@null" (the
 //    one grid value, and only for the grid parameters);
@@ -22,7 +22,12 @@
 //  * PROJJSON: decoded by the host's JSON reader, escapes and all, and
 //    refused when a parameter carries text as its value, a member names a
 //    file, an identifier's authority is no registry or a text fails
-//    text_is_safe.
+//    text_is_safe;
+//  * in WKT and PROJJSON alike, the names PROJ reads as PROJ text rather
+//    than as names (see read_as_proj): a geoid model so named is refused,
+//    and a method so named takes plain parameters only (is_plain_parameter).
+// The "crs" members of GeoJSON text, which OGR resolves, pass only as named
+// systems whose names pass this screen (crs_geojson.cpp).
 // Plain C++ over UTF-8 text, but for the PROJJSON check (crs_json.cpp),
 // which calls the host's json module; every check runs in time linear in
 // its input.
@@ -37,7 +42,7 @@ enum class Form {
     wkt,       // WKT, read in place
     projjson,  // PROJJSON, read in place; its content is checked after decoding
     proj,      // a PROJ string
-    code,      // AUTHORITY:CODE, an OGC URN or a well-known name
+    code,      // AUTHORITY:CODE, an OGC URN or http URI, or a well-known name
 };
 Form form_of(std::string_view text);
 
@@ -55,6 +60,15 @@ bool proj_is_safe(std::string_view text);
 // WKT (without an "ESRI::" prefix) whose nodes and texts are all harmless.
 bool wkt_is_safe(std::string_view text);
 
+// GeoJSON text (as json.dumps writes it) whose every member named "crs", in
+// any letter case and at any depth (but inside another's value), is null
+// or a named system
+// {"type": "name", "properties": {"name": <text>}} whose name passes
+// is_safe. OGR's GeoJSON reader resolves the "crs" of each geometry: a name
+// through GDAL's user-input reader, a "link" or "url" by fetching it. Needs
+// the interpreter when a name is PROJJSON.
+bool geojson_crs_is_safe(std::string_view json);
+
 // A number as PROJ reads one: decimal, with an exponent or in degrees,
 // minutes and seconds ("12d30'15.5\"N").
 bool is_number(std::string_view text);
@@ -66,6 +80,17 @@ bool is_number(std::string_view text);
 // tokenising would find one ("nadgrids = @null,x", "init=x"), so that a
 // reader that takes it for a PROJ string after all opens nothing.
 bool text_is_safe(std::string_view text);
+
+// A name that PROJ reads as PROJ text: a method name "PROJ <operation>
+// [<parameters>]", whose parameters' names PROJ writes verbatim as
+// "+<name>=<value>", and a geoid model name "PROJ <grid file>". PROJ
+// takes only "PROJ " as written; here "PROJ" in any letter case followed
+// by anything but a letter ("Projection ..." is a name).
+bool read_as_proj(std::string_view name);
+
+// A parameter name PROJ may write as "+<name>=<number>": a known PROJ
+// parameter that names no file.
+bool is_plain_parameter(std::string_view name);
 
 // An authority that GDAL and PROJ resolve in their registry, never as a
 // file: EPSG, EPSGA, OGC and CRS in any letter case; ESRI, IGNF, IAU,

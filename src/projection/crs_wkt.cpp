@@ -64,20 +64,28 @@ struct Lexer {
 
 // Nodes whose children the screen reads: authorities (GDAL opens an
 // unknown "<authority>:<code>" as a file), GDAL's PROJ4 extension (a PROJ
-// string) and parameters (PROJ turns the parameters of "PROJ <operation>"
-// methods into PROJ parameters).
-enum class Role { other, authority, extension, parameter };
+// string), parameters and methods (PROJ turns the parameters of a
+// "PROJ <operation>" method into PROJ parameters, names as written) and
+// geoid models (PROJ opens the grid a "PROJ <grid>" model names).
+enum class Role { other, authority, extension, parameter, method, geoid_model };
 
 Role role_of(std::string_view keyword) {
     if (equals_ci(keyword, "AUTHORITY") || equals_ci(keyword, "ID")) return Role::authority;
     if (equals_ci(keyword, "EXTENSION")) return Role::extension;
     if (equals_ci(keyword, "PARAMETER")) return Role::parameter;
+    if (equals_ci(keyword, "METHOD") || equals_ci(keyword, "PROJECTION")) return Role::method;
+    if (equals_ci(keyword, "GEOIDMODEL")) return Role::geoid_model;
     return Role::other;
 }
 
+// An open node. The methods and parameters among its children, whichever
+// comes first, are judged together when it closes: a method PROJ reads as
+// "PROJ <operation>" takes plain parameters only.
 struct Node {
     Role role;
     int children = 0;
+    bool proj_method = false;
+    bool loose_parameter = false;
 };
 
 // A child of `node` at its next position: a node, a word, a number (its
@@ -96,14 +104,19 @@ bool child_is_safe(const Node& node, Tok kind, std::string_view value) {
     case Role::parameter:
         if (at == 0) return kind == Tok::text && !is_file_parameter(value);
         return at != 1 || kind == Tok::number;
+    case Role::geoid_model:
+        return at != 0 || !read_as_proj(value);
+    case Role::method:
     case Role::other:
         return true;
     }
     return false;
 }
 
-// A node is complete when its authority or extension has both its parts.
+// A node is complete when its authority or extension has both its parts,
+// and sound when no PROJ method of it has a parameter that is not plain.
 bool complete(const Node& node) {
+    if (node.proj_method && node.loose_parameter) return false;
     if (node.role == Role::authority) return node.children >= 2;
     if (node.role == Role::extension) return node.children == 2;
     return true;
@@ -163,8 +176,14 @@ private:
     bool add(Tok kind, std::string_view value) {
         Node& node = stack_.back();
         if (!child_is_safe(node, kind, value)) return false;
-        ++node.children;
+        if (node.children++ == 0 && stack_.size() > 1) name_in_parent(node.role, value);
         return true;
+    }
+    // The name of a method or parameter, marked on the node around it.
+    void name_in_parent(Role role, std::string_view name) {
+        Node& parent = stack_[stack_.size() - 2];
+        if (role == Role::method && read_as_proj(name)) parent.proj_method = true;
+        if (role == Role::parameter && !is_plain_parameter(name)) parent.loose_parameter = true;
     }
     bool item(Tok t) {
         just_entered_ = false;
