@@ -81,18 +81,25 @@ def memory_growth():
                 if not swallow:
                     raise
 
+        def one_round():
+            gc.collect()
+            tracemalloc.start()
+            try:
+                before = tracemalloc.get_traced_memory()[0]
+                for _ in range(times):
+                    call()
+                gc.collect()
+                return tracemalloc.get_traced_memory()[0] - before
+            finally:
+                tracemalloc.stop()
+
         for _ in range(warmup):
             call()
-        gc.collect()
-        tracemalloc.start()
-        try:
-            before = tracemalloc.get_traced_memory()[0]
-            for _ in range(times):
-                call()
-            gc.collect()
-            return tracemalloc.get_traced_memory()[0] - before
-        finally:
-            tracemalloc.stop()
+        # A leak grows in every round; a cache or free list that a library
+        # fills once (time-zone tables, interned texts) shows in one round only,
+        # so a round that kept more than a few pages is measured again.
+        grown = one_round()
+        return min(grown, one_round()) if grown > 4096 else grown
 
     return measure
 
