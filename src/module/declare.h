@@ -5,8 +5,7 @@
 // A methods.def holds three kinds of lines:
 //
 //   Parameter lists, one macro each, named <SUBSYSTEM>_PARAMS_<list>:
-//     #define PROJECTION_PARAMS_zone(PARAM) \
-//         PARAM(longitude, "float", required()) PARAM(zoneCode, "int", integer(6))
+//     #define PROJECTION_PARAMS_zone(PARAM) PARAM(longitude, "float", required()) PARAM(zoneCode, "int", integer(6))
 //   with PARAM(name, annotation, default): the Python name (also the C++
 //   index name), the annotation text (nullptr: none) and the default, one of
 //   required(), none(), boolean(b), integer(i), real(d), text("s"), zero3().
@@ -18,8 +17,7 @@
 //   The methods, in class-namespace order, each row ending in the file that
 //   defines its body (a /* */ comment: a // comment would swallow the
 //   line continuation):
-//     #define PROJECTION_METHODS(ROW) \
-//         ROW(projection, Projection, zone, "zone", classmethod, zone, "int", doc::Projection_zone, nullptr) /* zone_bodies.cpp */
+//     #define PROJECTION_METHODS(ROW) ROW(projection, Projection, zone, "zone", classmethod, zone, "int", doc::Projection_zone, nullptr) /* zone_bodies.cpp */
 //   ROW(namespace, class, body, "Python name", kind, parameter list,
 //       "return annotation" or nullptr, documentation text or nullptr, data):
 //   the body is `PyObject* namespace::body(Args& a)`; kind is classmethod,
