@@ -88,26 +88,17 @@ inline double acos(double x) { return check1(x, std::acos(x), false); }
 inline double atan(double x) { return std::atan(x); }
 inline double atan2(double y, double x) { return std::atan2(y, x); }
 inline double exp(double x) { return check1(x, std::exp(x), true); }
-inline double sinh(double x) { return check1(x, std::sinh(x), true); }
-inline double cosh(double x) { return check1(x, std::cosh(x), true); }
-inline double tanh(double x) { return std::tanh(x); }
-inline double atanh(double x) {
-    if (std::fabs(x) >= 1.0) fail(MathErrc::domain);
-    return std::atanh(x);
-}
-inline double asinh(double x) { return std::asinh(x); }
 inline double fabs(double x) { return std::fabs(x); }
 inline double floor(double x) { return std::floor(x); }
 inline double ceil(double x) { return std::ceil(x); }
 
-// math.floor / math.ceil give integers: infinity and NaN cannot become one.
+// int(x), math.floor(x) and math.ceil(x) of a float: infinity and NaN cannot
+// become an integer.
 inline double integral_check(double x) {
     if (std::isinf(x)) fail(MathErrc::int_infinity);
     if (std::isnan(x)) fail(MathErrc::int_nan);
     return x;
 }
-inline double floor_int(double x) { return std::floor(integral_check(x)); }
-inline double ceil_int(double x) { return std::ceil(integral_check(x)); }
 inline double degrees(double x) { return x * core::kDegPerRad; }
 inline double radians(double x) { return x * core::kRadPerDeg; }
 
@@ -145,7 +136,5 @@ inline double pow(double x, double y) {
     if (std::isinf(r)) fail(MathErrc::range);
     return r;
 }
-
-inline double hypot(double x, double y) { return std::hypot(x, y); }
 
 }  // namespace hm

@@ -114,34 +114,16 @@ Ref make_crs_class() {
     return take(PyObject_CallOneArg(dataclass.get(), cls.get()));
 }
 
-// The names of each ellipsoid of core::kDatums, in its order.
-struct DatumRow {
-    std::initializer_list<const char*> aliases;
-    const char* name;
-    const char* spheroid;
-    const char* datum;
-};
-
-const DatumRow kDatums[] = {
-    {{"beijing", "peking", "beijing1954"}, "1954 Beijing coordinate system", "Krassowsky 1940", "Krassowsky_1940"},
-    {{"xian", "xi'an", "xi an", "xian1980"}, "1980 Xi'an coordinate system", "IAG 1975", "IAG_1975"},
-    {{"wgs", "wgs84", "wgs1984"}, "1984 International geodetic coordinate system", "WGS 84", "WGS_1984"},
-    {{"cgcs", "cgcs2000"}, "2000 National coordinate system", "GRS 1980", "GRS_1980"},
-};
-static_assert(sizeof(kDatums) / sizeof(kDatums[0]) == core::kDatumCount);
-
 // datum = row1954 | row1980 | row1984 | row2000, each row dict.fromkeys(keys, record).
 Ref make_datum_table(PyObject* crs) {
     Ref table;
-    for (int i = 0; i < core::kDatumCount; ++i) {
-        const core::Datum& ellipsoid = core::kDatums[i];
-        const DatumRow& row = kDatums[i];
-        Ref record = take(PyObject_CallFunction(crs, "ddsss", ellipsoid.a, ellipsoid.f(), row.name, row.spheroid,
-                                                row.datum));
-        Ref keys = take(PyTuple_New(static_cast<Py_ssize_t>(row.aliases.size()) + 1));
-        PyTuple_SET_ITEM(keys.get(), 0, require(PyLong_FromLong(ellipsoid.code)));
-        Py_ssize_t k = 1;
-        for (const char* alias : row.aliases) PyTuple_SET_ITEM(keys.get(), k++, require(PyUnicode_FromString(alias)));
+    for (const core::Datum& ellipsoid : core::kDatums) {
+        Ref record = take(PyObject_CallFunction(crs, "ddsss", ellipsoid.a, ellipsoid.f(), ellipsoid.name,
+                                                ellipsoid.spheroid, ellipsoid.datum));
+        Ref keys = take(PyList_New(0));
+        require(PyList_Append(keys.get(), take(PyLong_FromLong(ellipsoid.code)).get()));
+        for (const char* alias : ellipsoid.aliases)
+            if (alias) require(PyList_Append(keys.get(), take(PyUnicode_FromString(alias)).get()));
         Ref part = take(PyObject_CallMethod(reinterpret_cast<PyObject*>(&PyDict_Type), "fromkeys", "OO", keys.get(),
                                             record.get()));
         table = table ? take(PyNumber_Or(table.get(), part.get())) : part;

@@ -70,7 +70,6 @@ struct Args {
     double num[kMaxParams] = {};
     const MethodRecord* rec = nullptr;
 
-    bool is_none(std::size_t i) const { return obj[i] == Py_None; }
 };
 
 // A body returns a new reference, or throws PyErrorSet (or returns nullptr)

@@ -57,9 +57,8 @@ double within_180(double longitude) {
 }  // namespace
 
 const Series* series_for(long long crs) {
-    for (int i = 0; i < core::kDatumCount; ++i)
-        if (crs == core::kDatums[i].code) return &kSeries[i];
-    return nullptr;
+    const core::Datum* d = core::datum_for(crs);
+    return d ? &kSeries[d - core::kDatums] : nullptr;
 }
 
 double arc_series(const Series& s, double B) {

@@ -16,9 +16,8 @@ Datum row(int i) {
 const Datum* datum_of(long long crs) {
     static_assert(core::kDatumCount == 4);
     static const Datum rows[] = {row(0), row(1), row(2), row(3)};
-    for (int i = 0; i < core::kDatumCount; ++i)
-        if (core::kDatums[i].code == crs) return &rows[i];
-    return nullptr;
+    const core::Datum* d = core::datum_for(crs);
+    return d ? &rows[d - core::kDatums] : nullptr;
 }
 
 }  // namespace measure
