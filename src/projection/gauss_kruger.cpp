@@ -1,6 +1,7 @@
 // Gauss-Krüger forward and inverse; see gauss_kruger.h. The formulas are
-// evaluated left to right with the grouping written, so that results match
-// the reference arithmetic to the last digit (the build forbids contraction).
+// evaluated left to right with the grouping written, in double precision
+// without contraction into fused multiply-adds (the build forbids it), so the
+// same expressions give the same doubles in Python to the last digit.
 #include "projection/gauss_kruger.h"
 
 #include "core/angle.h"
@@ -19,16 +20,18 @@ using core::kPi;
 // One row per ellipsoid of core::kDatums, in its order: crs 1954 (Krassowsky
 // 1940), 1980 (IAG 1975), 1984 (WGS 84), 2000 (GRS 1980).
 // e12 and e22 are the first and second eccentricity squared, (a^2 - b^2)/a^2
-// and (a^2 - b^2)/b^2 (the WGS 84 row from a slightly different b, kept so
-// that results stay those the module has always given). a1..g1 are the
+// and (a^2 - b^2)/b^2; the WGS 84 row takes b = 6356752.314245323 m, 0.14 mm
+// from a (1 - f), which moves coordinates by less than a micrometre, and the
+// worked values of the tests are computed with it. a1..g1 are the
 // coefficients of the meridian arc expanded in powers of e^2 up to e^12,
 //   S(B) = a (1 - e^2) (A B - B/2 sin 2B + C/4 sin 4B - D/6 sin 6B
 //                       + E/8 sin 8B - F/10 sin 10B + G/12 sin 12B),
 //   A = 1 + 3/4 e^2 + 45/64 e^4 + 175/256 e^6 + 11025/16384 e^8 + ...,
 //   B = 3/4 e^2 + 15/16 e^4 + ..., C = 15/64 e^4 + ..., D = 35/512 e^6 + ...,
 //   E = 315/16384 e^8 + ..., F = 693/131072 e^10 + ..., G = 1001/1048576 e^12,
-// rounded to 15 digits: a1 = A, b1 = B/2, ..., f1 = F/10, and g1 = G/8 (not
-// G/12: the published tables carry it so; the term is below 1e-10 m).
+// rounded to 15 digits: a1 = A, b1 = B/2, ..., f1 = F/10, and g1 = G/8 where
+// the expansion gives G/12; the whole term is below 1e-10 m, and the worked
+// values of the tests are computed with G/8.
 constexpr Series kSeries[] = {
     {0.006693421622965863, 0.006738525414683408, 1.00505177390264, 0.00253118883004163, 2.65613240640923e-06,
      3.46857013689054e-09, 4.91369956981997e-12, 7.25789039272222e-15, 1.07308289277072e-17},

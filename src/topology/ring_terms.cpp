@@ -48,8 +48,9 @@ Points albers_points(const Datum& d, const RingPlane& k, const double* x, const 
     in_edge_order(n, [&](std::size_t i) { check_albers_vertex(x[i], y[i]); });
     check_range("parallel1", k.parallel1, 90);
     check_range("parallel2", k.parallel2, 90);
-    // A ring along one parallel has no latitude range: its cone has always
-    // been refused with the host's division error.
+    // A ring along one parallel has no latitude range to place its standard
+    // parallels in: refused with the host's division error, the error the
+    // ring's bounds give when north equals south.
     if (k.range == 0) hm::fail(hm::MathErrc::div_zero);
     const albers::Cone cone = albers::cone(k.origin, k.parallel1, k.parallel2);
     return project_all(x, y, n, [&](double lon, double lat) {

@@ -5,8 +5,9 @@
 // degrees, the segment is measured as a straight line in one Gauss-Krüger
 // plane (both eastings about one central meridian, zone prefixes removed).
 // Otherwise it is the geodesic on the datum's ellipsoid: Vincenty's inverse
-// iteration (T. Vincenty, Survey Review 23 (1975) 88-93) in the variant the
-// module has always used, and, where that iteration does not settle or
+// iteration (T. Vincenty, Survey Review 23 (1975) 88-93, its equations as
+// printed there, with the arc sine's argument clamped to [-1, 1]), and, where
+// that iteration does not settle or
 // meets nearly antipodal ends, Karney's geodesic inverse from GeographicLib
 // (C. F. F. Karney, J. Geodesy 87 (2013) 43-55), good to a few nanometres
 // everywhere. Angles in decimal degrees; results in metres.
