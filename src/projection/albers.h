@@ -3,9 +3,9 @@
 // no false origin: the central meridian at the origin latitude maps to (0, 0).
 // Method: J. P. Snyder, Map Projections: A Working Manual, USGS Professional
 // Paper 1395 (1987), chapter 14, the spherical formulas (14-1) to (14-4) for
-// the forward and (14-8) to (14-11) for the inverse. Exact on the sphere; on
-// the datum's ellipsoid it differs from the ellipsoidal Albers by up to about
-// 0.3% in distance. Domain: latitudes and parallels within [-90, 90].
+// the forward and (14-8) to (14-11) for the inverse: closed forms, exact on
+// the sphere up to rounding; being spherical, they are not the ellipsoidal
+// Albers of the datum. Domain: latitudes and parallels within [-90, 90].
 // Angles in decimal degrees, plane coordinates in metres.
 // Errors are the host's math errors (hm::MathError): parallels with
 // parallel1 = -parallel2 give a cone constant of 0 (ZeroDivisionError), and
