@@ -3,6 +3,7 @@
 // they make, the server's local date-time and zone name, and the
 // "TimeStamp" and "Location" parts of the results.
 #pragma once
+#include "module/compat.h"
 #include "module/method.h"
 
 namespace astronomy {
@@ -23,7 +24,7 @@ void test_place(double v, int bound, const char* param);
 Observation observe(Args& a, bool test_elevation);
 
 // A result dictionary sized for `n` keys up front.
-inline Ref new_dict(Py_ssize_t n) { return take(_PyDict_NewPresized(n)); }
+inline Ref new_dict(Py_ssize_t n) { return take(compat::dict_presized(n)); }
 
 Ref time_stamp(const Observation& o);
 Ref location(double longitude, double latitude, double elevation);

@@ -3,6 +3,7 @@
 // once; a failed start-up leaves nothing behind.
 #include "module/bodies.h"
 #include "module/classes.h"
+#include "module/compat.h"
 #include "module/docs.h"
 #include "module/errors.h"
 #include "module/function.h"
@@ -166,7 +167,7 @@ void abandon(PyObject* m) {
     if (entry == m && PyDict_DelItemString(sys_modules, kModuleKey) < 0) PyErr_Clear();
     PyErr_Clear();
     PyErr_SetRaisedException(exc);
-    if (g_traceback_from_here) _PyTraceback_Add("init models.ellipsoid", __FILE__, __LINE__);
+    if (g_traceback_from_here) compat::traceback_add("init models.ellipsoid", __FILE__, __LINE__);
     Py_CLEAR(module::g_module);
 }
 

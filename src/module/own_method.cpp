@@ -1,5 +1,6 @@
 #include "module/own_method.h"
 
+#include "module/compat.h"
 #include "module/function.h"
 
 #include <cstdint>
@@ -36,19 +37,15 @@ PyTypeObject* plain_class(PyObject* cls) {
     return reinterpret_cast<PyTypeObject*>(cls);
 }
 
-unsigned int valid_tag(PyTypeObject* type) {
-    return PyType_HasFeature(type, Py_TPFLAGS_VALID_VERSION_TAG) ? type->tp_version_tag : 0;
-}
-
 bool lookup_is_own(PyObject* cls, PyObject* name, Body body) {
     PyTypeObject* meta = Py_TYPE(cls);
     if (meta != &PyType_Type) {
         if (meta->tp_getattro != PyType_Type.tp_getattro) return false;
-        PyObject* on_meta = _PyType_Lookup(meta, name);
+        PyObject* on_meta = compat::type_lookup(meta, name);
         if (on_meta && Py_TYPE(on_meta)->tp_descr_set) return false;
     }
     const Own* own = own_entry(body, name);
-    return own && _PyType_Lookup(reinterpret_cast<PyTypeObject*>(cls), name) == own->entry;
+    return own && compat::type_lookup(reinterpret_cast<PyTypeObject*>(cls), name) == own->entry;
 }
 
 // Answers for classes of the plain metaclass, valid while the class keeps its
@@ -97,20 +94,20 @@ bool reaches_own(PyObject* cls, PyObject* name, Body body) {
     PyTypeObject* type = plain_class(cls);
     if (!type) return lookup_is_own(cls, name, body);
     Answer& a = slot_for(type, name);
-    unsigned int tag = valid_tag(type);
+    unsigned int tag = compat::type_version(type);
     if (tag != 0 && a.tag == tag && a.type == type && a.name == name && a.body == body) return a.own;
     bool own = lookup_is_own(cls, name, body);
-    tag = valid_tag(type);  // the lookup assigns a tag when the class can have one
+    tag = compat::type_version(type);  // the lookup assigns a tag when the class can have one
     if (tag != 0) a = {type, name, body, tag, own};
     return own;
 }
 
 PyObject* class_lookup(PyObject* cls, PyObject* name) {
     PyTypeObject* type = plain_class(cls);
-    return type ? _PyType_Lookup(type, name) : nullptr;
+    return type ? compat::type_lookup(type, name) : nullptr;
 }
 
 unsigned int class_version(PyObject* cls) {
     PyTypeObject* type = plain_class(cls);
-    return type ? valid_tag(type) : 0;
+    return type ? compat::type_version(type) : 0;
 }
