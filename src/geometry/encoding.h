@@ -17,6 +17,10 @@ Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid);
 // dictionary, else `cls.loads(geometry)`.
 Ref input_dict(PyObject* cls, PyObject* geometry);
 
+// json.dumps(geometry), the host's writer given room on the stack for the
+// geometry's nesting.
+Ref json_text(PyObject* geometry);
+
 // The attribute `name` of the module global `package` (looked up at each
 // use, so that rebinding either is seen).
 Ref package_attr(PyObject* package, PyObject* name);

@@ -2,6 +2,7 @@
 // geometries by way of their GeoJSON text, GML 3.2 through pygml. None of
 // them normalises; the values come back as the package gives them.
 #include "geometry/decoding.h"
+#include "geometry/foreign_depth.h"
 #include "module/bodies.h"
 #include "module/globals.h"
 #include "module/names.h"
@@ -68,11 +69,13 @@ bool is_xml_source(PyObject* v) { return PyUnicode_Check(v) || PyBytes_Check(v) 
 }  // namespace
 
 PyObject* fromShapely(Args& a) {
+    require_shapely_room(a.obj[param::fromShapely::geometry], cost::geojson_writer);
     Ref text = call_package(names::shapely, names::to_geojson, a.obj[param::fromShapely::geometry]);
     return decoding::json_loads(text.get()).release();
 }
 
 PyObject* fromOgr(Args& a) {
+    require_ogr_room(a.obj[param::fromOgr::geometry]);
     Ref text = take(PyObject_CallMethodNoArgs(a.obj[param::fromOgr::geometry], names::ExportToJson));
     return decoding::json_loads(text.get()).release();
 }

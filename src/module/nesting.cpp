@@ -1,0 +1,97 @@
+// Nesting depths of caller data, measured without recursion, and the checks
+// made with them before the host's own recursive readers and writers run
+// (see foreign_stack.h).
+#include "module/foreign_stack.h"
+#include "module/nesting_walk.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool is_container(PyObject* o) { return PyList_Check(o) || PyTuple_Check(o) || PyDict_Check(o) || PyAnySet_Check(o); }
+
+// The next item of f.node (borrowed), nullptr after the last: a
+// dictionary's key, then its value.
+PyObject* next_item(NestingFrame& f) {
+    PyObject* node = f.node;
+    if (PyList_Check(node)) return f.pos < PyList_GET_SIZE(node) ? PyList_GET_ITEM(node, f.pos++) : nullptr;
+    if (PyTuple_Check(node)) return f.pos < PyTuple_GET_SIZE(node) ? PyTuple_GET_ITEM(node, f.pos++) : nullptr;
+    if (PyDict_Check(node)) {
+        if (PyObject* value = std::exchange(f.value, nullptr)) return value;
+        PyObject* key = nullptr;
+        return PyDict_Next(node, &f.pos, &key, &f.value) ? key : nullptr;
+    }
+    PyObject* key = nullptr;
+    Py_hash_t hash;
+    return _PySet_NextEntry(node, &f.pos, &key, &hash) ? key : nullptr;
+}
+
+// The next item of f.node that is a container itself.
+PyObject* next_container(NestingFrame& f) {
+    while (PyObject* item = next_item(f))
+        if (is_container(item)) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit) {
+    if (!is_container(value)) return 0;
+    return nesting_height(value, limit, next_container);
+}
+
+namespace {
+
+template <class C>
+Py_ssize_t json_depth(const C* s, Py_ssize_t n, Py_ssize_t limit) {
+    Py_ssize_t depth = 0, deepest = 0;
+    bool in_string = false;
+    for (Py_ssize_t i = 0; i < n; ++i) {
+        const C c = s[i];
+        if (in_string) {
+            if (c == '\\') ++i;
+            else if (c == '"') in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
+Py_ssize_t json_text_depth(PyObject* text, Py_ssize_t limit) {
+    if (!PyUnicode_Check(text)) return 0;
+    const Py_ssize_t n = PyUnicode_GET_LENGTH(text);
+    switch (PyUnicode_KIND(text)) {
+    case PyUnicode_1BYTE_KIND: return json_depth(PyUnicode_1BYTE_DATA(text), n, limit);
+    case PyUnicode_2BYTE_KIND: return json_depth(PyUnicode_2BYTE_DATA(text), n, limit);
+    default: return json_depth(PyUnicode_4BYTE_DATA(text), n, limit);
+    }
+}
+
+void require_stack_room(PyObject* value, const StackCost& cost, const char* where) {
+    const Py_ssize_t limit = depth_limit(cost);
+    if (limit >= 0 && nesting_depth(value, limit) > limit) raise_stack_exhausted(where);
+}
+
+void require_json_text_room(PyObject* text) {
+    const Py_ssize_t limit = depth_limit(cost::host_containers);
+    if (limit >= 0 && json_text_depth(text, limit) > limit) raise_stack_exhausted(" while decoding JSON text");
+}
+
+Ref checked_repr(PyObject* value) {
+    require_stack_room(value, cost::host_containers, " while getting the repr of an object");
+    return take(PyObject_Repr(value));
+}
+
+Ref checked_str(PyObject* value) {
+    require_stack_room(value, cost::host_containers, " while getting the repr of an object");
+    return take(PyObject_Str(value));
+}
