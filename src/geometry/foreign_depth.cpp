@@ -27,26 +27,28 @@ PyObject* text_key(PyObject* dict, PyObject* key) {
 
 struct GeometryNesting {
     Py_ssize_t collections;
-    Py_ssize_t coordinates;
+    Py_ssize_t members;
 };
 
 // How deep the dictionaries nest through "geometries" (a list or tuple of
-// members) and "geometry" (a feature's), and the deepest nesting of
-// containers under any "coordinates", each counted up to its limit (-1:
-// not needed). A feature or a collection of depth 0 is no collection.
-GeometryNesting geometry_nesting(PyObject* dict, Py_ssize_t collection_limit, Py_ssize_t coordinate_limit) {
-    Py_ssize_t coordinates = 0;
+// members) and "geometry" (a feature's), counted up to `collection_limit`
+// (-1: not needed; a dictionary that holds itself passes any limit), and the
+// greatest of member_depth(d, member_limit) over the dictionaries d, up to
+// `member_limit` (-1: not needed).
+template <class MemberDepth>
+GeometryNesting geometry_nesting(PyObject* dict, Py_ssize_t collection_limit, Py_ssize_t member_limit,
+                                 MemberDepth&& member_depth) {
+    Py_ssize_t members = 0;
     auto next = [&](NestingFrame& f) -> PyObject* {
         if (!f.started) {
             f.started = true;
-            if (coordinate_limit >= 0 && coordinates <= coordinate_limit)
-                if (PyObject* c = text_key(f.node, names::coordinates))
-                    coordinates = std::max(coordinates, nesting_depth(c, coordinate_limit));
+            if (member_limit >= 0 && members <= member_limit)
+                members = std::max(members, member_depth(f.node, member_limit));
             f.value = text_key(f.node, names::geometry);
-            PyObject* members = text_key(f.node, names::geometries);
-            if (members && (PyList_Check(members) || PyTuple_Check(members))) f.seq = members;
+            PyObject* list = text_key(f.node, names::geometries);
+            if (list && (PyList_Check(list) || PyTuple_Check(list))) f.seq = list;
         }
-        if (coordinate_limit >= 0 && coordinates > coordinate_limit) return nullptr;
+        if (member_limit >= 0 && members > member_limit) return nullptr;
         if (PyObject* feature = std::exchange(f.value, nullptr))
             if (PyDict_Check(feature)) return feature;
         while (f.seq && f.pos < PySequence_Fast_GET_SIZE(f.seq)) {
@@ -59,8 +61,26 @@ GeometryNesting geometry_nesting(PyObject* dict, Py_ssize_t collection_limit, Py
     // the walk still ends on a dictionary that holds itself: no deeper than
     // the frames of a recursion in Python could go.
     const Py_ssize_t walk_limit = collection_limit >= 0 ? collection_limit : Py_GetRecursionLimit();
-    const Py_ssize_t height = nesting_height(dict, walk_limit + 1, next);
-    return {height - 1, coordinates};
+    const Py_ssize_t height = nesting_height(dict, walk_limit + 1, Cycles::endless, next);
+    return {height - 1, members};
+}
+
+// The nesting under "coordinates", where the builder's emptiness test goes
+// round a cycle without end.
+Py_ssize_t coordinates_depth(PyObject* dict, Py_ssize_t limit) {
+    PyObject* c = text_key(dict, names::coordinates);
+    return c ? nesting_depth(c, limit, Cycles::endless) : 0;
+}
+
+// The nesting under every member but "geometries", which the encoder
+// writes with str() (which stops at a cycle).
+Py_ssize_t written_depth(PyObject* dict, Py_ssize_t limit) {
+    Py_ssize_t pos = 0, deepest = 0;
+    PyObject *k, *v;
+    while (PyDict_Next(dict, &pos, &k, &v) && deepest <= limit)
+        if (!PyUnicode_CheckExact(k) || PyUnicode_Compare(k, names::geometries) != 0)
+            deepest = std::max(deepest, nesting_depth(v, limit, Cycles::stop));
+    return deepest;
 }
 
 // ---- WKB text ------------------------------------------------------------
@@ -202,15 +222,15 @@ void require_builder_room(PyObject* dict) {
     const Py_ssize_t collections = depth_limit(cost::builder_collections);
     const Py_ssize_t coordinates = depth_limit(cost::builder_coordinates);
     if ((collections < 0 && coordinates < 0) || !PyDict_Check(dict)) return;
-    const GeometryNesting n = geometry_nesting(dict, collections, coordinates);
-    if ((collections >= 0 && n.collections > collections) || (coordinates >= 0 && n.coordinates > coordinates))
+    const GeometryNesting n = geometry_nesting(dict, collections, coordinates, coordinates_depth);
+    if ((collections >= 0 && n.collections > collections) || (coordinates >= 0 && n.members > coordinates))
         raise_stack_exhausted(" while building a shapely geometry");
 }
 
 void require_encoder_room(PyObject* dict) {
-    const Py_ssize_t coordinates = depth_limit(cost::host_containers);
-    if (coordinates < 0 || !PyDict_Check(dict)) return;
-    if (geometry_nesting(dict, -1, coordinates).coordinates > coordinates)
+    const Py_ssize_t limit = depth_limit(cost::host_containers);
+    if (limit < 0 || !PyDict_Check(dict)) return;
+    if (geometry_nesting(dict, -1, limit, written_depth).members > limit)
         raise_stack_exhausted(" while getting the repr of an object");
 }
 

@@ -43,8 +43,8 @@ namespace geometry {
 // (and "geometry") and, separately, of the lists under "coordinates".
 void require_builder_room(PyObject* dict);
 
-// pygml's encoder writes each ordinate with str(): the lists under
-// "coordinates" at the host's cost.
+// pygml's encoder writes the members of each geometry (ordinates, type) with
+// str(): the nesting under every member but "geometries", at the host's cost.
 void require_encoder_room(PyObject* dict);
 
 // GEOS code of `cost` on a shapely geometry: the depth of its nested

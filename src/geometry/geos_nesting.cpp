@@ -1,11 +1,14 @@
 // The depth of a shapely geometry's nested collections; see geos_nesting.h.
 #include "geometry/geos_nesting.h"
 
+#include "module/foreign_stack.h"
+
 #include <dlfcn.h>
 #include <link.h>
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,16 +20,16 @@ using Context = void*;
 using Geom = const void*;
 
 // GEOS's C interface as far as the walk needs it, with a context of the
-// module's own, and shapely's geometry type with the member descriptor of
-// the GEOS pointer its objects keep. Made once, at start-up; null when any
-// part is missing.
+// module's own, and shapely's geometry type with the place in its objects
+// of the GEOS pointer they keep. Made once, at start-up; null when any part
+// is missing.
 struct Geos {
     Context context;
     int (*type_id)(Context, Geom);
     int (*count)(Context, Geom);
     Geom (*member)(Context, Geom, int);
     PyTypeObject* type;  // strong, for the life of the process
-    PyObject* pointer;   // strong, for the life of the process
+    Py_ssize_t offset;   // of the pointer in a geometry object
 };
 const Geos* g_geos = nullptr;
 
@@ -58,21 +61,27 @@ bool symbol(void* library, const char* name, F& out) {
     return out != nullptr;
 }
 
-// shapely.lib.Geometry and its `_geom` member descriptor, as new references.
-bool shapely_pointer(Ref& type, Ref& pointer) {
+// shapely.lib.Geometry (a new reference) and the offset of the GEOS pointer
+// in its objects: its member `_geom`, an integer as wide as a pointer.
+bool shapely_pointer(Ref& type, Py_ssize_t& offset) {
     Ref lib = Ref::steal(PyImport_ImportModule("shapely.lib"));
     if (lib) type = Ref::steal(PyObject_GetAttrString(lib.get(), "Geometry"));
     Ref name = Ref::steal(PyUnicode_FromString("_geom"));
     if (!type || !PyType_Check(type.get()) || !name) return false;
     PyObject* found = _PyType_Lookup(reinterpret_cast<PyTypeObject*>(type.get()), name.get());
     if (!found || Py_TYPE(found) != &PyMemberDescr_Type) return false;
-    pointer = Ref::newref(found);
+    const PyMemberDef* member = reinterpret_cast<PyMemberDescrObject*>(found)->d_member;
+    const int wide[] = {Py_T_PYSSIZET, Py_T_LONG, Py_T_ULONG, Py_T_LONGLONG, Py_T_ULONGLONG};
+    if (std::find(std::begin(wide), std::end(wide), member->type) == std::end(wide)) return false;
+    static_assert(sizeof(long) == sizeof(void*) && sizeof(Py_ssize_t) == sizeof(void*));
+    offset = member->offset;
     return true;
 }
 
 const Geos* load() {
-    Ref type, pointer;
-    const bool found = shapely_pointer(type, pointer);
+    Ref type;
+    Py_ssize_t offset = 0;
+    const bool found = shapely_pointer(type, offset);
     PyErr_Clear();
     const std::string path = loaded_geos_c();
     if (!found || path.empty()) return nullptr;
@@ -85,22 +94,24 @@ const Geos* load() {
     g.context = init();
     if (!g.context) return nullptr;
     g.type = reinterpret_cast<PyTypeObject*>(type.release());
-    g.pointer = pointer.release();
+    g.offset = offset;
     return new Geos(g);
 }
 
 // The GEOS geometry a shapely object keeps; null for any other object.
 Geom pointer_of(const Geos& g, PyObject* shape) {
     if (!PyObject_TypeCheck(shape, g.type)) return nullptr;
-    Ref address = take(Py_TYPE(g.pointer)->tp_descr_get(g.pointer, shape, reinterpret_cast<PyObject*>(Py_TYPE(shape))));
-    void* p = PyLong_AsVoidPtr(address.get());
-    if (!p && PyErr_Occurred()) throw PyErrorSet{};
+    Geom p;
+    std::memcpy(&p, reinterpret_cast<const char*>(shape) + g.offset, sizeof p);
     return p;
 }
 
 }  // namespace
 
-void capture_geos() { g_geos = load(); }
+void capture_geos() {
+    g_geos = load();
+    set_object_nesting(&shapely_collection_depth);
+}
 
 // The collections still to open wait on a stack of their own, with the
 // number of collections above their members.

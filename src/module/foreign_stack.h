@@ -28,6 +28,7 @@
 //     Py_ssize_t limit = depth_limit(some_cost);             // -1: any depth fits
 //     if (limit >= 0 && depth_of(x, limit) > limit) raise_stack_exhausted(where);
 #pragma once
+#include "module/nesting_walk.h"
 #include "module/ref.h"
 
 #include <cstddef>
@@ -59,15 +60,25 @@ Py_ssize_t depth_limit(const StackCost& cost);
 // The nesting of lists, tuples, dictionaries (keys and values), sets and
 // their subclasses in `value`, read from their storage without running
 // Python code: 0 for any other object, 1 for an empty list. Counting stops
-// once `limit` is passed (a self-containing value passes any limit).
-Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit);
+// once `limit` is passed. A value that contains itself is as deep as code
+// that stops at the repeat could go (Cycles::stop), or passes any limit
+// (Cycles::endless); see module/nesting_walk.h.
+Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles);
+
+// The depth of an object of a package whose text form walks a nesting of
+// its own (shapely's geometries), up to `limit`, 0 for any other object;
+// it must run no Python code. Registered at start-up by the subsystem that
+// knows the package; nesting_depth counts it below any object it meets.
+using ObjectNesting = Py_ssize_t (*)(PyObject* object, Py_ssize_t limit);
+void set_object_nesting(ObjectNesting measure);
 
 // The nesting of JSON arrays and objects in `text` (a str), outside strings;
 // counting stops once `limit` is passed.
 Py_ssize_t json_text_depth(PyObject* text, Py_ssize_t limit);
 
 // RecursionError, "maximum recursion depth exceeded" and `where`, unless
-// walking the containers of `value` at `cost` fits.
+// walking the containers of `value` at `cost` fits; for the host's repr and
+// json, which stop at a cycle.
 void require_stack_room(PyObject* value, const StackCost& cost, const char* where);
 
 // The same for json.loads(text) (`text` a str; anything else passes).

@@ -9,6 +9,14 @@
 
 namespace {
 
+ObjectNesting g_object_nesting = nullptr;
+
+// The depth of a non-container by the registered measure.
+Py_ssize_t object_depth(PyObject* o, Py_ssize_t limit) {
+    if (!g_object_nesting || PyFloat_CheckExact(o) || PyLong_CheckExact(o) || PyUnicode_CheckExact(o)) return 0;
+    return g_object_nesting(o, limit);
+}
+
 bool is_container(PyObject* o) { return PyList_Check(o) || PyTuple_Check(o) || PyDict_Check(o) || PyAnySet_Check(o); }
 
 // The next item of f.node (borrowed), nullptr after the last: a
@@ -27,18 +35,20 @@ PyObject* next_item(NestingFrame& f) {
     return _PySet_NextEntry(node, &f.pos, &key, &hash) ? key : nullptr;
 }
 
-// The next item of f.node that is a container itself.
-PyObject* next_container(NestingFrame& f) {
-    while (PyObject* item = next_item(f))
-        if (is_container(item)) return item;
-    return nullptr;
-}
-
 }  // namespace
 
-Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit) {
-    if (!is_container(value)) return 0;
-    return nesting_height(value, limit, next_container);
+void set_object_nesting(ObjectNesting measure) { g_object_nesting = measure; }
+
+// Objects other than containers count by their own depth below their container.
+Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles) {
+    if (!is_container(value)) return object_depth(value, limit);
+    return nesting_height(value, limit, cycles, [limit](NestingFrame& f) -> PyObject* {
+        while (PyObject* item = next_item(f)) {
+            if (is_container(item)) return item;
+            f.below = std::max(f.below, object_depth(item, limit));
+        }
+        return nullptr;
+    });
 }
 
 namespace {
@@ -78,7 +88,7 @@ Py_ssize_t json_text_depth(PyObject* text, Py_ssize_t limit) {
 
 void require_stack_room(PyObject* value, const StackCost& cost, const char* where) {
     const Py_ssize_t limit = depth_limit(cost);
-    if (limit >= 0 && nesting_depth(value, limit) > limit) raise_stack_exhausted(where);
+    if (limit >= 0 && nesting_depth(value, limit, Cycles::stop) > limit) raise_stack_exhausted(where);
 }
 
 void require_json_text_room(PyObject* text) {
