@@ -156,6 +156,7 @@ HOSTILE = [
     ("shapely_collection(1000)", "Geometry.toSvg(A)"),
     ("shapely_collection(1000)", "Topology.intersects(A, POINT)"),
     ("shapely_collection(1000)", "Projection.angle(A)"),
+    ("ogr_collection(1000)", "Projection.angle(A)"),
     ("wkb_collection(1000)", "Geometry.loads(A)"),
     ("json.dumps(deep_point(1000))", "Geometry.loads(A)"),
     ("deep_point(1000)", "Geometry.toOgr(A)"),

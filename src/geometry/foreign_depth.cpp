@@ -253,12 +253,17 @@ void require_wkb_room(PyObject* hex) {
     if (depth > limit) raise_stack_exhausted(" while reading WKB");
 }
 
-void require_ogr_room(PyObject* geometry) {
-    const Py_ssize_t limit = depth_limit(cost::ogr_json_writer);
+void require_ogr_room(PyObject* geometry, const StackCost& cost) {
+    const Py_ssize_t limit = depth_limit(cost);
     if (limit < 0) return;
     Ref ogr_geometry = take(PyObject_GetAttr(module::global(names::ogr).get(), names::Geometry));
     if (!require(PyObject_IsInstance(geometry, ogr_geometry.get()))) return;
     if (ogr_depth(geometry, limit) > limit) raise_stack_exhausted(" while walking a geometry collection");
+}
+
+void require_wkt_room(PyObject* geometry) {
+    require_shapely_room(geometry, cost::geos_copies);
+    require_ogr_room(geometry, cost::ogr_wkt_writer);
 }
 
 }  // namespace geometry

@@ -10,7 +10,7 @@
 //     require_shapely_room(shape, cost::geos_operations);           // any GEOS call on `shape`
 //     require_wkb_room(hex);                                        // shapely.from_wkb(hex)
 //     require_encoder_room(dict);                                   // pygml's encode_v32(dict, ...)
-//     require_ogr_room(geometry);                                   // geometry.ExportToJson()
+//     require_ogr_room(geometry, cost::ogr_json_writer);            // geometry.ExportToJson()
 #pragma once
 #include "module/foreign_stack.h"
 
@@ -20,7 +20,8 @@ namespace cost {
 // level of "geometries" (128 bytes, GEOS copying the members).
 inline constexpr StackCost builder_coordinates{864, HostCount::python_frames};
 inline constexpr StackCost builder_collections{192, HostCount::python_frames};
-// GEOS copying a geometry, as setting its SRID does (128 bytes).
+// GEOS copying a geometry (as setting its SRID does) or writing its WKT
+// (128 bytes).
 inline constexpr StackCost geos_copies{192, HostCount::none};
 // GEOS walking the nested collections of a geometry: the predicates,
 // overlays and constructions of Topology, the WKB writer, copies, the
@@ -33,8 +34,9 @@ inline constexpr StackCost wkb_reader{1056, HostCount::none};
 // shapely's svg() of a collection: each member's, joined by str.join from a
 // generator (621 bytes).
 inline constexpr StackCost svg_writer{960, HostCount::python_frames};
-// OGR's GeoJSON writer (176 bytes).
+// OGR's GeoJSON writer (176 bytes) and its WKT writer (350 bytes).
 inline constexpr StackCost ogr_json_writer{272, HostCount::none};
+inline constexpr StackCost ogr_wkt_writer{528, HostCount::none};
 }  // namespace cost
 
 namespace geometry {
@@ -54,9 +56,12 @@ void require_shapely_room(PyObject* shape, const StackCost& cost);
 // GEOS's reader on WKB as hexadecimal text: the depth of its collections.
 void require_wkb_room(PyObject* hex);
 
-// OGR's GeoJSON writer on an OGR geometry (an instance of ogr.Geometry;
+// OGR code of `cost` on an OGR geometry (an instance of ogr.Geometry;
 // anything else passes): the depth of its collections, read through its
 // GetGeometryType, GetGeometryCount and GetGeometryRef.
-void require_ogr_room(PyObject* geometry);
+void require_ogr_room(PyObject* geometry, const StackCost& cost);
+
+// str() of a shapely or an OGR geometry, whose text is its WKT.
+void require_wkt_room(PyObject* geometry);
 
 }  // namespace geometry

@@ -1,7 +1,7 @@
 // The depth of a shapely geometry's nested collections; see geos_nesting.h.
 #include "geometry/geos_nesting.h"
 
-#include "module/foreign_stack.h"
+#include "geometry/foreign_depth.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -110,7 +110,7 @@ Geom pointer_of(const Geos& g, PyObject* shape) {
 
 void capture_geos() {
     g_geos = load();
-    set_object_nesting(&shapely_collection_depth);
+    set_object_nesting(&shapely_collection_depth, &require_wkt_room);
 }
 
 // The collections still to open wait on a stack of their own, with the

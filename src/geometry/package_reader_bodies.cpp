@@ -75,7 +75,7 @@ PyObject* fromShapely(Args& a) {
 }
 
 PyObject* fromOgr(Args& a) {
-    require_ogr_room(a.obj[param::fromOgr::geometry]);
+    require_ogr_room(a.obj[param::fromOgr::geometry], cost::ogr_json_writer);
     Ref text = take(PyObject_CallMethodNoArgs(a.obj[param::fromOgr::geometry], names::ExportToJson));
     return decoding::json_loads(text.get()).release();
 }

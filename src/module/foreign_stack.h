@@ -65,12 +65,15 @@ Py_ssize_t depth_limit(const StackCost& cost);
 // (Cycles::endless); see module/nesting_walk.h.
 Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles);
 
-// The depth of an object of a package whose text form walks a nesting of
-// its own (shapely's geometries), up to `limit`, 0 for any other object;
-// it must run no Python code. Registered at start-up by the subsystem that
-// knows the package; nesting_depth counts it below any object it meets.
+// Objects of packages whose text walks a nesting of their own (geometries
+// written as WKT), known to the subsystem that registers these at start-up:
+//   ObjectNesting  the depth of such an object, up to `limit`, 0 for any
+//                  other; it runs no Python code. nesting_depth counts it
+//                  below every object it meets (whose repr it is).
+//   TextRoom       raises RecursionError unless str(object) has room.
 using ObjectNesting = Py_ssize_t (*)(PyObject* object, Py_ssize_t limit);
-void set_object_nesting(ObjectNesting measure);
+using TextRoom = void (*)(PyObject* object);
+void set_object_nesting(ObjectNesting repr_depth, TextRoom text_room);
 
 // The nesting of JSON arrays and objects in `text` (a str), outside strings;
 // counting stops once `limit` is passed.
@@ -84,7 +87,10 @@ void require_stack_room(PyObject* value, const StackCost& cost, const char* wher
 // The same for json.loads(text) (`text` a str; anything else passes).
 void require_json_text_room(PyObject* text);
 
-// repr(value) and str(value), with the room for the host's walk of nested
-// containers checked first.
+// Room for str(value) or format(value, ""): the host's walk of nested
+// containers, and the object's own text.
+void require_text_room(PyObject* value);
+
+// repr(value) and str(value), with the room checked first.
 Ref checked_repr(PyObject* value);
 Ref checked_str(PyObject* value);

@@ -160,7 +160,7 @@ void index_out_of_range(bool assignment) {
 
 Ref formatted(PyObject* object) {
     if (PyUnicode_CheckExact(object)) return Ref::newref(object);
-    require_stack_room(object, cost::host_containers, " while getting the repr of an object");
+    require_text_room(object);
     return take(PyObject_Format(object, nullptr));
 }
 

@@ -10,11 +10,14 @@
 namespace {
 
 ObjectNesting g_object_nesting = nullptr;
+TextRoom g_text_room = nullptr;
+
+// Numbers and texts nest nothing.
+bool plain(PyObject* o) { return PyFloat_Check(o) || PyLong_Check(o) || PyUnicode_Check(o); }
 
 // The depth of a non-container by the registered measure.
 Py_ssize_t object_depth(PyObject* o, Py_ssize_t limit) {
-    if (!g_object_nesting || PyFloat_CheckExact(o) || PyLong_CheckExact(o) || PyUnicode_CheckExact(o)) return 0;
-    return g_object_nesting(o, limit);
+    return !g_object_nesting || plain(o) ? 0 : g_object_nesting(o, limit);
 }
 
 bool is_container(PyObject* o) { return PyList_Check(o) || PyTuple_Check(o) || PyDict_Check(o) || PyAnySet_Check(o); }
@@ -37,7 +40,10 @@ PyObject* next_item(NestingFrame& f) {
 
 }  // namespace
 
-void set_object_nesting(ObjectNesting measure) { g_object_nesting = measure; }
+void set_object_nesting(ObjectNesting repr_depth, TextRoom text_room) {
+    g_object_nesting = repr_depth;
+    g_text_room = text_room;
+}
 
 // Objects other than containers count by their own depth below their container.
 Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles) {
@@ -101,7 +107,13 @@ Ref checked_repr(PyObject* value) {
     return take(PyObject_Repr(value));
 }
 
-Ref checked_str(PyObject* value) {
+void require_text_room(PyObject* value) {
+    if (plain(value)) return;
     require_stack_room(value, cost::host_containers, " while getting the repr of an object");
+    if (g_text_room) g_text_room(value);
+}
+
+Ref checked_str(PyObject* value) {
+    require_text_room(value);
     return take(PyObject_Str(value));
 }
