@@ -5,6 +5,7 @@
 #include "module/globals.h"
 #include "module/names.h"
 #include "module/nesting_walk.h"
+#include "module/pytext.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -243,13 +244,7 @@ void require_shapely_room(PyObject* shape, const StackCost& cost) {
 void require_wkb_room(PyObject* hex) {
     const Py_ssize_t limit = depth_limit(cost::wkb_reader);
     if (limit < 0 || !PyUnicode_Check(hex)) return;
-    const Py_ssize_t n = PyUnicode_GET_LENGTH(hex);
-    Py_ssize_t depth = 0;
-    switch (PyUnicode_KIND(hex)) {
-    case PyUnicode_1BYTE_KIND: depth = wkb_depth(PyUnicode_1BYTE_DATA(hex), n, limit); break;
-    case PyUnicode_2BYTE_KIND: depth = wkb_depth(PyUnicode_2BYTE_DATA(hex), n, limit); break;
-    default: depth = wkb_depth(PyUnicode_4BYTE_DATA(hex), n, limit); break;
-    }
+    auto depth = with_code_units(hex, [limit](const auto* s, Py_ssize_t n) { return wkb_depth(s, n, limit); });
     if (depth > limit) raise_stack_exhausted(" while reading WKB");
 }
 

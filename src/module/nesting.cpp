@@ -3,6 +3,7 @@
 // (see foreign_stack.h).
 #include "module/foreign_stack.h"
 #include "module/nesting_walk.h"
+#include "module/pytext.h"
 
 #include <algorithm>
 #include <utility>
@@ -84,12 +85,7 @@ Py_ssize_t json_depth(const C* s, Py_ssize_t n, Py_ssize_t limit) {
 
 Py_ssize_t json_text_depth(PyObject* text, Py_ssize_t limit) {
     if (!PyUnicode_Check(text)) return 0;
-    const Py_ssize_t n = PyUnicode_GET_LENGTH(text);
-    switch (PyUnicode_KIND(text)) {
-    case PyUnicode_1BYTE_KIND: return json_depth(PyUnicode_1BYTE_DATA(text), n, limit);
-    case PyUnicode_2BYTE_KIND: return json_depth(PyUnicode_2BYTE_DATA(text), n, limit);
-    default: return json_depth(PyUnicode_4BYTE_DATA(text), n, limit);
-    }
+    return with_code_units(text, [limit](const auto* s, Py_ssize_t n) { return json_depth(s, n, limit); });
 }
 
 void require_stack_room(PyObject* value, const StackCost& cost, const char* where) {
