@@ -8,7 +8,9 @@
 // recursion limit, so hostile nesting raises RecursionError at the depth
 // where the calls would have, in any thread and with any stack size. A
 // member whose method a subclass redefines is handed to the visitor, which
-// calls the override.
+// calls the override, under a recursion guard: the override may call the
+// method again on a deeper member, body and override taking turns on the
+// C stack.
 #pragma once
 #include "module/ref.h"
 
@@ -83,8 +85,12 @@ void walk_collections(PyObject* cls, PyObject* geometry, V& v) {
         Ref members = stack.levels.back().members;
         Visit at{member.get(), members.get(), stack.levels.back().next++};
         v.member(at.index);
-        if (v.own(cls)) descend(at);
-        else v.foreign(cls, at);
+        if (v.own(cls)) {
+            descend(at);
+        } else {
+            RecursionGuard guard(" while walking a geometry collection");
+            v.foreign(cls, at);
+        }
     }
 }
 

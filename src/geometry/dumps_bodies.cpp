@@ -35,7 +35,7 @@ PyObject* dumps(Args& a) {
     if (named(format.get(), "wkb")) return call_through(cls, names::toWkb, &toWkb, {geometry}).release();
     if (named(format.get(), "json") || named(format.get(), "geojson")) {
         Ref g = input_dict(cls, geometry);
-        return call(package_attr(names::json, names::dumps).get(), {g.get()}).release();
+        return json_text(g.get()).release();
     }
     msg::not_a_type(a.obj[P::format], "format");
 }

@@ -2,7 +2,9 @@
 // class (see encoding.h).
 #include "geometry/encoding.h"
 #include "geometry/decoding.h"
+#include "module/foreign_stack.h"
 #include "module/globals.h"
+#include "module/names.h"
 
 #include <vector>
 
@@ -37,6 +39,11 @@ Ref call(PyObject* f, std::initializer_list<PyObject*> positional, std::initiali
         args.push_back(kw.second);
     }
     return call(f, args.data(), positional.size(), kwnames.data(), kwnames.size());
+}
+
+Ref json_text(PyObject* geometry) {
+    require_stack_room(geometry, cost::host_containers, " while encoding a JSON object");
+    return call(package_attr(names::json, names::dumps).get(), {geometry});
 }
 
 Ref input_dict(PyObject* cls, PyObject* geometry) {

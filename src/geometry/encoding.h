@@ -21,6 +21,10 @@ Ref input_dict(PyObject* cls, PyObject* geometry);
 // subclass's override), nullptr when absent.
 PyObject* stored_item(PyObject* dict, PyObject* key);
 
+// json.dumps(geometry), the host's writer given room on the stack for the
+// geometry's nesting.
+Ref json_text(PyObject* geometry);
+
 // The attribute `name` of the module global `package` (looked up at each
 // use, so that rebinding either is seen).
 Ref package_attr(PyObject* package, PyObject* name);

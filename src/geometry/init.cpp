@@ -1,11 +1,14 @@
-// Geometry's start-up: the safe XML parser of the KML and GML readers, and
+// Geometry's start-up: the safe XML parser of the KML and GML readers,
 // shapely's shape builder as found now (the direct road to shapely is taken
-// only while it is still the one in place).
+// only while it is still the one in place), and GEOS for measuring the
+// nesting of shapely geometries.
 #include "geometry/decoding.h"
+#include "geometry/geos_nesting.h"
 #include "geometry/plain_shape.h"
 #include "module/bodies.h"
 
 void geometry::init(PyObject*) {
     decoding::make_parser();
     encoding::capture_shape_builder();
+    capture_geos();
 }

@@ -4,6 +4,7 @@
 #include "geometry/decoding.h"
 #include "geometry/shapely_bridge.h"
 #include "module/bodies.h"
+#include "module/foreign_stack.h"
 #include "module/globals.h"
 #include "module/ints.h"
 #include "module/messages.h"
@@ -125,11 +126,13 @@ Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code) {
 
 Ref call_loads(PyObject* cls, PyObject* obj) {
     if (reaches_own(cls, names::loads, &geometry::loads)) return loads(cls, obj, minus_one());
+    RecursionGuard guard(" while decoding a geometry");
     Ref method = take(PyObject_GetAttr(cls, names::loads));
     return take(PyObject_CallOneArg(method.get(), obj));
 }
 
 Ref json_loads(PyObject* text) {
+    require_json_text_room(text);
     Ref json = module::global(names::json);
     PyObject* args[] = {json.get(), text};
     return take(PyObject_VectorcallMethod(names::loads, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));

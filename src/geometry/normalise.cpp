@@ -6,6 +6,7 @@
 #include "geometry/decoding.h"
 #include "geometry/vertex_key.h"
 #include "geometry/walker.h"
+#include "module/foreign_stack.h"
 #include "module/messages.h"
 #include "module/names.h"
 
@@ -32,8 +33,8 @@ bool vertex_text_differs(PyObject* a, PyObject* b, bool* pure) {
         }
     }
     *pure = false;
-    Ref ta = take(PyObject_Repr(a));
-    Ref tb = take(PyObject_Repr(b));
+    Ref ta = checked_repr(a);
+    Ref tb = checked_repr(b);
     return !text_equal(ta.get(), tb.get());
 }
 

@@ -1,6 +1,7 @@
 // Number and ordinate text for the writers (see number_text.h).
 #include "geometry/number_text.h"
 #include "geometry/walker.h"
+#include "module/foreign_stack.h"
 
 #include <algorithm>
 #include <charconv>
@@ -135,7 +136,7 @@ void append_ordinate(TextBuffer& out, PyObject* o) {
         }
     }
     if (PyUnicode_Check(o)) return append_text(out, o);
-    Ref text = take(PyObject_Str(o));
+    Ref text = checked_str(o);
     append_text(out, text.get());
 }
 

@@ -2,6 +2,7 @@
 // geometries by way of their GeoJSON text, GML 3.2 through pygml. None of
 // them normalises; the values come back as the package gives them.
 #include "geometry/decoding.h"
+#include "geometry/foreign_depth.h"
 #include "module/bodies.h"
 #include "module/globals.h"
 #include "module/names.h"
@@ -69,11 +70,13 @@ bool is_xml_source(PyObject* v) { return PyUnicode_Check(v) || PyObject_CheckBuf
 }  // namespace
 
 PyObject* fromShapely(Args& a) {
+    require_shapely_room(a.obj[param::fromShapely::geometry], cost::geojson_writer);
     Ref text = call_package(names::shapely, names::to_geojson, a.obj[param::fromShapely::geometry]);
     return decoding::json_loads(text.get()).release();
 }
 
 PyObject* fromOgr(Args& a) {
+    require_ogr_room(a.obj[param::fromOgr::geometry], cost::ogr_json_writer);
     Ref text = take(PyObject_CallMethodNoArgs(a.obj[param::fromOgr::geometry], names::ExportToJson));
     return decoding::json_loads(text.get()).release();
 }

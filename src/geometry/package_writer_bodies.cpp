@@ -5,6 +5,7 @@
 // svg element).
 #include "geometry/collection_walk.h"
 #include "geometry/encoding.h"
+#include "geometry/foreign_depth.h"
 #include "geometry/shapely_bridge.h"
 #include "module/bodies.h"
 #include "module/globals.h"
@@ -95,6 +96,7 @@ PyObject* toGml(Args& a) {
     Ref g = encoding::input_dict(a.self, a.obj[param::geometry::geometry]);
     encoding::GmlCopy copy;
     encoding::walk_collections(a.self, g.get(), copy);
+    require_encoder_room(copy.root().get());
     Ref encoder = encoding::package_attr(names::pygml, names::v32);
     Ref identifier = take(PyUnicode_FromString("-1"));
     return encoding::call(take(PyObject_GetAttr(encoder.get(), names::encode_v32)).get(),
@@ -110,7 +112,7 @@ PyObject* toGml(Args& a) {
 // to refuse.
 PyObject* toOgr(Args& a) {
     Ref g = encoding::input_dict(a.self, a.obj[param::geometry::geometry]);
-    Ref text = encoding::call(encoding::package_attr(names::json, names::dumps).get(), {g.get()});
+    Ref text = encoding::json_text(g.get());
     Py_ssize_t n = 0;
     const char* json = PyUnicode_Check(text.get()) ? PyUnicode_AsUTF8AndSize(text.get(), &n) : nullptr;
     if (!json) PyErr_Clear();
@@ -131,6 +133,7 @@ PyObject* toSvg(Args& a) {
     namespace P = param::toSvg;
     Ref g = to_shapely(a.self, a.obj[P::geometry], Py_None);
     if (g.get() == Py_None) return g.release();
+    require_shapely_room(g.get(), cost::svg_writer);
     Ref scale = take(PyFloat_FromDouble(a.num[P::scale_factor]));
     Ref color = encoding::escaped_color(a.obj[P::color]);
     Ref type = take(PyObject_GetAttr(g.get(), names::geom_type));

@@ -6,6 +6,7 @@
 // when `cls.loads` is this module's own method; an override receives the
 // member text as a new str, as it would from any other caller.
 #include "geometry/decoding.h"
+#include "geometry/foreign_depth.h"
 #include "geometry/json_numbers.h"
 #include "geometry/shapely_bridge.h"
 #include "geometry/text_scan.h"
@@ -185,6 +186,7 @@ private:
             RecursionGuard guard(" while decoding a collection member");
             return read(cls, m, minus_one(), -1);
         }
+        RecursionGuard guard(" while decoding a collection member");
         Ref method = take(PyObject_GetAttr(cls, names::loads));
         Ref text = substring(m);
         return take(PyObject_CallOneArg(method.get(), text.get()));
@@ -297,6 +299,7 @@ private:
 
     Ref wkb(PyObject* cls, Span token) {
         Ref hex = substring(token);
+        require_wkb_room(hex.get());
         Ref shapely = module::global(names::shapely);
         PyObject* args[] = {shapely.get(), hex.get()};
         Ref geometry = take(PyObject_VectorcallMethod(names::from_wkb, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));

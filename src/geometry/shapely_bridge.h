@@ -10,6 +10,8 @@
 // would call it; while cls still reaches the module's own method, the method
 // object is called directly (same binding, checks and body, no attribute
 // lookup or bound method). Both return new references and throw PyErrorSet.
+// A geometry to_shapely gives is one whose nested collections leave the GEOS
+// calls made on it room on the stack (else RecursionError).
 #pragma once
 #include "module/ref.h"
 

@@ -5,6 +5,7 @@
 // is taken as it is.
 #include "geometry/decoding.h"
 #include "geometry/encoding.h"
+#include "geometry/foreign_depth.h"
 #include "geometry/plain_shape.h"
 #include "module/bodies.h"
 #include "module/messages.h"
@@ -19,6 +20,7 @@ namespace {
 Ref shape(PyObject* value) {
     Ref builder = take(PyObject_GetAttr(package_attr(names::shapely, names::geometry).get(), names::shape));
     if (Ref direct = plain_shape(builder.get(), value)) return direct;
+    require_builder_room(value);
     return take(PyObject_CallOneArg(builder.get(), value));
 }
 
@@ -38,6 +40,7 @@ Ref converted(PyObject* cls, PyObject* geometry) {
 
 Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
     Ref result = converted(cls, geometry);
+    require_shapely_room(result.get(), cost::geos_copies);
     if (srid != Py_None) result = call(package_attr(names::shapely, names::set_srid).get(), {result.get(), srid});
     if (result.get() == Py_None) return result;
     Ref empty = call(package_attr(names::shapely, names::is_empty).get(), {result.get()});

@@ -1,5 +1,6 @@
 // Vertex keys and the list edits that follow from them; see vertex_key.h.
 #include "geometry/vertex_key.h"
+#include "module/foreign_stack.h"
 
 #include "module/messages.h"
 
@@ -109,7 +110,7 @@ VertexKey VertexKey::of(PyObject* item) {
 
 VertexKey VertexKey::of_slice(PyObject* slice) {
     VertexKey k;
-    k.text_ = take(PyObject_Repr(slice));
+    k.text_ = checked_repr(slice);
     return k;
 }
 
@@ -127,7 +128,7 @@ Ref VertexKey::text() const {
     if (text_) return text_;
     Ref list = take(PyList_New(count_));
     for (Py_ssize_t i = 0; i < count_; ++i) PyList_SET_ITEM(list.get(), i, Ref(items_[i]).release());
-    return take(PyObject_Repr(list.get()));
+    return checked_repr(list.get());
 }
 
 }  // namespace geometry

@@ -133,8 +133,13 @@ PyObject* test_result(FunctionObject* f, PyObject* r) {
 
 }  // namespace
 
+// A body that calls back into Python (a subclass's override, cls.loads)
+// may be entered again from there, body and override taking turns on the C
+// stack with nothing of the module's own in between: every call therefore
+// checks the room left on the stack first.
 PyObject* function_call(FunctionObject* f, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
     PyObject* r = guarded<PyObject*>(nullptr, [&]() -> PyObject* {
+        if (stack_nearly_full()) raise_stack_exhausted(" while calling a Python object");
         PyObject* slots[kMaxParams + 1];
         bind_slots(f, args, nargs, kwnames, slots);
         Args a;

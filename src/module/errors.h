@@ -10,6 +10,7 @@
 
 void set_math_error(const hm::MathError& e);
 void set_cpp_error(const std::exception& e);
+void set_unknown_error();
 
 // Runs f(); any failure becomes a set Python error and `fail` is returned.
 // The one place where entry points catch.
@@ -22,6 +23,8 @@ R guarded(R fail, F&& f) noexcept {
         set_math_error(e);
     } catch (const std::exception& e) {
         set_cpp_error(e);
+    } catch (...) {
+        set_unknown_error();
     }
     return fail;
 }

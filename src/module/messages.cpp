@@ -1,6 +1,7 @@
 #include "module/messages.h"
 
 #include "module/errors.h"
+#include "module/foreign_stack.h"
 #include "module/pytext.h"
 
 namespace msg {
@@ -107,12 +108,12 @@ void unsupported_geometry(PyObject* type) {
 void too_few_coordinates() { raise_exception("The number of valid coordinates must be > 1."); }
 
 void invalid_value(const char* what, PyObject* value) {
-    Ref shown = take(PyObject_Repr(value));
+    Ref shown = checked_repr(value);
     raise_exception("Invalid [%s: %U] parameter.", what, shown.get());
 }
 
 void invalid_value(const char* what, PyObject* value, PyObject* detail) {
-    Ref shown = take(PyObject_Repr(value));
+    Ref shown = checked_repr(value);
     raise_exception("Invalid [%s: %U] parameter. [%U]", what, shown.get(), detail);
 }
 
@@ -159,6 +160,7 @@ void index_out_of_range(bool assignment) {
 
 Ref formatted(PyObject* object) {
     if (PyUnicode_CheckExact(object)) return Ref::newref(object);
+    require_text_room(object);
     return take(PyObject_Format(object, nullptr));
 }
 

@@ -197,6 +197,9 @@
     X(to_geojson, "to_geojson")                         \
     X(from_wkb, "from_wkb")                             \
     X(ExportToJson, "ExportToJson")                     \
+    X(GetGeometryType, "GetGeometryType")               \
+    X(GetGeometryCount, "GetGeometryCount")             \
+    X(GetGeometryRef, "GetGeometryRef")                 \
     X(dunder_geo_interface, "__geo_interface__")        \
     X(Element_class, "_Element")                       \
     X(contains, "contains")                             \

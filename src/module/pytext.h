@@ -25,5 +25,16 @@ inline std::string utf8_of(Ref text) {
     return std::string(p, static_cast<std::size_t>(n));
 }
 
+// f(units, length) over the code units of a text object, whatever their width.
+template <class F>
+auto with_code_units(PyObject* text, F&& f) {
+    const Py_ssize_t n = PyUnicode_GET_LENGTH(text);
+    switch (PyUnicode_KIND(text)) {
+    case PyUnicode_1BYTE_KIND: return f(PyUnicode_1BYTE_DATA(text), n);
+    case PyUnicode_2BYTE_KIND: return f(PyUnicode_2BYTE_DATA(text), n);
+    default: return f(PyUnicode_4BYTE_DATA(text), n);
+    }
+}
+
 // str(obj) as UTF-8.
 inline std::string str_of(PyObject* o) { return utf8_of(take(PyObject_Str(o))); }

@@ -3,6 +3,7 @@
 // Unicode decimal digits, and rounded with the host's round().
 #include "module/bodies.h"
 #include "module/errors.h"
+#include "module/foreign_stack.h"
 #include "module/messages.h"
 #include "module/pytext.h"
 #include "projection/angle_text.h"
@@ -39,7 +40,7 @@ Ref rounded(double value, PyObject* digit) {
 
 // Decimal degrees, given as a number or its text, to "{sign}{d}°{m}′{s}″".
 PyObject* to_text(PyObject* deg, PyObject* digit) {
-    Ref text = take(PyObject_Str(deg));
+    Ref text = checked_str(deg);
     angle_text::Match m = angle_text::decimal(text.get());
     if (!m.ok) msg::invalid("deg");
     const double v = read_float(text.get(), m.degrees);
@@ -60,7 +61,7 @@ PyObject* to_text(PyObject* deg, PyObject* digit) {
 
 // Text in the decimal, packed or symbol form to decimal degrees.
 PyObject* from_text(PyObject* dms, PyObject* digit) {
-    Ref text = take(PyObject_Str(dms));
+    Ref text = checked_str(dms);
     double value = 0.0;
     angle_text::Match m = angle_text::decimal(text.get());
     if (m.ok) {

@@ -4,6 +4,7 @@
 // object kept as the tuple of its (key, value) pairs so that a key given
 // twice is checked twice, whichever of the two PROJ keeps. The decoded
 // value is walked with a stack of its own, whatever its depth.
+#include "module/foreign_stack.h"
 #include "module/globals.h"
 #include "module/names.h"
 #include "module/ref.h"
@@ -145,7 +146,10 @@ bool value_is_safe(PyObject* v, Place place, std::vector<std::pair<Ref, Place>>&
 
 // json.loads(text, object_pairs_hook=tuple); an empty Ref for text the
 // host's reader refuses (PROJ's would refuse it too, or read it otherwise).
+// Text nested deeper than the reader has room for on this thread's stack
+// raises RecursionError.
 Ref decode_pairs(PyObject* text) {
+    require_json_text_room(text);
     Ref json = module::global(names::json);
     Ref loads = take(PyObject_GetAttr(json.get(), names::loads));
     Ref args = take(PyTuple_Pack(1, text));

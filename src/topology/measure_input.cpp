@@ -127,13 +127,20 @@ Vertices scan_vertices(PyObject* seq) {
     return v;
 }
 
+// The length is the sequence's own claim: room is reserved for it (a claim
+// beyond memory is MemoryError), but only vertices read are written.
 void reread_vertices(PyObject* seq, Vertices& v) {
     const Py_ssize_t n = geometry::walk::length(seq);
-    v.x.assign(n, 0.0);
-    v.y.assign(n, 0.0);
+    v.x.clear();
+    v.y.clear();
+    v.x.reserve(n);
+    v.y.reserve(n);
     for (Py_ssize_t i = 0; i < n; ++i) {
         Ref vertex = geometry::walk::item(seq, i);
-        read_vertex(vertex.get(), &v.x[i], &v.y[i]);
+        double x, y;
+        read_vertex(vertex.get(), &x, &y);
+        v.x.push_back(x);
+        v.y.push_back(y);
     }
 }
 

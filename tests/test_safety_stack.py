@@ -1,0 +1,312 @@
+"""Deep caller nesting in threads with small stacks: RecursionError, never a crash.
+
+The libraries the module hands caller data to (shapely, GEOS, the host's json
+and repr, pygml, OGR, PROJ's JSON through json.loads) recurse per level of
+nesting without looking at the stack. Each case runs in a child process, in
+threads of 64, 128 and 256 KB, so that a crash fails the test instead of
+ending the test run; ordinary and moderately nested inputs give there what
+they give in the main thread."""
+import json
+import os
+import subprocess
+import sys
+import textwrap
+
+import pytest
+import shapely
+from osgeo import ogr
+
+from models.ellipsoid import Geometry, ProjectionHelper, Topology
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+STACKS = [64, 128, 256]
+
+# What the child knows: builders of deep inputs, and a subclass whose
+# overrides hand every member back to the module through super().
+PRELUDE = """
+import json, threading
+import shapely
+from lxml import etree
+from osgeo import ogr
+from models.ellipsoid import Geometry, Projection, ProjectionHelper, Topology
+
+def deep_list(n, leaf):
+    for _ in range(n):
+        leaf = [leaf]
+    return leaf
+
+def deep_point(n):
+    return {"type": "Point", "coordinates": deep_list(n, [1.0, 2.0])}
+
+def deep_collection(n, leaf=None):
+    g = leaf or {"type": "Point", "coordinates": [1.0, 2.0]}
+    for _ in range(n):
+        g = {"type": "GeometryCollection", "geometries": [g]}
+    return g
+
+def wkb_collection(n):
+    return "010700000001000000" * n + "0101000000000000000000F03F0000000000000040"
+
+def shapely_collection(n):
+    return shapely.from_wkb(bytes.fromhex(wkb_collection(n)))
+
+def ogr_collection(n):
+    g = ogr.CreateGeometryFromWkt("POINT (1 2)")
+    for _ in range(n):
+        c = ogr.Geometry(ogr.wkbGeometryCollection)
+        c.AddGeometryDirectly(g)
+        g = c
+    return g
+
+def deep_ordinate(n):
+    x = deep_list(n, 1.0)
+    return {"type": "LineString", "coordinates": [[x, 1.0], [x, 1.0], [2.0, 3.0]]}
+
+PROJJSON = {"type": "GeographicCRS", "name": "WGS 84", "datum": {"type": "GeodeticReferenceFrame",
+            "name": "World Geodetic System 1984", "ellipsoid": {"name": "WGS 84", "semi_major_axis": 6378137,
+            "inverse_flattening": 298.257223563}}, "coordinate_system": {"subtype": "ellipsoidal", "axis": [
+            {"name": "lat", "abbreviation": "lat", "direction": "north", "unit": "degree"},
+            {"name": "lon", "abbreviation": "lon", "direction": "east", "unit": "degree"}]}}
+
+def projjson(n):
+    return json.dumps({**PROJJSON, "remarks": deep_list(n, 1)})
+
+class G(Geometry):
+    @classmethod
+    def getXY(cls, geometry, endpoint=False):
+        return super().getXY(geometry, endpoint)
+
+    @classmethod
+    def toWkt(cls, geometry):
+        return super().toWkt(geometry)
+
+    @classmethod
+    def swapXY(cls, geometry):
+        return super().swapXY(geometry)
+
+POINT = {"type": "Point", "coordinates": [3.0, 2.0]}
+
+def comparable(r):
+    if isinstance(r, shapely.Geometry):
+        return ("shapely", r.wkb_hex)
+    if etree.iselement(r):
+        return ("element", etree.tostring(r).decode())
+    if isinstance(r, ogr.Geometry):
+        return ("ogr", r.ExportToIsoWkt())
+    if isinstance(r, ProjectionHelper):
+        return ("helper", r.project({"type": "Point", "coordinates": [10.0, 20.0]}))
+    return ("value", repr(r))
+
+def outcome(call):
+    try:
+        return comparable(call())
+    except BaseException as e:
+        return (type(e).__name__, str(e)[:200])
+
+def in_thread(kb, call):
+    box = []
+    threading.stack_size(kb * 1024)
+    try:
+        thread = threading.Thread(target=lambda: box.append(outcome(call)))
+        thread.start()
+        thread.join()
+    finally:
+        threading.stack_size(0)
+    return box[0]
+"""
+
+# Each case as run in the child: `A` is built in the main thread, the call
+# is made in the small thread, and again in the main thread on a new `A`.
+RUN = """
+for setup, call in CASES:
+    print("START", call, flush=True)
+    A = eval(setup)
+    small = in_thread(KB, lambda: eval(call))
+    A = eval(setup)
+    main = outcome(lambda: eval(call)) if COMPARE else None
+    print(json.dumps([list(small), list(main) if main else None]), flush=True)
+"""
+
+
+def run_cases(kb, cases, compare):
+    """[small-thread outcome, main-thread outcome or None] per case; a case
+    that ends the child is ["crash", its exit status], and the rest run on."""
+    results = []
+    env = dict(os.environ, PYTHONPATH=ROOT)
+    while len(results) < len(cases):
+        rest = cases[len(results):]
+        code = PRELUDE + f"KB = {kb}\nCASES = {rest!r}\nCOMPARE = {compare}\n" + RUN
+        p = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, env=env, cwd=ROOT,
+                           timeout=300)
+        results += [json.loads(line) for line in p.stdout.splitlines() if not line.startswith("START")]
+        if p.returncode != 0:
+            results.append([["crash", p.returncode], None])
+    return results
+
+
+# Nesting beyond what a 256 KB stack holds for the code it reaches.
+HOSTILE = [
+    ("deep_point(1000)", "Geometry.toShapely(A)"),
+    ("deep_point(1000)", "Geometry.toWkb(A)"),
+    ("deep_point(1000)", "Geometry.toSvg(A)"),
+    ("deep_point(1000)", "Geometry.rotate(A, 10.0)"),
+    ("deep_point(1000)", "Topology.contains(A, POINT)"),
+    ("deep_collection(500)", "Geometry.toSvg(A)"),
+    ("shapely_collection(1000)", "Geometry.fromShapely(A)"),
+    ("shapely_collection(1000)", "Geometry.toSvg(A)"),
+    ("shapely_collection(1000)", "Topology.intersects(A, POINT)"),
+    ("shapely_collection(1000)", "Projection.angle(A)"),
+    ("ogr_collection(1000)", "Projection.angle(A)"),
+    ("wkb_collection(1000)", "Geometry.loads(A)"),
+    ("json.dumps(deep_point(1000))", "Geometry.loads(A)"),
+    ("deep_point(1000)", "Geometry.toOgr(A)"),
+    ("deep_point(1000)", "Geometry.dumps(A)"),
+    ("deep_point(1000)", "Geometry.toGml(A)"),
+    ("{'type': deep_list(1000, 'x'), 'coordinates': [1.0, 2.0]}", "Geometry.toGml(A)"),
+    ("deep_ordinate(1000)", "Geometry.toWkt(A)"),
+    ("deep_ordinate(1000)", "Geometry.toKml(A)"),
+    ("deep_ordinate(1000)", "Geometry.loads(A)"),
+    ("{'type': 'Point', 'coordinates': [deep_list(1000, 1.0), 1.0]}", "Topology.build(A)"),
+    ("deep_list(1400, 1.0)", "Projection.angle(A)"),
+    ("ogr_collection(1000)", "Geometry.fromOgr(A)"),
+    ("projjson(1000)", "ProjectionHelper(sourceProjection=A, targetProjection=4326)"),
+]
+
+# Members handed back to the module through an override that calls super():
+# body and override take turns on the C stack.
+OVERRIDES = [
+    ("deep_collection(200)", "G.getXY(A)"),
+    ("deep_collection(200)", "G.toWkt(A)"),
+    ("deep_collection(200)", "G.swapXY(A)"),
+    ("deep_collection(200)", "G.dumps(A, 'wkt')"),
+]
+
+
+@pytest.mark.parametrize("cases", [HOSTILE, OVERRIDES], ids=["foreign", "overrides"])
+@pytest.mark.parametrize("kb", STACKS)
+def test_deep_nesting_raises_recursion_error_in_small_threads(kb, cases):
+    results = run_cases(kb, cases, compare=False)
+    assert [(call, small[0]) for (_, call), (small, _) in zip(cases, results)] == \
+        [(call, "RecursionError") for _, call in cases]
+    assert all(small[1].startswith("maximum recursion depth exceeded") for small, _ in results)
+
+
+# Ordinary inputs, and self-containing ones that the host's writers stop at.
+ORDINARY = [
+    ("{'type': 'Point', 'coordinates': [1.0, 2.0]}", "Geometry.toShapely(A, 4326)"),
+    ("{'type': 'Polygon', 'coordinates': [[[0, 0], [1, 0], [1, 1], [0, 0]]]}", "Geometry.toWkb(A)"),
+    ("deep_collection(3)", "Geometry.toSvg(A)"),
+    ("deep_collection(3)", "Geometry.rotate(A, 10.0)"),
+    ("deep_collection(3)", "Topology.contains(A, POINT)"),
+    ("shapely_collection(3)", "Geometry.fromShapely(A)"),
+    ("shapely_collection(3)", "Topology.intersects(A, POINT)"),
+    ("wkb_collection(3)", "Geometry.loads(A)"),
+    ("json.dumps(deep_collection(3))", "Geometry.loads(A)"),
+    ("deep_collection(3)", "Geometry.toOgr(A)"),
+    ("deep_collection(3)", "Geometry.dumps(A)"),
+    ("deep_collection(3)", "Geometry.toGml(A)"),
+    ("deep_collection(3)", "Geometry.toWkt(A)"),
+    ("ogr_collection(3)", "Geometry.fromOgr(A)"),
+    ("json.dumps(PROJJSON)", "ProjectionHelper(sourceProjection=A, targetProjection=4326)"),
+    ("'12.5'", "Projection.angle(A)"),
+    ("deep_collection(3)", "G.getXY(A)"),
+    ("deep_collection(3)", "G.toWkt(A)"),
+    ("deep_collection(3)", "G.swapXY(A)"),
+    ("(lambda a: a.append(a) or {'type': 'Point', 'coordinates': a})([1.0, 2.0])", "Geometry.toOgr(A)"),
+    ("(lambda a: a.append(a) or {'type': 'Point', 'coordinates': a})([1.0, 2.0])", "Geometry.toGml(A)"),
+    ("(lambda a: a.append(a) or {'type': 'Point', 'coordinates': [1.0, a]})([1.0, 2.0])", "Geometry.toWkt(A)"),
+]
+
+
+@pytest.mark.parametrize("kb", STACKS)
+def test_ordinary_inputs_give_the_main_threads_results_in_small_threads(kb):
+    results = run_cases(kb, ORDINARY, compare=True)
+    assert [(call, small) for (_, call), (small, _) in zip(ORDINARY, results)] == \
+        [(call, main) for (_, call), (_, main) in zip(ORDINARY, results)]
+    assert not any(small[0] == "RecursionError" for small, _ in results)
+
+
+# Nesting a 256 KB stack holds at the measured costs: the checks stand aside.
+MODERATE = [
+    ("deep_collection(50)", "Geometry.toSvg(A)"),
+    ("deep_collection(200)", "Geometry.toShapely(A)"),
+    ("deep_point(100)", "Geometry.toShapely(A)"),
+    ("shapely_collection(300)", "Geometry.fromShapely(A)"),
+    ("shapely_collection(400)", "Topology.intersects(A, POINT)"),
+    ("wkb_collection(100)", "Geometry.loads(A)"),
+    ("json.dumps(deep_point(500))", "Geometry.loads(A)"),
+    ("deep_point(500)", "Geometry.toOgr(A)"),
+    ("deep_point(500)", "Geometry.toGml(A)"),
+    ("deep_ordinate(500)", "Geometry.toWkt(A)"),
+    ("ogr_collection(300)", "Geometry.fromOgr(A)"),
+    ("projjson(500)", "ProjectionHelper(sourceProjection=A, targetProjection=4326)"),
+    ("deep_collection(50)", "G.getXY(A)"),
+]
+
+
+def test_moderate_nesting_gives_the_main_threads_results_in_a_256_kb_thread():
+    results = run_cases(256, MODERATE, compare=True)
+    assert [(call, small) for (_, call), (small, _) in zip(MODERATE, results)] == \
+        [(call, main) for (_, call), (_, main) in zip(MODERATE, results)]
+
+
+def test_shared_parts_are_measured_once():
+    # 2**60 paths through 60 levels: the host's writer stops at the first
+    # leaf, and so must the measure before it.
+    code = PRELUDE + textwrap.dedent("""
+        parts = [object(), 1.0]
+        for _ in range(60):
+            parts = [parts, parts]
+        print(in_thread(256, lambda: Geometry.toOgr({"type": "Point", "coordinates": parts})))
+    """)
+    env = dict(os.environ, PYTHONPATH=ROOT)
+    p = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, env=env, cwd=ROOT, timeout=60)
+    assert p.returncode == 0 and p.stdout.startswith("('TypeError', 'Object of type object is not JSON serializable')")
+
+
+def shapely_collection(n):
+    return shapely.from_wkb(bytes.fromhex("010700000001000000" * n + "0101000000000000000000F03F0000000000000040"))
+
+
+# In the main thread the room is ample: nesting as deep as the libraries
+# take gives their results (the text that fromShapely and fromOgr read back
+# stays within the host's count of nested JSON).
+def test_deep_collections_convert_in_the_main_thread():
+    g = shapely_collection(3000)
+    assert Geometry.toWkb(g) == shapely.to_wkb(shapely.set_srid(g, 4326), hex=True, include_srid=True)
+    assert Topology.intersects(g, {"type": "Point", "coordinates": [1.0, 2.0]})
+    g = shapely_collection(500)
+    assert Geometry.fromShapely(g) == json.loads(shapely.to_geojson(g))
+    g = ogr.CreateGeometryFromWkt("POINT (1 2)")
+    for _ in range(500):
+        c = ogr.Geometry(ogr.wkbGeometryCollection)
+        c.AddGeometryDirectly(g)
+        g = c
+    assert Geometry.fromOgr(g) == json.loads(g.ExportToJson())
+
+
+class Huge(list):
+    """A ring whose length claims more than memory holds."""
+
+    def __init__(self, items, claimed):
+        super().__init__(items)
+        self.claimed = claimed
+
+    def __len__(self):
+        return self.claimed
+
+
+@pytest.mark.parametrize("claimed", [2**62, 2**50])
+def test_sizes_beyond_memory_raise_memory_error(claimed):
+    ring = Huge([[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [0.0, 0.0]], claimed)
+    with pytest.raises(MemoryError) as info:
+        Topology.area({"type": "Polygon", "coordinates": [ring]})
+    assert type(info.value) is MemoryError and str(info.value) == ""
+    with pytest.raises(MemoryError):
+        list(ring)
+
+
+def test_projjson_nesting_beyond_the_json_reader_stays_refused_in_the_main_thread():
+    text = json.dumps({"type": "GeographicCRS", "remarks": [[[]]]}).replace("[[[]]]", "[" * 2000 + "]" * 2000)
+    with pytest.raises(Exception, match="Invalid \\[sourceProjection\\] parameter"):
+        ProjectionHelper(sourceProjection=text, targetProjection=4326)
