@@ -100,6 +100,10 @@ SHAPES["star of 1,000 vertices in metres"] = [ring(spiky(500, 10000.0, 500.0, 50
 SHAPES["circle of 10^4 vertices"] = [ring(regular(10000, 60.0, 7e5, 5.2e6, 0.01))]
 SHAPES["square with 100 holes"] = [ring(scaled(SQUARE, 100)), *[
     ring([[x, y], [x, y + 60], [x + 60, y + 60], [x + 60, y]]) for x in range(20, 1000, 100) for y in range(20, 1000, 100)]]
+# Side over width just above 10^6, yet the repeated addition of the square
+# side makes exactly 10^6 columns: a first grid of as many squares as the
+# search allows, kept as it is.
+SHAPES["first grid of exactly 10^6 squares"] = [[[0.0, 0.0], [100000.00000133288, 0.0], [0.0, 0.1], [0.0, 0.0]]]
 
 
 @pytest.mark.parametrize("name", sorted(SHAPES))
