@@ -224,6 +224,11 @@ double ring_distance(const Ring& ring, XY p) {
 
 }  // namespace
 
+bool exact_for_orientation(double v) {
+    double m = std::fabs(v);
+    return m == 0.0 || (m >= 0x1p-485 && m <= kPlainMagnitude);
+}
+
 int orientation(XY p1, XY p2, XY q) {
     // Fast filter: the rounded determinant decides unless it is within the
     // bound of its own rounding error.

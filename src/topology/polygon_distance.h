@@ -54,8 +54,17 @@ private:
     std::vector<Ring> rings_;
 };
 
+// Magnitudes of coordinates up to which the orientation test is exact.
+constexpr double kPlainMagnitude = 0x1p500;
+
 // Sign of the orientation of q against the directed segment p1-p2: 1 left,
-// -1 right, 0 collinear; exact for finite doubles.
+// -1 right, 0 collinear. Exact when every coordinate is exact_for_orientation
+// (otherwise a product or its error term may overflow or underflow).
 int orientation(XY p1, XY p2, XY q);
+
+// 0, or a magnitude from 2^-485 to 2^500: differences of such values and
+// products of those differences neither overflow nor lose bits below the
+// least subnormal.
+bool exact_for_orientation(double v);
 
 }  // namespace topology::label
