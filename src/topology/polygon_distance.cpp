@@ -296,7 +296,10 @@ PolygonDistance::PolygonDistance(std::vector<Ring> rings) : rings_(std::move(rin
     }
 }
 
-XY PolygonDistance::framed(double x, double y) const { return XY{std::ldexp(x, -scale_), std::ldexp(y, -scale_)}; }
+XY PolygonDistance::framed(double x, double y) const {
+    if (scale_ == 0) return XY{x, y};
+    return XY{std::ldexp(x, -scale_), std::ldexp(y, -scale_)};
+}
 
 bool PolygonDistance::measures(double x, double y) const {
     constexpr double reach = kPlainMagnitude * 0x1p8;
@@ -304,8 +307,9 @@ bool PolygonDistance::measures(double x, double y) const {
     return std::fabs(p.x) <= reach && std::fabs(p.y) <= reach;
 }
 
-bool PolygonDistance::contains(double x, double y) const {
-    XY p = framed(x, y);
+bool PolygonDistance::contains(double x, double y) const { return contains_framed(framed(x, y)); }
+
+bool PolygonDistance::contains_framed(XY p) const {
     if (locate(rings_[0], p) != Location::interior) return false;
     for (std::size_t i = 1; i < rings_.size(); ++i)
         if (locate(rings_[i], p) != Location::exterior) return false;
@@ -314,13 +318,14 @@ bool PolygonDistance::contains(double x, double y) const {
 
 double PolygonDistance::signed_distance(double x, double y) const {
     XY p = framed(x, y);
-    bool inside = contains(x, y);
+    bool inside = contains_framed(p);
     double distance = ring_distance(rings_[0], p);
     for (std::size_t i = 1; i < rings_.size(); ++i) {
         double d = ring_distance(rings_[i], p);
         if (d < distance) distance = d;
     }
-    return std::ldexp(inside ? distance : -distance, scale_);
+    double signed_distance = inside ? distance : -distance;
+    return scale_ == 0 ? signed_distance : std::ldexp(signed_distance, scale_);
 }
 
 }  // namespace topology::label

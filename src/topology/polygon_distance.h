@@ -69,6 +69,7 @@ public:
 
 private:
     XY framed(double x, double y) const;
+    bool contains_framed(XY p) const;
 
     std::vector<Ring> rings_;  // the polygon's coordinates times 2^-scale_
     int scale_ = 0;
