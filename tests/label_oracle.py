@@ -49,7 +49,8 @@ class Cell:
         return self.max_distance <= other.max_distance
 
 
-def polygon_label(polygon, tolerance=1.0):
+def polygon_label(polygon, tolerance=1.0, centroid=None):
+    """`centroid`, when given, replaces the package's centroid of the polygon as the first seed."""
     shape = shapely.geometry.shape(polygon)
     west, south, east, north = shape.bounds
     width = east - west
@@ -57,7 +58,7 @@ def polygon_label(polygon, tolerance=1.0):
     cell_size = height if height < width else width
     h = cell_size / 2.0
     queue = []
-    x, y = shape.centroid.coords[0]
+    x, y = shape.centroid.coords[0] if centroid is None else centroid
     best = Cell(x, y, 0, shape)
     bbox = Cell(west + width / 2, south + height / 2, 0, shape)
     if bbox.distance > best.distance:

@@ -244,6 +244,25 @@ def test_line_of_equal_values_written_differently():
     assert got["length"] == 0.0
 
 
+class NaNLength(Topology):
+    @classmethod
+    def length(cls, coordinates, crs=2000):
+        return {"length": math.nan, "boundary": {}}
+
+
+@pytest.mark.parametrize("cls, arg", [
+    (Topology, [[0, 0], [math.nan, 0]]),
+    (Topology, [[0, 0], [1, 0], [math.nan, 2]]),
+    (Topology, {"type": "MultiLineString", "coordinates": [[[0, 0], [math.nan, 0]], [[0, 0], [1, 0]]]}),
+    (NaNLength, [[0, 0], [1, 0]]),
+])
+def test_line_of_nan_length_divides_by_zero(cls, arg):
+    # Only a length of 0 is labelled at the first vertex; the walk over a NaN
+    # length ends in the division by zero.
+    with raises(ZeroDivisionError, "float division by zero"):
+        cls.build(arg)
+
+
 @pytest.mark.parametrize("ring", [
     [[0, 0], [4, 0], [8, 0], [0, 0]],                       # zero height: the square side is 0
     [[3, 0], [3, 4], [3, 8], [3, 0]],                       # zero width

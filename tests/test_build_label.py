@@ -1,5 +1,6 @@
 """The label point of polygons: Topology.build against a plain transcription
 of the search (heapq, the geometry package per cell), to the last bit."""
+import json
 import math
 import random
 
@@ -100,6 +101,10 @@ SHAPES["star of 1,000 vertices in metres"] = [ring(spiky(500, 10000.0, 500.0, 50
 SHAPES["circle of 10^4 vertices"] = [ring(regular(10000, 60.0, 7e5, 5.2e6, 0.01))]
 SHAPES["square with 100 holes"] = [ring(scaled(SQUARE, 100)), *[
     ring([[x, y], [x, y + 60], [x + 60, y + 60], [x + 60, y]]) for x in range(20, 1000, 100) for y in range(20, 1000, 100)]]
+# Side over width just above 10^6, yet the repeated addition of the square
+# side makes exactly 10^6 columns: a first grid of as many squares as the
+# search allows, kept as it is.
+SHAPES["first grid of exactly 10^6 squares"] = [[[0.0, 0.0], [100000.00000133288, 0.0], [0.0, 0.1], [0.0, 0.0]]]
 
 
 @pytest.mark.parametrize("name", sorted(SHAPES))
@@ -124,3 +129,52 @@ def test_label_of_random_stars_equals_the_transcription(seed, n, r, x0, y0):
     expected = polygon_label(polygon)
     expected["type"] = "Polygon"
     assert Topology.build(polygon) == expected
+
+
+def times_power_of_two(rings, exponent):
+    return [[[math.ldexp(x, exponent), math.ldexp(y, exponent)] for x, y, *_ in r] for r in rings]
+
+
+# Beyond about 1e150 the package's own distances overflow; the search runs on
+# distances computed without overflow, to a tolerance of 8 units in the last
+# place of the largest bound (1 would lie below the coordinates' resolution).
+# Scaling by a power of two changes no rounding, so the label is that of the
+# transcription run on the polygon at an ordinary size, with the tolerance
+# and the centroid seed (NaN where the package's centroid overflows) scaled
+# alike, and scaled back.
+@pytest.mark.parametrize("exponent", [504, 700, 990])
+@pytest.mark.parametrize("name", ["U x1000 shifted", "bow tie", "hexagon", "octagon shifted", "spiral",
+                                  "square with two holes", "random star 3", "disc with many-vertex holes",
+                                  "circle of 10^4 vertices", "star of 1,000 vertices in metres", "sliver"])
+@pytest.mark.filterwarnings("ignore::RuntimeWarning")
+def test_label_beyond_overflow_is_the_transcription_scaled(name, exponent):
+    polygon = {"type": "Polygon", "coordinates": times_power_of_two(SHAPES[name], exponent)}
+    shape = shapely.geometry.shape(polygon)
+    cx, cy = shape.centroid.coords[0]
+    tolerance = math.ldexp(8.0, math.frexp(max(abs(b) for b in shape.bounds))[1] - 53)
+    expected = polygon_label({"type": "Polygon", "coordinates": times_power_of_two(SHAPES[name], 0)},
+                             math.ldexp(tolerance, -exponent), (math.ldexp(cx, -exponent), math.ldexp(cy, -exponent)))
+    got = Topology.build(polygon)["centroid"]
+    assert got == {"x": math.ldexp(expected["centroid"]["x"], exponent),
+                   "y": math.ldexp(expected["centroid"]["y"], exponent)}
+
+
+# Squares whose distances overflow in the package's arithmetic: each ends at
+# its centre and makes no more squares than at an ordinary size (while every
+# distance read as the greatest double, squares were split until the budget
+# of 10^7 was spent, some 400 MB).
+def test_squares_beyond_overflow_end_at_their_centre(run_python):
+    done = run_python("""
+        import json, resource, warnings
+        from models.ellipsoid import Topology
+        warnings.simplefilter("ignore")
+        for lo, hi in ((-1e300, 0.0), (-1e155, 1e155)):
+            ring = [[lo, lo], [hi, lo], [hi, hi], [lo, hi], [lo, lo]]
+            before = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
+            label = Topology.build({"type": "Polygon", "coordinates": [ring]})["centroid"]
+            print(json.dumps([label, resource.getrusage(resource.RUSAGE_SELF).ru_maxrss - before]))
+    """)
+    assert done.returncode == 0, done.stderr
+    results = [json.loads(line) for line in done.stdout.splitlines()]
+    assert [label for label, _ in results] == [{"x": -5e299, "y": -5e299}, {"x": 0.0, "y": 0.0}]
+    assert all(grown_kb < 50_000 for _, grown_kb in results)

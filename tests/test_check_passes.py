@@ -76,6 +76,35 @@ def test_rings_same_either_way(seed):
     assert ours == theirs
 
 
+def random_line(rnd, scale):
+    return [[rnd.uniform(-10, 10) * scale, rnd.uniform(-10, 10) * scale] for _ in range(rnd.randint(3, 8))]
+
+
+# Where the orientation test of the simple-line proof could overflow or lose
+# its low bits (beyond about 1e150, nonzero below about 1e-146), the union
+# is taken as the subclass takes it.
+@pytest.mark.parametrize("exponent", range(-300, 301, 20))
+@pytest.mark.filterwarnings("ignore::RuntimeWarning")
+def test_lines_and_rings_of_any_magnitude_same_either_way(exponent):
+    rnd = random.Random(exponent)
+    scale = 10.0 ** exponent
+    for _ in range(25):
+        line = random_line(rnd, scale)
+        ring = [[x * scale, y * scale] for x, y in star(rnd, rnd.randint(3, 9), closed=True)]
+        for geometry in ({"type": "LineString", "coordinates": line}, {"type": "Polygon", "coordinates": [ring]}):
+            ours, theirs = copy.deepcopy(geometry), copy.deepcopy(geometry)
+            assert Topology.check([ours], 8) == FullWay.check([theirs], 8)
+            assert ours == theirs
+
+
+@pytest.mark.filterwarnings("ignore::RuntimeWarning")
+def test_line_crossing_itself_beyond_exact_orientation():
+    line = [[8e156, 6e156], [1e156, -5e156], [-3e156, -7e156], [4e156, -3e156]]
+    expected = FullWay.check([{"type": "LineString", "coordinates": copy.deepcopy(line)}], 8)
+    assert expected["line"][0]["flag"] == "SelfIntersection"
+    assert Topology.check([{"type": "LineString", "coordinates": line}], 8) == expected
+
+
 def test_simple_lines_reach_no_union(monkeypatch):
     import shapely
 

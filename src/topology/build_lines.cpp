@@ -1,5 +1,6 @@
 // Topology.build for lines and multi-lines: the measurement through
 // cls.length and the half-length walk that gives the label point.
+#include "core/hostmath.h"
 #include "geometry/walker.h"
 #include "module/messages.h"
 #include "module/names.h"
@@ -20,9 +21,11 @@ std::pair<double, double> vertex_xy(PyObject* line, Py_ssize_t index) {
     return {xy[0], xy[1]};
 }
 
-// The point at `half` along `line` from its first vertex. A line of length
-// 0 (vertices equal in value but written differently, which the removal of
-// repeats keeps) is labelled at its first vertex rather than dividing 0 by 0.
+// The point at `half` along `line` from its first vertex. A line whose half
+// length is 0 (vertices equal in value but written differently, which the
+// removal of repeats keeps) is labelled at its first vertex rather than
+// dividing 0 by 0; any other division by zero (a NaN length, say) raises the
+// host's ZeroDivisionError.
 std::pair<double, double> half_length_point(PyObject* line, Py_ssize_t count, double half) {
     double distance = 0.0, before = 0.0;
     Py_ssize_t i = 1;
@@ -36,8 +39,8 @@ std::pair<double, double> half_length_point(PyObject* line, Py_ssize_t count, do
     if (distance < half) msg::invalid("coordinates");
     auto [x0, y0] = vertex_xy(line, i - 2);
     auto [x1, y1] = vertex_xy(line, i - 1);
-    if (distance - before == 0.0) return {x1, y1};
-    double scale = (half - before) / (distance - before);
+    if (half == 0.0 && distance - before == 0.0) return {x1, y1};
+    double scale = hm::div(half - before, distance - before);
     return {x0 + (x1 - x0) * scale, y0 + (y1 - y0) * scale};
 }
 

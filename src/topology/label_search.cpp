@@ -82,22 +82,30 @@ double positions(double from, double to, double step, double cap) {
     return n;
 }
 
-// The square side of the first grid: the shorter side of the box, enlarged
-// while the grid would hold more than kMaxGridCells squares. 0 when there
-// is to be no grid: a side of 0, or a box not finite (NaN or infinite
-// bounds, a width that overflows), which no grid of squares can cover.
+// Whether the grid of squares of side `size` holds at most kMaxGridCells,
+// counted as the grid loop makes them.
+bool grid_fits(const Bounds& box, double size) {
+    double cols = positions(box.west, box.east, size, kMaxGridCells);
+    double rows = positions(box.south, box.north, size, kMaxGridCells);
+    return cols * rows <= kMaxGridCells;
+}
+
+// The square side of the first grid: the shorter side of the box, unless
+// the grid would hold more than kMaxGridCells squares; then the longer side
+// over kMaxGridCells at least, doubled until the grid fits. 0 when there is
+// to be no grid: a side of 0, or a box not finite (NaN or infinite bounds,
+// a width that overflows), which no grid of squares can cover.
 double grid_step(const Bounds& box, double width, double height) {
     double size = height < width ? height : width;
     if (!(size > 0.0) || !std::isfinite(width) || !std::isfinite(height)) return 0.0;
+    if (grid_fits(box, size)) return size;
     double longest = height < width ? width : height;
     if (longest / size > kMaxGridCells) size = longest / kMaxGridCells;
-    for (;;) {
-        double cols = positions(box.west, box.east, size, kMaxGridCells);
-        double rows = positions(box.south, box.north, size, kMaxGridCells);
-        if (cols * rows <= kMaxGridCells) return size;
+    while (!grid_fits(box, size)) {
         size *= 2.0;
         if (!std::isfinite(size)) return 0.0;
     }
+    return size;
 }
 
 }  // namespace

@@ -224,6 +224,11 @@ double ring_distance(const Ring& ring, XY p) {
 
 }  // namespace
 
+bool exact_for_orientation(double v) {
+    double m = std::fabs(v);
+    return m == 0.0 || (m >= 0x1p-485 && m <= kPlainMagnitude);
+}
+
 int orientation(XY p1, XY p2, XY q) {
     // Fast filter: the rounded determinant decides unless it is within the
     // bound of its own rounding error.
@@ -277,8 +282,34 @@ Ring make_ring(std::vector<XY> points) {
     return ring;
 }
 
-bool PolygonDistance::contains(double x, double y) const {
-    XY p{x, y};
+PolygonDistance::PolygonDistance(std::vector<Ring> rings) : rings_(std::move(rings)) {
+    double reach = 0.0;
+    for (const Ring& r : rings_)
+        reach = std::max({reach, std::fabs(r.box.west), std::fabs(r.box.east), std::fabs(r.box.south),
+                          std::fabs(r.box.north)});
+    if (!(reach > kPlainMagnitude) || !std::isfinite(reach)) return;
+    scale_ = std::ilogb(reach) - 499;  // the scaled polygon lies within 2^500
+    for (Ring& r : rings_) {
+        std::vector<XY> points = std::move(r.points);
+        for (XY& q : points) q = XY{std::ldexp(q.x, -scale_), std::ldexp(q.y, -scale_)};
+        r = make_ring(std::move(points));
+    }
+}
+
+XY PolygonDistance::framed(double x, double y) const {
+    if (scale_ == 0) return XY{x, y};
+    return XY{std::ldexp(x, -scale_), std::ldexp(y, -scale_)};
+}
+
+bool PolygonDistance::measures(double x, double y) const {
+    constexpr double reach = kPlainMagnitude * 0x1p8;
+    XY p = framed(x, y);
+    return std::fabs(p.x) <= reach && std::fabs(p.y) <= reach;
+}
+
+bool PolygonDistance::contains(double x, double y) const { return contains_framed(framed(x, y)); }
+
+bool PolygonDistance::contains_framed(XY p) const {
     if (locate(rings_[0], p) != Location::interior) return false;
     for (std::size_t i = 1; i < rings_.size(); ++i)
         if (locate(rings_[i], p) != Location::exterior) return false;
@@ -286,14 +317,15 @@ bool PolygonDistance::contains(double x, double y) const {
 }
 
 double PolygonDistance::signed_distance(double x, double y) const {
-    XY p{x, y};
-    bool inside = contains(x, y);
+    XY p = framed(x, y);
+    bool inside = contains_framed(p);
     double distance = ring_distance(rings_[0], p);
     for (std::size_t i = 1; i < rings_.size(); ++i) {
         double d = ring_distance(rings_[i], p);
         if (d < distance) distance = d;
     }
-    return inside ? distance : -distance;
+    double signed_distance = inside ? distance : -distance;
+    return scale_ == 0 ? signed_distance : std::ldexp(signed_distance, scale_);
 }
 
 }  // namespace topology::label

@@ -12,8 +12,16 @@
 //    when strictly less, positive when contained, negated otherwise (so a
 //    point on the outline gets -0.0).
 //
-// Plain C++ (no Python.h). Only for finite coordinates: the caller sends a
-// polygon or a point with NaN or infinite coordinates to the package.
+// A polygon whose coordinates reach beyond kPlainMagnitude is measured in
+// coordinates scaled by a power of two, so that no square or product
+// overflows: signs and comparisons are those of the polygon as given, and
+// each distance is the one the formulas give without overflow, scaled back
+// (only a coordinate below 2^-1500 times the largest may be rounded on the
+// way). Up to that magnitude nothing is scaled.
+//
+// Plain C++ (no Python.h). Only for finite coordinates and points that
+// `measures` accepts: the caller sends a polygon or a point with NaN or
+// infinite coordinates, or a point far beyond the polygon, to the package.
 #pragma once
 #include "topology/label_search.h"
 
@@ -42,20 +50,39 @@ struct Ring {
 
 Ring make_ring(std::vector<XY> points);
 
+// Magnitudes of coordinates up to which the orientation test is exact and
+// polygons are measured without scaling.
+constexpr double kPlainMagnitude = 0x1p500;
+
 class PolygonDistance {
 public:
     // rings[0] is the shell, the others the holes, each closed.
-    explicit PolygonDistance(std::vector<Ring> rings) : rings_(std::move(rings)) {}
+    explicit PolygonDistance(std::vector<Ring> rings);
 
+    // Whether (x, y) is finite and near enough to be measured here: within
+    // 2^8 times kPlainMagnitude in the measuring frame, where no difference
+    // to the polygon's vertices, nor a square or product of such
+    // differences, can overflow.
+    bool measures(double x, double y) const;
     double signed_distance(double x, double y) const;
     bool contains(double x, double y) const;
 
 private:
-    std::vector<Ring> rings_;
+    XY framed(double x, double y) const;
+    bool contains_framed(XY p) const;
+
+    std::vector<Ring> rings_;  // the polygon's coordinates times 2^-scale_
+    int scale_ = 0;
 };
 
 // Sign of the orientation of q against the directed segment p1-p2: 1 left,
-// -1 right, 0 collinear; exact for finite doubles.
+// -1 right, 0 collinear. Exact when every coordinate is exact_for_orientation
+// (otherwise a product or its error term may overflow or underflow).
 int orientation(XY p1, XY p2, XY q);
+
+// 0, or a magnitude from 2^-485 to 2^500: differences of such values and
+// products of those differences neither overflow nor lose bits below the
+// least subnormal.
+bool exact_for_orientation(double v);
 
 }  // namespace topology::label

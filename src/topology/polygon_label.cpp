@@ -1,9 +1,10 @@
 // The glue between a polygon dictionary and the label search: the polygon
 // is made by the geometry package, which also gives its bounds, centroid,
 // length and area; the signed distance of each examined centre is computed
-// natively when the polygon's and the centre's coordinates are finite, and
-// by the package (contains, then distance to each ring) otherwise, so that
-// NaN and infinite values behave exactly as the package makes them behave.
+// natively when the polygon's and the centre's coordinates are finite (and
+// the centre not far beyond the polygon), and by the package (contains, then
+// distance to each ring) otherwise, so that NaN and infinite values behave
+// exactly as the package makes them behave.
 #include "topology/polygon_label.h"
 
 #include "module/globals.h"
@@ -14,6 +15,7 @@
 #include "topology/plain_numbers.h"
 #include "topology/polygon_distance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -27,6 +29,20 @@ using host::call_attr;
 using host::to_double;
 
 constexpr double kTolerance = 1.0;
+
+// The search's tolerance: 1, except for a polygon reaching beyond
+// kPlainMagnitude (about 3e150), near where the package's own arithmetic
+// overflows, whose distances are measured in scaled coordinates. There 1
+// lies far below the resolution of the coordinates, and squares would be
+// split into quarters that repeat their own centre until the budget of
+// squares is spent; the search stops instead at 8 units in the last place
+// of the largest bound, where the quarters of every square it splits still
+// have centres of their own.
+double search_tolerance(const label::Bounds& box) {
+    double reach = std::max({std::fabs(box.west), std::fabs(box.east), std::fabs(box.south), std::fabs(box.north)});
+    if (!(reach > label::kPlainMagnitude) || !std::isfinite(reach)) return kTolerance;
+    return std::ldexp(8.0, std::ilogb(reach) - 52);
+}
 
 // Coordinates of one ring, read from the package's (n, 2) float array.
 bool read_ring(PyObject* shapely, PyObject* ring, std::vector<label::Ring>& out) {
@@ -191,10 +207,10 @@ Ref polygon_label(PyObject* polygon) {
 
     label::PolygonDistance rings_distance(std::move(rings));
     label::SignedDistance distance = [&](double x, double y) {
-        if (native && std::isfinite(x) && std::isfinite(y)) return rings_distance.signed_distance(x, y);
+        if (native && rings_distance.measures(x, y)) return rings_distance.signed_distance(x, y);
         return package(x, y);
     };
-    label::XY best = label::search(box, seed, kTolerance, distance);
+    label::XY best = label::search(box, seed, search_tolerance(box), distance);
 
     Ref x, y;
     if (std::isfinite(best.x) && std::isfinite(best.y)) {

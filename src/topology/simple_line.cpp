@@ -45,6 +45,8 @@ struct Segment {
 bool shown_simple(const std::vector<XY>& p) {
     std::size_t n = p.size();
     if (n < 2) return false;
+    for (XY q : p)
+        if (!label::exact_for_orientation(q.x) || !label::exact_for_orientation(q.y)) return false;
     std::size_t segments = n - 1;
     for (std::size_t i = 0; i < segments; ++i)
         if (equal(p[i], p[i + 1])) return false;
