@@ -3,7 +3,7 @@
 #include "astronomy/datetimes.h"
 #include "astronomy/dispatch.h"
 #include "core/hostmath.h"
-#include "module/bodies.h"
+#include "astronomy/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
 #include "module/names.h"

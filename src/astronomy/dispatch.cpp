@@ -3,7 +3,7 @@
 #include "astronomy/celestial.h"
 #include "astronomy/datetimes.h"
 #include "core/hostmath.h"
-#include "module/bodies.h"
+#include "astronomy/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
 #include "module/names.h"

@@ -1,7 +1,7 @@
 // The nine private formulas of Astronomy, as class methods.
 #include "astronomy/celestial.h"
 #include "astronomy/dispatch.h"
-#include "module/bodies.h"
+#include "astronomy/bodies.h"
 #include "module/names.h"
 #include "module/pytext.h"
 

@@ -1,5 +1,5 @@
 // Astronomy's start-up: the date-time types its bodies make and read.
 #include "astronomy/datetimes.h"
-#include "module/bodies.h"
+#include "astronomy/bodies.h"
 
 void astronomy::init(PyObject*) { datetime_init(); }

@@ -6,7 +6,7 @@
 #include "astronomy/observation.h"
 #include "astronomy/rise_set.h"
 #include "astronomy/utc_clock.h"
-#include "module/bodies.h"
+#include "astronomy/bodies.h"
 #include "module/names.h"
 #include "module/pytext.h"
 

@@ -1,7 +1,7 @@
 #include "astronomy/observation.h"
 
 #include "astronomy/datetimes.h"
-#include "module/bodies.h"
+#include "astronomy/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
 #include "module/names.h"

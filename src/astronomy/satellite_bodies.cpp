@@ -3,7 +3,7 @@
 #include "astronomy/dispatch.h"
 #include "astronomy/observation.h"
 #include "astronomy/satellite.h"
-#include "module/bodies.h"
+#include "astronomy/bodies.h"
 #include "module/names.h"
 #include "module/pytext.h"
 

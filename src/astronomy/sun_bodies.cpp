@@ -4,7 +4,7 @@
 #include "astronomy/dispatch.h"
 #include "astronomy/observation.h"
 #include "astronomy/utc_clock.h"
-#include "module/bodies.h"
+#include "astronomy/bodies.h"
 #include "module/names.h"
 #include "module/pytext.h"
 

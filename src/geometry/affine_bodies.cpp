@@ -4,7 +4,7 @@
 // angles are degrees.
 #include "geometry/encoding.h"
 #include "geometry/shapely_bridge.h"
-#include "module/bodies.h"
+#include "geometry/bodies.h"
 #include "module/names.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 // declaration); WKT and WKB are the writers' own texts; GeoJSON is the
 // dictionary (after the input rule) written by json.dumps.
 #include "geometry/encoding.h"
-#include "module/bodies.h"
+#include "geometry/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
 #include "module/own_method.h"

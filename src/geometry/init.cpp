@@ -5,7 +5,7 @@
 #include "geometry/decoding.h"
 #include "geometry/geos_nesting.h"
 #include "geometry/plain_shape.h"
-#include "module/bodies.h"
+#include "geometry/bodies.h"
 
 void geometry::init(PyObject*) {
     decoding::make_parser();

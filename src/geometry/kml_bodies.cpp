@@ -4,7 +4,7 @@
 // host (a missing coordinates child, an ordinate that is no number) reach
 // the caller unchanged.
 #include "geometry/decoding.h"
-#include "module/bodies.h"
+#include "geometry/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
 #include "module/names.h"

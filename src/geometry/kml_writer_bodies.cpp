@@ -12,7 +12,7 @@
 #include "geometry/walker.h"
 #include "geometry/encoding.h"
 #include "geometry/number_text.h"
-#include "module/bodies.h"
+#include "geometry/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
 #include "module/names.h"

@@ -3,7 +3,7 @@
 // shapely geometries, and the calls back through the class.
 #include "geometry/decoding.h"
 #include "geometry/shapely_bridge.h"
-#include "module/bodies.h"
+#include "geometry/bodies.h"
 #include "module/foreign_stack.h"
 #include "module/globals.h"
 #include "module/ints.h"

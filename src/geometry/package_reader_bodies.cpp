@@ -3,7 +3,7 @@
 // them normalises; the values come back as the package gives them.
 #include "geometry/decoding.h"
 #include "geometry/foreign_depth.h"
-#include "module/bodies.h"
+#include "geometry/bodies.h"
 #include "module/globals.h"
 #include "module/names.h"
 #include "module/unpack.h"

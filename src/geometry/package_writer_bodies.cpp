@@ -7,7 +7,7 @@
 #include "geometry/encoding.h"
 #include "geometry/foreign_depth.h"
 #include "geometry/shapely_bridge.h"
-#include "module/bodies.h"
+#include "geometry/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
 #include "module/names.h"

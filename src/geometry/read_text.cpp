@@ -10,7 +10,7 @@
 #include "geometry/json_numbers.h"
 #include "geometry/shapely_bridge.h"
 #include "geometry/text_scan.h"
-#include "module/bodies.h"
+#include "geometry/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
 #include "module/names.h"

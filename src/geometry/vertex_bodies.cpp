@@ -10,7 +10,7 @@
 #include "geometry/geometry_content.h"
 #include "geometry/walker.h"
 #include "geometry/encoding.h"
-#include "module/bodies.h"
+#include "geometry/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
 #include "module/own_method.h"

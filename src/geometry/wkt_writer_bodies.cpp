@@ -8,7 +8,7 @@
 #include "geometry/walker.h"
 #include "geometry/encoding.h"
 #include "geometry/number_text.h"
-#include "module/bodies.h"
+#include "geometry/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
 #include "module/own_method.h"

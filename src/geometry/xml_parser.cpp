@@ -2,7 +2,7 @@
 // and opens no network connection, so a KML or GML text cannot make the
 // module read files or fetch URLs.
 #include "geometry/decoding.h"
-#include "module/bodies.h"
+#include "geometry/bodies.h"
 #include "module/globals.h"
 #include "module/names.h"
 

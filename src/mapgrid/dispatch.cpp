@@ -1,6 +1,6 @@
 #include "mapgrid/dispatch.h"
 
-#include "module/bodies.h"
+#include "mapgrid/bodies.h"
 #include "module/errors.h"
 #include "module/messages.h"
 #include "module/names.h"

@@ -2,7 +2,7 @@
 // only stores its arguments; the checks and every line run at `next`.
 #include "mapgrid/dispatch.h"
 #include "mapgrid/graticule.h"
-#include "module/bodies.h"
+#include "mapgrid/bodies.h"
 #include "module/generator.h"
 #include "module/ints.h"
 #include "module/messages.h"

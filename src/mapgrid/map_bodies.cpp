@@ -1,7 +1,7 @@
 // MapGrid.map: the new and old numbers and the boundary of the sheet that
 // holds a location, at any of the twelve scales.
 #include "mapgrid/dispatch.h"
-#include "module/bodies.h"
+#include "mapgrid/bodies.h"
 #include "module/ints.h"
 #include "module/messages.h"
 #include "module/names.h"

@@ -2,7 +2,7 @@
 // Old numbers are turned into the new number of the same sheet and answered
 // by parse again, through the class.
 #include "mapgrid/dispatch.h"
-#include "module/bodies.h"
+#include "mapgrid/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
 

@@ -33,8 +33,8 @@
 // parameter and `count`, so a body reads its arguments by name:
 //     namespace P = param::zone;
 //     double longitude = a.num[P::longitude];   PyObject* code = a.obj[P::zoneCode];
-// and `table`, the Param array of the record. bodies.h declares every body,
-// methods.cpp makes every row.
+// and `table`, the Param array of the record. <subsystem>/bodies.h declares
+// the subsystem's bodies and start-up; methods.cpp makes every row.
 #pragma once
 #include "module/method.h"
 
@@ -59,3 +59,15 @@
 #define DECLARE_RECORD(ns, cls, body, name, kind, params, returns, doc, data)                            \
     MethodRecord{ClassId::cls, name, DECLARE_KIND_##kind, ns::param::params::table,                     \
                  ns::param::params::count, returns, doc, &ns::body, data},
+
+// namespace <ns> { void init(PyObject*); namespace param { ...lists... } ...bodies... }
+// init (<ns>/init.cpp) runs once at start-up, after the classes exist, and
+// throws PyErrorSet on failure.
+#define DECLARE_SUBSYSTEM(ns, PREFIX)                  \
+    namespace ns {                                     \
+    void init(PyObject* module);                       \
+    namespace param {                                  \
+    PREFIX##_PARAM_LISTS(DECLARE_PARAM_LIST)           \
+    }                                                  \
+    PREFIX##_METHODS(DECLARE_BODY)                     \
+    }

@@ -1,7 +1,7 @@
 // Body of Projection.angle: decimal degrees to degree-minute-second text and
 // back. Numbers are read with the host's int() and float(), which accept any
 // Unicode decimal digits, and rounded with the host's round().
-#include "module/bodies.h"
+#include "projection/bodies.h"
 #include "module/errors.h"
 #include "module/foreign_stack.h"
 #include "module/messages.h"

@@ -2,7 +2,7 @@
 #include "projection/common.h"
 
 #include "core/hostmath.h"
-#include "module/bodies.h"
+#include "projection/bodies.h"
 #include "module/errors.h"
 #include "module/messages.h"
 #include "module/names.h"

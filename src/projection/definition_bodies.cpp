@@ -1,6 +1,6 @@
 // Body of ProjectionHelper.definition: projected coordinate-system WKT from
 // one of four templates, filled by the host's str.format.
-#include "module/bodies.h"
+#include "projection/bodies.h"
 #include "module/errors.h"
 #include "module/messages.h"
 #include "module/names.h"

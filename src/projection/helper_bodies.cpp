@@ -3,7 +3,7 @@
 // transformation of geometry dictionaries, nested collections followed in a
 // loop and the vertices of each geometry sent to GDAL a chunk at a time.
 #include "geometry/walker.h"
-#include "module/bodies.h"
+#include "projection/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
 #include "module/messages.h"

@@ -1,5 +1,5 @@
 // Projection's start-up: the objects its bodies pass on every call.
-#include "module/bodies.h"
+#include "projection/bodies.h"
 #include "module/names.h"
 #include "projection/common.h"
 

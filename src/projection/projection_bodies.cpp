@@ -1,6 +1,6 @@
 // Bodies of the four projections of Projection: argument checks in the
 // order the messages are promised, then the pure formulas.
-#include "module/bodies.h"
+#include "projection/bodies.h"
 #include "module/errors.h"
 #include "module/ints.h"
 #include "module/messages.h"

@@ -1,5 +1,5 @@
 // Bodies of Projection.zone and Projection.centralMeridian.
-#include "module/bodies.h"
+#include "projection/bodies.h"
 #include "module/ints.h"
 #include "module/messages.h"
 #include "module/names.h"

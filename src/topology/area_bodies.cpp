@@ -8,7 +8,7 @@
 #include "core/fsum.h"
 #include "geometry/vertex_key.h"
 #include "geometry/walker.h"
-#include "module/bodies.h"
+#include "topology/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"

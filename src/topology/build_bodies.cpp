@@ -4,7 +4,7 @@
 // rewritten by the calls back into Python (float(), cls.length, cls.area),
 // so items are taken as strong references and lengths re-read.
 #include "geometry/decoding.h"
-#include "module/bodies.h"
+#include "topology/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
 #include "topology/build_branches.h"

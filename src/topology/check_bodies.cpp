@@ -2,7 +2,7 @@
 // lines and polygons, the point check and the result. The lines and
 // polygons are checked in check_lines.cpp and check_rings.cpp.
 #include "geometry/walker.h"
-#include "module/bodies.h"
+#include "topology/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
 #include "topology/check_support.h"

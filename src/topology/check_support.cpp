@@ -1,8 +1,9 @@
 #include "topology/check_support.h"
 
+#include "geometry/bodies.h"  // the Geometry bodies reached through call_through
 #include "geometry/decoding.h"
 #include "geometry/walker.h"
-#include "module/bodies.h"
+#include "topology/bodies.h"
 #include "module/globals.h"
 #include "module/names.h"
 #include "module/own_method.h"

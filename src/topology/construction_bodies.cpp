@@ -1,7 +1,7 @@
 // Constructive operations: a new geometry built from one geometry (snap:
 // from two) by one step of the package, and the Delaunay triangulation and
 // Voronoi diagram of a geometry's vertices, returned as lists of their parts.
-#include "module/bodies.h"
+#include "topology/bodies.h"
 #include "geometry/encoding.h"
 #include "module/messages.h"
 #include "module/names.h"

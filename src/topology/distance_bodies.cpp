@@ -1,7 +1,7 @@
 // Planar measures between geometries and along a line, in the coordinates'
 // own units: the shortest line, the distance of a point along a line and the
 // point at a distance, the Fréchet distance and the minimum clearance.
-#include "module/bodies.h"
+#include "topology/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
 #include "topology/spatial_frame.h"

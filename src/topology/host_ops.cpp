@@ -1,8 +1,9 @@
 #include "topology/host_ops.h"
 
+#include "geometry/bodies.h"  // the Geometry bodies reached through call_through
 #include "geometry/decoding.h"
 #include "geometry/shapely_bridge.h"
-#include "module/bodies.h"
+#include "topology/bodies.h"
 #include "module/own_method.h"
 
 #include <cerrno>

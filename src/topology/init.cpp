@@ -1,4 +1,4 @@
 // Topology's start-up: nothing to prepare yet.
-#include "module/bodies.h"
+#include "topology/bodies.h"
 
 void topology::init(PyObject*) {}

@@ -5,7 +5,7 @@
 // from the caller's lists; nothing else of them changes.
 #include "core/fsum.h"
 #include "geometry/walker.h"
-#include "module/bodies.h"
+#include "topology/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"

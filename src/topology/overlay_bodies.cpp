@@ -1,7 +1,7 @@
 // Overlays: difference, union and intersection of two geometries, and the
 // intersection and union of every member of a list. None of them prepares;
 // the intersections and the union of a list answer None for an empty result.
-#include "module/bodies.h"
+#include "topology/bodies.h"
 #include "module/names.h"
 #include "topology/spatial_frame.h"
 

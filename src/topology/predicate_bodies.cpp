@@ -1,7 +1,7 @@
 // Predicates: how two geometries lie to each other, and whether a geometry
 // contains or meets a longitude-latitude point. The answers go back as the
 // package gives them (NumPy truth values stay NumPy truth values).
-#include "module/bodies.h"
+#include "topology/bodies.h"
 #include "module/messages.h"
 #include "module/names.h"
 #include "module/pytext.h"

@@ -1,0 +1,8 @@
+// The bodies of the topology methods (measurement, spatial operations, build and check), their named parameter
+// indices and the subsystem's start-up, generated from methods.def (see
+// module/declare.h).
+#pragma once
+#include "module/declare.h"
+#include "topology/methods.def"
+
+DECLARE_SUBSYSTEM(topology, TOPOLOGY)
