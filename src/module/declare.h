@@ -17,9 +17,9 @@
 //   The methods, in class-namespace order, each row ending in the file that
 //   defines its body (a /* */ comment: a // comment would swallow the
 //   line continuation):
-//     #define PROJECTION_METHODS(ROW) ROW(projection, Projection, zone, "zone", classmethod, zone, "int", doc::Projection_zone, nullptr) /* zone_bodies.cpp */
+//     #define PROJECTION_METHODS(ROW) ROW(projection, Projection, zone, "zone", classmethod, zone, "int", projection::doc::zone, nullptr) /* zone_bodies.cpp */
 //   ROW(namespace, class, body, "Python name", kind, parameter list,
-//       "return annotation" or nullptr, documentation text or nullptr, data):
+//       "return annotation" or nullptr, documentation text (<subsystem>/docs.h) or nullptr, data):
 //   the body is `PyObject* namespace::body(Args& a)`; kind is classmethod,
 //   staticmethod, instancemethod or generator (a static method whose body
 //   returns a generator); data is the record's data slot (a const char*,

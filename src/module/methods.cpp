@@ -1,7 +1,11 @@
 // The table of every method of the six classes, in class order and within a
 // class in the order of its namespace, made from the subsystems' declarations.
+#include "astronomy/docs.h"
+#include "geometry/docs.h"
+#include "mapgrid/docs.h"
 #include "module/bodies.h"
-#include "module/docs.h"
+#include "projection/docs.h"
+#include "topology/docs.h"
 
 namespace {
 

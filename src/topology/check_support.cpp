@@ -1,6 +1,6 @@
 #include "topology/check_support.h"
 
-#include "geometry/bodies.h"  // the Geometry bodies reached through call_through
+#include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
 #include "geometry/decoding.h"
 #include "geometry/walker.h"
 #include "topology/bodies.h"

@@ -1,6 +1,6 @@
 #include "topology/host_ops.h"
 
-#include "geometry/bodies.h"  // the Geometry bodies reached through call_through
+#include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
 #include "geometry/decoding.h"
 #include "geometry/shapely_bridge.h"
 #include "topology/bodies.h"
