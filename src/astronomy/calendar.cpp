@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace astro {
+namespace astronomy::astro {
 
 double julian_day(double year, double month, double day, double hour, double minute, double second) {
     if (month == 1 || month == 2) {
@@ -67,4 +67,4 @@ CivilStatus civil_of_julian(double jd, CivilTime* out) {
     return CivilStatus::ok;
 }
 
-}  // namespace astro
+}  // namespace astronomy::astro

@@ -9,7 +9,7 @@
 #pragma once
 #include <cstdint>
 
-namespace astro {
+namespace astronomy::astro {
 
 // Julian day of calendar fields. No field is range-tested: hour 24 is the
 // next midnight, month 13 the next January. `year` may carry a fraction.
@@ -31,4 +31,4 @@ enum class CivilStatus {
 // would not end for absurd day numbers); their month and day are then 1.
 CivilStatus civil_of_julian(double julian, CivilTime* out);
 
-}  // namespace astro
+}  // namespace astronomy::astro

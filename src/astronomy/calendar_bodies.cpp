@@ -85,8 +85,8 @@ double checked_year(const Fields& f, bool shifted) {
         }
     }
     if (plain) {
-        if (gregorian) hm::integral_check(y / 100);
-        hm::integral_check(365.25 * (y + 4712));
+        if (gregorian) core::hm::integral_check(y / 100);
+        core::hm::integral_check(365.25 * (y + 4712));
     } else {
         Ref factor = float_obj(365.25);
         if (gregorian) {
@@ -142,8 +142,8 @@ double own::UTCtoJulian(PyObject* date) {
 Ref own::JulianToUTC(double jd) {
     astro::CivilTime t;
     switch (astro::civil_of_julian(jd, &t)) {
-    case astro::CivilStatus::nan: hm::fail(hm::MathErrc::int_nan);
-    case astro::CivilStatus::infinite: hm::fail(hm::MathErrc::int_infinity);
+    case astro::CivilStatus::nan: core::hm::fail(core::hm::MathErrc::int_nan);
+    case astro::CivilStatus::infinite: core::hm::fail(core::hm::MathErrc::int_infinity);
     case astro::CivilStatus::ok: break;
     }
     Ref zone = utc_zone();

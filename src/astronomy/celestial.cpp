@@ -1,6 +1,6 @@
 #include "astronomy/celestial.h"
 
-namespace astro {
+namespace astronomy::astro {
 
 const char* phase_name(int phase) {
     // Bounds in whole degrees of the phase cycle; the last name takes the rest.
@@ -16,4 +16,4 @@ const char* phase_name(int phase) {
     return "晦日";
 }
 
-}  // namespace astro
+}  // namespace astronomy::astro

@@ -106,7 +106,7 @@ Ref class_attribute(PyObject* cls, PyObject* name) { return take(PyObject_GetAtt
 double rad(PyObject* cls) { return constant(cls, names::rad_); }
 double alfa(PyObject* cls) { return constant(cls, names::alfa); }
 double j2000(PyObject* cls) { return constant(cls, names::J20000101); }
-double in_degrees(PyObject* cls, double radians) { return hm::div(radians, rad(cls)); }
+double in_degrees(PyObject* cls, double radians) { return core::hm::div(radians, rad(cls)); }
 
 double UTCtoJulian(PyObject* cls, PyObject* date) {
     if (reaches_own(cls, Own::UTCtoJulian)) return own::UTCtoJulian(date);

@@ -93,7 +93,7 @@ PyObject* eclipticLongitude(Args& a) {
     for (long k = 1; k <= 3; ++k) {
         Ref factor = take(PyLong_FromLong(k));
         Ref angle = k == 1 ? Ref::newref(M) : times(factor.get(), M);
-        sines[k - 1] = hm::sin(operand(angle.get()));
+        sines[k - 1] = core::hm::sin(operand(angle.get()));
     }
     double r = rad(a.self);
     double C = r * (1.9148 * sines[0] + 0.02 * sines[1] + 0.0003 * sines[2]);

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace astro {
+namespace astronomy::astro {
 
 struct RiseSet {
     std::optional<double> rise, set;  // hours after the instant
@@ -33,7 +33,7 @@ inline StretchCrossings stretch_crossings(double h0, double h1, double h2) {
         s.ye = h1;
         if (b != 0) {
             s.x1 = (-h1) / b;
-            if (hm::fabs(s.x1) <= 1) s.roots = 1;
+            if (core::hm::fabs(s.x1) <= 1) s.roots = 1;
         }
         return s;
     }
@@ -41,11 +41,11 @@ inline StretchCrossings stretch_crossings(double h0, double h1, double h2) {
     s.ye = ((a * xe) + b) * xe + h1;
     double d = (b * b) - ((4 * a) * h1);
     if (d >= 0) {
-        double dx = hm::sqrt(d) / (hm::fabs(a) * 2);
+        double dx = core::hm::sqrt(d) / (core::hm::fabs(a) * 2);
         s.x1 = xe - dx;
         s.x2 = xe + dx;
-        if (hm::fabs(s.x1) <= 1) s.roots += 1;
-        if (hm::fabs(s.x2) <= 1) s.roots += 1;
+        if (core::hm::fabs(s.x1) <= 1) s.roots += 1;
+        if (core::hm::fabs(s.x2) <= 1) s.roots += 1;
         if (s.x1 < -1) s.x1 = s.x2;
     }
     return s;
@@ -89,4 +89,4 @@ RiseSet find_rise_set(double altitude0, double hc, AltitudeAt&& altitude_at) {
     return out;
 }
 
-}  // namespace astro
+}  // namespace astronomy::astro

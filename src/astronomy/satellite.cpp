@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace astro {
+namespace astronomy::astro {
 
 namespace {
 
@@ -25,7 +25,7 @@ static_assert(kB == 6356752.314245179 && kK == 0.9966471893352525 && kInvK == 1.
 // satellite's plane: the satellite is due east or west.
 double angle_from_south(double gt, double et, double angleOgs, bool on_equator) {
     if (on_equator) return kPi / 2;
-    double t = hm::atan2(gt * hm::tan(kPi - angleOgs), et);
+    double t = core::hm::atan2(gt * core::hm::tan(kPi - angleOgs), et);
     return angleOgs < kPi / 2 ? kPi + t : t;
 }
 
@@ -43,41 +43,41 @@ int side(double lambda, double lambdaS) {
 LookAngles geostationary_look(double longitude, double latitude, double elevation, double satelliteLongitude,
                               double rad) {
     // The powers of the constants, as the host's pow() rounds them.
-    static const double k2 = hm::pow(kK, 2), k4 = hm::pow(kK, 4), invK2 = hm::pow(kInvK, 2),
-                        h2 = hm::pow(kHeight, 2);
+    static const double k2 = core::hm::pow(kK, 2), k4 = core::hm::pow(kK, 4), invK2 = core::hm::pow(kInvK, 2),
+                        h2 = core::hm::pow(kHeight, 2);
     // South of the equator the figure is the mirror image of the northern one.
     bool south = latitude < 0;
     double lambda = rad * longitude;
     double phi = rad * std::fabs(latitude);
     double lambdaS = rad * satelliteLongitude;
-    double sinPhi = hm::sin(phi), cosPhi = hm::cos(phi), tanPhi = hm::tan(phi);
-    double normal = hm::atan2(k2, tanPhi);  // angle between the normal at E and the axis
+    double sinPhi = core::hm::sin(phi), cosPhi = core::hm::cos(phi), tanPhi = core::hm::tan(phi);
+    double normal = core::hm::atan2(k2, tanPhi);  // angle between the normal at E and the axis
 
-    double r = 1 / hm::sqrt(hm::pow(cosPhi / kA, 2) + hm::pow(sinPhi / kB, 2));
-    double tan2 = hm::pow(tanPhi, 2);
-    double sinEgt1 = tan2 == 0 ? INFINITY : hm::sqrt(1 + k4 / tan2);
+    double r = 1 / core::hm::sqrt(core::hm::pow(cosPhi / kA, 2) + core::hm::pow(sinPhi / kB, 2));
+    double tan2 = core::hm::pow(tanPhi, 2);
+    double sinEgt1 = tan2 == 0 ? INFINITY : core::hm::sqrt(1 + k4 / tan2);
     bool on_equator = std::isinf(sinEgt1) || std::isnan(sinEgt1);
     double eg = kA, og = 0;
     if (!on_equator) {
         eg = r * sinPhi * sinEgt1;
-        og = r * hm::cos(phi + normal) * sinEgt1;
+        og = r * core::hm::cos(phi + normal) * sinEgt1;
     }
     double et = eg * tanPhi * invK2;
-    double gt = eg / hm::sin(normal);
-    double cosDelta = hm::cos(lambda - lambdaS);
-    double gs = hm::sqrt(hm::pow(og, 2) + h2 - 2 * og * kHeight * cosDelta);
+    double gt = eg / core::hm::sin(normal);
+    double cosDelta = core::hm::cos(lambda - lambdaS);
+    double gs = core::hm::sqrt(core::hm::pow(og, 2) + h2 - 2 * og * kHeight * cosDelta);
 
     // Angle at G between the normal and GS: scalar product over lengths.
     double n = r * kHeight * cosPhi * cosDelta - r * og * cosPhi - og * kHeight * cosDelta + og * og;
     double f1 = h2 + og * og - 2 * og * kHeight * cosDelta;
     double f2 = r * r + og * og - 2 * r * og * cosPhi;
-    double anglePgs = acos_clamped(n / hm::sqrt(f1 * f2));
+    double anglePgs = acos_clamped(n / core::hm::sqrt(f1 * f2));
 
     // Triangle P, G, S: the range by the law of cosines, the angle at S by
     // the law of sines.
     double pg = eg + elevation;
-    double ps = hm::sqrt(hm::pow(pg, 2) + gs * gs - 2 * gs * pg * hm::cos(anglePgs));
-    double delta = asin_clamped(pg * hm::sin(anglePgs) / ps);
+    double ps = core::hm::sqrt(core::hm::pow(pg, 2) + gs * gs - 2 * gs * pg * core::hm::cos(anglePgs));
+    double delta = asin_clamped(pg * core::hm::sin(anglePgs) / ps);
     double slope = kPi / 2 - anglePgs - delta;
 
     double divisor = 2 * og * gs;
@@ -94,4 +94,4 @@ LookAngles geostationary_look(double longitude, double latitude, double elevatio
     return {azimuth, slope, ps};
 }
 
-}  // namespace astro
+}  // namespace astronomy::astro

@@ -8,7 +8,7 @@
 // Angles in radians, lengths in metres.
 #pragma once
 
-namespace astro {
+namespace astronomy::astro {
 
 struct LookAngles {
     double azimuth;    // radians clockwise from true north, within [0, 2 pi]
@@ -20,4 +20,4 @@ struct LookAngles {
 LookAngles geostationary_look(double longitude, double latitude, double elevation, double satelliteLongitude,
                               double rad);
 
-}  // namespace astro
+}  // namespace astronomy::astro

@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace hm {
+namespace core::hm {
 
 enum class MathErrc {
     domain,          // ValueError: math domain error
@@ -137,4 +137,4 @@ inline double pow(double x, double y) {
     return r;
 }
 
-}  // namespace hm
+}  // namespace core::hm

@@ -229,7 +229,7 @@ void require_builder_room(PyObject* dict) {
 }
 
 void require_encoder_room(PyObject* dict) {
-    const Py_ssize_t limit = depth_limit(cost::host_containers);
+    const Py_ssize_t limit = depth_limit(::cost::host_containers);
     if (limit < 0 || !PyDict_Check(dict)) return;
     if (geometry_nesting(dict, -1, limit, written_depth).members > limit)
         raise_stack_exhausted(" while getting the repr of an object");

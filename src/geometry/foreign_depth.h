@@ -14,7 +14,7 @@
 #pragma once
 #include "module/foreign_stack.h"
 
-namespace cost {
+namespace geometry::cost {
 // shapely's shape builder: per list level of "coordinates" (560 bytes, the
 // emptiness test that recurses through the host's all() and map()), and per
 // level of "geometries" (128 bytes, GEOS copying the members).
@@ -37,7 +37,7 @@ inline constexpr StackCost svg_writer{960, HostCount::python_frames};
 // OGR's GeoJSON writer (176 bytes) and its WKT writer (350 bytes).
 inline constexpr StackCost ogr_json_writer{272, HostCount::none};
 inline constexpr StackCost ogr_wkt_writer{528, HostCount::none};
-}  // namespace cost
+}  // namespace geometry::cost
 
 namespace geometry {
 

@@ -116,7 +116,7 @@ PyObject* toOgr(Args& a) {
     Py_ssize_t n = 0;
     const char* json = PyUnicode_Check(text.get()) ? PyUnicode_AsUTF8AndSize(text.get(), &n) : nullptr;
     if (!json) PyErr_Clear();
-    if (json && !crs_text::geojson_crs_is_safe(std::string_view(json, static_cast<std::size_t>(n))))
+    if (json && !projection::crs_text::geojson_crs_is_safe(std::string_view(json, static_cast<std::size_t>(n))))
         msg::invalid("geometry");
     Ref result = encoding::call(encoding::package_attr(names::ogr, names::CreateGeometryFromJson).get(), {text.get()});
     if (result.get() == Py_None) {

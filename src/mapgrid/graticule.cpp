@@ -53,11 +53,11 @@ double Plan::line_west() const { return window.west > west_grid() ? window.west 
 double Plan::line_east() const { return window.east < east_grid() ? window.east : east_grid(); }
 
 long long meridian_count(const Plan& p) {
-    return static_cast<long long>(hm::floordiv(p.east_grid() - p.west_grid(), p.steps.lng)) + 1;
+    return static_cast<long long>(core::hm::floordiv(p.east_grid() - p.west_grid(), p.steps.lng)) + 1;
 }
 
 long long parallel_count(const Plan& p) {
-    return static_cast<long long>(hm::floordiv(p.north_grid() - p.south_grid(), p.steps.lat)) + 1;
+    return static_cast<long long>(core::hm::floordiv(p.north_grid() - p.south_grid(), p.steps.lat)) + 1;
 }
 
 }  // namespace mapgrid::graticule

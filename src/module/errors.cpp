@@ -22,20 +22,20 @@ void raise_exception(const char* fmt, ...) {
 }
 
 // The host's exception and message for each arithmetic failure.
-void set_math_error(const hm::MathError& e) {
+void set_math_error(const core::hm::MathError& e) {
     struct Entry {
-        hm::MathErrc code;
+        core::hm::MathErrc code;
         PyObject** type;
         const char* message;
     };
     static const Entry table[] = {
-        {hm::MathErrc::domain, &PyExc_ValueError, "math domain error"},
-        {hm::MathErrc::range, &PyExc_OverflowError, "math range error"},
-        {hm::MathErrc::div_zero, &PyExc_ZeroDivisionError, "float division by zero"},
-        {hm::MathErrc::floordiv_zero, &PyExc_ZeroDivisionError, "float floor division by zero"},
-        {hm::MathErrc::mod_zero, &PyExc_ZeroDivisionError, "float modulo"},
-        {hm::MathErrc::int_infinity, &PyExc_OverflowError, "cannot convert float infinity to integer"},
-        {hm::MathErrc::int_nan, &PyExc_ValueError, "cannot convert float NaN to integer"},
+        {core::hm::MathErrc::domain, &PyExc_ValueError, "math domain error"},
+        {core::hm::MathErrc::range, &PyExc_OverflowError, "math range error"},
+        {core::hm::MathErrc::div_zero, &PyExc_ZeroDivisionError, "float division by zero"},
+        {core::hm::MathErrc::floordiv_zero, &PyExc_ZeroDivisionError, "float floor division by zero"},
+        {core::hm::MathErrc::mod_zero, &PyExc_ZeroDivisionError, "float modulo"},
+        {core::hm::MathErrc::int_infinity, &PyExc_OverflowError, "cannot convert float infinity to integer"},
+        {core::hm::MathErrc::int_nan, &PyExc_ValueError, "cannot convert float NaN to integer"},
     };
     for (const Entry& entry : table) {
         if (entry.code == e.code) {

@@ -1,5 +1,5 @@
 // Error translation at the boundary: a Python error already set
-// (PyErrorSet), a core's arithmetic error (hm::MathError) and C++ failures
+// (PyErrorSet), a core's arithmetic error (core::hm::MathError) and C++ failures
 // all end as a Python exception at each entry point.
 #pragma once
 #include "core/hostmath.h"
@@ -8,7 +8,7 @@
 #include <exception>
 #include <new>
 
-void set_math_error(const hm::MathError& e);
+void set_math_error(const core::hm::MathError& e);
 void set_cpp_error(const std::exception& e);
 void set_unknown_error();
 
@@ -19,7 +19,7 @@ R guarded(R fail, F&& f) noexcept {
     try {
         return f();
     } catch (const PyErrorSet&) {
-    } catch (const hm::MathError& e) {
+    } catch (const core::hm::MathError& e) {
         set_math_error(e);
     } catch (const std::exception& e) {
         set_cpp_error(e);

@@ -11,7 +11,7 @@ class GenBody {
 public:
     virtual ~GenBody() = default;
     // Returns the next item (new reference); an empty Ref when exhausted.
-    // Throws PyErrorSet (or hm::MathError) on failure.
+    // Throws PyErrorSet (or core::hm::MathError) on failure.
     virtual Ref next() = 0;
     // Visits the caller's objects the body holds, so that a cycle through
     // them (a generator stored on its own argument) can be collected.

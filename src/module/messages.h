@@ -97,7 +97,7 @@ std::string span(long long low, long long high);
 [[noreturn]] void need_more(Py_ssize_t got);               // ValueError "need more than 1 value to unpack"
 
 // ---- integer conversion, the host's messages ---------------------------------
-// (int() of an infinite or NaN float: hm::integral_check, core/hostmath.h.)
+// (int() of an infinite or NaN float: core::hm::integral_check, core/hostmath.h.)
 [[noreturn]] void c_int_overflow(bool above);  // OverflowError "signed integer is greater than maximum" / "less than minimum"
 // AttributeError "'X' object has no attribute '<name>'", as an attribute read gives it.
 [[noreturn]] void no_attribute(PyObject* value, PyObject* name);

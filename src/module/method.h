@@ -73,7 +73,7 @@ struct Args {
 };
 
 // A body returns a new reference, or throws PyErrorSet (or returns nullptr)
-// with a Python error set. hm::MathError thrown by a core is turned into the
+// with a Python error set. core::hm::MathError thrown by a core is turned into the
 // host's arithmetic exception by the boundary.
 using Body = PyObject* (*)(Args&);
 

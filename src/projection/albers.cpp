@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace albers {
+namespace projection::albers_conic {
 namespace {
 
 // sqrt(C - 2n sin(phi)). For latitudes and parallels within +-90 degrees the
@@ -19,36 +19,36 @@ namespace {
 double radius_root(double C, double two_n_sin) {
     double d = C - two_n_sin;
     if (d < 0 && d >= -4 * std::numeric_limits<double>::epsilon()) d = 0.0;
-    return hm::sqrt(d);
+    return core::hm::sqrt(d);
 }
 
 }  // namespace
 
 Cone cone(double originLatitude, double parallel1, double parallel2) {
-    const double phi1 = hm::radians(parallel1);
-    const double phi2 = hm::radians(parallel2);
-    const double n = 0.5 * (hm::sin(phi1) + hm::sin(phi2));
-    const double C = hm::pow(hm::cos(phi1), 2) + 2 * n * hm::sin(phi1);
-    const double rho0 = hm::div(radius_root(C, 2 * n * hm::sin(hm::radians(originLatitude))), n);
+    const double phi1 = core::hm::radians(parallel1);
+    const double phi2 = core::hm::radians(parallel2);
+    const double n = 0.5 * (core::hm::sin(phi1) + core::hm::sin(phi2));
+    const double C = core::hm::pow(core::hm::cos(phi1), 2) + 2 * n * core::hm::sin(phi1);
+    const double rho0 = core::hm::div(radius_root(C, 2 * n * core::hm::sin(core::hm::radians(originLatitude))), n);
     return {n, C, rho0};
 }
 
 Pair forward(const Cone& k, double a, double centralMeridian, double longitude, double latitude) {
-    const double theta = k.n * (hm::radians(longitude) - hm::radians(centralMeridian));
-    const double rho = hm::div(radius_root(k.C, 2 * k.n * hm::sin(hm::radians(latitude))), k.n);
-    return {(rho * hm::sin(theta)) * a, (k.rho0 - rho * hm::cos(theta)) * a};
+    const double theta = k.n * (core::hm::radians(longitude) - core::hm::radians(centralMeridian));
+    const double rho = core::hm::div(radius_root(k.C, 2 * k.n * core::hm::sin(core::hm::radians(latitude))), k.n);
+    return {(rho * core::hm::sin(theta)) * a, (k.rho0 - rho * core::hm::cos(theta)) * a};
 }
 
 Pair inverse(const Cone& k, double a, double centralMeridian, double x, double y) {
-    const double xs = hm::div(x, a);
-    const double ys = hm::div(y, a);
+    const double xs = core::hm::div(x, a);
+    const double ys = core::hm::div(y, a);
     // With n < 0 the cone opens the other way: negate both arguments.
-    const double theta = k.n > 0 ? hm::atan2(xs, k.rho0 - ys) : hm::atan2(-xs, -(k.rho0 - ys));
-    const double longitude = hm::degrees(hm::radians(centralMeridian) + hm::div(theta, k.n));
-    const double rho = hm::sqrt(xs * xs + (k.rho0 - ys) * (k.rho0 - ys));
+    const double theta = k.n > 0 ? core::hm::atan2(xs, k.rho0 - ys) : core::hm::atan2(-xs, -(k.rho0 - ys));
+    const double longitude = core::hm::degrees(core::hm::radians(centralMeridian) + core::hm::div(theta, k.n));
+    const double rho = core::hm::sqrt(xs * xs + (k.rho0 - ys) * (k.rho0 - ys));
     const double latitude =
-        hm::degrees(hm::asin(hm::div(k.C - hm::pow(rho, 2) * k.n * k.n, 2 * k.n)));
+        core::hm::degrees(core::hm::asin(core::hm::div(k.C - core::hm::pow(rho, 2) * k.n * k.n, 2 * k.n)));
     return {longitude, latitude};
 }
 
-}  // namespace albers
+}  // namespace projection::albers_conic

@@ -7,13 +7,13 @@
 // the sphere up to rounding; being spherical, they are not the ellipsoidal
 // Albers of the datum. Domain: latitudes and parallels within [-90, 90].
 // Angles in decimal degrees, plane coordinates in metres.
-// Errors are the host's math errors (hm::MathError): parallels with
+// Errors are the host's math errors (core::hm::MathError): parallels with
 // parallel1 = -parallel2 give a cone constant of 0 (ZeroDivisionError), and
 // an inverse point outside the projected area leaves the arc sine's domain.
 #pragma once
 #include "core/pair.h"
 
-namespace albers {
+namespace projection::albers_conic {
 
 // The cone of two standard parallels and an origin latitude (in units of a).
 struct Cone {
@@ -32,4 +32,4 @@ Pair forward(const Cone& k, double a, double centralMeridian, double longitude, 
 // (x, y) -> (longitude, latitude), for either sign of n; not wrapped.
 Pair inverse(const Cone& k, double a, double centralMeridian, double x, double y);
 
-}  // namespace albers
+}  // namespace projection::albers_conic

@@ -1,7 +1,7 @@
 // Linear scanners for the angle forms; see angle_text.h.
 #include "projection/angle_text.h"
 
-namespace angle_text {
+namespace projection::angle_text {
 
 namespace {
 
@@ -135,4 +135,4 @@ Match symbol(PyObject* s) {
     return m;
 }
 
-}  // namespace angle_text
+}  // namespace projection::angle_text

@@ -16,7 +16,7 @@
 #pragma once
 #include "module/ref.h"
 
-namespace angle_text {
+namespace projection::angle_text {
 
 struct Span {
     Py_ssize_t begin = 0, end = 0;
@@ -33,4 +33,4 @@ Match decimal(PyObject* text);  // degrees = group 2 (the whole value)
 Match packed(PyObject* text);   // groups 2, 3 and 6
 Match symbol(PyObject* text);   // groups 3, 5 and 9
 
-}  // namespace angle_text
+}  // namespace projection::angle_text

@@ -45,7 +45,7 @@ PyObject* float_pair(double first, double second) {
 }
 
 void check_floorable(double v) {
-    if (std::isinf(v)) hm::fail(hm::MathErrc::int_infinity);
+    if (std::isinf(v)) core::hm::fail(core::hm::MathErrc::int_infinity);
 }
 
 }  // namespace projection

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace crs_text {
+namespace projection::crs_text {
 
 namespace {
 
@@ -221,4 +221,4 @@ bool geojson_crs_is_safe(std::string_view json) {
     }
 }
 
-}  // namespace crs_text
+}  // namespace projection::crs_text

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace crs_text {
+namespace projection::crs_text {
 
 namespace {
 
@@ -182,4 +182,4 @@ bool projjson_is_safe(std::string_view text) {
     return decoded_is_safe(decoded.get());
 }
 
-}  // namespace crs_text
+}  // namespace projection::crs_text

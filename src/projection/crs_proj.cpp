@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-namespace crs_text {
+namespace projection::crs_text {
 
 namespace {
 
@@ -203,4 +203,4 @@ bool text_is_safe(std::string_view text) {
     return each_token(text, Split::ascii, loose_token) && each_token(text, Split::high_bytes_blank, loose_token);
 }
 
-}  // namespace crs_text
+}  // namespace projection::crs_text

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace crs_text {
+namespace projection::crs_text {
 
 namespace {
 
@@ -138,4 +138,4 @@ bool is_safe(std::string_view text) {
     return false;
 }
 
-}  // namespace crs_text
+}  // namespace projection::crs_text

@@ -34,7 +34,7 @@
 #pragma once
 #include <string_view>
 
-namespace crs_text {
+namespace projection::crs_text {
 
 // How GDAL reads a text, judged by its form alone.
 enum class Form {
@@ -118,4 +118,4 @@ bool is_file_parameter(std::string_view key);
 // other name with "file" in it, or a PROJ file parameter.
 bool names_file(std::string_view key);
 
-}  // namespace crs_text
+}  // namespace projection::crs_text

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace crs_text {
+namespace projection::crs_text {
 
 namespace {
 
@@ -209,4 +209,4 @@ bool wkt_is_safe(std::string_view text) {
     return Walk(text).run();
 }
 
-}  // namespace crs_text
+}  // namespace projection::crs_text

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace gk {
+namespace projection::gk {
 
 
 namespace {
@@ -65,18 +65,18 @@ const Series* series_for(long long crs) {
 }
 
 double arc_series(const Series& s, double B) {
-    return s.a1 * B - s.b1 * hm::sin(2 * B) + s.c1 * hm::sin(4 * B) - s.d1 * hm::sin(6 * B) +
-           s.e1 * hm::sin(8 * B) - s.f1 * hm::sin(10 * B) + s.g1 * hm::sin(12 * B);
+    return s.a1 * B - s.b1 * core::hm::sin(2 * B) + s.c1 * core::hm::sin(4 * B) - s.d1 * core::hm::sin(6 * B) +
+           s.e1 * core::hm::sin(8 * B) - s.f1 * core::hm::sin(10 * B) + s.g1 * core::hm::sin(12 * B);
 }
 
 double arc_series_derivative(const Series& s, double B) {
-    return s.a1 - (s.b1 + s.b1) * hm::cos(2 * B) + (4.0 * s.c1) * hm::cos(4 * B) - (6.0 * s.d1) * hm::cos(6 * B) +
-           (8.0 * s.e1) * hm::cos(8 * B) - (10.0 * s.f1) * hm::cos(10 * B) + (12.0 * s.g1) * hm::cos(12 * B);
+    return s.a1 - (s.b1 + s.b1) * core::hm::cos(2 * B) + (4.0 * s.c1) * core::hm::cos(4 * B) - (6.0 * s.d1) * core::hm::cos(6 * B) +
+           (8.0 * s.e1) * core::hm::cos(8 * B) - (10.0 * s.f1) * core::hm::cos(10 * B) + (12.0 * s.g1) * core::hm::cos(12 * B);
 }
 
 double forward_zone(double longitude) {
-    if (longitude > 0) return hm::floor(longitude / 6) + 1;
-    if (longitude < 0) return hm::floor((longitude + 180) / 6) + 1;
+    if (longitude > 0) return core::hm::floor(longitude / 6) + 1;
+    if (longitude < 0) return core::hm::floor((longitude + 180) / 6) + 1;
     return 0;  // also -0.0 and NaN
 }
 
@@ -87,22 +87,22 @@ Pair forward(const Series& s, double a, double centralMeridian, double longitude
     const double b = latitude * kPi / 180;
     const double l = dl * kPi / 180;
     const double l2 = l * l;
-    const double t = hm::tan(b);
+    const double t = core::hm::tan(b);
     const double t2 = t * t;
     const double t4 = t2 * t2;
-    const double cosb = hm::cos(b);
+    const double cosb = core::hm::cos(b);
     const double cb2 = cosb * cosb;
     const double eta2 = s.e22 * cb2;
-    const double W = hm::sqrt(1 - s.e12 * hm::pow(hm::sin(b), 2));
+    const double W = core::hm::sqrt(1 - s.e12 * core::hm::pow(core::hm::sin(b), 2));
     const double X = (1.0 - s.e12) * arc_series(s, b);
     const double cl = cb2 * l2;
     const double northing =
-        a * (X + hm::div(t * cb2 * l2 *
+        a * (X + core::hm::div(t * cb2 * l2 *
                              (0.5 + cl * ((5 - t2 + 9 * eta2 + 4 * eta2 * eta2) / 24 +
                                           (61 - 58 * t2 + t4) * cb2 * l2 / 720)),
                          W));
     const double natural =
-        hm::div(a * (l * cosb *
+        core::hm::div(a * (l * cosb *
                      (1 + cl * ((1 - t2 + eta2) / 6 +
                                 (5 - 18 * t2 + t4 + 14 * eta2 - 58 * eta2 * t2) * cb2 * l2 / 120))),
                 W);
@@ -111,7 +111,7 @@ Pair forward(const Series& s, double a, double centralMeridian, double longitude
 
 ZoneReading read_zone(double y) {
     if (!(y >= 1000000)) return {false, 0.0, y};
-    const double zone = hm::floor(y / 1000000);
+    const double zone = core::hm::floor(y / 1000000);
     return {true, zone, y - zone * 1000000.0};
 }
 
@@ -121,10 +121,10 @@ namespace {
 double footpoint(const Series& s, double A0, double x) {
     const double threshold = 2.777777777777778e-09 * kPi / 180;
     double p = 0.0;
-    double iterate = hm::div(x, A0) * s.a1;
-    for (int step = 0; hm::fabs(p - iterate) > threshold && step < kMaxNewtonSteps; ++step) {
+    double iterate = core::hm::div(x, A0) * s.a1;
+    for (int step = 0; core::hm::fabs(p - iterate) > threshold && step < kMaxNewtonSteps; ++step) {
         p = iterate;
-        iterate = p + hm::div(x - A0 * arc_series(s, p), A0 * arc_series_derivative(s, p));
+        iterate = p + core::hm::div(x - A0 * arc_series(s, p), A0 * arc_series_derivative(s, p));
     }
     return p;
 }
@@ -135,27 +135,27 @@ Pair inverse(const Series& s, double a, double centralMeridian, double x, double
     if (y > 0) y = y - 500000.0;
     const double A0 = a * (1 - s.e12);
     const double B = footpoint(s, A0, x);
-    const double sinB = hm::sin(B);
-    const double cosB = hm::cos(B);
-    const double W = hm::sqrt(1 - s.e12 * sinB * sinB);
-    const double N = hm::div(a, W);
-    const double t = hm::tan(B);
+    const double sinB = core::hm::sin(B);
+    const double cosB = core::hm::cos(B);
+    const double W = core::hm::sqrt(1 - s.e12 * sinB * sinB);
+    const double N = core::hm::div(a, W);
+    const double t = core::hm::tan(B);
     const double t2 = t * t;
     const double t4 = t2 * t2;
     const double eta2 = s.e22 * cosB * cosB;
-    const double yn = hm::div(y, N);
+    const double yn = core::hm::div(y, N);
     const double yn2 = yn * yn;
     const double longitude =
         centralMeridian +
-        hm::div(yn * ((1 - (1 + 2 * t2 + eta2) * yn2 / 6) +
+        core::hm::div(yn * ((1 - (1 + 2 * t2 + eta2) * yn2 / 6) +
                       (5 + 28 * t2 + 24 * t4 + 6 * eta2 + 8 * eta2 * t2) * yn2 * yn2 / 120),
                 cosB) *
             180 / kPi;
     const double latitude =
-        (B - hm::div(t, hm::div(2 * A0, hm::pow(W, 3))) * y * yn *
+        (B - core::hm::div(t, core::hm::div(2 * A0, core::hm::pow(W, 3))) * y * yn *
                  ((1 - (5 + 3 * t2 + eta2 - 9 * eta2 * t2) * yn2 / 12) + (61 + 90 * t2 + 45 * t4) * yn2 * yn2 / 360)) *
         180 / kPi;
     return {within_180(longitude), latitude};
 }
 
-}  // namespace gk
+}  // namespace projection::gk

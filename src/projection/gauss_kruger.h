@@ -7,11 +7,11 @@
 // Units: angles in decimal degrees at this interface, radians inside; plane
 // coordinates in metres. x is the northing and y the easting (national
 // convention); a universal easting carries its zone number in the millions.
-// Plain C++: errors are thrown as hm::MathError (the host's math errors).
+// Plain C++: errors are thrown as core::hm::MathError (the host's math errors).
 #pragma once
 #include "core/pair.h"
 
-namespace gk {
+namespace projection::gk {
 
 // The datum's own constants: eccentricities squared and the coefficients
 // a1..g1 of the meridian-arc series S(B).
@@ -52,4 +52,4 @@ Pair inverse(const Series& s, double a, double centralMeridian, double x, double
 double arc_series(const Series& s, double B);
 double arc_series_derivative(const Series& s, double B);
 
-}  // namespace gk
+}  // namespace projection::gk

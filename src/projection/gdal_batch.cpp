@@ -10,7 +10,7 @@
 #include <climits>
 #include <vector>
 
-namespace gdal_batch {
+namespace projection::gdal_batch {
 
 namespace {
 
@@ -75,4 +75,4 @@ void transform(void* handle, std::size_t n, double* x, double* y, double* z, dou
     }
 }
 
-}  // namespace gdal_batch
+}  // namespace projection::gdal_batch

@@ -8,7 +8,7 @@
 #pragma once
 #include <cstddef>
 
-namespace gdal_batch {
+namespace projection::gdal_batch {
 
 // True when `handle` is a coordinate transformation made by the very GDAL
 // library this module is linked with (one loaded copy of it).
@@ -32,4 +32,4 @@ void destroy(void* copy);
 // point alone on the caller's transformer.
 void transform(void* handle, std::size_t n, double* x, double* y, double* z, double* t, int* codes);
 
-}  // namespace gdal_batch
+}  // namespace projection::gdal_batch

@@ -4,7 +4,7 @@
 #include "core/angle.h"
 #include "core/hostmath.h"
 
-namespace lambert {
+namespace projection::lambert_conic {
 
 
 namespace {
@@ -19,26 +19,26 @@ constexpr int kMaxSteps = 10;
 }  // namespace
 
 double calc_m(double phi, double es) {
-    return hm::div(hm::cos(phi), hm::sqrt(1 - es * hm::pow(hm::sin(phi), 2)));
+    return core::hm::div(core::hm::cos(phi), core::hm::sqrt(1 - es * core::hm::pow(core::hm::sin(phi), 2)));
 }
 
 double calc_t(double phi, double e) {
-    const double esinphi = e * hm::sin(phi);
-    return hm::div(hm::tan(kPi / 4 - phi * 0.5), hm::pow(hm::div(1 - esinphi, 1 + esinphi), e * 0.5));
+    const double esinphi = e * core::hm::sin(phi);
+    return core::hm::div(core::hm::tan(kPi / 4 - phi * 0.5), core::hm::pow(core::hm::div(1 - esinphi, 1 + esinphi), e * 0.5));
 }
 
-double calc_r(double a, double F, double t, double n) { return (a * F) * hm::pow(t, n); }
+double calc_r(double a, double F, double t, double n) { return (a * F) * core::hm::pow(t, n); }
 
 double calc_phi(double t_i, double e, double phi) {
-    const double esinphi = e * hm::sin(phi);
-    return kPi / 2 - 2 * hm::atan(t_i * hm::pow(hm::div(1 - esinphi, 1 + esinphi), e * 0.5));
+    const double esinphi = e * core::hm::sin(phi);
+    return kPi / 2 - 2 * core::hm::atan(t_i * core::hm::pow(core::hm::div(1 - esinphi, 1 + esinphi), e * 0.5));
 }
 
 double solve_phi(double t_i, double e, double init) {
     int i = 0;
     double phi = init;
     double newphi = calc_phi(t_i, e, phi);
-    while (hm::fabs(newphi - phi) > kTolerance && i < kMaxSteps) {
+    while (core::hm::fabs(newphi - phi) > kTolerance && i < kMaxSteps) {
         i = i + 1;
         phi = newphi;
         newphi = calc_phi(t_i, e, phi);
@@ -50,35 +50,35 @@ Cone cone(double a, double f, double originLatitude, double parallel1, double pa
     const double phi1 = parallel1 * kRad;
     const double phi2 = parallel2 * kRad;
     const double es = 2 * f - f * f;
-    const double e = hm::sqrt(es);
+    const double e = core::hm::sqrt(es);
     const double m1 = calc_m(phi1, es);
     const double m2 = calc_m(phi2, es);
-    const double tF = calc_t(hm::radians(originLatitude), e);
+    const double tF = calc_t(core::hm::radians(originLatitude), e);
     const double t1 = calc_t(phi1, e);
     const double t2 = calc_t(phi2, e);
-    const double n = hm::div(hm::log(hm::div(m1, m2)), hm::log(hm::div(t1, t2)));
-    const double F = hm::div(m1, n * hm::pow(t1, n));
+    const double n = core::hm::div(core::hm::log(core::hm::div(m1, m2)), core::hm::log(core::hm::div(t1, t2)));
+    const double F = core::hm::div(m1, n * core::hm::pow(t1, n));
     const double rF = calc_r(a, F, tF, n);
     return {a, e, n, F, rF};
 }
 
 Pair forward(const Cone& k, double centralMeridian, double longitude, double latitude) {
-    const double t = calc_t(hm::radians(latitude), k.e);
+    const double t = calc_t(core::hm::radians(latitude), k.e);
     const double r = calc_r(k.a, k.F, t, k.n);
-    const double theta = k.n * (hm::radians(longitude) - hm::radians(centralMeridian));
-    return {kFalseEast + r * hm::sin(theta), (kFalseNorth + k.rF) - r * hm::cos(theta)};
+    const double theta = k.n * (core::hm::radians(longitude) - core::hm::radians(centralMeridian));
+    return {kFalseEast + r * core::hm::sin(theta), (kFalseNorth + k.rF) - r * core::hm::cos(theta)};
 }
 
 Pair inverse(const Cone& k, double centralMeridian, double x, double y) {
     x = x - kFalseEast;
     y = y - kFalseNorth;
-    const double theta = hm::atan(hm::div(x, k.rF - y));
+    const double theta = core::hm::atan(core::hm::div(x, k.rF - y));
     const double sign = k.n > 0 ? 1 : -1;
-    const double r = sign * hm::sqrt(x * x + (k.rF - y) * (k.rF - y));
-    const double t = hm::pow(hm::div(r, k.a * k.F), hm::div(1.0, k.n));
-    const double longitude = hm::degrees(hm::div(theta, k.n) + hm::radians(centralMeridian));
-    const double latitude = hm::degrees(solve_phi(t, k.e, 0.0));
+    const double r = sign * core::hm::sqrt(x * x + (k.rF - y) * (k.rF - y));
+    const double t = core::hm::pow(core::hm::div(r, k.a * k.F), core::hm::div(1.0, k.n));
+    const double longitude = core::hm::degrees(core::hm::div(theta, k.n) + core::hm::radians(centralMeridian));
+    const double latitude = core::hm::degrees(solve_phi(t, k.e, 0.0));
     return {longitude, latitude};
 }
 
-}  // namespace lambert
+}  // namespace projection::lambert_conic

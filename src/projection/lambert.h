@@ -3,13 +3,13 @@
 // (semi-major axis a, flattening f), with no false origin.
 // Angles in decimal degrees at the interface, radians in the auxiliary
 // functions; plane coordinates in metres.
-// Errors are the host's math errors (hm::MathError): equal or opposite
+// Errors are the host's math errors (core::hm::MathError): equal or opposite
 // standard parallels give ZeroDivisionError; a parallel or latitude at +90
 // with the wrong sign of n leaves the domain of log or pow.
 #pragma once
 #include "core/pair.h"
 
-namespace lambert {
+namespace projection::lambert_conic {
 
 // Snyder (1987), chapter 15 (ellipsoidal form); solve_phi iterates the
 // conformal latitude to at most 11 evaluations of calc_phi.
@@ -32,4 +32,4 @@ Pair forward(const Cone& k, double centralMeridian, double longitude, double lat
 // (x, y) -> (longitude, latitude); valid while |theta| stays below pi/2.
 Pair inverse(const Cone& k, double centralMeridian, double x, double y);
 
-}  // namespace lambert
+}  // namespace projection::lambert_conic

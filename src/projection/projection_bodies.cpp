@@ -139,16 +139,16 @@ PyObject* gaussKruger(Args& a) {
 
 PyObject* albers(Args& a) {
     check_cone(a);
-    albers::Cone k = albers::cone(a.num[C::originLatitude], a.num[C::parallel1], a.num[C::parallel2]);
+    albers_conic::Cone k = albers_conic::cone(a.num[C::originLatitude], a.num[C::parallel1], a.num[C::parallel2]);
     Direction d = choose(a, C::longitude, C::latitude, C::x, C::y);
     Ref record = datum_record(a.self, a.obj[C::crs]);
     const double radius = record_number(record.get(), names::a);
-    albers::Pair r;
+    albers_conic::Pair r;
     if (d.forward) {
         check_geographic(d.p, d.q);
-        r = albers::forward(k, radius, a.num[C::centralMeridian], d.p, d.q);
+        r = albers_conic::forward(k, radius, a.num[C::centralMeridian], d.p, d.q);
     } else {
-        r = albers::inverse(k, radius, a.num[C::centralMeridian], d.p, d.q);
+        r = albers_conic::inverse(k, radius, a.num[C::centralMeridian], d.p, d.q);
     }
     return float_pair(r.first, r.second);
 }
@@ -158,14 +158,14 @@ PyObject* lambert(Args& a) {
     Ref record = datum_record(a.self, a.obj[C::crs]);
     const double radius = record_number(record.get(), names::a);
     const double flattening = record_number(record.get(), names::f);
-    lambert::Cone k = lambert::cone(radius, flattening, a.num[C::originLatitude], a.num[C::parallel1], a.num[C::parallel2]);
+    lambert_conic::Cone k = lambert_conic::cone(radius, flattening, a.num[C::originLatitude], a.num[C::parallel1], a.num[C::parallel2]);
     Direction d = choose(a, C::longitude, C::latitude, C::x, C::y);
-    lambert::Pair r;
+    lambert_conic::Pair r;
     if (d.forward) {
         check_geographic(d.p, d.q);
-        r = lambert::forward(k, a.num[C::centralMeridian], d.p, d.q);
+        r = lambert_conic::forward(k, a.num[C::centralMeridian], d.p, d.q);
     } else {
-        r = lambert::inverse(k, a.num[C::centralMeridian], d.p, d.q);
+        r = lambert_conic::inverse(k, a.num[C::centralMeridian], d.p, d.q);
     }
     return float_pair(r.first, r.second);
 }

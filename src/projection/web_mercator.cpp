@@ -4,21 +4,21 @@
 #include "core/angle.h"
 #include "core/hostmath.h"
 
-namespace webmerc {
+namespace projection::webmerc {
 
 using core::kPi;
 
 Pair forward(double a, double longitude, double latitude) {
-    const double easting = hm::radians(longitude) * a;
+    const double easting = core::hm::radians(longitude) * a;
     // y = ln(tan(pi/4 + phi/2)), written as the tangent of half of 90 + latitude.
-    const double northing = hm::log(hm::tan(hm::radians(90 + latitude) / 2)) * a;
+    const double northing = core::hm::log(core::hm::tan(core::hm::radians(90 + latitude) / 2)) * a;
     return {easting, northing};
 }
 
 Pair inverse(double a, double x, double y) {
-    const double longitude = hm::degrees(hm::div(x, a));
-    const double latitude = hm::degrees(2 * hm::atan(hm::exp(hm::div(y, a))) - kPi / 2);
+    const double longitude = core::hm::degrees(core::hm::div(x, a));
+    const double latitude = core::hm::degrees(2 * core::hm::atan(core::hm::exp(core::hm::div(y, a))) - kPi / 2);
     return {longitude, latitude};
 }
 
-}  // namespace webmerc
+}  // namespace projection::webmerc

@@ -9,21 +9,21 @@
 
 #include "core/hostmath.h"
 
-namespace zones {
+namespace projection::zones {
 
 // (longitude + 360) modulo 360, the host's float modulo (0 <= c < 360).
 inline double position(double longitude) {
-    double c = hm::fmod(longitude + 360.0, 360.0);
+    double c = core::hm::fmod(longitude + 360.0, 360.0);
     if (c < 0) c += 360.0;
     return c;
 }
 
 inline long long zone6(double longitude) {
-    return static_cast<long long>(hm::floordiv(position(longitude) + 6, 6));
+    return static_cast<long long>(core::hm::floordiv(position(longitude) + 6, 6));
 }
 
 inline long long zone3(double longitude) {
-    const long long z = static_cast<long long>(hm::floordiv(position(longitude) + 0.5 * 3, 3));
+    const long long z = static_cast<long long>(core::hm::floordiv(position(longitude) + 0.5 * 3, 3));
     return z > 1 ? z : 1;
 }
 
@@ -31,4 +31,4 @@ inline long long zone3(double longitude) {
 inline double meridian6(long long zone) { return (zone - 0.5) * 6 - (zone <= 30 ? 0 : 360); }
 inline long long meridian3(long long zone) { return zone * 3 - (zone <= 60 ? 0 : 360); }
 
-}  // namespace zones
+}  // namespace projection::zones

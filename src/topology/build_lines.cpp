@@ -40,7 +40,7 @@ std::pair<double, double> half_length_point(PyObject* line, Py_ssize_t count, do
     auto [x0, y0] = vertex_xy(line, i - 2);
     auto [x1, y1] = vertex_xy(line, i - 1);
     if (half == 0.0 && distance - before == 0.0) return {x1, y1};
-    double scale = hm::div(half - before, distance - before);
+    double scale = core::hm::div(half - before, distance - before);
     return {x0 + (x1 - x0) * scale, y0 + (y1 - y0) * scale};
 }
 

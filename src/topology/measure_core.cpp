@@ -1,14 +1,14 @@
 // The datums of the measuring cores; see measure_core.h.
 #include "topology/measure_core.h"
 
-namespace measure {
+namespace topology::measure {
 
 namespace {
 
 // Row i of the module's datum table with its Gauss-Krüger series.
 Datum row(int i) {
     const core::Datum& d = core::kDatums[i];
-    return {d.a, d.f(), gk::series_for(d.code)};
+    return {d.a, d.f(), projection::gk::series_for(d.code)};
 }
 
 }  // namespace
@@ -20,4 +20,4 @@ const Datum* datum_of(long long crs) {
     return d ? &rows[d - core::kDatums] : nullptr;
 }
 
-}  // namespace measure
+}  // namespace topology::measure

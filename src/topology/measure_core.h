@@ -8,13 +8,13 @@
 #include <cmath>
 #include <cstddef>
 
-namespace measure {
+namespace topology::measure {
 
 // One of the four datums: semi-major axis a (metres), flattening f and the
 // Gauss-Krüger series of the datum.
 struct Datum {
     double a, f;
-    const gk::Series* series;
+    const projection::gk::Series* series;
 };
 
 // The datum of crs code 1954, 1980, 1984 or 2000; nullptr for any other code.
@@ -26,7 +26,7 @@ constexpr double kSphereRadius = core::kWgs84.a;
 // A value a projection refuses ("Invalid [name: value] parameter. Should be
 // between -limit and +limit."), or a float power that overflows (the host's
 // OverflowError with errno ERANGE). Thrown by the cores; the bodies turn it
-// into the host's exception. Arithmetic errors travel as hm::MathError.
+// into the host's exception. Arithmetic errors travel as core::hm::MathError.
 struct Fault {
     enum Kind { out_of_range, power_overflow } kind;
     const char* name;
@@ -54,4 +54,4 @@ inline double plane_distance(double dx, double dy) {
     return host_power(host_power(dx, 2.0) + host_power(dy, 2.0), 0.5);
 }
 
-}  // namespace measure
+}  // namespace topology::measure

@@ -81,7 +81,7 @@ auto run_core(F&& f) -> decltype(f()) {
         return f();
     } catch (const measure::Fault& fault) {
         raise_fault(fault);
-    } catch (const hm::MathError& e) {
+    } catch (const core::hm::MathError& e) {
         set_math_error(e);
     }
     throw PyErrorSet{};

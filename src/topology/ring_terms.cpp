@@ -8,7 +8,7 @@
 #include <cfloat>
 #include <vector>
 
-namespace measure {
+namespace topology::measure {
 
 namespace {
 
@@ -51,10 +51,10 @@ Points albers_points(const Datum& d, const RingPlane& k, const double* x, const 
     // A ring along one parallel has no latitude range to place its standard
     // parallels in: refused with the host's division error, the error the
     // ring's bounds give when north equals south.
-    if (k.range == 0) hm::fail(hm::MathErrc::div_zero);
-    const albers::Cone cone = albers::cone(k.origin, k.parallel1, k.parallel2);
+    if (k.range == 0) core::hm::fail(core::hm::MathErrc::div_zero);
+    const projection::albers_conic::Cone cone = projection::albers_conic::cone(k.origin, k.parallel1, k.parallel2);
     return project_all(x, y, n, [&](double lon, double lat) {
-        const albers::Pair p = albers::forward(cone, d.a, k.centralMeridian, lon, std::fabs(lat));
+        const projection::albers_conic::Pair p = projection::albers_conic::forward(cone, d.a, k.centralMeridian, lon, std::fabs(lat));
         return PlanePoint{p.first, p.second};
     });
 }
@@ -63,7 +63,7 @@ Points cylinder_points(const double* x, const double* y, std::size_t n) {
     return project_all(x, y, n, [](double lon, double lat) {
         check_range("longitude", lon, 180);
         check_range("latitude", lat, 90);
-        return PlanePoint{hm::radians(lon) * kSphereRadius, hm::sin(hm::radians(lat)) * kSphereRadius};
+        return PlanePoint{core::hm::radians(lon) * kSphereRadius, core::hm::sin(core::hm::radians(lat)) * kSphereRadius};
     });
 }
 
@@ -126,4 +126,4 @@ RingSums ring_sums(const Datum* datum, const RingPlane& plane, const Bounds& b, 
     return {0.5 * std::fabs(cross), perimeter, sign};
 }
 
-}  // namespace measure
+}  // namespace topology::measure

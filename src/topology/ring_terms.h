@@ -23,7 +23,7 @@
 
 #include <cstddef>
 
-namespace measure {
+namespace topology::measure {
 
 struct Bounds {
     double west, south, east, north;
@@ -57,4 +57,4 @@ struct RingSums {
 RingSums ring_sums(const Datum* datum, const RingPlane& plane, const Bounds& b, const double* x, const double* y,
                    std::size_t n);
 
-}  // namespace measure
+}  // namespace topology::measure

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-namespace measure {
+namespace topology::measure {
 
 namespace {
 
@@ -49,15 +49,15 @@ struct Sphere {
 
 double zone_meridian(double longitude) {
     check_range("longitude", longitude, 180);
-    return zones::meridian6(zones::zone6(longitude));
+    return projection::zones::meridian6(projection::zones::zone6(longitude));
 }
 
 PlanePoint gauss_plane(const Datum& d, double centralMeridian, double longitude, double latitude) {
-    if (std::isinf(longitude)) hm::fail(hm::MathErrc::int_infinity);
-    const double zone = gk::forward_zone(longitude);
+    if (std::isinf(longitude)) core::hm::fail(core::hm::MathErrc::int_infinity);
+    const double zone = projection::gk::forward_zone(longitude);
     check_range("longitude", longitude, 180);
     check_range("latitude", latitude, 90);
-    const core::Pair p = gk::forward(*d.series, d.a, centralMeridian, longitude, latitude, zone);  // (easting, northing)
+    const core::Pair p = projection::gk::forward(*d.series, d.a, centralMeridian, longitude, latitude, zone);  // (easting, northing)
     // The easting without its zone prefix: the integer part of easting / 1e6.
     const double k = std::trunc(p.first / 1000000.0);
     return {p.first - k * 1000000.0, p.second};
@@ -65,37 +65,37 @@ PlanePoint gauss_plane(const Datum& d, double centralMeridian, double longitude,
 
 Iteration vincenty(double a, double f, double lon1, double lat1, double lon2, double lat2) {
     const double b = a * (1 - f);
-    const double U1 = hm::atan((1 - f) * hm::tan(hm::radians(lat1)));
-    const double U2 = hm::atan((1 - f) * hm::tan(hm::radians(lat2)));
-    const Sphere s{hm::sin(U1), hm::cos(U1), hm::sin(U2), hm::cos(U2)};
-    const double radLen = hm::radians(lon2) - hm::radians(lon1);
+    const double U1 = core::hm::atan((1 - f) * core::hm::tan(core::hm::radians(lat1)));
+    const double U2 = core::hm::atan((1 - f) * core::hm::tan(core::hm::radians(lat2)));
+    const Sphere s{core::hm::sin(U1), core::hm::cos(U1), core::hm::sin(U2), core::hm::cos(U2)};
+    const double radLen = core::hm::radians(lon2) - core::hm::radians(lon1);
     double la = radLen, lp = 2 * core::kPi;
     int iterLimit = kBudget;
     double cosSqAlpha = 0.0, sigma = 0.0, sinSigma = 0.0, cos2SigmaM = 0.0, cosSigma = 0.0;
-    while (hm::fabs(la - lp) > kConverged && --iterLimit > 0) {
-        const double sinla = hm::sin(la), cosla = hm::cos(la);
+    while (core::hm::fabs(la - lp) > kConverged && --iterLimit > 0) {
+        const double sinla = core::hm::sin(la), cosla = core::hm::cos(la);
         const double p = s.cosU2 * sinla;
         const double q = s.cosU1 * s.sinU2 - s.sinU1 * s.cosU2 * cosla;
-        sinSigma = hm::sqrt(p * p + q * q);
+        sinSigma = core::hm::sqrt(p * p + q * q);
         cosSigma = s.sinU1 * s.sinU2 + s.cosU1 * s.cosU2 * cosla;
         if (sinSigma < kCoincident) {
             // Coincident ends measure 0; antipodal ends have no settled azimuth.
             if (cosSigma > 0) return {true, 0.0};
             return {false, 0.0};
         }
-        sigma = hm::atan2(sinSigma, cosSigma);
+        sigma = core::hm::atan2(sinSigma, cosSigma);
         // Rounding may carry the quotient just beyond +-1.
-        const double sinAlpha = std::clamp(hm::div(s.cosU1 * s.cosU2 * sinla, sinSigma), -1.0, 1.0);
-        const double alpha = hm::asin(sinAlpha);
-        cosSqAlpha = hm::cos(alpha) * hm::cos(alpha);
-        cos2SigmaM = cosSigma - hm::div(2 * s.sinU1 * s.sinU2, cosSqAlpha);
+        const double sinAlpha = std::clamp(core::hm::div(s.cosU1 * s.cosU2 * sinla, sinSigma), -1.0, 1.0);
+        const double alpha = core::hm::asin(sinAlpha);
+        cosSqAlpha = core::hm::cos(alpha) * core::hm::cos(alpha);
+        cos2SigmaM = cosSigma - core::hm::div(2 * s.sinU1 * s.sinU2, cosSqAlpha);
         const double C = f / 16 * cosSqAlpha * (4 + f * (4 - 3 * cosSqAlpha));
         lp = la;
-        la = radLen + (1 - C) * f * hm::sin(alpha) *
+        la = radLen + (1 - C) * f * core::hm::sin(alpha) *
                           (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (-1 + 2 * cos2SigmaM * cos2SigmaM)));
     }
     if (iterLimit == 0) return {false, 0.0};
-    const double uSq = hm::div(cosSqAlpha * (a * a - b * b), b * b);
+    const double uSq = core::hm::div(cosSqAlpha * (a * a - b * b), b * b);
     const double A = 1 + uSq / 16384 * (4096 + uSq * (-768 + uSq * (320 - 175 * uSq)));
     const double B = uSq / 1024 * (256 + uSq * (-128 + uSq * (74 - 47 * uSq)));
     const double deltaSigma =
@@ -151,4 +151,4 @@ double SegmentMeter::operator()(double lon1, double lat1, double lon2, double la
     return plane_distance(p2.x - p1.x, p2.y - p1.y);
 }
 
-}  // namespace measure
+}  // namespace topology::measure

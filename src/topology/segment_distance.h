@@ -14,7 +14,7 @@
 #pragma once
 #include "topology/measure_core.h"
 
-namespace measure {
+namespace topology::measure {
 
 // Central meridian of the 6-degree zone of a longitude; refuses a longitude
 // outside -180..180 with Fault "longitude".
@@ -62,4 +62,4 @@ private:
     PlanePoint last_{0, 0};
 };
 
-}  // namespace measure
+}  // namespace topology::measure
