@@ -6,7 +6,7 @@
 #include "astronomy/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "astronomy/names.h"
 #include "module/pytext.h"
 
 namespace astronomy {

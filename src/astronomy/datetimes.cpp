@@ -3,7 +3,7 @@
 #include "module/globals.h"
 #include "module/ints.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "astronomy/names.h"
 
 #include <climits>
 #include <datetime.h>

@@ -6,7 +6,7 @@
 #include "astronomy/bodies.h"
 #include "module/errors.h"
 #include "module/globals.h"
-#include "module/names.h"
+#include "astronomy/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
 #include "module/unpack.h"

@@ -2,7 +2,7 @@
 #include "astronomy/celestial.h"
 #include "astronomy/dispatch.h"
 #include "astronomy/bodies.h"
-#include "module/names.h"
+#include "astronomy/names.h"
 #include "module/pytext.h"
 
 namespace astronomy {

@@ -1,5 +1,9 @@
-// Astronomy's start-up: the date-time types its bodies make and read.
+// Astronomy's start-up: its interned names and the date-time types its bodies make and read.
 #include "astronomy/datetimes.h"
 #include "astronomy/bodies.h"
+#include "astronomy/names.h"
 
-void astronomy::init(PyObject*) { datetime_init(); }
+void astronomy::init(PyObject*) {
+    names::init();
+    datetime_init();
+}

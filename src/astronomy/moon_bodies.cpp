@@ -7,7 +7,7 @@
 #include "astronomy/rise_set.h"
 #include "astronomy/utc_clock.h"
 #include "astronomy/bodies.h"
-#include "module/names.h"
+#include "astronomy/names.h"
 #include "module/pytext.h"
 
 #include <cmath>

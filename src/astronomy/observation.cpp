@@ -4,7 +4,7 @@
 #include "astronomy/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "astronomy/names.h"
 #include "module/pytext.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "astronomy/observation.h"
 #include "astronomy/satellite.h"
 #include "astronomy/bodies.h"
-#include "module/names.h"
+#include "astronomy/names.h"
 #include "module/pytext.h"
 
 namespace astronomy {

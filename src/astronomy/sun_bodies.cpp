@@ -5,7 +5,7 @@
 #include "astronomy/observation.h"
 #include "astronomy/utc_clock.h"
 #include "astronomy/bodies.h"
-#include "module/names.h"
+#include "astronomy/names.h"
 #include "module/pytext.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "geometry/encoding.h"
 #include "geometry/shapely_bridge.h"
 #include "geometry/bodies.h"
-#include "module/names.h"
+#include "geometry/names.h"
 
 #include <vector>
 

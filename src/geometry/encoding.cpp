@@ -4,7 +4,7 @@
 #include "geometry/decoding.h"
 #include "module/foreign_stack.h"
 #include "module/globals.h"
-#include "module/names.h"
+#include "geometry/names.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 
 #include "geometry/geos_nesting.h"
 #include "module/globals.h"
-#include "module/names.h"
+#include "geometry/names.h"
 #include "module/nesting_walk.h"
 #include "module/pytext.h"
 

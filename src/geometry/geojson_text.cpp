@@ -4,7 +4,7 @@
 // does the work; under a family code the value is typed within the family.
 #include "geometry/decoding.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "geometry/names.h"
 
 namespace geometry::decoding {
 namespace {

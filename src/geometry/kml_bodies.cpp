@@ -7,7 +7,7 @@
 #include "geometry/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "geometry/names.h"
 
 namespace geometry {
 namespace {

@@ -8,7 +8,7 @@
 #include "module/globals.h"
 #include "module/ints.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "geometry/names.h"
 #include "module/own_method.h"
 
 namespace geometry {

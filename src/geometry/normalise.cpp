@@ -8,7 +8,7 @@
 #include "geometry/walker.h"
 #include "module/foreign_stack.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "geometry/names.h"
 
 #include <algorithm>
 #include <cmath>

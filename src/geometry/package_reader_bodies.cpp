@@ -5,7 +5,7 @@
 #include "geometry/foreign_depth.h"
 #include "geometry/bodies.h"
 #include "module/globals.h"
-#include "module/names.h"
+#include "geometry/names.h"
 #include "module/unpack.h"
 
 namespace geometry {

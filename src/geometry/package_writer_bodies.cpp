@@ -10,7 +10,7 @@
 #include "geometry/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "geometry/names.h"
 #include "projection/crs_text.h"
 
 namespace geometry {

@@ -2,7 +2,7 @@
 
 #include "geometry/encoding.h"
 #include "module/errors.h"
-#include "module/names.h"
+#include "geometry/names.h"
 
 #include <cmath>
 #include <cstdint>

@@ -13,7 +13,7 @@
 #include "geometry/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "geometry/names.h"
 #include "module/own_method.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "geometry/foreign_depth.h"
 #include "geometry/bodies.h"
-#include "module/names.h"
+#include "geometry/names.h"
 #include "module/own_method.h"
 
 namespace geometry {

@@ -9,7 +9,7 @@
 #include "geometry/plain_shape.h"
 #include "geometry/bodies.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "geometry/names.h"
 
 namespace geometry {
 namespace encoding {

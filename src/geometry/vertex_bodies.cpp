@@ -12,7 +12,7 @@
 #include "geometry/encoding.h"
 #include "geometry/bodies.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "geometry/names.h"
 #include "module/own_method.h"
 
 #include <unordered_set>

@@ -1,7 +1,7 @@
 #include "geometry/walker.h"
 
 #include "module/messages.h"
-#include "module/names.h"
+#include "geometry/names.h"
 
 namespace geometry::walk {
 

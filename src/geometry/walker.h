@@ -20,7 +20,7 @@
 //     Ref copy = walk::map_at(coords, depth, [&](PyObject* vertex) { return Ref(...); });
 //     walk::for_each_geometry(g, [&](PyObject* type, PyObject* coords, int depth) { ... });
 #pragma once
-#include "module/names.h"
+#include "geometry/names.h"
 #include "module/ref.h"
 
 namespace geometry::walk {

@@ -10,7 +10,7 @@
 #include "geometry/number_text.h"
 #include "geometry/bodies.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "geometry/names.h"
 #include "module/own_method.h"
 
 namespace geometry {

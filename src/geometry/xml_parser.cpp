@@ -4,7 +4,7 @@
 #include "geometry/decoding.h"
 #include "geometry/bodies.h"
 #include "module/globals.h"
-#include "module/names.h"
+#include "geometry/names.h"
 
 namespace geometry {
 namespace {

@@ -3,7 +3,7 @@
 #include "mapgrid/dispatch.h"
 #include "mapgrid/bodies.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "mapgrid/names.h"
 #include "module/unpack.h"
 
 namespace mapgrid {

@@ -3,7 +3,7 @@
 #include "mapgrid/bodies.h"
 #include "module/errors.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "mapgrid/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
 

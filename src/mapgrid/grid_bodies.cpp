@@ -6,7 +6,7 @@
 #include "module/generator.h"
 #include "module/ints.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "mapgrid/names.h"
 #include "module/pytext.h"
 
 #include <climits>

@@ -1,5 +1,9 @@
-// MapGrid's start-up: the integer objects of the scale denominators.
+// MapGrid's start-up: its interned names and the integer objects of the scale denominators.
 #include "mapgrid/dispatch.h"
 #include "mapgrid/bodies.h"
+#include "mapgrid/names.h"
 
-void mapgrid::init(PyObject*) { make_scale_numbers(); }
+void mapgrid::init(PyObject*) {
+    names::init();
+    make_scale_numbers();
+}

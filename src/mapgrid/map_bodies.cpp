@@ -4,7 +4,7 @@
 #include "mapgrid/bodies.h"
 #include "module/ints.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "mapgrid/names.h"
 #include "module/pytext.h"
 
 namespace mapgrid {

@@ -1,249 +1,88 @@
-// Interned names and texts shared by the bodies, made once at start-up.
-// Add a name to the list below; it becomes names::<id>.
+// Interned names and texts, made once at start-up. A name used by one
+// subsystem only is listed in that subsystem's names.h; a name shared by
+// several, or by the module itself, in the list below. Either way it becomes
+// names::<id>: a subsystem's namespace `names` also sees the shared names.
 #pragma once
 #include "module/ref.h"
 
-#define ELLIPSOID_NAMES(X)                              \
-    X(type, "type")                                     \
-    X(coordinates, "coordinates")                       \
-    X(geometries, "geometries")                         \
-    X(Point, "Point")                                   \
-    X(MultiPoint, "MultiPoint")                         \
-    X(LineString, "LineString")                         \
-    X(MultiLineString, "MultiLineString")               \
-    X(Polygon, "Polygon")                               \
-    X(MultiPolygon, "MultiPolygon")                     \
-    X(GeometryCollection, "GeometryCollection")         \
-    X(boundary, "boundary")                             \
-    X(west, "west")                                     \
-    X(south, "south")                                   \
-    X(east, "east")                                     \
-    X(north, "north")                                   \
-    X(area, "area")                                     \
-    X(perimeter, "perimeter")                           \
-    X(length, "length")                                 \
-    X(a, "a")                                           \
-    X(f, "f")                                           \
-    X(name, "name")                                     \
-    X(spheroid, "spheroid")                             \
-    X(datum, "datum")                                   \
-    X(loads, "loads")                                   \
-    X(fromShapely, "fromShapely")                       \
-    X(toShapely, "toShapely")                           \
-    X(getXY, "getXY")                                   \
-    X(swapXY, "swapXY")                                 \
-    X(toWkt, "toWkt")                                   \
-    X(toKml, "toKml")                                   \
-    X(toGml, "toGml")                                   \
-    X(toWkb, "toWkb")                                   \
-    X(Geometry, "Geometry")                             \
-    X(Topology, "Topology")                             \
-    X(MapGrid, "MapGrid")                               \
-    X(Projection, "Projection")                         \
-    X(ProjectionHelper, "ProjectionHelper")             \
-    X(Astronomy, "Astronomy")                           \
-    X(json, "json")                                     \
-    X(math, "math")                                     \
-    X(re, "re")                                         \
-    X(sys, "sys")                                       \
-    X(shapely, "shapely")                               \
-    X(etree, "etree")                                   \
-    X(ogr, "ogr")                                       \
-    X(osr, "osr")                                       \
-    X(pygml, "pygml")                                   \
-    X(pytz, "pytz")                                     \
-    X(tz, "tz")                                         \
-    X(parser, "parser")                                 \
-    X(datetime, "datetime")                             \
-    X(dunder_name, "__name__")                          \
-    X(dunder_class, "__class__")                        \
-    X(dunder_module, "__module__")                      \
-    X(dunder_qualname, "__qualname__")                  \
-    X(dunder_doc, "__doc__")                            \
-    X(dunder_annotations, "__annotations__")            \
-    X(dunder_prepare, "__prepare__")                    \
-    X(dunder_mro_entries, "__mro_entries__")            \
-    X(dunder_orig_bases, "__orig_bases__")              \
-    X(cls, "cls")                                       \
-    X(self, "self")                                     \
-    X(ret, "return")                                    \
-    X(module_name, "models.ellipsoid")                  \
-    X(longitude, "longitude")                           \
-    X(latitude, "latitude")                             \
-    X(zone, "zone")                                     \
-    X(zoneCode, "zoneCode")                             \
-    X(centralMeridian, "centralMeridian")               \
-    X(project, "project")                               \
-    X(sourceProjection, "sourceProjection")             \
-    X(targetProjection, "targetProjection")             \
-    X(helper_sourceScale, "_ProjectionHelper__sourceScale") \
-    X(helper_targetScale, "_ProjectionHelper__targetScale") \
-    X(helper_transformer, "_ProjectionHelper__transformer") \
-    X(TransformPoint, "TransformPoint")                  \
-    X(CoordinateTransformation, "CoordinateTransformation") \
-    X(swig_this, "this")                                \
-    X(rad_, "_rad")                                     \
-    X(J20000101, "_J20000101")                          \
-    X(alfa, "_alfa")                                    \
-    X(sunshine, "_sunshine")                            \
-    X(UTCtoJulian, "UTCtoJulian")                       \
-    X(JulianToUTC, "JulianToUTC")                       \
-    X(m_to2000Year, "_Astronomy__to2000Year")           \
-    X(m_rightAscension, "_Astronomy__rightAscension")   \
-    X(m_declination, "_Astronomy__declination")         \
-    X(m_azimuth, "_Astronomy__azimuth")                 \
-    X(m_altitude, "_Astronomy__altitude")               \
-    X(m_siderealTime, "_Astronomy__siderealTime")       \
-    X(m_solarMeanAnomaly, "_Astronomy__solarMeanAnomaly") \
-    X(m_eclipticLongitude, "_Astronomy__eclipticLongitude") \
-    X(m_sunCoords, "_Astronomy__sunCoords")             \
-    X(year, "year")                                     \
-    X(month, "month")                                   \
-    X(day, "day")                                       \
-    X(hour, "hour")                                     \
-    X(minute, "minute")                                 \
-    X(second, "second")                                 \
-    X(microsecond, "microsecond")                       \
-    X(tzinfo, "tzinfo")                                 \
-    X(now, "now")                                       \
-    X(tzname, "tzname")                                 \
-    X(astimezone, "astimezone")                         \
-    X(timezone, "timezone")                             \
-    X(tzlocal, "tzlocal")                               \
-    X(parse, "parse")                                   \
-    X(UTC, "UTC")                                       \
-    X(Body, "Body")                                     \
-    X(TimeStamp, "TimeStamp")                           \
-    X(ServerDateTime, "ServerDateTime")                 \
-    X(ServerTimeZone, "ServerTimeZone")                 \
-    X(Location, "Location")                             \
-    X(Longitude, "Longitude")                           \
-    X(Latitude, "Latitude")                             \
-    X(Elevation, "Elevation")                           \
-    X(Azimuth, "Azimuth")                               \
-    X(Altitude, "Altitude")                             \
-    X(Distance, "Distance")                             \
-    X(Phase, "Phase")                                   \
-    X(parallacticAngle, "parallacticAngle")             \
-    X(fraction, "fraction")                             \
-    X(phaseName, "phaseName")                           \
-    X(angle, "angle")                                   \
-    X(Rise, "Rise")                                     \
-    X(Set, "Set")                                       \
-    X(AlwaysUp, "AlwaysUp")                             \
-    X(AlwaysDown, "AlwaysDown")                         \
-    X(SatelliteLongitude, "Satellite Longitude")        \
-    X(Sun, "Sun")                                       \
-    X(Moon, "Moon")                                     \
-    X(GeostationarySatellite, "Geostationary Satellite")    \
-    X(noon_, "noon")                                    \
-    X(midnight, "midnight") \
-    X(map, "map")                                       \
-    X(corner1000000, "_MapGrid__corner1000000")         \
-    X(mapcode, "_MapGrid__mapcode")                     \
-    X(mapword, "_MapGrid__mapword")                     \
-    X(mapword5000, "_MapGrid__mapword5000")             \
-    X(scalecode, "_MapGrid__scalecode")                 \
-    X(new_, "new")                                      \
-    X(old, "old")                                       \
-    X(scale, "scale")                                   \
-    X(remarks, "remarks")                               \
-    X(count, "count")                                   \
-    X(step, "step")                                     \
-    X(values, "values")                                 \
-    X(find, "find")                                     \
-    X(grid, "grid")                                     \
-    X(MapGrid_grid, "MapGrid.grid") \
-    X(append, "append")                                 \
-    X(upper, "upper")                                   \
-    X(strip, "strip")                                   \
-    X(text, "text")                                     \
-    X(tag, "tag")                                       \
-    X(findall, "findall")                               \
-    X(fromstring, "fromstring")                         \
-    X(geometry, "geometry")                             \
-    X(shape, "shape")                                   \
-    X(set_srid, "set_srid")                             \
-    X(is_empty, "is_empty")                             \
-    X(to_wkb, "to_wkb")                                 \
-    X(hex, "hex")                                       \
-    X(byte_order, "byte_order")                         \
-    X(include_srid, "include_srid")                     \
-    X(v32, "v32")                                       \
-    X(encode_v32, "encode_v32")                         \
-    X(dumps, "dumps")                                   \
-    X(CreateGeometryFromJson, "CreateGeometryFromJson") \
-    X(IsEmpty, "IsEmpty")                               \
-    X(geom_type, "geom_type")                           \
-    X(svg, "svg")                                       \
-    X(tostring, "tostring")                             \
-    X(decode, "decode")                                 \
-    X(lower, "lower")                                   \
-    X(Element, "Element")                               \
-    X(affinity, "affinity")                             \
-    X(rotate, "rotate")                                 \
-    X(skew, "skew")                                     \
-    X(translate, "translate")                           \
-    X(origin, "origin")                                 \
-    X(use_radians, "use_radians")                       \
-    X(xfact, "xfact")                                   \
-    X(yfact, "yfact")                                   \
-    X(zfact, "zfact")                                   \
-    X(xs, "xs")                                         \
-    X(ys, "ys")                                         \
-    X(xoff, "xoff")                                     \
-    X(yoff, "yoff")                                     \
-    X(zoff, "zoff")                                     \
-    X(to_geojson, "to_geojson")                         \
-    X(from_wkb, "from_wkb")                             \
-    X(ExportToJson, "ExportToJson")                     \
-    X(GetGeometryType, "GetGeometryType")               \
-    X(GetGeometryCount, "GetGeometryCount")             \
-    X(GetGeometryRef, "GetGeometryRef")                 \
-    X(dunder_geo_interface, "__geo_interface__")        \
-    X(Element_class, "_Element")                       \
-    X(contains, "contains")                             \
-    X(covers, "covers")                                 \
-    X(crosses, "crosses")                               \
-    X(intersects, "intersects")                         \
-    X(overlaps, "overlaps")                             \
-    X(touches, "touches")                               \
-    X(equals, "equals")                                 \
-    X(dunder_eq, "__eq__")                              \
-    X(relate, "relate")                                 \
-    X(contains_xy, "contains_xy")                       \
-    X(intersects_xy, "intersects_xy")                   \
-    X(difference, "difference")                         \
-    X(union_, "union")                                  \
-    X(intersection, "intersection")                     \
-    X(intersection_all, "intersection_all")             \
-    X(union_all, "union_all")                           \
-    X(prepare, "prepare")                               \
-    X(shortest_line, "shortest_line")                   \
-    X(line_locate_point, "line_locate_point")           \
-    X(line_interpolate_point, "line_interpolate_point") \
-    X(frechet_distance, "frechet_distance")             \
-    X(minimum_clearance, "minimum_clearance")           \
-    X(buffer, "buffer")                                 \
-    X(clip_by_rect, "clip_by_rect")                     \
-    X(convex_hull, "convex_hull")                       \
-    X(minimum_rotated_rectangle, "minimum_rotated_rectangle") \
-    X(make_valid, "make_valid")                         \
-    X(simplify, "simplify")                             \
-    X(snap, "snap")                                     \
-    X(delaunay_triangles, "delaunay_triangles")         \
-    X(voronoi_polygons, "voronoi_polygons")             \
-    X(geoms, "geoms")                                   \
-    X(GEOSException, "GEOSException")                   \
-    X(tolerance, "tolerance")                           \
-    X(only_edges, "only_edges")                         \
-    X(extend_to, "extend_to")
+#define ELLIPSOID_NAMES(X)                      \
+    X(type, "type")                             \
+    X(coordinates, "coordinates")               \
+    X(geometries, "geometries")                 \
+    X(Point, "Point")                           \
+    X(MultiPoint, "MultiPoint")                 \
+    X(LineString, "LineString")                 \
+    X(MultiLineString, "MultiLineString")       \
+    X(Polygon, "Polygon")                       \
+    X(MultiPolygon, "MultiPolygon")             \
+    X(GeometryCollection, "GeometryCollection") \
+    X(boundary, "boundary")                     \
+    X(west, "west")                             \
+    X(south, "south")                           \
+    X(east, "east")                             \
+    X(north, "north")                           \
+    X(name, "name")                             \
+    X(datum, "datum")                           \
+    X(loads, "loads")                           \
+    X(fromShapely, "fromShapely")               \
+    X(toShapely, "toShapely")                   \
+    X(Geometry, "Geometry")                     \
+    X(Topology, "Topology")                     \
+    X(MapGrid, "MapGrid")                       \
+    X(Projection, "Projection")                 \
+    X(ProjectionHelper, "ProjectionHelper")     \
+    X(Astronomy, "Astronomy")                   \
+    X(json, "json")                             \
+    X(math, "math")                             \
+    X(sys, "sys")                               \
+    X(shapely, "shapely")                       \
+    X(parser, "parser")                         \
+    X(dunder_name, "__name__")                  \
+    X(dunder_class, "__class__")                \
+    X(dunder_module, "__module__")              \
+    X(dunder_qualname, "__qualname__")          \
+    X(dunder_doc, "__doc__")                    \
+    X(dunder_annotations, "__annotations__")    \
+    X(dunder_prepare, "__prepare__")            \
+    X(dunder_mro_entries, "__mro_entries__")    \
+    X(dunder_orig_bases, "__orig_bases__")      \
+    X(cls, "cls")                               \
+    X(self, "self")                             \
+    X(ret, "return")                            \
+    X(module_name, "models.ellipsoid")          \
+    X(longitude, "longitude")                   \
+    X(zone, "zone")                             \
+    X(parse, "parse")                           \
+    X(scale, "scale")                           \
+    X(getXY, "getXY")                           \
+    X(geometry, "geometry")                     \
+    X(shape, "shape")                           \
+    X(find, "find")                             \
+    X(append, "append")                         \
+    X(is_empty, "is_empty")                    
+
+// A list of names, X(id, "text") per name, becomes in namespace `ns` one
+// PyObject* per id and init(), which interns them all (idempotent; throws
+// PyErrorSet on failure). DECLARE_NAMES goes in a header, DEFINE_NAMES in
+// one source file.
+#define NAMES_DECLARE_ONE(id, text) extern PyObject* id;
+#define NAMES_DEFINE_ONE(id, text) PyObject* id = nullptr;
+#define NAMES_INTERN_ONE(id, text) \
+    if (!id) id = require(PyUnicode_InternFromString(text));
+
+#define DECLARE_NAMES(ns, LIST)               \
+    namespace ns {                            \
+    using namespace ::names;                  \
+    LIST(NAMES_DECLARE_ONE)                   \
+    void init();                              \
+    }
+#define DEFINE_NAMES(ns, LIST)                \
+    namespace ns {                            \
+    LIST(NAMES_DEFINE_ONE)                    \
+    void init() { LIST(NAMES_INTERN_ONE) }    \
+    }
 
 namespace names {
-#define ELLIPSOID_DECLARE_NAME(id, text) extern PyObject* id;
-ELLIPSOID_NAMES(ELLIPSOID_DECLARE_NAME)
-#undef ELLIPSOID_DECLARE_NAME
-
-// Interns every name; idempotent. Throws PyErrorSet on failure.
+ELLIPSOID_NAMES(NAMES_DECLARE_ONE)
 void init();
 }  // namespace names

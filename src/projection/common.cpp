@@ -5,7 +5,7 @@
 #include "projection/bodies.h"
 #include "module/errors.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "projection/names.h"
 #include "module/pytext.h"
 
 #include <cmath>

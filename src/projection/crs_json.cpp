@@ -6,7 +6,7 @@
 // value is walked with a stack of its own, whatever its depth.
 #include "module/foreign_stack.h"
 #include "module/globals.h"
-#include "module/names.h"
+#include "projection/names.h"
 #include "module/ref.h"
 #include "projection/crs_text.h"
 

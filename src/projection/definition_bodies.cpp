@@ -3,7 +3,7 @@
 #include "projection/bodies.h"
 #include "module/errors.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "projection/names.h"
 #include "module/pytext.h"
 #include "projection/common.h"
 

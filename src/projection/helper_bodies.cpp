@@ -7,7 +7,7 @@
 #include "module/errors.h"
 #include "module/globals.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "projection/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
 #include "projection/common.h"

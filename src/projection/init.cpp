@@ -1,9 +1,11 @@
-// Projection's start-up: the objects its bodies pass on every call.
+// Projection's start-up: its interned names and the objects its bodies pass
+// on every call.
 #include "projection/bodies.h"
-#include "module/names.h"
+#include "projection/names.h"
 #include "projection/common.h"
 
 void projection::init(PyObject*) {
+    names::init();
     using namespace projection::consts;
     if (!k1984) k1984 = require(PyLong_FromLong(1984));
     if (!k2000) k2000 = require(PyLong_FromLong(2000));

@@ -4,7 +4,7 @@
 #include "module/errors.h"
 #include "module/ints.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "projection/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
 #include "projection/albers.h"

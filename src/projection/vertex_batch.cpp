@@ -2,7 +2,7 @@
 #include "projection/vertex_batch.h"
 
 #include "module/globals.h"
-#include "module/names.h"
+#include "projection/names.h"
 #include "projection/gdal_batch.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 #include "projection/vertex_transform.h"
 
 #include "module/messages.h"
-#include "module/names.h"
+#include "projection/names.h"
 
 namespace projection {
 

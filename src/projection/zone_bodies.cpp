@@ -2,7 +2,7 @@
 #include "projection/bodies.h"
 #include "module/ints.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "projection/names.h"
 #include "module/own_method.h"
 #include "projection/common.h"
 #include "projection/zones.h"

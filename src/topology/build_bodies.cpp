@@ -6,7 +6,7 @@
 #include "geometry/decoding.h"
 #include "topology/bodies.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
 

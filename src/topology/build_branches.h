@@ -19,7 +19,7 @@ namespace members {
 
 // cls.<measure>(coordinates=member, crs=0) for each member, in order; the
 // list is re-read at every step, as the calls may rewrite it.
-std::vector<Ref> measure_each(PyObject* cls, const char* measure, PyObject* list);
+std::vector<Ref> measure_each(PyObject* cls, PyObject* measure, PyObject* list);
 
 // {"west": least "west", "south": least "south", "east": greatest "east",
 // "north": greatest "north"} over the "boundary" of every result, compared

@@ -3,7 +3,7 @@
 #include "core/hostmath.h"
 #include "geometry/walker.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
 
@@ -61,26 +61,26 @@ Ref label_of(PyObject* line, PyObject* length) {
 
 Ref result(PyObject* type, PyObject* label, PyObject* boundary, PyObject* length) {
     return host::dict_of({{names::type, type},
-                          {TOPOLOGY_TEXT("centroid"), label},
+                          {names::centroid, label},
                           {names::boundary, boundary},
-                          {TOPOLOGY_TEXT("length"), length}});
+                          {names::length, length}});
 }
 
 }  // namespace
 
 Ref build_line(PyObject* cls, PyObject* type, PyObject* coords) {
-    Ref measured = host::call_measure(cls, "length", coords);
-    Ref length = host::item(measured.get(), TOPOLOGY_TEXT("length"));
+    Ref measured = host::call_measure(cls, names::length, coords);
+    Ref length = host::item(measured.get(), names::length);
     Ref boundary = host::item(measured.get(), names::boundary);
     Ref label = label_of(coords, length.get());
     return result(type, label.get(), boundary.get(), length.get());
 }
 
 Ref build_multiline(PyObject* cls, PyObject* type, PyObject* coords) {
-    std::vector<Ref> results = members::measure_each(cls, "length", coords);
+    std::vector<Ref> results = members::measure_each(cls, names::length, coords);
     Ref boundary = members::union_box(results);
-    Ref length = members::total(results, TOPOLOGY_TEXT("length"));
-    Ref longest = members::greatest(results, TOPOLOGY_TEXT("length"));
+    Ref length = members::total(results, names::length);
+    Ref longest = members::greatest(results, names::length);
     PyObject* max_length = PyTuple_GET_ITEM(longest.get(), 0);
     Ref line = take(PyObject_GetItem(coords, PyTuple_GET_ITEM(longest.get(), 1)));
     Ref label = label_of(line.get(), max_length);

@@ -1,7 +1,7 @@
 // Topology.build for collections, points and multipoints.
 #include "geometry/walker.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "topology/build_branches.h"
 #include "module/unpack.h"
 #include "topology/host_ops.h"
@@ -40,7 +40,7 @@ std::pair<Ref, Ref> point_values(PyObject* coords) {
 }
 
 Ref result(PyObject* type, PyObject* label, PyObject* boundary) {
-    return host::dict_of({{names::type, type}, {TOPOLOGY_TEXT("centroid"), label}, {names::boundary, boundary}});
+    return host::dict_of({{names::type, type}, {names::centroid, label}, {names::boundary, boundary}});
 }
 
 Ref box(PyObject* west, PyObject* south, PyObject* east, PyObject* north) {
@@ -66,11 +66,11 @@ std::pair<double, double> plain_xy(PyObject* member) {
 
 Ref build_collection(PyObject* cls, PyObject* type, PyObject* dict) {
     Ref shape = host::to_shapely_through(cls, dict);
-    Ref xy = host::attr(shape.get(), "centroid");
+    Ref xy = host::attr(shape.get(), names::centroid);
     Ref b[4];
-    unpack(host::attr(shape.get(), "bounds").get(), b, 4);
-    Ref x = real(to_double(host::attr(xy.get(), "x").get()));
-    Ref y = real(to_double(host::attr(xy.get(), "y").get()));
+    unpack(host::attr(shape.get(), names::bounds).get(), b, 4);
+    Ref x = real(to_double(host::attr(xy.get(), names::x).get()));
+    Ref y = real(to_double(host::attr(xy.get(), names::y).get()));
     Ref label = xy_dict(x.get(), y.get());
     Ref boundary = box(b[0].get(), b[1].get(), b[2].get(), b[3].get());
     return result(type, label.get(), boundary.get());

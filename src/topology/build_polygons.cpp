@@ -1,7 +1,7 @@
 // Topology.build for polygons and multipolygons: the label search on the
 // polygon itself, or on the member of greatest area after cls.area has
 // measured (and rewritten) every member.
-#include "module/names.h"
+#include "topology/names.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
 #include "topology/polygon_label.h"
@@ -23,19 +23,19 @@ Ref build_polygon(PyObject*, PyObject* type, PyObject* coords) {
 }
 
 Ref build_multipolygon(PyObject* cls, PyObject* type, PyObject* coords) {
-    std::vector<Ref> results = members::measure_each(cls, "area", coords);
+    std::vector<Ref> results = members::measure_each(cls, names::area, coords);
     Ref boundary = members::union_box(results);
-    Ref area = members::total(results, TOPOLOGY_TEXT("area"));
-    Ref perimeter = members::total(results, TOPOLOGY_TEXT("perimeter"));
-    Ref largest = members::greatest(results, TOPOLOGY_TEXT("area"));
+    Ref area = members::total(results, names::area);
+    Ref perimeter = members::total(results, names::perimeter);
+    Ref largest = members::greatest(results, names::area);
     Ref member = take(PyObject_GetItem(coords, PyTuple_GET_ITEM(largest.get(), 1)));
     Ref searched = label_polygon(names::Polygon, member.get());
-    Ref label = host::item(searched.get(), TOPOLOGY_TEXT("centroid"));
+    Ref label = host::item(searched.get(), names::centroid);
     return host::dict_of({{names::type, type},
-                          {TOPOLOGY_TEXT("centroid"), label.get()},
+                          {names::centroid, label.get()},
                           {names::boundary, boundary.get()},
-                          {TOPOLOGY_TEXT("perimeter"), perimeter.get()},
-                          {TOPOLOGY_TEXT("area"), area.get()}});
+                          {names::perimeter, perimeter.get()},
+                          {names::area, area.get()}});
 }
 
 }  // namespace topology

@@ -4,7 +4,7 @@
 #include "geometry/walker.h"
 #include "topology/bodies.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "topology/check_support.h"
 #include "topology/host_ops.h"
 
@@ -92,7 +92,7 @@ void check_points(Context& c, PyObject* points) {
     if (!non_empty(overlaps.get())) return;
     Ref records = take(PyList_New(0));
     append_record(records.get(), "Overlap", overlaps.get());
-    require(PyDict_SetItem(c.result.get(), TOPOLOGY_TEXT("point"), records.get()));
+    require(PyDict_SetItem(c.result.get(), names::point, records.get()));
 }
 
 // The mask's five low bits; the host's & gives negative masks their

@@ -2,7 +2,7 @@
 // the points common to all lines, then dangles and pseudo nodes among the
 // end points of all lines.
 #include "geometry/walker.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "topology/check_support.h"
 #include "topology/host_ops.h"
 
@@ -17,7 +17,7 @@ void check_vertices(Context& c, PyObject* polylines) {
     });
     if (!non_empty(overlaps.get()) && !non_empty(crossings.get())) return;
     Ref records = take(PyList_New(0));
-    require(PyDict_SetItem(c.result.get(), TOPOLOGY_TEXT("line"), records.get()));
+    require(PyDict_SetItem(c.result.get(), names::line, records.get()));
     append_record(records.get(), "Overlap", overlaps.get());
     append_record(records.get(), "SelfIntersection", crossings.get());
 }
@@ -26,7 +26,7 @@ void check_crossings(Context& c, PyObject* polylines) {
     if (PyList_GET_SIZE(polylines) < 2 || !c.on(Bit::intersection)) return;
     Ref points = common_points(c, polylines);
     if (!points) return;
-    append(records_under(c, TOPOLOGY_TEXT("line")), record("Intersection", points.get()).get());
+    append(records_under(c, names::line), record("Intersection", points.get()).get());
 }
 
 // The first and last vertex of every line, counted together whatever the
@@ -44,7 +44,7 @@ void check_nodes(Context& c, PyObject* polylines) {
         if (count == 2 && c.on(Bit::pseudo)) append(pseudos.get(), as_list(tuple.get()).get());
     }
     if (!non_empty(dangles.get()) && !non_empty(pseudos.get())) return;
-    PyObject* records = records_under(c, TOPOLOGY_TEXT("line"));
+    PyObject* records = records_under(c, names::line);
     append_record(records, "DangleNode", dangles.get());
     append_record(records, "PseudoNode", pseudos.get());
 }

@@ -3,6 +3,7 @@
 // all its rings share.
 #include "geometry/walker.h"
 #include "topology/check_support.h"
+#include "topology/names.h"
 #include "topology/host_ops.h"
 
 namespace topology::checking {
@@ -30,7 +31,7 @@ void check_polygon(Context& c, PyObject* polygon, RingFindings& f) {
     if (rings < 2 || !c.on(Bit::intersection)) return;
     Ref points = common_points(c, polygon);
     if (!points) return;
-    append(records_under(c, TOPOLOGY_TEXT("polygon")), record("Intersection", points.get()).get());
+    append(records_under(c, names::polygon), record("Intersection", points.get()).get());
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void check_polygons(Context& c, PyObject* polygons) {
     RingFindings f;
     geometry::walk::for_each(polygons, [&](PyObject* polygon) { check_polygon(c, polygon, f); });
     if (!non_empty(f.overlaps.get()) && !non_empty(f.crossings.get()) && !non_empty(f.dangles.get())) return;
-    PyObject* records = records_under(c, TOPOLOGY_TEXT("polygon"));
+    PyObject* records = records_under(c, names::polygon);
     append_record(records, "Overlap", f.overlaps.get());
     append_record(records, "SelfIntersection", f.crossings.get());
     append_record(records, "DangleNode", f.dangles.get());

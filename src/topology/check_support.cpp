@@ -5,7 +5,7 @@
 #include "geometry/walker.h"
 #include "topology/bodies.h"
 #include "module/globals.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "module/own_method.h"
 #include "topology/host_ops.h"
 #include "topology/plain_numbers.h"
@@ -27,8 +27,8 @@ bool same_text(double a, double b) {
 Ref counter_type() {
     static PyObject* counter = nullptr;  // kept for the life of the process
     if (!counter) {
-        Ref collections = take(PyImport_ImportModule("collections"));
-        counter = require(PyObject_GetAttrString(collections.get(), "Counter"));
+        Ref collections = take(PyImport_Import(names::collections));
+        counter = require(PyObject_GetAttr(collections.get(), names::Counter));
     }
     return Ref::newref(counter);
 }
@@ -37,11 +37,11 @@ Ref counter_type() {
 // the module's own, so that passing over them changes nothing the caller
 // can see but the time taken.
 bool own_union_chain(PyObject* cls) {
-    return reaches_own(cls, TOPOLOGY_TEXT("unions"), &topology::unions) &&
+    return reaches_own(cls, names::unions, &topology::unions) &&
            reaches_own(cls, names::toShapely, &geometry::toShapely) &&
            reaches_own(cls, names::loads, &geometry::loads) &&
            reaches_own(cls, names::fromShapely, &geometry::fromShapely) &&
-           reaches_own(cls, TOPOLOGY_TEXT("getXY"), &geometry::getXY);
+           reaches_own(cls, names::getXY, &geometry::getXY);
 }
 
 // Two stored ordinates print alike (the decoding's repeat test).
@@ -113,7 +113,7 @@ bool plain_lines(PyObject* lines, std::vector<double>& xy, std::vector<long long
 // makes the same lines from the same doubles in one call. An empty Ref when
 // that is not the case.
 Ref plain_intersection(PyObject* cls, PyObject* lines) {
-    if (!reaches_own(cls, TOPOLOGY_TEXT("intersections"), &topology::intersections) ||
+    if (!reaches_own(cls, names::intersections, &topology::intersections) ||
         !reaches_own(cls, names::toShapely, &geometry::toShapely))
         return Ref();
     std::vector<double> xy;
@@ -121,11 +121,11 @@ Ref plain_intersection(PyObject* cls, PyObject* lines) {
     if (!plain_lines(lines, xy, line_of)) return Ref();
     Ref pairs = host::coordinate_array(xy);
     Ref indices = host::index_array(line_of);
-    Ref linestrings = host::attr(module::global(names::shapely).get(), "linestrings");
+    Ref linestrings = host::attr(module::global(names::shapely).get(), names::linestrings);
     PyObject* args[] = {pairs.get(), indices.get()};
     Ref kwnames = take(Py_BuildValue("(s)", "indices"));
     Ref made = take(PyObject_Vectorcall(linestrings.get(), args, 1, kwnames.get()));
-    Ref members = take(PyObject_CallMethod(made.get(), "tolist", nullptr));
+    Ref members = take(PyObject_CallMethodNoArgs(made.get(), names::tolist));
     PyObject* call_args[] = {members.get()};
     Ref result = spatial::call(names::intersection_all, call_args, 1);
     if (spatial::is_empty(result.get())) return Ref::newref(Py_None);
@@ -231,7 +231,7 @@ Ref intersections_of_dicts(Context& c, PyObject* lines) {
 std::vector<std::pair<Ref, long long>> counted(PyObject* items) {
     Ref counter = counter_type();
     Ref counts = take(PyObject_CallOneArg(counter.get(), items));
-    Ref pairs = take(PySequence_List(take(PyObject_CallMethod(counts.get(), "items", nullptr)).get()));
+    Ref pairs = take(PySequence_List(take(PyObject_CallMethodNoArgs(counts.get(), names::items)).get()));
     std::vector<std::pair<Ref, long long>> out;
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(pairs.get()); ++i) {
         PyObject* pair = PyList_GET_ITEM(pairs.get(), i);
@@ -249,7 +249,7 @@ Ref record(const char* flag, PyObject* points) {
     Py_ssize_t n = PyList_GET_SIZE(points);
     Ref coords = n < 2 ? geometry::walk::item(points, 0) : Ref::newref(points);
     PyObject* type = n < 2 ? names::Point : names::MultiPoint;
-    return host::dict_of({{TOPOLOGY_TEXT("flag"), flag_text.get()}, {names::type, type}, {names::coordinates, coords.get()}});
+    return host::dict_of({{names::flag, flag_text.get()}, {names::type, type}, {names::coordinates, coords.get()}});
 }
 
 PyObject* records_under(Context& c, PyObject* key) {

@@ -4,7 +4,7 @@
 #include "topology/bodies.h"
 #include "geometry/encoding.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "module/pytext.h"
 #include "topology/spatial_frame.h"
 

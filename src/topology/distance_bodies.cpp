@@ -3,7 +3,7 @@
 // point at a distance, the Fréchet distance and the minimum clearance.
 #include "topology/bodies.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "topology/spatial_frame.h"
 
 #include <cmath>

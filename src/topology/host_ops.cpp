@@ -4,6 +4,7 @@
 #include "geometry/decoding.h"
 #include "geometry/shapely_bridge.h"
 #include "topology/bodies.h"
+#include "topology/names.h"
 #include "module/own_method.h"
 
 #include <cerrno>
@@ -12,7 +13,7 @@
 namespace topology::host {
 
 Ref build_through(PyObject* cls, PyObject* geometry) {
-    return call_through(cls, TOPOLOGY_TEXT("build"), &topology::build, {geometry});
+    return call_through(cls, names::build, &topology::build, {geometry});
 }
 
 Ref loads_through(PyObject* cls, PyObject* geometry) { return geometry::decoding::call_loads(cls, geometry); }
@@ -22,36 +23,37 @@ Ref from_shapely_through(PyObject* cls, PyObject* shape) { return geometry::from
 Ref to_shapely_through(PyObject* cls, PyObject* geometry) { return geometry::to_shapely(cls, geometry, Py_None); }
 
 Ref get_xy_through(PyObject* cls, PyObject* geometry) {
-    return call_through(cls, TOPOLOGY_TEXT("getXY"), &geometry::getXY, {geometry});
+    return call_through(cls, names::getXY, &geometry::getXY, {geometry});
 }
 
 Ref unions_through(PyObject* cls, PyObject* geometries) {
-    return call_through(cls, TOPOLOGY_TEXT("unions"), &topology::unions, {geometries});
+    return call_through(cls, names::unions, &topology::unions, {geometries});
 }
 
 Ref intersections_through(PyObject* cls, PyObject* geometries) {
-    return call_through(cls, TOPOLOGY_TEXT("intersections"), &topology::intersections, {geometries});
+    return call_through(cls, names::intersections, &topology::intersections, {geometries});
 }
 
-Ref call_measure(PyObject* cls, const char* name, PyObject* coordinates) {
+Ref call_measure(PyObject* cls, PyObject* name, PyObject* coordinates) {
     static PyObject* kwnames = nullptr;  // kept for the life of the process
-    if (!kwnames) kwnames = require(Py_BuildValue("(ss)", "coordinates", "crs"));
-    Ref method = take(PyObject_GetAttrString(cls, name));
+    if (!kwnames) kwnames = require(PyTuple_Pack(2, names::coordinates, names::crs));
+    Ref method = attr(cls, name);
     Ref zero = take(PyLong_FromLong(0));
     PyObject* argv[] = {coordinates, zero.get()};
     return take(PyObject_Vectorcall(method.get(), argv, 0, kwnames));
 }
 
-Ref attr(PyObject* obj, const char* name) { return take(PyObject_GetAttrString(obj, name)); }
+Ref attr(PyObject* obj, PyObject* name) { return take(PyObject_GetAttr(obj, name)); }
 
-Ref call_attr(PyObject* obj, const char* name, PyObject* arg) {
+Ref call_attr(PyObject* obj, PyObject* name, PyObject* arg) {
     Ref method = attr(obj, name);
     return take(PyObject_CallOneArg(method.get(), arg));
 }
 
-Ref builtin(const char* name, PyObject* arg) {
-    PyObject* fn = PyDict_GetItemString(PyEval_GetBuiltins(), name);  // borrowed, immortal builtin
-    if (!fn) raise(PyExc_NameError, "name '%s' is not defined", name);
+Ref builtin(PyObject* name, PyObject* arg) {
+    PyObject* fn = PyDict_GetItemWithError(PyEval_GetBuiltins(), name);  // borrowed, immortal builtin
+    if (!fn && PyErr_Occurred()) throw PyErrorSet{};
+    if (!fn) raise(PyExc_NameError, "name '%U' is not defined", name);
     Ref keep = Ref::newref(fn);
     return take(PyObject_CallOneArg(keep.get(), arg));
 }
@@ -101,14 +103,14 @@ namespace {
 
 PyObject* numpy_module() {
     static PyObject* numpy = nullptr;  // kept for the life of the process
-    if (!numpy) numpy = require(PyImport_ImportModule("numpy"));
+    if (!numpy) numpy = require(PyImport_Import(names::numpy));
     return numpy;
 }
 
 // numpy.frombuffer(bytes(values), dtype).
 Ref from_buffer(const void* data, std::size_t size, const char* dtype) {
     Ref bytes = take(PyBytes_FromStringAndSize(static_cast<const char*>(data), static_cast<Py_ssize_t>(size)));
-    Ref frombuffer = attr(numpy_module(), "frombuffer");
+    Ref frombuffer = attr(numpy_module(), names::frombuffer);
     Ref type = take(PyUnicode_FromString(dtype));
     PyObject* args[] = {bytes.get(), type.get()};
     return take(PyObject_Vectorcall(frombuffer.get(), args, 2, nullptr));
@@ -119,7 +121,7 @@ Ref from_buffer(const void* data, std::size_t size, const char* dtype) {
 Ref coordinate_array(const std::vector<double>& xy) {
     Ref flat = from_buffer(xy.data(), xy.size() * sizeof(double), "float64");
     Ref shape = take(Py_BuildValue("(ii)", -1, 2));
-    return take(PyObject_CallMethod(flat.get(), "reshape", "O", shape.get()));
+    return take(PyObject_CallMethodOneArg(flat.get(), names::reshape, shape.get()));
 }
 
 Ref index_array(const std::vector<long long>& values) {

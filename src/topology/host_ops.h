@@ -1,7 +1,8 @@
 // Small host operations shared by Topology.build and Topology.check: calls
 // back through the class, the host's float conversion, unpacking and power,
 // the host's builtins where their exact behaviour matters (sum, min, max),
-// and interned texts local to these bodies.
+// and the host's float and dictionary operations. Names are interned ones
+// (topology/names.h).
 #pragma once
 #include "module/ref.h"
 
@@ -9,13 +10,6 @@
 #include <vector>
 
 namespace topology::host {
-
-// An interned text made on first use and kept for the life of the process.
-#define TOPOLOGY_TEXT(literal)                                                   \
-    ([]() -> PyObject* {                                                         \
-        static PyObject* interned_text = PyUnicode_InternFromString(literal);   \
-        return require(interned_text);                                           \
-    }())
 
 // The methods reached through the class, as the host would call them
 // (directly while the class still reaches the module's own method).
@@ -28,14 +22,14 @@ Ref unions_through(PyObject* cls, PyObject* geometries);        // cls.unions(ge
 Ref intersections_through(PyObject* cls, PyObject* geometries); // cls.intersections(geometries)
 
 // cls.<name>(coordinates=value, crs=0), the way build measures a member.
-Ref call_measure(PyObject* cls, const char* name, PyObject* coordinates);
+Ref call_measure(PyObject* cls, PyObject* name, PyObject* coordinates);
 
 // obj.<name> and obj.<name>(arg).
-Ref attr(PyObject* obj, const char* name);
-Ref call_attr(PyObject* obj, const char* name, PyObject* arg);
+Ref attr(PyObject* obj, PyObject* name);
+Ref call_attr(PyObject* obj, PyObject* name, PyObject* arg);
 
 // builtins.<name>(arg): the host's own sum, min and max.
-Ref builtin(const char* name, PyObject* arg);
+Ref builtin(PyObject* name, PyObject* arg);
 
 // float(obj) as a double.
 double to_double(PyObject* obj);

@@ -1,4 +1,7 @@
-// Topology's start-up: nothing to prepare yet.
+// Topology's start-up: its interned names.
 #include "topology/bodies.h"
+#include "topology/names.h"
 
-void topology::init(PyObject*) {}
+void topology::init(PyObject*) {
+    names::init();
+}

@@ -7,7 +7,7 @@
 #include "geometry/walker.h"
 #include "topology/bodies.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "module/pytext.h"
 #include "topology/measure_input.h"
 #include "topology/segment_distance.h"

@@ -5,7 +5,7 @@
 #include "geometry/decoding.h"
 #include "geometry/vertex_key.h"
 #include "geometry/walker.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "module/pytext.h"
 #include "module/messages.h"
 

@@ -2,7 +2,7 @@
 // intersection and union of every member of a list. None of them prepares;
 // the intersections and the union of a list answer None for an empty result.
 #include "topology/bodies.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "topology/spatial_frame.h"
 
 namespace topology {

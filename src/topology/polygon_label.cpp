@@ -8,7 +8,7 @@
 #include "topology/polygon_label.h"
 
 #include "module/globals.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "module/unpack.h"
 #include "topology/host_ops.h"
 #include "topology/label_search.h"
@@ -46,7 +46,7 @@ double search_tolerance(const label::Bounds& box) {
 
 // Coordinates of one ring, read from the package's (n, 2) float array.
 bool read_ring(PyObject* shapely, PyObject* ring, std::vector<label::Ring>& out) {
-    Ref array = call_attr(shapely, "get_coordinates", ring);
+    Ref array = call_attr(shapely, names::get_coordinates, ring);
     Py_buffer view;
     require(PyObject_GetBuffer(array.get(), &view, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT));
     bool usable = view.ndim == 2 && view.shape[1] == 2 && view.format && std::string(view.format) == "d" && view.shape[0] >= 4;
@@ -103,7 +103,7 @@ Ref linear_ring(PyObject* shapely, const std::vector<label::XY>& points) {
     std::vector<double> xy;
     xy.reserve(points.size() * 2);
     for (label::XY p : points) xy.push_back(p.x), xy.push_back(p.y);
-    return call_attr(shapely, "linearrings", host::coordinate_array(xy).get());
+    return call_attr(shapely, names::linearrings, host::coordinate_array(xy).get());
 }
 
 // The polygon the package makes of the dictionary, and its rings for native
@@ -115,18 +115,18 @@ Ref polygon_shape(PyObject* shapely, PyObject* geometry, PyObject* polygon, std:
     std::vector<std::vector<label::XY>> plain;
     Ref coords = take(PyObject_GetItem(polygon, names::coordinates));
     if (!plain_rings(coords.get(), plain)) {
-        Ref shape = call_attr(geometry, "shape", polygon);
-        Ref exterior = attr(shape.get(), "exterior");
-        Ref interiors = take(PySequence_List(attr(shape.get(), "interiors").get()));
+        Ref shape = call_attr(geometry, names::shape, polygon);
+        Ref exterior = attr(shape.get(), names::exterior);
+        Ref interiors = take(PySequence_List(attr(shape.get(), names::interiors).get()));
         have_native = native_rings(shapely, exterior.get(), interiors.get(), native);
         return shape;
     }
     Ref shell = linear_ring(shapely, plain[0]);
     Ref holes = take(PyList_New(0));
     for (std::size_t r = 1; r < plain.size(); ++r) require(PyList_Append(holes.get(), linear_ring(shapely, plain[r]).get()));
-    Ref polygons = attr(shapely, "polygons");
+    Ref polygons = attr(shapely, names::polygons);
     PyObject* args[] = {shell.get(), holes.get()};
-    Ref kwnames = take(Py_BuildValue("(s)", "holes"));
+    Ref kwnames = take(PyTuple_Pack(1, names::holes));
     bool with_holes = plain.size() > 1;
     Ref shape = take(PyObject_Vectorcall(polygons.get(), args, 1, with_holes ? kwnames.get() : nullptr));
     for (auto& points : plain) native.push_back(label::make_ring(std::move(points)));
@@ -146,10 +146,10 @@ public:
         Ref px = host::real(x), py = host::real(y);
         Ref point = take(PyObject_CallFunctionObjArgs(point_type_, px.get(), py.get(), nullptr));
         bool inside = contains(point.get());
-        double distance = to_double(call_attr(point.get(), "distance", exterior_).get());
+        double distance = to_double(call_attr(point.get(), names::distance, exterior_).get());
         Py_ssize_t n = PyList_GET_SIZE(interiors_);
         for (Py_ssize_t i = 0; i < n; ++i) {
-            double d = to_double(call_attr(point.get(), "distance", PyList_GET_ITEM(interiors_, i)).get());
+            double d = to_double(call_attr(point.get(), names::distance, PyList_GET_ITEM(interiors_, i)).get());
             if (d < distance) distance = d;
         }
         return inside ? distance : -distance;
@@ -159,14 +159,14 @@ public:
     std::pair<Ref, Ref> coordinates(double x, double y) const {
         Ref px = host::real(x), py = host::real(y);
         Ref point = take(PyObject_CallFunctionObjArgs(point_type_, px.get(), py.get(), nullptr));
-        Ref xy = attr(point.get(), "xy");
+        Ref xy = attr(point.get(), names::xy);
         Ref xs = take(PySequence_GetItem(xy.get(), 0)), ys = take(PySequence_GetItem(xy.get(), 1));
         return {take(PySequence_GetItem(xs.get(), 0)), take(PySequence_GetItem(ys.get(), 0))};
     }
 
 private:
     bool contains(PyObject* point) const {
-        PyObject* answer = PyObject_CallMethodOneArg(shape_, TOPOLOGY_TEXT("contains"), point);
+        PyObject* answer = PyObject_CallMethodOneArg(shape_, names::contains, point);
         int truth = answer ? PyObject_IsTrue(answer) : -1;
         Py_XDECREF(answer);
         if (truth >= 0) return truth == 1;
@@ -185,24 +185,24 @@ private:
 
 Ref polygon_label(PyObject* polygon) {
     Ref shapely = module::global(names::shapely);
-    Ref geometry = attr(shapely.get(), "geometry");
+    Ref geometry = attr(shapely.get(), names::geometry);
     std::vector<label::Ring> rings;
     bool native = false;
     Ref shape = polygon_shape(shapely.get(), geometry.get(), polygon, rings, native);
 
     Ref bounds[4];
-    unpack(attr(shape.get(), "bounds").get(), bounds, 4);
+    unpack(attr(shape.get(), names::bounds).get(), bounds, 4);
     label::Bounds box{to_double(bounds[0].get()), to_double(bounds[1].get()), to_double(bounds[2].get()),
                       to_double(bounds[3].get())};
-    Ref centroid = attr(shape.get(), "centroid");
-    Ref centroid_coords = attr(centroid.get(), "coords");
+    Ref centroid = attr(shape.get(), names::centroid);
+    Ref centroid_coords = attr(centroid.get(), names::coords);
     Ref first[2];
     unpack(take(PySequence_GetItem(centroid_coords.get(), 0)).get(), first, 2);
     label::XY seed{to_double(first[0].get()), to_double(first[1].get())};
 
-    Ref point_type = attr(geometry.get(), "Point");
-    Ref exterior = attr(shape.get(), "exterior");
-    Ref interiors = take(PySequence_List(attr(shape.get(), "interiors").get()));
+    Ref point_type = attr(geometry.get(), names::Point);
+    Ref exterior = attr(shape.get(), names::exterior);
+    Ref interiors = take(PySequence_List(attr(shape.get(), names::interiors).get()));
     PackageDistance package(shape.get(), point_type.get(), exterior.get(), interiors.get());
 
     label::PolygonDistance rings_distance(std::move(rings));
@@ -219,16 +219,16 @@ Ref polygon_label(PyObject* polygon) {
     } else {
         std::tie(x, y) = package.coordinates(best.x, best.y);
     }
-    Ref perimeter = attr(shape.get(), "length");
-    Ref area = attr(shape.get(), "area");
-    Ref label_point = host::dict_of({{TOPOLOGY_TEXT("x"), x.get()}, {TOPOLOGY_TEXT("y"), y.get()}});
+    Ref perimeter = attr(shape.get(), names::length);
+    Ref area = attr(shape.get(), names::area);
+    Ref label_point = host::dict_of({{names::x, x.get()}, {names::y, y.get()}});
     Ref boundary = host::dict_of({{names::west, bounds[0].get()},
                                   {names::south, bounds[1].get()},
                                   {names::east, bounds[2].get()},
                                   {names::north, bounds[3].get()}});
-    return host::dict_of({{TOPOLOGY_TEXT("centroid"), label_point.get()},
-                          {TOPOLOGY_TEXT("perimeter"), perimeter.get()},
-                          {TOPOLOGY_TEXT("area"), area.get()},
+    return host::dict_of({{names::centroid, label_point.get()},
+                          {names::perimeter, perimeter.get()},
+                          {names::area, area.get()},
                           {names::boundary, boundary.get()}});
 }
 

@@ -3,7 +3,7 @@
 // package gives them (NumPy truth values stay NumPy truth values).
 #include "topology/bodies.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "module/pytext.h"
 #include "topology/spatial_frame.h"
 

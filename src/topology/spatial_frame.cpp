@@ -3,7 +3,7 @@
 #include "geometry/encoding.h"
 #include "geometry/shapely_bridge.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "module/pytext.h"
 
 namespace topology::spatial {

@@ -1,0 +1,3 @@
+#include "astronomy/names.h"
+
+DEFINE_NAMES(astronomy::names, ASTRONOMY_NAMES)

@@ -1,0 +1,3 @@
+#include "geometry/names.h"
+
+DEFINE_NAMES(geometry::names, GEOMETRY_NAMES)

@@ -1,0 +1,3 @@
+#include "mapgrid/names.h"
+
+DEFINE_NAMES(mapgrid::names, MAPGRID_NAMES)

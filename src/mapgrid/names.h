@@ -1,0 +1,24 @@
+// Interned names used by the MapGrid code only, made once at start-up
+// (mapgrid::init); the names shared with other subsystems are in module/names.h
+// and are reached the same way, as names::<id>.
+#pragma once
+#include "module/names.h"
+
+#define MAPGRID_NAMES(X)                        \
+    X(latitude, "latitude")                     \
+    X(map, "map")                               \
+    X(corner1000000, "_MapGrid__corner1000000") \
+    X(mapcode, "_MapGrid__mapcode")             \
+    X(mapword, "_MapGrid__mapword")             \
+    X(mapword5000, "_MapGrid__mapword5000")     \
+    X(scalecode, "_MapGrid__scalecode")         \
+    X(new_, "new")                              \
+    X(old, "old")                               \
+    X(remarks, "remarks")                       \
+    X(count, "count")                           \
+    X(step, "step")                             \
+    X(values, "values")                         \
+    X(grid, "grid")                             \
+    X(MapGrid_grid, "MapGrid.grid")            
+
+DECLARE_NAMES(mapgrid::names, MAPGRID_NAMES)

@@ -1,0 +1,3 @@
+#include "projection/names.h"
+
+DEFINE_NAMES(projection::names, PROJECTION_NAMES)

@@ -1,0 +1,3 @@
+#include "topology/names.h"
+
+DEFINE_NAMES(topology::names, TOPOLOGY_NAMES)

@@ -1,0 +1,80 @@
+// Interned names used by the Topology code only, made once at start-up
+// (topology::init); the names shared with other subsystems are in module/names.h
+// and are reached the same way, as names::<id>.
+#pragma once
+#include "module/names.h"
+
+#define TOPOLOGY_NAMES(X)                                     \
+    X(area, "area")                                           \
+    X(perimeter, "perimeter")                                 \
+    X(length, "length")                                       \
+    X(contains, "contains")                                   \
+    X(covers, "covers")                                       \
+    X(crosses, "crosses")                                     \
+    X(intersects, "intersects")                               \
+    X(overlaps, "overlaps")                                   \
+    X(touches, "touches")                                     \
+    X(equals, "equals")                                       \
+    X(dunder_eq, "__eq__")                                    \
+    X(relate, "relate")                                       \
+    X(contains_xy, "contains_xy")                             \
+    X(intersects_xy, "intersects_xy")                         \
+    X(difference, "difference")                               \
+    X(union_, "union")                                        \
+    X(intersection, "intersection")                           \
+    X(intersection_all, "intersection_all")                   \
+    X(union_all, "union_all")                                 \
+    X(prepare, "prepare")                                     \
+    X(shortest_line, "shortest_line")                         \
+    X(line_locate_point, "line_locate_point")                 \
+    X(line_interpolate_point, "line_interpolate_point")       \
+    X(frechet_distance, "frechet_distance")                   \
+    X(minimum_clearance, "minimum_clearance")                 \
+    X(buffer, "buffer")                                       \
+    X(clip_by_rect, "clip_by_rect")                           \
+    X(convex_hull, "convex_hull")                             \
+    X(minimum_rotated_rectangle, "minimum_rotated_rectangle") \
+    X(make_valid, "make_valid")                               \
+    X(simplify, "simplify")                                   \
+    X(snap, "snap")                                           \
+    X(delaunay_triangles, "delaunay_triangles")               \
+    X(voronoi_polygons, "voronoi_polygons")                   \
+    X(geoms, "geoms")                                         \
+    X(GEOSException, "GEOSException")                         \
+    X(tolerance, "tolerance")                                 \
+    X(only_edges, "only_edges")                               \
+    X(extend_to, "extend_to")                                 \
+    X(line, "line")                                           \
+    X(polygon, "polygon")                                     \
+    X(point, "point")                                         \
+    X(flag, "flag")                                           \
+    X(centroid, "centroid")                                   \
+    X(x, "x")                                                 \
+    X(y, "y")                                                 \
+    X(build, "build")                                         \
+    X(unions, "unions")                                       \
+    X(intersections, "intersections")                         \
+    X(get_coordinates, "get_coordinates")                     \
+    X(linearrings, "linearrings")                             \
+    X(exterior, "exterior")                                   \
+    X(interiors, "interiors")                                 \
+    X(polygons, "polygons")                                   \
+    X(holes, "holes")                                         \
+    X(distance, "distance")                                   \
+    X(xy, "xy")                                               \
+    X(bounds, "bounds")                                       \
+    X(coords, "coords")                                       \
+    X(frombuffer, "frombuffer")                               \
+    X(reshape, "reshape")                                     \
+    X(min, "min")                                             \
+    X(max, "max")                                             \
+    X(sum, "sum")                                             \
+    X(numpy, "numpy")                                         \
+    X(collections, "collections")                             \
+    X(Counter, "Counter")                                     \
+    X(tolist, "tolist")                                       \
+    X(items, "items")                                         \
+    X(linestrings, "linestrings")                             \
+    X(crs, "crs")                                            
+
+DECLARE_NAMES(topology::names, TOPOLOGY_NAMES)
