@@ -12,47 +12,26 @@
 #include "module/unpack.h"
 
 #include <initializer_list>
+#include <iterator>
 
 namespace astronomy {
 
 namespace {
 
-PyObject* name_of(Own m) {
-    switch (m) {
-    case Own::UTCtoJulian: return names::UTCtoJulian;
-    case Own::JulianToUTC: return names::JulianToUTC;
-    case Own::to2000Year: return names::m_to2000Year;
-    case Own::rightAscension: return names::m_rightAscension;
-    case Own::declination: return names::m_declination;
-    case Own::azimuth: return names::m_azimuth;
-    case Own::altitude: return names::m_altitude;
-    case Own::siderealTime: return names::m_siderealTime;
-    case Own::solarMeanAnomaly: return names::m_solarMeanAnomaly;
-    case Own::eclipticLongitude: return names::m_eclipticLongitude;
-    case Own::sunCoords: return names::m_sunCoords;
-    case Own::count: break;
-    }
-    return nullptr;
-}
+// The rows of methods.def, in the order of Own: each method's interned
+// name and the body its own method runs (the overloads taking Args).
+struct OwnRow {
+    PyObject** name;
+    Body body;
+};
 
-// The body each formula's own method runs (the overloads taking Args).
-Body body_of(Own m) {
-    switch (m) {
-    case Own::UTCtoJulian: return static_cast<Body>(&astronomy::UTCtoJulian);
-    case Own::JulianToUTC: return static_cast<Body>(&astronomy::JulianToUTC);
-    case Own::to2000Year: return static_cast<Body>(&astronomy::to2000Year);
-    case Own::rightAscension: return static_cast<Body>(&astronomy::rightAscension);
-    case Own::declination: return static_cast<Body>(&astronomy::declination);
-    case Own::azimuth: return static_cast<Body>(&astronomy::azimuth);
-    case Own::altitude: return static_cast<Body>(&astronomy::altitude);
-    case Own::siderealTime: return static_cast<Body>(&astronomy::siderealTime);
-    case Own::solarMeanAnomaly: return static_cast<Body>(&astronomy::solarMeanAnomaly);
-    case Own::eclipticLongitude: return static_cast<Body>(&astronomy::eclipticLongitude);
-    case Own::sunCoords: return static_cast<Body>(&astronomy::sunCoords);
-    case Own::count: break;
-    }
-    return nullptr;
-}
+#define ASTRONOMY_OWN_ROW(ns, cls, body, name, kind, params, returns, doc, data) \
+    OwnRow{&names::body, static_cast<Body>(&astronomy::body)},
+const OwnRow kOwnRows[] = {ASTRONOMY_METHODS(ASTRONOMY_OWN_ROW)};
+#undef ASTRONOMY_OWN_ROW
+static_assert(std::size(kOwnRows) == static_cast<std::size_t>(Own::count));
+
+PyObject* name_of(Own m) { return *kOwnRows[static_cast<std::size_t>(m)].name; }
 
 // A class constant found without running Python code is read directly; a
 // custom metaclass may do anything, so it always takes the slow path.
@@ -94,7 +73,9 @@ double call_lb(PyObject* cls, Own m, double l, double b, bool b_integer) {
 
 }  // namespace
 
-bool reaches_own(PyObject* cls, Own m) { return ::reaches_own(cls, name_of(m), body_of(m)); }
+bool reaches_own(PyObject* cls, Own m) {
+    return ::reaches_own(cls, name_of(m), kOwnRows[static_cast<std::size_t>(m)].body);
+}
 
 double as_double(PyObject* v) {
     if (PyFloat_CheckExact(v)) return PyFloat_AS_DOUBLE(v);

@@ -8,14 +8,17 @@
 // call: the result is the same, only faster. Anything else is called as
 // Python would call it, its arguments by position.
 #pragma once
+#include "astronomy/methods.def"
 #include "core/pair.h"
 #include "module/ref.h"
 
-
 namespace astronomy {
 
-enum class Own { UTCtoJulian, JulianToUTC, to2000Year, rightAscension, declination, azimuth, altitude,
-                 siderealTime, solarMeanAnomaly, eclipticLongitude, sunCoords, count };
+// One per row of methods.def, named for its body; its interned name is
+// names::<body> (astronomy/names.h).
+#define ASTRONOMY_OWN_ENUMERATOR(ns, cls, body, name, kind, params, returns, doc, data) body,
+enum class Own { ASTRONOMY_METHODS(ASTRONOMY_OWN_ENUMERATOR) count };
+#undef ASTRONOMY_OWN_ENUMERATOR
 
 // Whether `cls` still finds the module's own method under that name
 // (::reaches_own of module/own_method.h with the method's name and body).

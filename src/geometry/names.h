@@ -56,6 +56,6 @@
     X(GetGeometryCount, "GetGeometryCount")             \
     X(GetGeometryRef, "GetGeometryRef")                 \
     X(dunder_geo_interface, "__geo_interface__")        \
-    X(Element_class, "_Element")                       
+    X(Element_class, "_Element")
 
 DECLARE_NAMES(geometry::names, GEOMETRY_NAMES)

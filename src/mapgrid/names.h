@@ -19,6 +19,6 @@
     X(step, "step")                             \
     X(values, "values")                         \
     X(grid, "grid")                             \
-    X(MapGrid_grid, "MapGrid.grid")            
+    X(MapGrid_grid, "MapGrid.grid")
 
 DECLARE_NAMES(mapgrid::names, MAPGRID_NAMES)

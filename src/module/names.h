@@ -59,7 +59,7 @@
     X(shape, "shape")                           \
     X(find, "find")                             \
     X(append, "append")                         \
-    X(is_empty, "is_empty")                    
+    X(is_empty, "is_empty")
 
 // A list of names, X(id, "text") per name, becomes in namespace `ns` one
 // PyObject* per id and init(), which interns them all (idempotent; throws

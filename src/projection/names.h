@@ -20,6 +20,6 @@
     X(helper_transformer, "_ProjectionHelper__transformer") \
     X(TransformPoint, "TransformPoint")                     \
     X(CoordinateTransformation, "CoordinateTransformation") \
-    X(swig_this, "this")                                   
+    X(swig_this, "this")
 
 DECLARE_NAMES(projection::names, PROJECTION_NAMES)

@@ -75,6 +75,6 @@
     X(tolist, "tolist")                                       \
     X(items, "items")                                         \
     X(linestrings, "linestrings")                             \
-    X(crs, "crs")                                            
+    X(crs, "crs")
 
 DECLARE_NAMES(topology::names, TOPOLOGY_NAMES)
