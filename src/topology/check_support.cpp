@@ -56,13 +56,13 @@ bool same_stored(PyObject* a, PyObject* b) {
 // text dropped, x and y as floats), when every vertex is a plain [x, y] list;
 // false otherwise, and then nothing may be assumed. `rewritten` tells
 // whether the decoding would change the list at all.
-bool decoded_points(PyObject* line, std::vector<label::XY>& points, bool& rewritten) {
+bool decoded_points(PyObject* line, std::vector<core::XY>& points, bool& rewritten) {
     if (!PyList_CheckExact(line)) return false;
     PyObject* previous = nullptr;
     rewritten = false;
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
         PyObject* v = PyList_GET_ITEM(line, i);
-        label::XY p;
+        core::XY p;
         if (!plain_vertex(v, p.x, p.y)) return false;
         rewritten = rewritten || !PyFloat_CheckExact(PyList_GET_ITEM(v, 0)) || !PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
         if (previous && same_stored(PyList_GET_ITEM(previous, 0), PyList_GET_ITEM(v, 0)) &&
@@ -81,7 +81,7 @@ bool decoded_points(PyObject* line, std::vector<label::XY>& points, bool& rewrit
 // line is left to do (none for a line already decoded). True when that is
 // the case and done.
 bool passed_over_as_simple(PyObject* cls, PyObject* line) {
-    std::vector<label::XY> points;
+    std::vector<core::XY> points;
     bool rewritten = false;
     if (!decoded_points(line, points, rewritten) || !own_union_chain(cls) || !shown_simple(points)) return false;
     if (rewritten) geometry::decoding::call_loads(cls, line);

@@ -17,6 +17,8 @@
 // Plain C++ (no Python.h). The signed distance of a centre is supplied by
 // the caller, which may compute it natively or ask the geometry package.
 #pragma once
+#include "core/xy.h"
+
 #include <functional>
 
 namespace topology::label {
@@ -25,9 +27,7 @@ struct Bounds {
     double west, south, east, north;
 };
 
-struct XY {
-    double x, y;
-};
+using XY = core::XY;
 
 // Signed distance from (x, y) to the polygon's outline. May throw.
 using SignedDistance = std::function<double(double x, double y)>;

@@ -9,7 +9,7 @@ namespace topology {
 namespace {
 
 using label::orientation;
-using label::XY;
+using core::XY;
 
 bool equal(XY a, XY b) { return a.x == b.x && a.y == b.y; }
 

@@ -12,12 +12,12 @@
 //
 // Plain C++ (no Python.h).
 #pragma once
-#include "topology/label_search.h"
+#include "core/xy.h"
 
 #include <vector>
 
 namespace topology {
 
-bool shown_simple(const std::vector<label::XY>& points);
+bool shown_simple(const std::vector<core::XY>& points);
 
 }  // namespace topology
