@@ -90,7 +90,7 @@ public:
         Ref vertices = take(PyList_New(0));
         for_each(coords.get(), [&](PyObject* c) {
             Ref text = take(PyObject_GetAttr(c, names::text));
-            Ref split = take(PyObject_CallMethod(text.get(), "split", nullptr));
+            Ref split = take(PyObject_CallMethodNoArgs(text.get(), names::split));
             Ref vertex = take(PyList_New(0));
             for_each(split.get(), [&](PyObject* part) {
                 Ref f = take(PyNumber_Float(part));

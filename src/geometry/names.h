@@ -14,7 +14,7 @@
     X(ogr, "ogr")                                       \
     X(pygml, "pygml")                                   \
     X(upper, "upper")                                   \
-    X(strip, "strip")                                   \
+    X(split, "split")                                   \
     X(text, "text")                                     \
     X(tag, "tag")                                       \
     X(findall, "findall")                               \
@@ -33,7 +33,6 @@
     X(svg, "svg")                                       \
     X(tostring, "tostring")                             \
     X(decode, "decode")                                 \
-    X(lower, "lower")                                   \
     X(Element, "Element")                               \
     X(affinity, "affinity")                             \
     X(rotate, "rotate")                                 \

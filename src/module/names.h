@@ -57,6 +57,8 @@
     X(getXY, "getXY")                           \
     X(geometry, "geometry")                     \
     X(shape, "shape")                           \
+    X(strip, "strip")                           \
+    X(lower, "lower")                           \
     X(find, "find")                             \
     X(append, "append")                         \
     X(is_empty, "is_empty")

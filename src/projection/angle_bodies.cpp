@@ -8,6 +8,7 @@
 #include "module/pytext.h"
 #include "projection/angle_text.h"
 #include "projection/common.h"
+#include "projection/names.h"
 
 #include <cmath>
 #include <string>
@@ -35,7 +36,7 @@ Ref rounded(double value, PyObject* digit) {
     Ref places = take(PyNumber_Long(digit));
     places = take(PyNumber_Absolute(places.get()));
     Ref v = float_obj(value);
-    return take(PyObject_CallMethod(v.get(), "__round__", "O", places.get()));
+    return take(PyObject_CallMethodOneArg(v.get(), names::dunder_round, places.get()));
 }
 
 // Decimal degrees, given as a number or its text, to "{sign}{d}°{m}′{s}″".

@@ -65,8 +65,8 @@ constexpr const char* kWebMercatorOwn = " (custom)";
 enum class Kind { gauss, lambert, albers, mercator, none };
 
 Kind kind_of(PyObject* projection) {
-    Ref stripped = take(PyObject_CallMethod(projection, "strip", nullptr));
-    Ref name = take(PyObject_CallMethod(stripped.get(), "lower", nullptr));
+    Ref stripped = take(PyObject_CallMethodNoArgs(projection, names::strip));
+    Ref name = take(PyObject_CallMethodNoArgs(stripped.get(), names::lower));
     Py_ssize_t size = 0;
     const char* s = PyUnicode_AsUTF8AndSize(name.get(), &size);
     if (!s) {  // a lone surrogate cannot be one of the names
@@ -118,7 +118,7 @@ bool is_zero(PyObject* value) {
 
 Ref fill(const char* tmpl, const std::vector<PyObject*>& args) {
     Ref t = take(PyUnicode_FromString(tmpl));
-    Ref format = take(PyObject_GetAttrString(t.get(), "format"));
+    Ref format = take(PyObject_GetAttr(t.get(), names::format));
     Ref tuple = take(PyTuple_New(static_cast<Py_ssize_t>(args.size())));
     for (std::size_t i = 0; i < args.size(); ++i) PyTuple_SET_ITEM(tuple.get(), i, Py_NewRef(args[i]));
     return take(PyObject_Call(format.get(), tuple.get(), nullptr));

@@ -5,6 +5,8 @@
 #include "module/names.h"
 
 #define PROJECTION_NAMES(X)                                 \
+    X(format, "format")                                     \
+    X(dunder_round, "__round__")                            \
     X(a, "a")                                               \
     X(f, "f")                                               \
     X(spheroid, "spheroid")                                 \
