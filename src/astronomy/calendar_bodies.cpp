@@ -1,12 +1,12 @@
 // Astronomy.UTCtoJulian and Astronomy.JulianToUTC.
+#include "astronomy/bodies.h"
 #include "astronomy/calendar.h"
 #include "astronomy/datetimes.h"
 #include "astronomy/dispatch.h"
+#include "astronomy/names.h"
 #include "core/hostmath.h"
-#include "astronomy/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
-#include "astronomy/names.h"
 #include "module/pytext.h"
 
 namespace astronomy {

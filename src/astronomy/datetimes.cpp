@@ -1,9 +1,9 @@
 #include "astronomy/datetimes.h"
 
+#include "astronomy/names.h"
 #include "module/globals.h"
 #include "module/ints.h"
 #include "module/messages.h"
-#include "astronomy/names.h"
 
 #include <climits>
 #include <datetime.h>

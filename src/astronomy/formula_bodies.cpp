@@ -1,7 +1,7 @@
 // The nine private formulas of Astronomy, as class methods.
+#include "astronomy/bodies.h"
 #include "astronomy/celestial.h"
 #include "astronomy/dispatch.h"
-#include "astronomy/bodies.h"
 #include "astronomy/names.h"
 #include "module/pytext.h"
 

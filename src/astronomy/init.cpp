@@ -1,6 +1,6 @@
 // Astronomy's start-up: its interned names and the date-time types its bodies make and read.
-#include "astronomy/datetimes.h"
 #include "astronomy/bodies.h"
+#include "astronomy/datetimes.h"
 #include "astronomy/names.h"
 
 void astronomy::init(PyObject*) {

@@ -1,13 +1,13 @@
 // Astronomy.moon: the moon's place, illumination, phase name and its rise
 // and set within the next 24 hours, geocentric.
+#include "astronomy/bodies.h"
 #include "astronomy/celestial.h"
 #include "astronomy/datetimes.h"
 #include "astronomy/dispatch.h"
+#include "astronomy/names.h"
 #include "astronomy/observation.h"
 #include "astronomy/rise_set.h"
 #include "astronomy/utc_clock.h"
-#include "astronomy/bodies.h"
-#include "astronomy/names.h"
 #include "module/pytext.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "astronomy/observation.h"
 
-#include "astronomy/datetimes.h"
 #include "astronomy/bodies.h"
+#include "astronomy/datetimes.h"
+#include "astronomy/names.h"
 #include "module/globals.h"
 #include "module/messages.h"
-#include "astronomy/names.h"
 #include "module/pytext.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 // Astronomy.geostationarySatellite: azimuth, elevation angle and slant range
 // from a place to a geostationary satellite.
+#include "astronomy/bodies.h"
 #include "astronomy/dispatch.h"
+#include "astronomy/names.h"
 #include "astronomy/observation.h"
 #include "astronomy/satellite.h"
-#include "astronomy/bodies.h"
-#include "astronomy/names.h"
 #include "module/pytext.h"
 
 namespace astronomy {

@@ -1,11 +1,11 @@
 // Astronomy.sun: the sun's position for an instant and the times of the
 // fourteen day-phase events of the solar day around it.
+#include "astronomy/bodies.h"
 #include "astronomy/celestial.h"
 #include "astronomy/dispatch.h"
+#include "astronomy/names.h"
 #include "astronomy/observation.h"
 #include "astronomy/utc_clock.h"
-#include "astronomy/bodies.h"
-#include "astronomy/names.h"
 #include "module/pytext.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 // body and a row per method. Each converts its geometry with cls.toShapely
 // (no SRID) and returns what the matching shapely.affinity function gives;
 // angles are degrees.
-#include "geometry/encoding.h"
-#include "geometry/shapely_bridge.h"
 #include "geometry/bodies.h"
+#include "geometry/encoding.h"
 #include "geometry/names.h"
+#include "geometry/shapely_bridge.h"
 
 #include <vector>
 

@@ -2,10 +2,10 @@
 // KML elements are written with lxml's tostring defaults (one line, no
 // declaration); WKT and WKB are the writers' own texts; GeoJSON is the
 // dictionary (after the input rule) written by json.dumps.
-#include "geometry/encoding.h"
 #include "geometry/bodies.h"
-#include "module/messages.h"
+#include "geometry/encoding.h"
 #include "geometry/names.h"
+#include "module/messages.h"
 #include "module/own_method.h"
 
 namespace geometry {

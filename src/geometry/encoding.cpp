@@ -2,9 +2,9 @@
 // class (see encoding.h).
 #include "geometry/encoding.h"
 #include "geometry/decoding.h"
+#include "geometry/names.h"
 #include "module/foreign_stack.h"
 #include "module/globals.h"
-#include "geometry/names.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 #include "geometry/foreign_depth.h"
 
 #include "geometry/geos_nesting.h"
-#include "module/globals.h"
 #include "geometry/names.h"
+#include "module/globals.h"
 #include "module/nesting_walk.h"
 #include "module/pytext.h"
 

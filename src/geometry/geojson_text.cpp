@@ -3,8 +3,8 @@
 // decoded value goes back through cls.loads wherever the structured reading
 // does the work; under a family code the value is typed within the family.
 #include "geometry/decoding.h"
-#include "module/messages.h"
 #include "geometry/names.h"
+#include "module/messages.h"
 
 namespace geometry::decoding {
 namespace {

@@ -1,7 +1,7 @@
 // Type names and dictionary reading of the writers and vertex operations.
 #include "geometry/geometry_content.h"
-#include "geometry/walker.h"
 #include "geometry/names.h"
+#include "geometry/walker.h"
 
 namespace geometry::encoding {
 

@@ -2,11 +2,11 @@
 // shapely's shape builder as found now (the direct road to shapely is taken
 // only while it is still the one in place), and GEOS for measuring the
 // nesting of shapely geometries.
+#include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/geos_nesting.h"
-#include "geometry/plain_shape.h"
-#include "geometry/bodies.h"
 #include "geometry/names.h"
+#include "geometry/plain_shape.h"
 
 void geometry::init(PyObject*) {
     names::init();

@@ -3,11 +3,11 @@
 // of ordinates of the text; nothing is normalised. Errors of lxml and of the
 // host (a missing coordinates child, an ordinate that is no number) reach
 // the caller unchanged.
-#include "geometry/decoding.h"
 #include "geometry/bodies.h"
+#include "geometry/decoding.h"
+#include "geometry/names.h"
 #include "module/globals.h"
 #include "module/messages.h"
-#include "geometry/names.h"
 
 namespace geometry {
 namespace {

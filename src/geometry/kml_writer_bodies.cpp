@@ -7,15 +7,15 @@
 //
 // Lines and rings must be exactly lists and collection members exactly
 // dictionaries; members are not decoded. Other levels may be any iterable.
-#include "geometry/collection_walk.h"
-#include "geometry/geometry_content.h"
-#include "geometry/walker.h"
-#include "geometry/encoding.h"
-#include "geometry/number_text.h"
 #include "geometry/bodies.h"
+#include "geometry/collection_walk.h"
+#include "geometry/encoding.h"
+#include "geometry/geometry_content.h"
+#include "geometry/names.h"
+#include "geometry/number_text.h"
+#include "geometry/walker.h"
 #include "module/globals.h"
 #include "module/messages.h"
-#include "geometry/names.h"
 
 namespace geometry {
 namespace encoding {

@@ -1,14 +1,14 @@
 // Geometry.loads: the dispatch on the exact type of the argument, structured
 // input (dictionaries, collections, bare coordinate arrays typed by depth),
 // shapely geometries, and the calls back through the class.
-#include "geometry/decoding.h"
-#include "geometry/shapely_bridge.h"
 #include "geometry/bodies.h"
+#include "geometry/decoding.h"
+#include "geometry/names.h"
+#include "geometry/shapely_bridge.h"
 #include "module/foreign_stack.h"
 #include "module/globals.h"
 #include "module/ints.h"
 #include "module/messages.h"
-#include "geometry/names.h"
 #include "module/own_method.h"
 
 namespace geometry {

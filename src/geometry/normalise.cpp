@@ -4,11 +4,11 @@
 // the caller's own list, and the caller sees every change). Vertex keys are
 // those of vertex_key.h.
 #include "geometry/decoding.h"
+#include "geometry/names.h"
 #include "geometry/vertex_key.h"
 #include "geometry/walker.h"
 #include "module/foreign_stack.h"
 #include "module/messages.h"
-#include "geometry/names.h"
 
 #include <algorithm>
 #include <cmath>

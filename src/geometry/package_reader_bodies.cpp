@@ -1,11 +1,11 @@
 // Readers of geometries that a package already decoded: shapely and OGR
 // geometries by way of their GeoJSON text, GML 3.2 through pygml. None of
 // them normalises; the values come back as the package gives them.
+#include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/foreign_depth.h"
-#include "geometry/bodies.h"
-#include "module/globals.h"
 #include "geometry/names.h"
+#include "module/globals.h"
 #include "module/unpack.h"
 
 namespace geometry {

@@ -3,14 +3,14 @@
 // Geometry.toGml (pygml's GML 3.2 element), Geometry.toOgr (an OGR geometry
 // read from GeoJSON text) and Geometry.toSvg (shapely's SVG fragment in one
 // svg element).
+#include "geometry/bodies.h"
 #include "geometry/collection_walk.h"
 #include "geometry/encoding.h"
 #include "geometry/foreign_depth.h"
+#include "geometry/names.h"
 #include "geometry/shapely_bridge.h"
-#include "geometry/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
-#include "geometry/names.h"
 #include "projection/crs_text.h"
 
 namespace geometry {

@@ -1,8 +1,8 @@
 #include "geometry/plain_shape.h"
 
 #include "geometry/encoding.h"
-#include "module/errors.h"
 #include "geometry/names.h"
+#include "module/errors.h"
 
 #include <cmath>
 #include <cstdint>

@@ -5,15 +5,15 @@
 // A collection member is read in place, as a part of the caller's text,
 // when `cls.loads` is this module's own method; an override receives the
 // member text as a new str, as it would from any other caller.
+#include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/foreign_depth.h"
 #include "geometry/json_numbers.h"
+#include "geometry/names.h"
 #include "geometry/shapely_bridge.h"
 #include "geometry/text_scan.h"
-#include "geometry/bodies.h"
 #include "module/globals.h"
 #include "module/messages.h"
-#include "geometry/names.h"
 #include "module/own_method.h"
 
 #include <string>

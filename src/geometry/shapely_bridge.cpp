@@ -1,7 +1,7 @@
 #include "geometry/shapely_bridge.h"
 
-#include "geometry/foreign_depth.h"
 #include "geometry/bodies.h"
+#include "geometry/foreign_depth.h"
 #include "geometry/names.h"
 #include "module/own_method.h"
 

@@ -3,13 +3,13 @@
 // shape builder untouched; lists and text are decoded (and normalised)
 // through cls.loads first; an object whose class bears a geometry type name
 // is taken as it is.
+#include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/encoding.h"
 #include "geometry/foreign_depth.h"
-#include "geometry/plain_shape.h"
-#include "geometry/bodies.h"
-#include "module/messages.h"
 #include "geometry/names.h"
+#include "geometry/plain_shape.h"
+#include "module/messages.h"
 
 namespace geometry {
 namespace encoding {

@@ -6,13 +6,13 @@
 // exchanges them, so a failure leaves the caller's geometry as it was. A
 // vertex list standing at two places (the closing vertex of a ring that
 // loads closed, or a list the caller shares) is exchanged once.
-#include "geometry/collection_walk.h"
-#include "geometry/geometry_content.h"
-#include "geometry/walker.h"
-#include "geometry/encoding.h"
 #include "geometry/bodies.h"
-#include "module/messages.h"
+#include "geometry/collection_walk.h"
+#include "geometry/encoding.h"
+#include "geometry/geometry_content.h"
 #include "geometry/names.h"
+#include "geometry/walker.h"
+#include "module/messages.h"
 #include "module/own_method.h"
 
 #include <unordered_set>

@@ -3,14 +3,14 @@
 // rounded, reordered, closed or dropped; every ordinate a vertex holds is
 // written, with no Z or M marker. Collection members go through cls.toWkt
 // (and so through the input rule again); their texts stand side by side.
-#include "geometry/collection_walk.h"
-#include "geometry/geometry_content.h"
-#include "geometry/walker.h"
-#include "geometry/encoding.h"
-#include "geometry/number_text.h"
 #include "geometry/bodies.h"
-#include "module/messages.h"
+#include "geometry/collection_walk.h"
+#include "geometry/encoding.h"
+#include "geometry/geometry_content.h"
 #include "geometry/names.h"
+#include "geometry/number_text.h"
+#include "geometry/walker.h"
+#include "module/messages.h"
 #include "module/own_method.h"
 
 namespace geometry {

@@ -1,10 +1,10 @@
 // The one XML parser for caller text: it resolves no entities, loads no DTD
 // and opens no network connection, so a KML or GML text cannot make the
 // module read files or fetch URLs.
-#include "geometry/decoding.h"
 #include "geometry/bodies.h"
-#include "module/globals.h"
+#include "geometry/decoding.h"
 #include "geometry/names.h"
+#include "module/globals.h"
 
 namespace geometry {
 namespace {

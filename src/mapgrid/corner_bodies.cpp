@@ -1,9 +1,9 @@
 // MapGrid.__corner1000000: the south-west corner of the 1:1,000,000 sheet
 // whose part begins some line of the code.
-#include "mapgrid/dispatch.h"
 #include "mapgrid/bodies.h"
-#include "module/messages.h"
+#include "mapgrid/dispatch.h"
 #include "mapgrid/names.h"
+#include "module/messages.h"
 #include "module/unpack.h"
 
 namespace mapgrid {

@@ -1,9 +1,9 @@
 #include "mapgrid/dispatch.h"
 
 #include "mapgrid/bodies.h"
+#include "mapgrid/names.h"
 #include "module/errors.h"
 #include "module/messages.h"
-#include "mapgrid/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
 

@@ -1,12 +1,12 @@
 // MapGrid.grid: the graticule of a map view as a lazy generator. The call
 // only stores its arguments; the checks and every line run at `next`.
+#include "mapgrid/bodies.h"
 #include "mapgrid/dispatch.h"
 #include "mapgrid/graticule.h"
-#include "mapgrid/bodies.h"
+#include "mapgrid/names.h"
 #include "module/generator.h"
 #include "module/ints.h"
 #include "module/messages.h"
-#include "mapgrid/names.h"
 #include "module/pytext.h"
 
 #include <climits>

@@ -1,6 +1,6 @@
 // MapGrid's start-up: its interned names and the integer objects of the scale denominators.
-#include "mapgrid/dispatch.h"
 #include "mapgrid/bodies.h"
+#include "mapgrid/dispatch.h"
 #include "mapgrid/names.h"
 
 void mapgrid::init(PyObject*) {

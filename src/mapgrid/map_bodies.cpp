@@ -1,10 +1,10 @@
 // MapGrid.map: the new and old numbers and the boundary of the sheet that
 // holds a location, at any of the twelve scales.
-#include "mapgrid/dispatch.h"
 #include "mapgrid/bodies.h"
+#include "mapgrid/dispatch.h"
+#include "mapgrid/names.h"
 #include "module/ints.h"
 #include "module/messages.h"
-#include "mapgrid/names.h"
 #include "module/pytext.h"
 
 namespace mapgrid {

@@ -1,10 +1,10 @@
 // MapGrid.parse: the scale and boundary of a sheet number, new or old form.
 // Old numbers are turned into the new number of the same sheet and answered
 // by parse again, through the class.
-#include "mapgrid/dispatch.h"
 #include "mapgrid/bodies.h"
-#include "module/messages.h"
+#include "mapgrid/dispatch.h"
 #include "mapgrid/names.h"
+#include "module/messages.h"
 
 namespace mapgrid {
 

@@ -2,11 +2,11 @@
 #include "projection/common.h"
 
 #include "core/hostmath.h"
-#include "projection/bodies.h"
 #include "module/errors.h"
 #include "module/messages.h"
-#include "projection/names.h"
 #include "module/pytext.h"
+#include "projection/bodies.h"
+#include "projection/names.h"
 
 #include <cmath>
 

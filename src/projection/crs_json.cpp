@@ -6,9 +6,9 @@
 // value is walked with a stack of its own, whatever its depth.
 #include "module/foreign_stack.h"
 #include "module/globals.h"
-#include "projection/names.h"
 #include "module/ref.h"
 #include "projection/crs_text.h"
+#include "projection/names.h"
 
 #include <string_view>
 #include <utility>

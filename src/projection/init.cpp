@@ -1,8 +1,8 @@
 // Projection's start-up: its interned names and the objects its bodies pass
 // on every call.
 #include "projection/bodies.h"
-#include "projection/names.h"
 #include "projection/common.h"
+#include "projection/names.h"
 
 void projection::init(PyObject*) {
     names::init();

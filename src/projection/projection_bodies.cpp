@@ -1,16 +1,16 @@
 // Bodies of the four projections of Projection: argument checks in the
 // order the messages are promised, then the pure formulas.
-#include "projection/bodies.h"
 #include "module/errors.h"
 #include "module/ints.h"
 #include "module/messages.h"
-#include "projection/names.h"
 #include "module/own_method.h"
 #include "module/pytext.h"
 #include "projection/albers.h"
+#include "projection/bodies.h"
 #include "projection/common.h"
 #include "projection/gauss_kruger.h"
 #include "projection/lambert.h"
+#include "projection/names.h"
 #include "projection/web_mercator.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 // Bodies of Projection.zone and Projection.centralMeridian.
-#include "projection/bodies.h"
 #include "module/ints.h"
 #include "module/messages.h"
-#include "projection/names.h"
 #include "module/own_method.h"
+#include "projection/bodies.h"
 #include "projection/common.h"
+#include "projection/names.h"
 #include "projection/zones.h"
 
 namespace projection {

@@ -8,11 +8,11 @@
 #include "core/fsum.h"
 #include "geometry/vertex_key.h"
 #include "geometry/walker.h"
-#include "topology/bodies.h"
 #include "module/messages.h"
-#include "topology/names.h"
 #include "module/pytext.h"
+#include "topology/bodies.h"
 #include "topology/measure_input.h"
+#include "topology/names.h"
 
 namespace topology {
 

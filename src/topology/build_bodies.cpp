@@ -4,11 +4,11 @@
 // rewritten by the calls back into Python (float(), cls.length, cls.area),
 // so items are taken as strong references and lengths re-read.
 #include "geometry/decoding.h"
-#include "topology/bodies.h"
 #include "module/messages.h"
-#include "topology/names.h"
+#include "topology/bodies.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
+#include "topology/names.h"
 
 namespace topology {
 namespace {

@@ -3,9 +3,9 @@
 #include "core/hostmath.h"
 #include "geometry/walker.h"
 #include "module/messages.h"
-#include "topology/names.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
+#include "topology/names.h"
 
 namespace topology {
 namespace {

@@ -2,9 +2,9 @@
 // one measurement per member, the union box, the totals and the greatest
 // member, all with the host's own sum, min, max and pair comparison.
 #include "geometry/walker.h"
-#include "topology/names.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
+#include "topology/names.h"
 
 namespace topology {
 namespace members {

@@ -1,10 +1,10 @@
 // Topology.build for collections, points and multipoints.
 #include "geometry/walker.h"
 #include "module/messages.h"
-#include "topology/names.h"
-#include "topology/build_branches.h"
 #include "module/unpack.h"
+#include "topology/build_branches.h"
 #include "topology/host_ops.h"
+#include "topology/names.h"
 
 #include <cmath>
 #include <limits>

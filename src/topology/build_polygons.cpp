@@ -1,9 +1,9 @@
 // Topology.build for polygons and multipolygons: the label search on the
 // polygon itself, or on the member of greatest area after cls.area has
 // measured (and rewritten) every member.
-#include "topology/names.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
+#include "topology/names.h"
 #include "topology/polygon_label.h"
 
 namespace topology {

@@ -2,11 +2,11 @@
 // lines and polygons, the point check and the result. The lines and
 // polygons are checked in check_lines.cpp and check_rings.cpp.
 #include "geometry/walker.h"
-#include "topology/bodies.h"
 #include "module/messages.h"
-#include "topology/names.h"
+#include "topology/bodies.h"
 #include "topology/check_support.h"
 #include "topology/host_ops.h"
+#include "topology/names.h"
 
 namespace topology {
 namespace checking {

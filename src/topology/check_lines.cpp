@@ -2,9 +2,9 @@
 // the points common to all lines, then dangles and pseudo nodes among the
 // end points of all lines.
 #include "geometry/walker.h"
-#include "topology/names.h"
 #include "topology/check_support.h"
 #include "topology/host_ops.h"
+#include "topology/names.h"
 
 namespace topology::checking {
 namespace {

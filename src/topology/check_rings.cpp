@@ -3,8 +3,8 @@
 // all its rings share.
 #include "geometry/walker.h"
 #include "topology/check_support.h"
-#include "topology/names.h"
 #include "topology/host_ops.h"
+#include "topology/names.h"
 
 namespace topology::checking {
 namespace {

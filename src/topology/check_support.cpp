@@ -3,11 +3,11 @@
 #include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
 #include "geometry/decoding.h"
 #include "geometry/walker.h"
-#include "topology/bodies.h"
 #include "module/globals.h"
-#include "topology/names.h"
 #include "module/own_method.h"
+#include "topology/bodies.h"
 #include "topology/host_ops.h"
+#include "topology/names.h"
 #include "topology/plain_numbers.h"
 #include "topology/simple_line.h"
 #include "topology/spatial_frame.h"

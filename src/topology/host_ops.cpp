@@ -3,9 +3,9 @@
 #include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
 #include "geometry/decoding.h"
 #include "geometry/shapely_bridge.h"
+#include "module/own_method.h"
 #include "topology/bodies.h"
 #include "topology/names.h"
-#include "module/own_method.h"
 
 #include <cerrno>
 #include <cmath>

@@ -5,11 +5,11 @@
 // from the caller's lists; nothing else of them changes.
 #include "core/fsum.h"
 #include "geometry/walker.h"
-#include "topology/bodies.h"
 #include "module/messages.h"
-#include "topology/names.h"
 #include "module/pytext.h"
+#include "topology/bodies.h"
 #include "topology/measure_input.h"
+#include "topology/names.h"
 #include "topology/segment_distance.h"
 
 namespace topology {

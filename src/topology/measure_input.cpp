@@ -5,9 +5,9 @@
 #include "geometry/decoding.h"
 #include "geometry/vertex_key.h"
 #include "geometry/walker.h"
-#include "topology/names.h"
-#include "module/pytext.h"
 #include "module/messages.h"
+#include "module/pytext.h"
+#include "topology/names.h"
 
 #include <cerrno>
 

@@ -8,10 +8,10 @@
 #include "topology/polygon_label.h"
 
 #include "module/globals.h"
-#include "topology/names.h"
 #include "module/unpack.h"
 #include "topology/host_ops.h"
 #include "topology/label_search.h"
+#include "topology/names.h"
 #include "topology/plain_numbers.h"
 #include "topology/polygon_distance.h"
 
