@@ -5,6 +5,25 @@
 namespace astronomy::doc {
 
 // clang-format off
+// The time zone and place of the sun and moon examples.
+#define ASTRONOMY_EXAMPLE_PLACE \
+    "        #         'ServerTimeZone': '中国标准时间'\n" \
+    "        #     },\n" \
+    "        #     'Location': {\n" \
+    "        #         'Longitude': 101.75232400194169,\n" \
+    "        #         'Latitude': 36.61087110483754,\n" \
+    "        #         'Elevation': 2222\n" \
+    "        #     },\n"
+
+// The date parameter lines of sun and moon.
+#define ASTRONOMY_DATE_PARAMS \
+    "        :param year: 年（1 ～ 9999），省略时取默认值：1970；若设为None，便取当前年份（UTC公历）\n" \
+    "        :param month: 月（1 ～ 12），省略时取默认值：1；若设为None，便取当前月份（UTC公历）\n" \
+    "        :param day: 日（1 ～ 31），省略时取默认值：1；；若设为None，便取当前时间（UTC公历）\n" \
+    "        :param hour: 时（0 ～ 23），省略时取默认值：0；若设为None，便取当前时间（UTC公历）\n" \
+    "        :param minute: 分（0 ～ 59），省略时取默认值：0；若设为None，便取当前时间（UTC公历）\n" \
+    "        :param second: 秒（浮点型：0 ～ 59 / 60 / 61）(其中，60或61表示闰秒)，省略时取默认值：0.0；若设为None，便取当前时间（UTC公历）\n"
+
 inline constexpr const char* UTCtoJulian =
     "\n"
     "        天文纪年（UTC公历-年月日时分秒）转儒略日。\n"
@@ -40,13 +59,7 @@ inline constexpr const char* sun =
     "        #     'TimeStamp': {\n"
     "        #         'UTC': '2024-07-22 04:00:00.000000+00:00',\n"
     "        #         'ServerDateTime': '2024-07-22 12:00:00.000000+08:00',\n"
-    "        #         'ServerTimeZone': '中国标准时间'\n"
-    "        #     },\n"
-    "        #     'Location': {\n"
-    "        #         'Longitude': 101.75232400194169,\n"
-    "        #         'Latitude': 36.61087110483754,\n"
-    "        #         'Elevation': 2222\n"
-    "        #     },\n"
+    ASTRONOMY_EXAMPLE_PLACE
     "        #     'Azimuth': 127.74113964795328,  # 方位角（十进制度），自真北方向顺时针旋转\n"
     "        #     'Altitude': 66.12070428489565,  # 仰俯角（十进制度），自水平面之上为正仰角，反之为负俯角\n"
     "        #     'Distance': 149598000,  # 视距（KM）\n"
@@ -70,12 +83,7 @@ inline constexpr const char* sun =
     "        :param longitude: 十进制经度，定义域为：[-180 ～ +180]\n"
     "        :param latitude: 十进制纬度，定义域为：[-90 ～ +90]\n"
     "        :param elevation: 海拔高度（米制），定义域为：[-10000 ～ +10000]，省略时取默认值：0.0\n"
-    "        :param year: 年（1 ～ 9999），省略时取默认值：1970；若设为None，便取当前年份（UTC公历）\n"
-    "        :param month: 月（1 ～ 12），省略时取默认值：1；若设为None，便取当前月份（UTC公历）\n"
-    "        :param day: 日（1 ～ 31），省略时取默认值：1；；若设为None，便取当前时间（UTC公历）\n"
-    "        :param hour: 时（0 ～ 23），省略时取默认值：0；若设为None，便取当前时间（UTC公历）\n"
-    "        :param minute: 分（0 ～ 59），省略时取默认值：0；若设为None，便取当前时间（UTC公历）\n"
-    "        :param second: 秒（浮点型：0 ～ 59 / 60 / 61）(其中，60或61表示闰秒)，省略时取默认值：0.0；若设为None，便取当前时间（UTC公历）\n"
+    ASTRONOMY_DATE_PARAMS
     "        :return: 太阳相位字典对象。失败时抛出异常\n"
     "        ";
 
@@ -93,13 +101,7 @@ inline constexpr const char* moon =
     "        #     'TimeStamp': {\n"
     "        #         'UTC': '2024-07-22 14:00:00+00:00',\n"
     "        #         'ServerDateTime': '2024-07-22 22:00:00+08:00',\n"
-    "        #         'ServerTimeZone': '中国标准时间'\n"
-    "        #     },\n"
-    "        #     'Location': {\n"
-    "        #         'Longitude': 101.75232400194169,\n"
-    "        #         'Latitude': 36.61087110483754,\n"
-    "        #         'Elevation': 2222\n"
-    "        #     },\n"
+    ASTRONOMY_EXAMPLE_PLACE
     "        #     'Azimuth': 120.79256273582314,  # 方位角（十进制度），自真北方向顺时针旋转\n"
     "        #     'Altitude': 5.8997720191911736,  # 仰俯角（十进制度），自水平面之上为正仰角，反之为负俯角\n"
     "        #     'Distance': 369969.80133619666,  # 视距（KM）\n"
@@ -117,12 +119,7 @@ inline constexpr const char* moon =
     "        :param longitude: 十进制经度，定义域为：[-180 ～ +180]\n"
     "        :param latitude: 十进制纬度，定义域为：[-90 ～ +90]\n"
     "        :param elevation: 海拔高度（米制），定义域为：[-10000 ～ +10000]，省略时取默认值：0.0。注：暂未启用此参数\n"
-    "        :param year: 年（1 ～ 9999），省略时取默认值：1970；若设为None，便取当前年份（UTC公历）\n"
-    "        :param month: 月（1 ～ 12），省略时取默认值：1；若设为None，便取当前月份（UTC公历）\n"
-    "        :param day: 日（1 ～ 31），省略时取默认值：1；；若设为None，便取当前时间（UTC公历）\n"
-    "        :param hour: 时（0 ～ 23），省略时取默认值：0；若设为None，便取当前时间（UTC公历）\n"
-    "        :param minute: 分（0 ～ 59），省略时取默认值：0；若设为None，便取当前时间（UTC公历）\n"
-    "        :param second: 秒（浮点型：0 ～ 59 / 60 / 61）(其中，60或61表示闰秒)，省略时取默认值：0.0；若设为None，便取当前时间（UTC公历）\n"
+    ASTRONOMY_DATE_PARAMS
     "        :return: 月亮相位字典对象。失败时抛出异常\n"
     "        ";
 
