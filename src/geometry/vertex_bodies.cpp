@@ -79,7 +79,7 @@ public:
     }
     void member(Py_ssize_t) {}
     void leave() {}
-    bool own(PyObject* cls) { return reaches_own(cls, names::getXY, &geometry::getXY); }
+    bool own(PyObject* cls, const Visit&) { return reaches_own(cls, names::getXY, &geometry::getXY); }
     void foreign(PyObject* cls, const Visit& at) {
         PyObject* args[] = {cls, at.stored, list_.endpoint()};
         Ref part = take(PyObject_VectorcallMethod(names::getXY, args, 3 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
@@ -203,7 +203,7 @@ public:
     }
     void member(Py_ssize_t) {}
     void leave() {}
-    bool own(PyObject* cls) { return reaches_own(cls, names::swapXY, &geometry::swapXY); }
+    bool own(PyObject* cls, const Visit&) { return reaches_own(cls, names::swapXY, &geometry::swapXY); }
     void foreign(PyObject* cls, const Visit& at) {
         PyObject* args[] = {cls, at.stored};
         Ref swapped = take(PyObject_VectorcallMethod(names::swapXY, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
