@@ -98,16 +98,22 @@ void walk_collections(PyObject* cls, PyObject* geometry, V& v,
     }
 }
 
-// The common part of visitors that build a tree as they walk, every member
-// handled here: the first node made is the root, each later one goes into
-// the innermost collection still open, and a collection stays open until
-// its last member is in.
-class TreeWalk {
+// Visitor defaults: nothing marks the members' bounds, and every member is
+// handled here.
+class MemberWalk {
 public:
     void member(Py_ssize_t) {}
-    void leave() { open_.pop_back(); }
+    void leave() {}
     bool own(PyObject*, const Visit&) { return true; }
     void foreign(PyObject*, const Visit&) {}
+};
+
+// The common part of visitors that build a tree as they walk: the first
+// node made is the root, each later one goes into the innermost collection
+// still open, and a collection stays open until its last member is in.
+class TreeWalk : public MemberWalk {
+public:
+    void leave() { open_.pop_back(); }
 
     Ref root() const { return root_; }
 
