@@ -1,6 +1,7 @@
-// One way to walk geometry dictionaries and their coordinate arrays, for
-// every body that reads or rewrites them (normalisation, writers, swaps,
-// transforms, measures).
+// One way to walk the coordinate arrays of geometry dictionaries, for every
+// body that reads or rewrites them (normalisation, writers, swaps,
+// transforms, measures). The members of collections are walked with
+// geometry/collection_walk.h.
 //
 // The rules it keeps, so that callers need not:
 //  * every item is held by a strong reference while the caller's function
@@ -8,9 +9,8 @@
 //    call into Python (float(), repr(), a subclass override) may change the
 //    caller's lists under the walk;
 //  * other sequences are iterated as the host iterates them (`for item in x`);
-//  * nesting that follows caller data (collection members) is under a
-//    RecursionGuard, so hostile depth ends in RecursionError; coordinate
-//    arrays have a fixed depth per type and need none.
+//  * coordinate arrays have a fixed depth per type, so walking them needs
+//    no recursion guard.
 //
 // Use:
 //     int depth = walk::depth_of(type);                 // Point 0 ... MultiPolygon 3, -1 other
@@ -18,9 +18,7 @@
 //     walk::for_each_at(coords, depth, [&](PyObject* vertex) { ... });   // every vertex
 //     walk::for_each_at(coords, depth - 1, [&](PyObject* part) { ... }); // every line or ring
 //     Ref copy = walk::map_at(coords, depth, [&](PyObject* vertex) { return Ref(...); });
-//     walk::for_each_geometry(g, [&](PyObject* type, PyObject* coords, int depth) { ... });
 #pragma once
-#include "module/names.h"
 #include "module/ref.h"
 
 namespace geometry::walk {
@@ -82,30 +80,9 @@ Ref map_at(PyObject* coords, int levels, F&& f) {
     return out;
 }
 
-// For a geometry dictionary: f(type, coordinates, depth) for each single
-// geometry, the members of a GeometryCollection (its "geometries") visited
-// in order, nested collections under a recursion guard. The values are read
-// with the host's subscript (a missing key raises KeyError) and held while f
-// runs. A type of no known depth that is no collection is passed with -1.
-template <class F>
-void for_each_geometry(PyObject* geometry, F&& f);
-
 // Whether `type` names a GeometryCollection (host ==).
 bool is_collection(PyObject* type);
 // geometry[key] as the host subscripts it, a strong reference.
 Ref field(PyObject* geometry, PyObject* key);
-
-template <class F>
-void for_each_geometry(PyObject* geometry, F&& f) {
-    Ref type = field(geometry, names::type);
-    if (is_collection(type.get())) {
-        Ref members = field(geometry, names::geometries);
-        RecursionGuard guard(" while walking a geometry collection");
-        for_each(members.get(), [&](PyObject* member) { for_each_geometry(member, f); });
-        return;
-    }
-    Ref coords = field(geometry, names::coordinates);
-    f(type.get(), coords.get(), depth_of(type.get()));
-}
 
 }  // namespace geometry::walk

@@ -48,7 +48,7 @@ public:
         if (index > 0) out_.put(',');
     }
     void leave() { out_.put(')'); }
-    bool own(PyObject* cls) { return reaches_own(cls, names::toWkt, &geometry::toWkt); }
+    bool own(PyObject* cls, const Visit&) { return reaches_own(cls, names::toWkt, &geometry::toWkt); }
 
     // A redefined toWkt writes the member; its result joins the others as
     // text, as str.join would take it.
