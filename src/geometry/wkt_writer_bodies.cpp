@@ -29,7 +29,7 @@ public:
         Content c = content_of(g.get());
         switch (c.kind) {
         case Content::coordinates: {
-            Shape s = shape_of(c.type.get());
+            Shape s = walk::coordinate_type_of(c.type.get());
             if (s == Shape::other) msg::invalid_geometry_type();
             out_.append(keyword(s));
             out_.put(' ');
