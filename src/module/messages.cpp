@@ -161,6 +161,14 @@ void no_attribute(PyObject* value, PyObject* name) {
     raise(PyExc_AttributeError, "'%.200s' object has no attribute '%U'", Py_TYPE(value)->tp_name, name);
 }
 
+void not_defined(PyObject* name) { raise(PyExc_NameError, "name '%U' is not defined", name); }
+
+void not_defined(const char* name) { raise(PyExc_NameError, "name '%s' is not defined", name); }
+
+void not_text_item(Py_ssize_t index, PyObject* found) {
+    raise(PyExc_TypeError, "sequence item %zd: expected str instance, %.80s found", index, Py_TYPE(found)->tp_name);
+}
+
 void unsliceable(PyObject* value) { raise(PyExc_TypeError, "'%.200s' object is unsliceable", Py_TYPE(value)->tp_name); }
 
 void index_out_of_range(bool assignment) {

@@ -110,6 +110,12 @@ void check_between(const char* name, double v, long long limit);
 [[noreturn]] void c_int_overflow(bool above);  // OverflowError "signed integer is greater than maximum" / "less than minimum"
 // AttributeError "'X' object has no attribute '<name>'", as an attribute read gives it.
 [[noreturn]] void no_attribute(PyObject* value, PyObject* name);
+// NameError "name '<name>' is not defined", as a name lookup gives it.
+[[noreturn]] void not_defined(PyObject* name);
+[[noreturn]] void not_defined(const char* name);
+// TypeError "sequence item <index>: expected str instance, X found", as
+// str.join gives it.
+[[noreturn]] void not_text_item(Py_ssize_t index, PyObject* found);
 // TypeError "'X' object is unsliceable".
 [[noreturn]] void unsliceable(PyObject* value);
 // IndexError "list index out of range" / "list assignment index out of range".
