@@ -18,6 +18,7 @@ template <class R, class F>
 R guarded(R fail, F&& f) noexcept {
     try {
         return f();
+    } catch (const PyErrorSet&) {  // already set: the common case, without a rethrow
     } catch (...) {
         set_current_error();
     }
@@ -30,6 +31,7 @@ template <class F>
 auto python_error_of(F&& f) -> decltype(f()) {
     try {
         return f();
+    } catch (const PyErrorSet&) {  // already set: the common case, without a rethrow
     } catch (...) {
         set_current_error();
     }
