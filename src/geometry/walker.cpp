@@ -11,9 +11,12 @@ PyObject* const* const kNames[] = {&names::Point,           &names::MultiPoint, 
                                    &names::MultiLineString, &names::Polygon,    &names::MultiPolygon,
                                    &names::GeometryCollection};
 
+// The value is held while the comparisons run: a text subclass's __eq__ may
+// remove it from the dictionary it was read from.
 Type first_match(PyObject* type, Type last) {
+    Ref held = Ref::newref(type);
     for (int i = 0; i <= static_cast<int>(last); ++i)
-        if (is_type(type, static_cast<Type>(i))) return static_cast<Type>(i);
+        if (is_type(held.get(), static_cast<Type>(i))) return static_cast<Type>(i);
     return Type::other;
 }
 
