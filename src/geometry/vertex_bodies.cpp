@@ -74,7 +74,7 @@ public:
     Ref enter(PyObject* cls, const Visit& at) {
         Ref g = input_dict(cls, at.stored);
         Content c = content_of(g.get());
-        if (c.kind == Content::coordinates) list_.add_coordinates(c.value.get(), shape_of(c.type.get()));
+        if (c.kind == Content::coordinates) list_.add_coordinates(c.value.get(), walk::coordinate_type_of(c.type.get()));
         return c.kind == Content::collection ? c.value : Ref();
     }
     bool own(PyObject* cls, const Visit&) { return reaches_own(cls, names::getXY, &geometry::getXY); }
@@ -195,7 +195,7 @@ public:
         if (!at.members) result_ = g;
         else if (replaced(at.stored)) plan_.write_back(at.members, at.index, g);
         Content c = content_of(g.get());
-        if (c.kind == Content::coordinates) plan_.add_coordinates(c.value.get(), shape_of(c.type.get()));
+        if (c.kind == Content::coordinates) plan_.add_coordinates(c.value.get(), walk::coordinate_type_of(c.type.get()));
         else if (c.kind != Content::collection) msg::invalid_geometry_type();
         return c.kind == Content::collection ? c.value : Ref();
     }

@@ -13,6 +13,7 @@
 //    no recursion guard.
 //
 // Use:
+//     walk::Type t = walk::type_of(type);               // which of the seven type names
 //     int depth = walk::depth_of(type);                 // Point 0 ... MultiPolygon 3, -1 other
 //     walk::for_each(seq, [&](PyObject* item) { ... });   // one level
 //     walk::for_each_at(coords, depth, [&](PyObject* vertex) { ... });   // every vertex
@@ -23,11 +24,30 @@
 
 namespace geometry::walk {
 
-// Nesting depth of the coordinate array of a geometry type: Point 0,
+// The geometry types a "type" value may name, in the order the names are
+// compared: the six coordinate types, then the collection.
+enum class Type { point, multi_point, line, multi_line, polygon, multi_polygon, collection, other };
+
+// Which type a "type" value names: compared with the host's == (so a text
+// subclass with the same characters counts, and its __eq__ runs) against
+// "Point", "MultiPoint", "LineString", "MultiLineString", "Polygon",
+// "MultiPolygon" and "GeometryCollection" in this order, stopping at the
+// first match; `other` for any other value.
+Type type_of(PyObject* type);
+// The same over the six coordinate types only: "GeometryCollection" is
+// never compared, and gives `other`.
+Type coordinate_type_of(PyObject* type);
+// The one comparison `type == "<name of t>"` (t not `other`).
+bool is_type(PyObject* type, Type t);
+// The interned name of t (t not `other`).
+PyObject* name_of(Type t);
+
+// Nesting depth of the coordinate array of a coordinate type: Point 0,
 // MultiPoint and LineString 1, MultiLineString and Polygon 2, MultiPolygon 3;
-// -1 for any other value (GeometryCollection included). Compared as the
-// host's == compares, so a text subclass with the same characters counts.
-int depth_of(PyObject* type);
+// -1 for the collection and `other`.
+int depth_of(Type t);
+// depth_of(coordinate_type_of(type)).
+inline int depth_of(PyObject* type) { return depth_of(coordinate_type_of(type)); }
 
 // len(seq), read anew at each call.
 Py_ssize_t length(PyObject* seq);
@@ -80,8 +100,8 @@ Ref map_at(PyObject* coords, int levels, F&& f) {
     return out;
 }
 
-// Whether `type` names a GeometryCollection (host ==).
-bool is_collection(PyObject* type);
+// Whether `type` names a GeometryCollection (host ==, that one comparison).
+inline bool is_collection(PyObject* type) { return is_type(type, Type::collection); }
 // geometry[key] as the host subscripts it, a strong reference.
 Ref field(PyObject* geometry, PyObject* key);
 

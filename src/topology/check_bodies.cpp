@@ -19,30 +19,24 @@ struct Layers {
     Ref polygons = take(PyList_New(0));
 };
 
-bool equals(PyObject* value, PyObject* name) { return require(PyObject_RichCompareBool(value, name, Py_EQ)) == 1; }
-
 void append_each(PyObject* layer, PyObject* items) {
     geometry::walk::for_each(items, [&](PyObject* entry) { append(layer, entry); });
 }
 
 void sort_typed(Layers& layers, PyObject* type, PyObject* coordinates) {
     struct Slot {
-        PyObject* name;
         PyObject* layer;
         bool each;
     };
-    const Slot slots[] = {
-        {names::Point, layers.points.get(), false},       {names::MultiPoint, layers.points.get(), true},
-        {names::LineString, layers.polylines.get(), false}, {names::MultiLineString, layers.polylines.get(), true},
-        {names::Polygon, layers.polygons.get(), false},   {names::MultiPolygon, layers.polygons.get(), true},
+    const Slot slots[] = {  // walk::Type order
+        {layers.points.get(), false},    {layers.points.get(), true},    {layers.polylines.get(), false},
+        {layers.polylines.get(), true},  {layers.polygons.get(), false}, {layers.polygons.get(), true},
     };
-    for (const Slot& s : slots) {
-        if (!equals(type, s.name)) continue;
-        if (s.each) append_each(s.layer, coordinates);
-        else append(s.layer, coordinates);
-        return;
-    }
-    msg::invalid_geometry_type();
+    const geometry::walk::Type t = geometry::walk::coordinate_type_of(type);
+    if (t == geometry::walk::Type::other) msg::invalid_geometry_type();
+    const Slot& s = slots[static_cast<int>(t)];
+    if (s.each) append_each(s.layer, coordinates);
+    else append(s.layer, coordinates);
 }
 
 bool contains(PyObject* geometry, PyObject* key) { return require(PySequence_Contains(geometry, key)) == 1; }
@@ -64,7 +58,7 @@ public:
             return Ref();
         }
         if (!contains(geometry.get(), names::geometries)) return Ref();
-        if (!equals(type.get(), names::GeometryCollection)) return Ref();
+        if (!geometry::walk::is_collection(type.get())) return Ref();
         Ref members = take(PyObject_GetItem(geometry.get(), names::geometries));
         return PyList_CheckExact(members.get()) ? members : Ref();
     }

@@ -2,10 +2,11 @@
 
 #include "geometry/decoding.h"
 #include "geometry/shapely_bridge.h"
+#include "core/hostmath.h"
 #include "module/bodies.h"
+#include "module/messages.h"
 #include "module/own_method.h"
 
-#include <cerrno>
 #include <cmath>
 
 namespace topology::host {
@@ -50,7 +51,7 @@ Ref call_attr(PyObject* obj, const char* name, PyObject* arg) {
 
 Ref builtin(const char* name, PyObject* arg) {
     PyObject* fn = PyDict_GetItemString(PyEval_GetBuiltins(), name);  // borrowed, immortal builtin
-    if (!fn) raise(PyExc_NameError, "name '%s' is not defined", name);
+    if (!fn) msg::not_defined(name);
     Ref keep = Ref::newref(fn);
     return take(PyObject_CallOneArg(keep.get(), arg));
 }
@@ -80,11 +81,7 @@ std::vector<double> floats_of(PyObject* obj) {
 
 double power(double x, double y) {
     double r = std::pow(x, y);
-    if (std::isinf(r) && std::isfinite(x) && std::isfinite(y)) {
-        errno = ERANGE;
-        PyErr_SetFromErrno(PyExc_OverflowError);
-        throw PyErrorSet{};
-    }
+    if (std::isinf(r) && std::isfinite(x) && std::isfinite(y)) hm::fail(hm::MathErrc::power_overflow);
     return r;
 }
 
@@ -124,7 +121,5 @@ Ref coordinate_array(const std::vector<double>& xy) {
 Ref index_array(const std::vector<long long>& values) {
     return from_buffer(values.data(), values.size() * sizeof(long long), "int64");
 }
-
-Ref real(double v) { return take(PyFloat_FromDouble(v)); }
 
 }  // namespace topology::host
