@@ -153,15 +153,15 @@ Ref nested(PyObject* c, int depth, F& vertex, PyObject* list, Py_ssize_t i) {
 Ref transformed_coordinates(const Transform& t, PyObject* type, PyObject* c) {
     const int depth = geometry::walk::depth_of(type);
     if (depth < 0) invalid_geometry();
-    void* handle = batch_handle(t.transformer());
+    Ref copy = batch_handle(t.transformer());
     // The coordinates are built inside a holder, so that even a Point's
     // vertex has a list and a place to be put in.
     Ref holder = take(PyList_New(0));
-    if (!handle) {
+    if (!copy) {
         auto alone = [&](PyObject* v, PyObject*, Py_ssize_t) { return transform_point(t, v); };
         return nested(c, depth, alone, holder.get(), 0);
     }
-    VertexBatch batch(t, handle);
+    VertexBatch batch(t, std::move(copy));
     auto gather = [&](PyObject* v, PyObject* list, Py_ssize_t i) { return batch.add(v, list, i); };
     try {
         Ref out = nested(c, depth, gather, holder.get(), 0);
