@@ -74,17 +74,12 @@ Ref text_of(PyObject* dt) {
 
 }  // namespace
 
-void test_place(double v, int bound, const char* param) {
-    if (v >= -bound && v <= bound) return;  // NaN fails both
-    msg::out_of_range(v, msg::symmetric(bound), param);
-}
-
 Observation observe(Args& a, bool test_elevation) {
     namespace P = param::observation;
     Observation o{a.num[P::longitude], a.num[P::latitude], a.num[P::elevation]};
-    test_place(o.longitude, 180, "longitude");
-    test_place(o.latitude, 90, "latitude");
-    if (test_elevation) test_place(o.elevation, 10000, "elevation");
+    msg::check_within(o.longitude, 180, "longitude");
+    msg::check_within(o.latitude, 90, "latitude");
+    if (test_elevation) msg::check_within(o.elevation, 10000, "elevation");
     Ref now = utc_now();
     for (int i = 0; i < 6; ++i) o.fields[i] = settle(a.obj[P::year + i], kFields[i], now.get());
     o.input = input_datetime(o.fields);

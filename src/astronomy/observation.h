@@ -16,10 +16,6 @@ struct Observation {
     Ref server_zone;
 };
 
-// Raises Exception "[{}] should be between [-{bound} ～ +{bound}] in [{param}]
-// parameter." when v lies outside [-bound, bound] or is NaN.
-void test_place(double v, int bound, const char* param);
-
 // `a` holds the nine parameters of sun and moon, in their order.
 Observation observe(Args& a, bool test_elevation);
 

@@ -5,6 +5,7 @@
 #include "astronomy/names.h"
 #include "astronomy/observation.h"
 #include "astronomy/satellite.h"
+#include "module/messages.h"
 #include "module/pytext.h"
 
 namespace astronomy {
@@ -14,10 +15,10 @@ PyObject* geostationarySatellite(Args& a) {
     namespace P = param::satellite;
     double longitude = a.num[P::longitude], latitude = a.num[P::latitude], elevation = a.num[P::elevation],
            satellite = a.num[P::satelliteLongitude];
-    test_place(longitude, 180, "longitude");
-    test_place(latitude, 90, "latitude");
-    test_place(elevation, 10000, "elevation");
-    test_place(satellite, 180, "satelliteLongitude");
+    msg::check_within(longitude, 180, "longitude");
+    msg::check_within(latitude, 90, "latitude");
+    msg::check_within(elevation, 10000, "elevation");
+    msg::check_within(satellite, 180, "satelliteLongitude");
     astro::LookAngles look = astro::geostationary_look(longitude, latitude, elevation, satellite, rad(cls));
 
     Ref result = new_dict(6);

@@ -23,6 +23,7 @@ enum class MathErrc {
     mod_zero,        // ZeroDivisionError: float modulo
     int_infinity,    // OverflowError: cannot convert float infinity to integer
     int_nan,         // ValueError: cannot convert float NaN to integer
+    power_overflow,  // OverflowError (34, 'Numerical result out of range'): x ** y
 };
 
 struct MathError {

@@ -1,16 +1,17 @@
 // Depth-first walk of a geometry and the members of its collections, for
-// the writers and vertex operations that handle each member as a geometry
-// of its own (toWkt, toKml, swapXY, getXY).
+// the writers, vertex operations and transforms that handle each member as
+// a geometry of its own (toWkt, toKml, toGml, swapXY, getXY,
+// ProjectionHelper.project).
 //
 // While a member would reach this module's own code again, the walk goes on
 // here instead of recursing on the C stack: the collections being walked
 // wait on an explicit stack, and each level still counts against the host's
 // recursion limit, so hostile nesting raises RecursionError at the depth
 // where the calls would have, in any thread and with any stack size. A
-// member whose method a subclass redefines is handed to the visitor, which
-// calls the override, under a recursion guard: the override may call the
-// method again on a deeper member, body and override taking turns on the
-// C stack.
+// member whose method a subclass (or an instance) redefines is handed to
+// the visitor, which calls the override, under a recursion guard: the
+// override may call the method again on a deeper member, body and override
+// taking turns on the C stack.
 #pragma once
 #include "module/ref.h"
 
@@ -33,10 +34,13 @@ struct Visit {
 //        step, anything else iterated), or an empty Ref;
 //   void member(Py_ssize_t index)   before each member of the innermost collection;
 //   void leave()                    after its last member;
-//   bool own(PyObject* cls)         whether members reach the module's own code;
+//   bool own(PyObject* cls, const Visit&)   whether this member reaches the module's own code;
 //   void foreign(PyObject* cls, const Visit&)   a member for a redefined method.
+// `cls` is what the method was called on (a class, or an instance for an
+// instance method); `where` ends the RecursionError's message.
 template <class V>
-void walk_collections(PyObject* cls, PyObject* geometry, V& v) {
+void walk_collections(PyObject* cls, PyObject* geometry, V& v,
+                      const char* where = " while walking a geometry collection") {
     struct Level {
         Ref members;
         Ref iterator;  // for members that are not exactly a list
@@ -60,7 +64,7 @@ void walk_collections(PyObject* cls, PyObject* geometry, V& v) {
         }
     } stack;
     auto descend = [&](const Visit& at) {
-        if (Py_EnterRecursiveCall(" while walking a geometry collection")) throw PyErrorSet{};
+        if (Py_EnterRecursiveCall(where)) throw PyErrorSet{};
         Level level;
         try {
             level.members = v.enter(cls, at);
@@ -85,25 +89,31 @@ void walk_collections(PyObject* cls, PyObject* geometry, V& v) {
         Ref members = stack.levels.back().members;
         Visit at{member.get(), members.get(), stack.levels.back().next++};
         v.member(at.index);
-        if (v.own(cls)) {
+        if (v.own(cls, at)) {
             descend(at);
         } else {
-            RecursionGuard guard(" while walking a geometry collection");
+            RecursionGuard guard(where);
             v.foreign(cls, at);
         }
     }
 }
 
-// The common part of visitors that build a tree as they walk, every member
-// handled here: the first node made is the root, each later one goes into
-// the innermost collection still open, and a collection stays open until
-// its last member is in.
-class TreeWalk {
+// Visitor defaults: nothing marks the members' bounds, and every member is
+// handled here.
+class MemberWalk {
 public:
     void member(Py_ssize_t) {}
-    void leave() { open_.pop_back(); }
-    bool own(PyObject*) { return true; }
+    void leave() {}
+    bool own(PyObject*, const Visit&) { return true; }
     void foreign(PyObject*, const Visit&) {}
+};
+
+// The common part of visitors that build a tree as they walk: the first
+// node made is the root, each later one goes into the innermost collection
+// still open, and a collection stays open until its last member is in.
+class TreeWalk : public MemberWalk {
+public:
+    void leave() { open_.pop_back(); }
 
     Ref root() const { return root_; }
 

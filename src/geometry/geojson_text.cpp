@@ -4,6 +4,7 @@
 // does the work; under a family code the value is typed within the family.
 #include "geometry/decoding.h"
 #include "geometry/names.h"
+#include "geometry/walker.h"
 #include "module/messages.h"
 
 namespace geometry::decoding {
@@ -56,13 +57,16 @@ PyObject* nested_type(PyObject* c, int branch) {
     }
 }
 
-// The "type" values a family code accepts, compared by equality.
+// The "type" values a family code accepts, compared by equality with the
+// family's three names only, in this order (not walk::type_of's seven: a
+// text subclass's __eq__ sees just these comparisons).
 bool in_family(PyObject* type, int branch) {
-    PyObject** const rows[3][3] = {{&names::Point, &names::MultiPoint, &names::GeometryCollection},
-                                   {&names::LineString, &names::MultiLineString, &names::GeometryCollection},
-                                   {&names::Polygon, &names::MultiPolygon, &names::GeometryCollection}};
-    for (PyObject** n : rows[branch])
-        if (require(PyObject_RichCompareBool(type, *n, Py_EQ))) return true;
+    using walk::Type;
+    static constexpr Type rows[3][3] = {{Type::point, Type::multi_point, Type::collection},
+                                        {Type::line, Type::multi_line, Type::collection},
+                                        {Type::polygon, Type::multi_polygon, Type::collection}};
+    for (Type t : rows[branch])
+        if (walk::is_type(type, t)) return true;
     return false;
 }
 

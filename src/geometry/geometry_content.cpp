@@ -1,19 +1,9 @@
-// Type names and dictionary reading of the writers and vertex operations.
+// Dictionary reading of the writers and vertex operations.
 #include "geometry/geometry_content.h"
 #include "geometry/names.h"
 #include "geometry/walker.h"
 
 namespace geometry::encoding {
-
-Shape shape_of(PyObject* type) {
-    PyObject* const names_in_order[] = {names::Point,           names::MultiPoint, names::LineString,
-                                        names::MultiLineString, names::Polygon,    names::MultiPolygon};
-    for (int i = 0; i < 6; ++i) {
-        PyObject* name = names_in_order[i];
-        if (type == name || require(PyObject_RichCompareBool(type, name, Py_EQ)) == 1) return static_cast<Shape>(i);
-    }
-    return Shape::other;
-}
 
 bool has_key(PyObject* d, PyObject* key) {
     if (PyDict_CheckExact(d)) return require(PyDict_Contains(d, key)) == 1;

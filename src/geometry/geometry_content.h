@@ -1,26 +1,15 @@
 // Reading a geometry dictionary as the writers and the vertex operations
-// read it: which of the six coordinate types its "type" names, and whether
-// it holds coordinates, a collection or neither. The coordinate arrays
-// themselves are walked with geometry/walker.h.
+// read it: whether it holds coordinates, a collection or neither. The type
+// names and the coordinate arrays are read with geometry/walker.h.
 #pragma once
+#include "geometry/walker.h"
 #include "module/ref.h"
 
 namespace geometry::encoding {
 
-// The coordinate types, in the order their names are compared.
-enum class Shape { point, multi_point, line, multi_line, polygon, multi_polygon, other };
-
-// The shape that a type value names, compared with the host's == against
-// "Point", "MultiPoint", "LineString", "MultiLineString", "Polygon" and
-// "MultiPolygon" in this order; `other` for any other value.
-Shape shape_of(PyObject* type);
-
-// How many list levels lie above a vertex (the depth geometry/walker.h
-// takes): 0 for a point, 3 for a multipolygon.
-inline int depth_of(Shape s) {
-    static const int depths[] = {0, 1, 1, 2, 2, 3};
-    return depths[static_cast<int>(s)];
-}
+// The coordinate types (walk::coordinate_type_of names them; `other` for
+// any other value, GeometryCollection included).
+using Shape = walk::Type;
 
 // `key in d`.
 bool has_key(PyObject* d, PyObject* key);

@@ -21,6 +21,7 @@ namespace geometry {
 namespace encoding {
 namespace {
 
+// In walk::Type's order, so that a type's Builder is its walk::Type.
 enum Builder : long { point, multi_point, line, multi_line, polygon, multi_polygon, collection };
 
 // Element names and the builder table, made once and kept for the life of
@@ -45,14 +46,17 @@ private:
         auto* n = new KmlNames;
         const char* tags[] = {"Point", "MultiGeometry", "LineString", "MultiGeometry", "Polygon", "MultiGeometry",
                               "MultiGeometry"};
-        PyObject* types[] = {names::Point,   names::MultiPoint,   names::LineString,        names::MultiLineString,
-                             names::Polygon, names::MultiPolygon, names::GeometryCollection};
+        // A type value selects its builder by dictionary lookup (its hash,
+        // then ==), not by walk::type_of's comparisons in order: an
+        // unhashable value raises the host's TypeError, and a text subclass
+        // is compared only with the name its hash selects.
         n->builders = PyDict_New();
         if (!n->builders) return nullptr;
         for (long i = 0; i < 7; ++i) {
             n->tag[i] = PyUnicode_InternFromString(tags[i]);
             Ref index = Ref::steal(PyLong_FromLong(i));
-            if (!n->tag[i] || !index || PyDict_SetItem(n->builders, types[i], index.get()) < 0) return nullptr;
+            PyObject* type = walk::name_of(static_cast<walk::Type>(i));
+            if (!n->tag[i] || !index || PyDict_SetItem(n->builders, type, index.get()) < 0) return nullptr;
         }
         n->coordinates = names::coordinates;
         n->linear_ring = PyUnicode_InternFromString("LinearRing");

@@ -5,6 +5,7 @@
 #include "geometry/decoding.h"
 #include "geometry/names.h"
 #include "geometry/shapely_bridge.h"
+#include "geometry/walker.h"
 #include "module/foreign_stack.h"
 #include "module/globals.h"
 #include "module/ints.h"
@@ -106,13 +107,12 @@ Ref other_input(PyObject* cls, PyObject* obj) {
 
 }  // namespace
 
+// Compared as texts: a class name may be a text subclass (an assigned
+// __name__), so its exact text is what walk::type_of compares, and no __eq__
+// of the subclass runs.
 bool is_geometry_type_name(PyObject* name) {
-    PyObject* const known[] = {names::Point,   names::MultiPoint,   names::LineString,        names::MultiLineString,
-                               names::Polygon, names::MultiPolygon, names::GeometryCollection};
-    for (PyObject* k : known)
-        if (PyUnicode_Compare(name, k) == 0) return true;
-    if (PyErr_Occurred()) throw PyErrorSet{};
-    return false;
+    Ref text = take(PyUnicode_FromObject(name));
+    return walk::type_of(text.get()) != walk::Type::other;
 }
 
 Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code) {

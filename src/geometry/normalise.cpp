@@ -127,9 +127,6 @@ void family_test(PyObject* code, Family f) {
     code_error(code, sets[static_cast<long>(f)]);
 }
 
-// geometryType == name, as the host compares.
-bool is_name(PyObject* type, PyObject* name) { return require(PyObject_RichCompareBool(type, name, Py_EQ)) == 1; }
-
 void normalise_point(PyObject* coords) {
     if (!PyList_CheckExact(coords))
         msg::expected("list", coords);
@@ -150,26 +147,32 @@ void normalise_multipolygon(PyObject* coords) {
 }  // namespace
 
 Ref normalise(PyObject* type, PyObject* coords, PyObject* code) {
-    if (is_name(type, names::Point)) {
+    switch (walk::coordinate_type_of(type)) {
+    case walk::Type::point:
         family_test(code, Family::point);
         normalise_point(coords);
-    } else if (is_name(type, names::MultiPoint)) {
+        break;
+    case walk::Type::multi_point:
         family_test(code, Family::point);
         vertex_pass(coords);
-    } else if (is_name(type, names::LineString)) {
+        break;
+    case walk::Type::line:
         family_test(code, Family::line);
         line_part(coords);
-    } else if (is_name(type, names::MultiLineString)) {
+        break;
+    case walk::Type::multi_line:
         family_test(code, Family::line);
         walk::for_each(coords, line_part);
-    } else if (is_name(type, names::Polygon)) {
+        break;
+    case walk::Type::polygon:
         family_test(code, Family::polygon);
         walk::for_each(coords, ring_part);
-    } else if (is_name(type, names::MultiPolygon)) {
+        break;
+    case walk::Type::multi_polygon:
         family_test(code, Family::polygon);
         normalise_multipolygon(coords);
-    } else {
-        msg::invalid();
+        break;
+    default: msg::invalid();
     }
     Ref result = take(PyDict_New());
     require(PyDict_SetItem(result.get(), names::type, type));

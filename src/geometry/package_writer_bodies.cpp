@@ -9,6 +9,7 @@
 #include "geometry/foreign_depth.h"
 #include "geometry/names.h"
 #include "geometry/shapely_bridge.h"
+#include "geometry/walker.h"
 #include "module/globals.h"
 #include "module/messages.h"
 #include "projection/crs_text.h"
@@ -30,11 +31,7 @@ Ref wkb_text(PyObject* shapely_geometry) {
 bool gml_reads_members(PyObject* type) {
     if (!type) return false;
     Ref held = Ref::newref(type);  // the comparisons may run Python code
-    PyObject* const coordinate_types[] = {names::Point,           names::MultiPoint, names::LineString,
-                                          names::MultiLineString, names::Polygon,    names::MultiPolygon};
-    for (PyObject* name : coordinate_types)
-        if (require(PyObject_RichCompareBool(held.get(), name, Py_EQ))) return false;
-    return require(PyObject_RichCompareBool(held.get(), names::GeometryCollection, Py_EQ)) == 1;
+    return walk::type_of(held.get()) == walk::Type::collection;
 }
 
 // A copy of a geometry dictionary for the GML encoder, which writes swapped
@@ -137,7 +134,7 @@ PyObject* toSvg(Args& a) {
     Ref scale = take(PyFloat_FromDouble(a.num[P::scale_factor]));
     Ref color = encoding::escaped_color(a.obj[P::color]);
     Ref type = take(PyObject_GetAttr(g.get(), names::geom_type));
-    bool collection = require(PyObject_RichCompareBool(type.get(), names::GeometryCollection, Py_EQ)) == 1;
+    bool collection = walk::is_collection(type.get());
     Ref svg = take(PyObject_GetAttr(g.get(), names::svg));
     Ref fragment = collection ? encoding::call(svg.get(), {scale.get(), color.get()})
                               : encoding::call(svg.get(), {scale.get(), color.get(), a.obj[P::opacity]});

@@ -2,6 +2,7 @@
 
 #include "geometry/encoding.h"
 #include "geometry/names.h"
+#include "geometry/walker.h"
 #include "module/errors.h"
 
 #include <cmath>
@@ -136,16 +137,13 @@ Py_ssize_t first_dimension(Code code, PyObject* coords) {
     return PyList_CheckExact(coords) ? PyList_GET_SIZE(coords) : 0;
 }
 
+// Only an exact text is read here, so the host's == that walk::type_of uses
+// runs no Python code and the order of the comparisons does not show.
 Code code_of(PyObject* type) {
     if (!PyUnicode_CheckExact(type)) return Code(0);
-    const std::pair<PyObject*, Code> codes[] = {
-        {names::Point, kPoint},           {names::LineString, kLine},
-        {names::Polygon, kPolygon},       {names::MultiPoint, kMultiPoint},
-        {names::MultiLineString, kMultiLine}, {names::MultiPolygon, kMultiPolygon},
-    };
-    for (const auto& [name, code] : codes)
-        if (type == name || PyUnicode_Compare(type, name) == 0) return code;
-    return Code(0);
+    static constexpr Code kCodes[] = {kPoint, kMultiPoint, kLine, kMultiLine, kPolygon, kMultiPolygon};
+    const walk::Type t = walk::coordinate_type_of(type);
+    return t == walk::Type::other ? Code(0) : kCodes[static_cast<int>(t)];
 }
 
 }  // namespace

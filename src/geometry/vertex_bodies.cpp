@@ -67,19 +67,17 @@ private:
 };
 
 // Walks collections for getXY; members reach cls.getXY with the same endpoint.
-class ListWalk {
+class ListWalk : public MemberWalk {
 public:
     explicit ListWalk(VertexList& list) : list_(list) {}
 
     Ref enter(PyObject* cls, const Visit& at) {
         Ref g = input_dict(cls, at.stored);
         Content c = content_of(g.get());
-        if (c.kind == Content::coordinates) list_.add_coordinates(c.value.get(), shape_of(c.type.get()));
+        if (c.kind == Content::coordinates) list_.add_coordinates(c.value.get(), walk::coordinate_type_of(c.type.get()));
         return c.kind == Content::collection ? c.value : Ref();
     }
-    void member(Py_ssize_t) {}
-    void leave() {}
-    bool own(PyObject* cls) { return reaches_own(cls, names::getXY, &geometry::getXY); }
+    bool own(PyObject* cls, const Visit&) { return reaches_own(cls, names::getXY, &geometry::getXY); }
     void foreign(PyObject* cls, const Visit& at) {
         PyObject* args[] = {cls, at.stored, list_.endpoint()};
         Ref part = take(PyObject_VectorcallMethod(names::getXY, args, 3 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
@@ -188,7 +186,7 @@ private:
 // Walks collections for swapXY, gathering into the plan. A member decoded
 // from text or a shapely geometry is a new dictionary: it takes the member's
 // place, so that the collection reads swapped throughout.
-class SwapWalk {
+class SwapWalk : public MemberWalk {
 public:
     explicit SwapWalk(SwapPlan& plan) : plan_(plan) {}
 
@@ -197,13 +195,11 @@ public:
         if (!at.members) result_ = g;
         else if (replaced(at.stored)) plan_.write_back(at.members, at.index, g);
         Content c = content_of(g.get());
-        if (c.kind == Content::coordinates) plan_.add_coordinates(c.value.get(), shape_of(c.type.get()));
+        if (c.kind == Content::coordinates) plan_.add_coordinates(c.value.get(), walk::coordinate_type_of(c.type.get()));
         else if (c.kind != Content::collection) msg::invalid_geometry_type();
         return c.kind == Content::collection ? c.value : Ref();
     }
-    void member(Py_ssize_t) {}
-    void leave() {}
-    bool own(PyObject* cls) { return reaches_own(cls, names::swapXY, &geometry::swapXY); }
+    bool own(PyObject* cls, const Visit&) { return reaches_own(cls, names::swapXY, &geometry::swapXY); }
     void foreign(PyObject* cls, const Visit& at) {
         PyObject* args[] = {cls, at.stored};
         Ref swapped = take(PyObject_VectorcallMethod(names::swapXY, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));

@@ -7,30 +7,35 @@ namespace geometry::walk {
 
 namespace {
 
-bool same(PyObject* type, PyObject* name) {
-    if (type == name) return true;
-    return require(PyObject_RichCompareBool(type, name, Py_EQ)) == 1;
+PyObject* const* const kNames[] = {&names::Point,           &names::MultiPoint, &names::LineString,
+                                   &names::MultiLineString, &names::Polygon,    &names::MultiPolygon,
+                                   &names::GeometryCollection};
+
+// The value is held while the comparisons run: a text subclass's __eq__ may
+// remove it from the dictionary it was read from.
+Type first_match(PyObject* type, Type last) {
+    Ref held = Ref::newref(type);
+    for (int i = 0; i <= static_cast<int>(last); ++i)
+        if (is_type(held.get(), static_cast<Type>(i))) return static_cast<Type>(i);
+    return Type::other;
 }
 
 }  // namespace
 
-int depth_of(PyObject* type) {
-    struct Entry {
-        PyObject* const* name;
-        int depth;
-    };
-    static const Entry table[] = {
-        {&names::Point, 0},      {&names::MultiPoint, 1}, {&names::LineString, 1},
-        {&names::MultiLineString, 2}, {&names::Polygon, 2},   {&names::MultiPolygon, 3},
-    };
-    for (const Entry& e : table)  // interned names: identity answers the common case
-        if (type == *e.name) return e.depth;
-    for (const Entry& e : table)
-        if (same(type, *e.name)) return e.depth;
-    return -1;
-}
+PyObject* name_of(Type t) { return *kNames[static_cast<int>(t)]; }
 
-bool is_collection(PyObject* type) { return same(type, names::GeometryCollection); }
+// The host's == answers identity at once, so interned names cost no text
+// comparison.
+bool is_type(PyObject* type, Type t) { return require(PyObject_RichCompareBool(type, name_of(t), Py_EQ)) == 1; }
+
+Type type_of(PyObject* type) { return first_match(type, Type::collection); }
+
+Type coordinate_type_of(PyObject* type) { return first_match(type, Type::multi_polygon); }
+
+int depth_of(Type t) {
+    static const int depths[] = {0, 1, 1, 2, 2, 3, -1, -1};
+    return depths[static_cast<int>(t)];
+}
 
 Py_ssize_t length(PyObject* seq) {
     Py_ssize_t n = PyObject_Length(seq);

@@ -1,6 +1,7 @@
-// One way to walk geometry dictionaries and their coordinate arrays, for
-// every body that reads or rewrites them (normalisation, writers, swaps,
-// transforms, measures).
+// One way to walk the coordinate arrays of geometry dictionaries, for every
+// body that reads or rewrites them (normalisation, writers, swaps,
+// transforms, measures). The members of collections are walked with
+// geometry/collection_walk.h.
 //
 // The rules it keeps, so that callers need not:
 //  * every item is held by a strong reference while the caller's function
@@ -8,28 +9,45 @@
 //    call into Python (float(), repr(), a subclass override) may change the
 //    caller's lists under the walk;
 //  * other sequences are iterated as the host iterates them (`for item in x`);
-//  * nesting that follows caller data (collection members) is under a
-//    RecursionGuard, so hostile depth ends in RecursionError; coordinate
-//    arrays have a fixed depth per type and need none.
+//  * coordinate arrays have a fixed depth per type, so walking them needs
+//    no recursion guard.
 //
 // Use:
+//     walk::Type t = walk::type_of(type);               // which of the seven type names
 //     int depth = walk::depth_of(type);                 // Point 0 ... MultiPolygon 3, -1 other
 //     walk::for_each(seq, [&](PyObject* item) { ... });   // one level
 //     walk::for_each_at(coords, depth, [&](PyObject* vertex) { ... });   // every vertex
 //     walk::for_each_at(coords, depth - 1, [&](PyObject* part) { ... }); // every line or ring
 //     Ref copy = walk::map_at(coords, depth, [&](PyObject* vertex) { return Ref(...); });
-//     walk::for_each_geometry(g, [&](PyObject* type, PyObject* coords, int depth) { ... });
 #pragma once
-#include "geometry/names.h"
 #include "module/ref.h"
 
 namespace geometry::walk {
 
-// Nesting depth of the coordinate array of a geometry type: Point 0,
+// The geometry types a "type" value may name, in the order the names are
+// compared: the six coordinate types, then the collection.
+enum class Type { point, multi_point, line, multi_line, polygon, multi_polygon, collection, other };
+
+// Which type a "type" value names: compared with the host's == (so a text
+// subclass with the same characters counts, and its __eq__ runs) against
+// "Point", "MultiPoint", "LineString", "MultiLineString", "Polygon",
+// "MultiPolygon" and "GeometryCollection" in this order, stopping at the
+// first match; `other` for any other value.
+Type type_of(PyObject* type);
+// The same over the six coordinate types only: "GeometryCollection" is
+// never compared, and gives `other`.
+Type coordinate_type_of(PyObject* type);
+// The one comparison `type == "<name of t>"` (t not `other`).
+bool is_type(PyObject* type, Type t);
+// The interned name of t (t not `other`).
+PyObject* name_of(Type t);
+
+// Nesting depth of the coordinate array of a coordinate type: Point 0,
 // MultiPoint and LineString 1, MultiLineString and Polygon 2, MultiPolygon 3;
-// -1 for any other value (GeometryCollection included). Compared as the
-// host's == compares, so a text subclass with the same characters counts.
-int depth_of(PyObject* type);
+// -1 for the collection and `other`.
+int depth_of(Type t);
+// depth_of(coordinate_type_of(type)).
+inline int depth_of(PyObject* type) { return depth_of(coordinate_type_of(type)); }
 
 // len(seq), read anew at each call.
 Py_ssize_t length(PyObject* seq);
@@ -82,30 +100,9 @@ Ref map_at(PyObject* coords, int levels, F&& f) {
     return out;
 }
 
-// For a geometry dictionary: f(type, coordinates, depth) for each single
-// geometry, the members of a GeometryCollection (its "geometries") visited
-// in order, nested collections under a recursion guard. The values are read
-// with the host's subscript (a missing key raises KeyError) and held while f
-// runs. A type of no known depth that is no collection is passed with -1.
-template <class F>
-void for_each_geometry(PyObject* geometry, F&& f);
-
-// Whether `type` names a GeometryCollection (host ==).
-bool is_collection(PyObject* type);
+// Whether `type` names a GeometryCollection (host ==, that one comparison).
+inline bool is_collection(PyObject* type) { return is_type(type, Type::collection); }
 // geometry[key] as the host subscripts it, a strong reference.
 Ref field(PyObject* geometry, PyObject* key);
-
-template <class F>
-void for_each_geometry(PyObject* geometry, F&& f) {
-    Ref type = field(geometry, names::type);
-    if (is_collection(type.get())) {
-        Ref members = field(geometry, names::geometries);
-        RecursionGuard guard(" while walking a geometry collection");
-        for_each(members.get(), [&](PyObject* member) { for_each_geometry(member, f); });
-        return;
-    }
-    Ref coords = field(geometry, names::coordinates);
-    f(type.get(), coords.get(), depth_of(type.get()));
-}
 
 }  // namespace geometry::walk

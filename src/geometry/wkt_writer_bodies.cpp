@@ -29,7 +29,7 @@ public:
         Content c = content_of(g.get());
         switch (c.kind) {
         case Content::coordinates: {
-            Shape s = shape_of(c.type.get());
+            Shape s = walk::coordinate_type_of(c.type.get());
             if (s == Shape::other) msg::invalid_geometry_type();
             out_.append(keyword(s));
             out_.put(' ');
@@ -48,16 +48,14 @@ public:
         if (index > 0) out_.put(',');
     }
     void leave() { out_.put(')'); }
-    bool own(PyObject* cls) { return reaches_own(cls, names::toWkt, &geometry::toWkt); }
+    bool own(PyObject* cls, const Visit&) { return reaches_own(cls, names::toWkt, &geometry::toWkt); }
 
     // A redefined toWkt writes the member; its result joins the others as
     // text, as str.join would take it.
     void foreign(PyObject* cls, const Visit& at) {
         PyObject* args[] = {cls, at.stored};
         Ref text = take(PyObject_VectorcallMethod(names::toWkt, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
-        if (!PyUnicode_Check(text.get()))
-            raise(PyExc_TypeError, "sequence item %zd: expected str instance, %.80s found", at.index,
-                  Py_TYPE(text.get())->tp_name);
+        if (!PyUnicode_Check(text.get())) msg::not_text_item(at.index, text.get());
         append_text(out_, text.get());
     }
 

@@ -137,8 +137,6 @@ Ref text_obj(Text t) {
     return take(PyUnicode_FromKindAndData(PyUnicode_4BYTE_KIND, t.data(), static_cast<Py_ssize_t>(t.size())));
 }
 
-void fail_range(double v, int limit, const char* name) { msg::out_of_range(v, msg::symmetric(limit), name); }
-
 Ref int_obj(long long v) { return take(PyLong_FromLongLong(v)); }
 
 Ref scale_number(long long denominator) {

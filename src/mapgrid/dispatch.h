@@ -48,9 +48,6 @@ void append_str(Code& out, PyObject* object);  // "{}".format(object)
 void append_int(Code& out, long long v, int width = 0);  // "{:0>{width}d}"
 Ref text_obj(Text t);
 
-// "[v] should be between [-limit ～ +limit] in [name] parameter."
-[[noreturn]] void fail_range(double v, int limit, const char* name);
-
 // New dictionaries of the results.
 Ref int_obj(long long v);
 // The integer objects of the scale denominators; once, at start-up.

@@ -1,6 +1,7 @@
 #include "mapgrid/graticule.h"
 
 #include "core/hostmath.h"
+#include "core/range.h"
 
 #include <cmath>
 
@@ -17,7 +18,6 @@ const Steps kSteps[] = {
     {500000, 3.0, 2.0},                                 {1000000, 6.0, 4.0},
 };
 
-bool within(double v, double limit) { return -limit <= v && v <= limit; }  // false for NaN
 }  // namespace
 
 Steps steps_of(long long zoom) {
@@ -27,11 +27,11 @@ Steps steps_of(long long zoom) {
 }
 
 Fault check(const Window& w) {
-    if (!within(w.north, 90)) return Fault::north;
-    if (!within(w.south, 90)) return Fault::south;
+    if (!core::within(w.north, 90)) return Fault::north;
+    if (!core::within(w.south, 90)) return Fault::south;
     if (w.south > w.north) return Fault::order_ns;
-    if (!within(w.west, 180)) return Fault::west;
-    if (!within(w.east, 180)) return Fault::east;
+    if (!core::within(w.west, 180)) return Fault::west;
+    if (!core::within(w.east, 180)) return Fault::east;
     if (w.west > w.east) return Fault::order_we;
     return Fault::none;
 }

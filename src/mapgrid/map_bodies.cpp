@@ -21,10 +21,6 @@ struct Sheet {
 Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scale, PyObject* scale_obj,
                 bool want_new = true);
 
-void check_range(double v, int limit, const char* name) {
-    if (!(-limit <= v && v <= limit)) fail_range(v, limit, name);  // NaN fails
-}
-
 [[noreturn]] void unknown_scale(PyObject* scale_obj) {
     msg::not_one_of_capitalised(scale_obj, "1000000, 500000, 250000, 200000, 100000, 50000, 25000, 10000, 5000, 2000, 1000, 500", "scale");
 }
@@ -82,8 +78,8 @@ void append_coarse_suffix(Code& old, PyObject* cls, const sheet::Scale& s, sheet
 // letters may run code, and each level reads them as a call of its own would.
 Sheet map_sheet(PyObject* cls, double longitude, double latitude, long long scale, PyObject* scale_obj,
                 bool want_new) {
-    check_range(longitude, 180, "longitude");
-    check_range(latitude, 90, "latitude");
+    msg::check_within(longitude, 180, "longitude");
+    msg::check_within(latitude, 90, "latitude");
     sheet::Part part = sheet::part_of(longitude, latitude);
     Sheet r;
     r.new_.reserve(16);

@@ -1,7 +1,13 @@
 // One home for turning failures into the host's exceptions.
 #include "module/errors.h"
 
+#include "core/hostmath.h"
+#include "core/range.h"
+#include "module/messages.h"
+
+#include <cerrno>
 #include <cstdarg>
+#include <new>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -21,8 +27,15 @@ void raise_exception(const char* fmt, ...) {
     throw PyErrorSet{};
 }
 
+namespace {
+
 // The host's exception and message for each arithmetic failure.
 void set_math_error(const core::hm::MathError& e) {
+    if (e.code == core::hm::MathErrc::power_overflow) {  // the host's float power reports it through errno
+        errno = ERANGE;
+        PyErr_SetFromErrno(PyExc_OverflowError);
+        return;
+    }
     struct Entry {
         core::hm::MathErrc code;
         PyObject** type;
@@ -61,4 +74,27 @@ void set_cpp_error(const std::exception& e) {
     }
 }
 
-void set_unknown_error() { PyErr_SetString(PyExc_SystemError, "internal error"); }
+// The message msg::check_between gives the same value in a body.
+void set_range_fault(const core::RangeFault& f) {
+    try {
+        msg::not_between(f.name, f.value, f.limit);
+    } catch (const PyErrorSet&) {
+    }
+}
+
+}  // namespace
+
+void set_current_error() noexcept {
+    try {
+        throw;
+    } catch (const PyErrorSet&) {
+    } catch (const core::RangeFault& f) {
+        set_range_fault(f);
+    } catch (const core::hm::MathError& e) {
+        set_math_error(e);
+    } catch (const std::exception& e) {
+        set_cpp_error(e);
+    } catch (...) {
+        PyErr_SetString(PyExc_SystemError, "internal error");
+    }
+}

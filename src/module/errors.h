@@ -1,16 +1,16 @@
 // Error translation at the boundary: a Python error already set
-// (PyErrorSet), a core's arithmetic error (core::hm::MathError) and C++ failures
-// all end as a Python exception at each entry point.
+// (PyErrorSet), a core's fault (core::RangeFault, core::hm::MathError) and
+// C++ failures all end as a Python exception at each entry point.
 #pragma once
-#include "core/hostmath.h"
 #include "module/ref.h"
 
-#include <exception>
-#include <new>
-
-void set_math_error(const core::hm::MathError& e);
-void set_cpp_error(const std::exception& e);
-void set_unknown_error();
+// Sets the Python exception for the C++ exception being handled, whatever
+// its kind: PyErrorSet (already set), core::RangeFault (a core's value out of
+// range), core::hm::MathError (a core's arithmetic error), std::exception (the
+// C++ library's failures and the module's internal faults) or anything else.
+// Called only from a catch block. The one mapping from C++ failures to the
+// host's exceptions.
+void set_current_error() noexcept;
 
 // Runs f(); any failure becomes a set Python error and `fail` is returned.
 // The one place where entry points catch.
@@ -18,13 +18,22 @@ template <class R, class F>
 R guarded(R fail, F&& f) noexcept {
     try {
         return f();
-    } catch (const PyErrorSet&) {
-    } catch (const core::hm::MathError& e) {
-        set_math_error(e);
-    } catch (const std::exception& e) {
-        set_cpp_error(e);
+    } catch (const PyErrorSet&) {  // already set: the common case, without a rethrow
     } catch (...) {
-        set_unknown_error();
+        set_current_error();
     }
     return fail;
+}
+
+// Runs f(); any failure is set as the Python error and thrown on as
+// PyErrorSet, for a body that restates the error before it leaves.
+template <class F>
+auto python_error_of(F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const PyErrorSet&) {  // already set: the common case, without a rethrow
+    } catch (...) {
+        set_current_error();
+    }
+    throw PyErrorSet{};
 }

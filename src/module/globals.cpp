@@ -1,5 +1,7 @@
 #include "module/globals.h"
 
+#include "module/messages.h"
+
 namespace module {
 
 PyObject* g_module = nullptr;  // set by the exec slot (init.cpp)
@@ -12,8 +14,8 @@ Ref global(PyObject* name) {
         if (PyErr_Occurred()) throw PyErrorSet{};
         v = PyDict_GetItemWithError(PyEval_GetBuiltins(), name);
         if (!v) {
-            if (!PyErr_Occurred()) PyErr_Format(PyExc_NameError, "name '%U' is not defined", name);
-            throw PyErrorSet{};
+            if (PyErr_Occurred()) throw PyErrorSet{};
+            msg::not_defined(name);
         }
     }
     return Ref::newref(v);

@@ -1,5 +1,6 @@
 #include "module/messages.h"
 
+#include "core/range.h"
 #include "module/errors.h"
 #include "module/foreign_stack.h"
 #include "module/pytext.h"
@@ -51,6 +52,14 @@ void not_between(const char* name, PyObject* shown, const char* low, const char*
 void not_between(const char* name, double v, long long limit) {
     raise_exception("Invalid [%s: %s] parameter. Should be between -%lld and +%lld.", name, float_repr(v).c_str(),
                     limit, limit);
+}
+
+void check_within(double v, long long limit, const char* name) {
+    if (!core::within(v, static_cast<double>(limit))) out_of_range(v, symmetric(limit), name);
+}
+
+void check_between(const char* name, double v, long long limit) {
+    if (!core::within(v, static_cast<double>(limit))) not_between(name, v, limit);
 }
 
 void not_a_choice(const char* name, PyObject* shown, const char* choices) {
@@ -150,6 +159,12 @@ void c_int_overflow(bool above) {
 
 void no_attribute(PyObject* value, PyObject* name) {
     raise(PyExc_AttributeError, "'%.200s' object has no attribute '%U'", Py_TYPE(value)->tp_name, name);
+}
+
+void not_defined(PyObject* name) { raise(PyExc_NameError, "name '%U' is not defined", name); }
+
+void not_text_item(Py_ssize_t index, PyObject* found) {
+    raise(PyExc_TypeError, "sequence item %zd: expected str instance, %.80s found", index, Py_TYPE(found)->tp_name);
 }
 
 void unsliceable(PyObject* value) { raise(PyExc_TypeError, "'%.200s' object is unsliceable", Py_TYPE(value)->tp_name); }

@@ -45,6 +45,15 @@ std::string span(long long low, long long high);
 [[noreturn]] void not_between(const char* name, PyObject* shown, const char* low, const char* high);
 // The same with shown = repr(v), low = -limit, high = +limit.
 [[noreturn]] void not_between(const char* name, double v, long long limit);
+
+// The range checkers, one per message form; each passes v when
+// -limit <= v <= limit and raises otherwise (NaN fails).
+// out_of_range(v, symmetric(limit), name):
+void check_within(double v, long long limit, const char* name);
+// not_between(name, v, limit); a core raises the same through
+// core::check_range (core/range.h):
+void check_between(const char* name, double v, long long limit);
+
 // "Invalid [<name>: <shown>] parameter. Should be one of [<choices>]."
 [[noreturn]] void not_a_choice(const char* name, PyObject* shown, const char* choices);
 // "[<shown>] should be greater than <bound> in [<name>] parameter."
@@ -101,6 +110,11 @@ std::string span(long long low, long long high);
 [[noreturn]] void c_int_overflow(bool above);  // OverflowError "signed integer is greater than maximum" / "less than minimum"
 // AttributeError "'X' object has no attribute '<name>'", as an attribute read gives it.
 [[noreturn]] void no_attribute(PyObject* value, PyObject* name);
+// NameError "name '<name>' is not defined", as a name lookup gives it.
+[[noreturn]] void not_defined(PyObject* name);
+// TypeError "sequence item <index>: expected str instance, X found", as
+// str.join gives it.
+[[noreturn]] void not_text_item(Py_ssize_t index, PyObject* found);
 // TypeError "'X' object is unsliceable".
 [[noreturn]] void unsliceable(PyObject* value);
 // IndexError "list index out of range" / "list assignment index out of range".

@@ -34,10 +34,6 @@ double record_number(PyObject* record, PyObject* field) {
     return require_double(PyFloat_AsDouble(v.get()));
 }
 
-void check_range(const char* name, double v, int limit) {
-    if (!in_range(v, limit)) msg::not_between(name, v, limit);
-}
-
 PyObject* float_pair(double first, double second) {
     Ref a = float_obj(first);
     Ref b = float_obj(second);

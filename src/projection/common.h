@@ -1,6 +1,5 @@
 // Helpers shared by the projection bodies: optional float arguments, the
-// datum records read through the class, range checks with the module's
-// messages, and results.
+// datum records read through the class, and results.
 #pragma once
 #include "module/method.h"
 
@@ -29,13 +28,6 @@ Ref datum_record(PyObject* cls, PyObject* code);
 bool datum_has(PyObject* cls, PyObject* code);
 // A numeric field of a record (a, f) as a double.
 double record_number(PyObject* record, PyObject* field);
-
-// -limit <= v <= limit; NaN fails.
-inline bool in_range(double v, double limit) { return v >= -limit && v <= limit; }
-
-// Raise Exception "Invalid [<name>: <repr(v)>] parameter. Should be between
-// -<limit> and +<limit>." unless v is in range.
-void check_range(const char* name, double v, int limit);
 
 // A new tuple of two floats.
 PyObject* float_pair(double first, double second);

@@ -149,7 +149,7 @@ PyObject* definition(Args& a) {
         Ref easting = or_float(a.obj[P::falseEasting], 500000.0);
         Ref meridian = or_int(a.obj[P::centralMeridian], 0);
         check_meridian(meridian.get());
-        check_range("originLatitude", a.num[P::originLatitude], 90);
+        msg::check_between("originLatitude", a.num[P::originLatitude], 90);
         args.insert(args.end(), {origin.get(), meridian.get(), easting.get(), northing.get()});
         return fill(kGaussKruger, args).release();
     }
@@ -167,9 +167,9 @@ PyObject* definition(Args& a) {
     Ref easting = or_int(a.obj[P::falseEasting], 0);
     Ref meridian = or_float(a.obj[P::centralMeridian], 105.0);
     check_meridian(meridian.get());
-    check_range("originLatitude", a.num[P::originLatitude], 90);
-    check_range("standard_parallel_1", a.num[P::standard_parallel_1], 90);
-    check_range("standard_parallel_2", a.num[P::standard_parallel_2], 90);
+    msg::check_between("originLatitude", a.num[P::originLatitude], 90);
+    msg::check_between("standard_parallel_1", a.num[P::standard_parallel_1], 90);
+    msg::check_between("standard_parallel_2", a.num[P::standard_parallel_2], 90);
     args.insert(args.end(), {origin.get(), meridian.get(), parallel1.get(), parallel2.get(), easting.get(),
                              northing.get()});
     return fill(kind == Kind::lambert ? kLambert : kAlbers, args).release();

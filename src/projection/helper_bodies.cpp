@@ -1,7 +1,8 @@
 // Bodies of ProjectionHelper.__init__ and ProjectionHelper.project: the
 // coordinate transformer between two systems of GDAL's osr bindings, and the
-// transformation of geometry dictionaries, nested collections followed in a
-// loop and the vertices of each geometry sent to GDAL a chunk at a time.
+// transformation of geometry dictionaries, nested collections followed by
+// the collection walk and the vertices of each geometry sent to GDAL a chunk at a time.
+#include "geometry/collection_walk.h"
 #include "geometry/walker.h"
 #include "projection/bodies.h"
 #include "module/errors.h"
@@ -16,7 +17,6 @@
 #include "projection/vertex_transform.h"
 
 #include <string_view>
-#include <vector>
 
 namespace projection {
 
@@ -143,8 +143,6 @@ Ref nested(PyObject* c, int depth, F& vertex, PyObject* list, Py_ssize_t i) {
     return out;
 }
 
-bool type_is(PyObject* type, PyObject* name) { return require(PyObject_RichCompareBool(type, name, Py_EQ)) == 1; }
-
 [[noreturn]] void invalid_geometry() { msg::invalid("geometry"); }
 
 // The new coordinates. With a transformer that takes batches, the vertices
@@ -155,15 +153,15 @@ bool type_is(PyObject* type, PyObject* name) { return require(PyObject_RichCompa
 Ref transformed_coordinates(const Transform& t, PyObject* type, PyObject* c) {
     const int depth = geometry::walk::depth_of(type);
     if (depth < 0) invalid_geometry();
-    void* handle = batch_handle(t.transformer());
+    Ref copy = batch_handle(t.transformer());
     // The coordinates are built inside a holder, so that even a Point's
     // vertex has a list and a place to be put in.
     Ref holder = take(PyList_New(0));
-    if (!handle) {
+    if (!copy) {
         auto alone = [&](PyObject* v, PyObject*, Py_ssize_t) { return transform_point(t, v); };
         return nested(c, depth, alone, holder.get(), 0);
     }
-    VertexBatch batch(t, handle);
+    VertexBatch batch(t, std::move(copy));
     auto gather = [&](PyObject* v, PyObject* list, Py_ssize_t i) { return batch.add(v, list, i); };
     try {
         Ref out = nested(c, depth, gather, holder.get(), 0);
@@ -191,62 +189,6 @@ Ref item_or_null(PyObject* dict, PyObject* key) {
     return Ref::newref(v);
 }
 
-// A GeometryCollection being projected: its members, the results so far.
-struct Collection {
-    Ref type, members, out;
-    Py_ssize_t next = 0;
-};
-
-// The collections open around the member being projected, innermost last.
-// Nesting is followed with this stack rather than the C stack, so its depth
-// costs no stack; each level still counts as one recursion of the host, and
-// nesting beyond the host's limit raises RecursionError.
-class Collections {
-public:
-    Collections() = default;
-    Collections(const Collections&) = delete;
-    Collections& operator=(const Collections&) = delete;
-    ~Collections() {
-        for (std::size_t i = 0; i < open_.size(); ++i) Py_LeaveRecursiveCall();
-    }
-    bool empty() const { return open_.empty(); }
-    Collection& top() { return open_.back(); }
-    void open(PyObject* type, PyObject* members) {
-        if (Py_EnterRecursiveCall(" in ProjectionHelper.project")) throw PyErrorSet{};
-        open_.push_back({Ref::newref(type), Ref::newref(members), Ref()});
-        open_.back().out = take(PyList_New(0));
-    }
-    // The finished innermost collection as a geometry dictionary.
-    Ref close() {
-        Collection done = std::move(open_.back());
-        open_.pop_back();
-        Py_LeaveRecursiveCall();
-        return result_dict(done.type.get(), names::geometries, done.out.get());
-    }
-
-private:
-    std::vector<Collection> open_;
-};
-
-// project on one geometry dictionary. A collection is not descended into
-// here: it is opened on `collections`, and a null result says so.
-Ref project_one(PyObject* self, PyObject* geometry, Collections& collections) {
-    Ref transformer = take(PyObject_GetAttr(self, names::helper_transformer));
-    if (transformer.get() == Py_None) return Ref::newref(geometry);
-    Ref type = item_or_null(geometry, names::type);
-    if (!type || !require(PyObject_IsTrue(type.get()))) invalid_geometry();
-    if (Ref c = item_or_null(geometry, names::coordinates)) {
-        const Transform t(self, transformer.get());
-        Ref coordinates = transformed_coordinates(t, type.get(), c.get());
-        return result_dict(type.get(), names::coordinates, coordinates.get());
-    }
-    Ref members = item_or_null(geometry, names::geometries);
-    if (!members || !type_is(type.get(), names::GeometryCollection) || !PyList_CheckExact(members.get()))
-        invalid_geometry();
-    collections.open(type.get(), members.get());
-    return Ref();
-}
-
 // Whether `self.project`, looked up now, finds this body: the class resolves
 // the name to it, and the instance neither holds a project of its own nor
 // changes how its attributes are found.
@@ -262,42 +204,56 @@ bool project_is_own(PyObject* self) {
     return !require(PyDict_Contains(dict.get(), names::project));
 }
 
-// A member of a collection through `project` looked up on the instance, as
-// a call from Python would go; when that is this body with a dictionary, the
-// member is taken in the same loop instead (a null result: a collection).
-Ref member_of_collection(PyObject* self, PyObject* member, Collections& collections) {
-    if (PyDict_CheckExact(member) && project_is_own(self)) return project_one(self, member, collections);
-    PyObject* args[] = {self, member};
-    return take(PyObject_VectorcallMethod(names::project, args, 2, nullptr));
-}
+using geometry::encoding::Visit;
+
+// Walks collections for project, each new dictionary going into the
+// "geometries" of the collection around it. A member goes through `project`
+// looked up on the instance, as a call from Python would go; when that is
+// this body with a dictionary, the member is taken in the same walk instead.
+class ProjectWalk : public geometry::encoding::TreeWalk {
+public:
+    Ref enter(PyObject* self, const Visit& at) {
+        Ref transformer = take(PyObject_GetAttr(self, names::helper_transformer));
+        if (transformer.get() == Py_None) return add(at.stored);
+        Ref type = item_or_null(at.stored, names::type);
+        if (!type || !require(PyObject_IsTrue(type.get()))) invalid_geometry();
+        if (Ref c = item_or_null(at.stored, names::coordinates)) {
+            const Transform t(self, transformer.get());
+            Ref coordinates = transformed_coordinates(t, type.get(), c.get());
+            return add(result_dict(type.get(), names::coordinates, coordinates.get()).get());
+        }
+        Ref members = item_or_null(at.stored, names::geometries);
+        if (!members || !geometry::walk::is_collection(type.get()) || !PyList_CheckExact(members.get()))
+            invalid_geometry();
+        Ref out = take(PyList_New(0));
+        add(result_dict(type.get(), names::geometries, out.get()).get());
+        open(out);
+        return members;
+    }
+    bool own(PyObject* self, const Visit& at) { return PyDict_CheckExact(at.stored) && project_is_own(self); }
+    void foreign(PyObject* self, const Visit& at) {
+        PyObject* args[] = {self, at.stored};
+        add(take(PyObject_VectorcallMethod(names::project, args, 2, nullptr)).get());
+    }
+
+private:
+    // Puts a projected geometry in its place; no members follow it.
+    Ref add(PyObject* projected) {
+        place(projected, [](PyObject* list, PyObject* item) { require(PyList_Append(list, item)); });
+        return Ref();
+    }
+};
 
 }  // namespace
 
 PyObject* project(Args& a) {
-    PyObject* self = a.self;
     // A member reached through Python (a subclass's project calling this one)
     // comes back here one C stack level deeper each time: in a thread with a
     // small stack, the room left ends it before the host's count would.
     if (stack_nearly_full()) raise_stack_exhausted(" in ProjectionHelper.project");
-    Collections collections;
-    Ref result = project_one(self, a.obj[param::project::geometry], collections);
-    while (!collections.empty()) {
-        Collection& c = collections.top();
-        Ref done;
-        if (c.next < PyList_GET_SIZE(c.members.get())) {
-            Ref member = Ref::newref(PyList_GET_ITEM(c.members.get(), c.next++));
-            done = member_of_collection(self, member.get(), collections);
-            if (!done) continue;  // a collection, opened above this one
-        } else {
-            done = collections.close();
-        }
-        if (collections.empty()) {
-            result = std::move(done);
-        } else {
-            require(PyList_Append(collections.top().out.get(), done.get()));
-        }
-    }
-    return result.release();
+    ProjectWalk walk;
+    geometry::encoding::walk_collections(a.self, a.obj[param::project::geometry], walk, " in ProjectionHelper.project");
+    return walk.root().release();
 }
 
 }  // namespace projection

@@ -1,5 +1,6 @@
 // Bodies of the four projections of Projection: argument checks in the
 // order the messages are promised, then the pure formulas.
+#include "core/range.h"
 #include "module/errors.h"
 #include "module/ints.h"
 #include "module/messages.h"
@@ -38,17 +39,17 @@ Direction choose(Args& a, std::size_t lon, std::size_t lat, std::size_t x, std::
 }
 
 void check_geographic(double longitude, double latitude) {
-    check_range("longitude", longitude, 180);
-    check_range("latitude", latitude, 90);
+    msg::check_between("longitude", longitude, 180);
+    msg::check_between("latitude", latitude, 90);
 }
 
 // crs membership and the ranges of the four cone parameters.
 void check_cone(Args& a) {
     if (!datum_has(a.self, a.obj[C::crs])) msg::invalid("crs");
-    check_range("centralMeridian", a.num[C::centralMeridian], 180);
-    check_range("originLatitude", a.num[C::originLatitude], 90);
-    check_range("parallel1", a.num[C::parallel1], 90);
-    check_range("parallel2", a.num[C::parallel2], 90);
+    msg::check_between("centralMeridian", a.num[C::centralMeridian], 180);
+    msg::check_between("originLatitude", a.num[C::originLatitude], 90);
+    msg::check_between("parallel1", a.num[C::parallel1], 90);
+    msg::check_between("parallel2", a.num[C::parallel2], 90);
 }
 
 // Gauss-Krüger central meridian when none is passed: cls.centralMeridian
@@ -71,7 +72,7 @@ PyObject* gauss_forward(Args& a, const gk::Series& s, double radius, double long
     const double cm = given ? *given : meridian_of(a.self, a.obj[G::longitude]);
     check_floorable(longitude);
     const double zone = gk::forward_zone(longitude);
-    check_range("centralMeridian", cm, 180);
+    msg::check_between("centralMeridian", cm, 180);
     check_geographic(longitude, latitude);
     core::Pair p = gk::forward(s, radius, cm, longitude, latitude, zone);  // (easting, northing)
     return float_pair(p.first, p.second);
@@ -94,12 +95,12 @@ PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, d
     double cm;
     if (given) {
         cm = *given;
-        check_range("centralMeridian", cm, 180);
+        msg::check_between("centralMeridian", cm, 180);
     } else {
         if (!r.has_zone) msg::invalid("y");
         const bool zone6 = !(r.zone > 30);
         cm = zone6 ? r.zone * 6 - 3 : r.zone * 3;
-        if (!in_range(cm, 180)) derived_meridian_error(r.zone, zone6);
+        if (!core::within(cm, 180)) derived_meridian_error(r.zone, zone6);
     }
     // No northing is refused for its size, but NaN would end Newton's method
     // at once and give the meridian's point on the equator.

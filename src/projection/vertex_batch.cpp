@@ -77,14 +77,20 @@ bool plain_scale(PyObject* scale, double& out) {
 }
 
 // The private copy of each transformer of the bindings that has been given
-// a batch, made at its first batch and destroyed when the transformer is
-// (a weak reference tells). Keyed by the transformer's address, which no
-// other object can take while the entry lives.
+// a batch, made at its first batch and dropped from here when the transformer
+// goes (a weak reference tells). Keyed by the transformer's address, which no
+// other object can take while the entry lives. The copy itself lives in a
+// capsule, destroyed when the last holder (this cache or a running batch)
+// lets go.
 struct Copy {
     Ref watch;    // the weak reference to the transformer
     Ref pointer;  // the transformer's `this` that the copy was made from
-    void* copy;
+    Ref capsule;  // owns the copy
 };
+
+constexpr const char* kCopyName = "models.ellipsoid.transformer_copy";
+
+void destroy_copy(PyObject* capsule) { gdal_batch::destroy(PyCapsule_GetPointer(capsule, kCopyName)); }
 
 std::unordered_map<const void*, Copy>& copies() {
     // Never destroyed: its references must not outlive the interpreter.
@@ -95,7 +101,6 @@ std::unordered_map<const void*, Copy>& copies() {
 void forget(const void* key) {
     auto it = copies().find(key);
     if (it == copies().end()) return;
-    gdal_batch::destroy(it->second.copy);
     Copy gone = std::move(it->second);
     copies().erase(it);
 }
@@ -110,39 +115,48 @@ PyObject* transformer_gone(PyObject* key, PyObject*) {
 PyMethodDef transformer_gone_def = {"transformer_gone", transformer_gone, METH_O, nullptr};
 
 // The copy for `transformer`, made from the transformer behind its `this`
-// (`pointer`) unless that was done before; null when there is no copy to be
+// (`pointer`) unless that was done before; empty when there is no copy to be
 // had. The pointer object is held by the entry, so the same object means the
 // same transformer.
-void* copy_of(PyObject* transformer, PyObject* pointer) {
+Ref copy_of(PyObject* transformer, PyObject* pointer) {
     auto it = copies().find(transformer);
-    if (it != copies().end() && it->second.pointer.get() == pointer) return it->second.copy;
+    if (it != copies().end() && it->second.pointer.get() == pointer) return it->second.capsule;
     void* handle = swig_handle(pointer);
-    if (!gdal_batch::same_library(handle)) return nullptr;
+    if (!gdal_batch::same_library(handle)) return Ref();
     forget(transformer);  // its `this` was replaced
     Ref key = take(PyLong_FromVoidPtr(transformer));
     Ref gone = take(PyCFunction_New(&transformer_gone_def, key.get()));
     Ref watch = take(PyWeakref_NewRef(transformer, gone.get()));
     void* copy = gdal_batch::copy(handle);
-    if (copy) copies()[transformer] = {std::move(watch), Ref::newref(pointer), copy};
-    return copy;
+    if (!copy) return Ref();
+    Ref capsule = Ref::steal(PyCapsule_New(copy, kCopyName, destroy_copy));
+    if (!capsule) {
+        gdal_batch::destroy(copy);
+        throw PyErrorSet{};
+    }
+    copies()[transformer] = {std::move(watch), Ref::newref(pointer), capsule};
+    return capsule;
 }
 
 }  // namespace
 
-void* batch_handle(PyObject* transformer) {
+Ref batch_handle(PyObject* transformer) {
     try {
         Ref osr = module::global(names::osr);
         Ref type = take(PyObject_GetAttr(osr.get(), names::CoordinateTransformation));
-        if (reinterpret_cast<PyObject*>(Py_TYPE(transformer)) != type.get()) return nullptr;
-        if (!bindings_transform_point(osr.get(), transformer)) return nullptr;
+        if (reinterpret_cast<PyObject*>(Py_TYPE(transformer)) != type.get()) return Ref();
+        if (!bindings_transform_point(osr.get(), transformer)) return Ref();
         Ref pointer = take(PyObject_GetAttr(transformer, names::swig_this));
         return copy_of(transformer, pointer.get());
     } catch (const PyErrorSet&) {
         // Whatever cannot be told here is left to TransformPoint, one by one.
         PyErr_Clear();
-        return nullptr;
+        return Ref();
     }
 }
+
+VertexBatch::VertexBatch(const Transform& t, Ref copy)
+    : t_(t), copy_(std::move(copy)), handle_(PyCapsule_GetPointer(copy_.get(), kCopyName)) {}
 
 bool VertexBatch::ordinate(PyObject* value, PyObject* scale, double& out) {
     if (!scale) return readable(value, out);

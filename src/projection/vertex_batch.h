@@ -8,16 +8,20 @@
 
 namespace projection {
 
-// Where the vertices for `transformer` go in batches: the handle of a
-// private copy of it, when it is exactly an osr.CoordinateTransformation
-// whose TransformPoint is the bindings' own, made by the GDAL library this
-// module is linked with. Otherwise null, and every vertex takes
-// TransformPoint one by one.
-void* batch_handle(PyObject* transformer);
+// Where the vertices for `transformer` go in batches: a private copy of it,
+// when it is exactly an osr.CoordinateTransformation whose TransformPoint is
+// the bindings' own, made by the GDAL library this module is linked with.
+// Otherwise an empty Ref, and every vertex takes TransformPoint one by one.
+// The copy is owned by the object returned (a capsule) as well as by the
+// cache of copies: a batch holds it until it ends, so a callback that makes
+// the cache drop or replace it (a nested project, a transformer released and
+// its address reused) cannot destroy it under the batch.
+Ref batch_handle(PyObject* transformer);
 
 class VertexBatch {
 public:
-    VertexBatch(const Transform& t, void* handle) : t_(t), handle_(handle) {}
+    // `copy` is what batch_handle gave, held for the batch's whole life.
+    VertexBatch(const Transform& t, Ref copy);
 
     // Reads one vertex as TransformPoint would read it, for its result to be
     // put at list[i] (which must live until then) once its chunk is full or
@@ -63,7 +67,8 @@ private:
     void divide_xy(PyObject* list, Py_ssize_t count);
 
     const Transform& t_;
-    void* handle_;
+    Ref copy_;      // keeps the transformer copy alive
+    void* handle_;  // the copy itself
     std::vector<Vertex> vertices_;
     Group three_, four_;
 };

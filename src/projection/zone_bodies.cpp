@@ -14,7 +14,7 @@ namespace {
 bool is_three(PyObject* zoneCode) { return ints::is(zoneCode, 3); }
 
 Ref zone_of(double longitude, PyObject* zoneCode) {
-    check_range("longitude", longitude, 180);
+    msg::check_between("longitude", longitude, 180);
     const long long z = is_three(zoneCode) ? zones::zone3(longitude) : zones::zone6(longitude);
     return take(PyLong_FromLongLong(z));
 }

@@ -18,7 +18,6 @@ namespace topology {
 
 namespace {
 
-using measuring::run_core;
 using measure::Bounds;
 
 struct Polygon {
@@ -47,11 +46,10 @@ Ring measure_ring(PyObject* ring, const measure::Datum* datum) {
     if (geometry::walk::length(ring) < 3) msg::too_few_vertices(3, "coordinates");
     close_ring(ring);
     measuring::Vertices v = measuring::scan_vertices(ring);
-    const measure::RingPlane plane = run_core([&] { return measure::ring_plane(datum, v.bounds); });
+    const measure::RingPlane plane = measure::ring_plane(datum, v.bounds);
     if (!PyList_CheckExact(ring)) msg::expected("list", ring);
     if (!v.settled) measuring::reread_vertices(ring, v);
-    const measure::RingSums sums =
-        run_core([&] { return measure::ring_sums(datum, plane, v.bounds, v.x.data(), v.y.data(), v.x.size()); });
+    const measure::RingSums sums = measure::ring_sums(datum, plane, v.bounds, v.x.data(), v.y.data(), v.x.size());
     return {sums, v.bounds};
 }
 

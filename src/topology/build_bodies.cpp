@@ -4,6 +4,7 @@
 // rewritten by the calls back into Python (float(), cls.length, cls.area),
 // so items are taken as strong references and lengths re-read.
 #include "geometry/decoding.h"
+#include "geometry/walker.h"
 #include "module/messages.h"
 #include "topology/bodies.h"
 #include "topology/build_branches.h"
@@ -16,8 +17,6 @@ namespace {
 using host::item;
 
 bool has_key(PyObject* dict, PyObject* key) { return require(PyDict_Contains(dict, key)) == 1; }
-
-bool equals(PyObject* value, PyObject* name) { return require(PyObject_RichCompareBool(value, name, Py_EQ)) == 1; }
 
 // The type a bare array takes from the first element of each level; None
 // (nullptr) for an array nested deeper than a multipolygon's.
@@ -36,18 +35,12 @@ PyObject* depth_type(PyObject* list) {
 Ref rebuild(PyObject* cls, PyObject* decoded) { return host::build_through(cls, decoded); }
 
 Ref typed(PyObject* cls, PyObject* type, PyObject* coords) {
-    struct Branch {
-        PyObject* name;
-        Ref (*run)(PyObject* cls, PyObject* type, PyObject* coords);
-    };
-    const Branch branches[] = {
-        {names::Point, build_point},           {names::MultiPoint, build_multipoint},
-        {names::LineString, build_line},       {names::MultiLineString, build_multiline},
-        {names::Polygon, build_polygon},       {names::MultiPolygon, build_multipolygon},
-    };
-    for (const Branch& b : branches)
-        if (equals(type, b.name)) return b.run(cls, type, coords);
-    msg::unsupported_geometry(type);
+    using Run = Ref (*)(PyObject* cls, PyObject* type, PyObject* coords);
+    static constexpr Run kRuns[] = {build_point,     build_multipoint, build_line,
+                                    build_multiline, build_polygon,    build_multipolygon};  // walk::Type order
+    const geometry::walk::Type t = geometry::walk::coordinate_type_of(type);
+    if (t == geometry::walk::Type::other) msg::unsupported_geometry(type);
+    return kRuns[static_cast<int>(t)](cls, type, coords);
 }
 
 Ref from_array(PyObject* cls, PyObject* type, PyObject* coords) {
@@ -65,7 +58,7 @@ Ref from_dict(PyObject* cls, PyObject* d) {
     }
     if (has_key(d, names::geometries)) {
         Ref type = item(d, names::type);
-        if (equals(type.get(), names::GeometryCollection)) return build_collection(cls, type.get(), d);
+        if (geometry::walk::is_collection(type.get())) return build_collection(cls, type.get(), d);
         msg::invalid_type_unstopped("coordinates");
     }
     msg::invalid("coordinates", "[\"coordinates/geometries\" not found]");

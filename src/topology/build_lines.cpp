@@ -3,6 +3,7 @@
 #include "core/hostmath.h"
 #include "geometry/walker.h"
 #include "module/messages.h"
+#include "module/pytext.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
 #include "topology/names.h"
@@ -56,7 +57,7 @@ Ref label_of(PyObject* line, PyObject* length) {
     double half = half_of(length);
     if (count < 2) msg::too_few_coordinates();
     auto [x, y] = half_length_point(line, count, half);
-    return xy_dict(host::real(x).get(), host::real(y).get());
+    return xy_dict(float_obj(x).get(), float_obj(y).get());
 }
 
 Ref result(PyObject* type, PyObject* label, PyObject* boundary, PyObject* length) {

@@ -1,6 +1,7 @@
 // Topology.build for collections, points and multipoints.
 #include "geometry/walker.h"
 #include "module/messages.h"
+#include "module/pytext.h"
 #include "module/unpack.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
@@ -12,7 +13,6 @@
 namespace topology {
 namespace {
 
-using host::real;
 using host::to_double;
 
 // centroidX, centroidY = (float(v) for v in coords[:2]); any Exception is
@@ -69,8 +69,8 @@ Ref build_collection(PyObject* cls, PyObject* type, PyObject* dict) {
     Ref xy = host::attr(shape.get(), names::centroid);
     Ref b[4];
     unpack(host::attr(shape.get(), names::bounds).get(), b, 4);
-    Ref x = real(to_double(host::attr(xy.get(), names::x).get()));
-    Ref y = real(to_double(host::attr(xy.get(), names::y).get()));
+    Ref x = float_obj(to_double(host::attr(xy.get(), names::x).get()));
+    Ref y = float_obj(to_double(host::attr(xy.get(), names::y).get()));
     Ref label = xy_dict(x.get(), y.get());
     Ref boundary = box(b[0].get(), b[1].get(), b[2].get(), b[3].get());
     return result(type, label.get(), boundary.get());
@@ -93,7 +93,7 @@ Ref build_multipoint(PyObject*, PyObject* type, PyObject* coords) {
         if (y < south) south = y;
         if (y > north) north = y;
     });
-    Ref boundary = box(real(west).get(), real(south).get(), real(east).get(), real(north).get());
+    Ref boundary = box(float_obj(west).get(), float_obj(south).get(), float_obj(east).get(), float_obj(north).get());
     double cx = 0.5 * (west + east), cy = 0.5 * (south + north);
     double least = inf;
     Ref lx = Ref::newref(Py_None), ly = Ref::newref(Py_None);
@@ -102,8 +102,8 @@ Ref build_multipoint(PyObject*, PyObject* type, PyObject* coords) {
         double d = host::power(host::power(x - cx, 2.0) + host::power(y - cy, 2.0), 0.5);
         if (d < least) {
             least = d;
-            lx = real(x);
-            ly = real(y);
+            lx = float_obj(x);
+            ly = float_obj(y);
         }
     });
     Ref label = xy_dict(lx.get(), ly.get());

@@ -1,6 +1,7 @@
 // Topology.check: the mask, the sorting of the geometries into points,
 // lines and polygons, the point check and the result. The lines and
 // polygons are checked in check_lines.cpp and check_rings.cpp.
+#include "geometry/collection_walk.h"
 #include "geometry/walker.h"
 #include "module/messages.h"
 #include "topology/bodies.h"
@@ -18,52 +19,53 @@ struct Layers {
     Ref polygons = take(PyList_New(0));
 };
 
-bool equals(PyObject* value, PyObject* name) { return require(PyObject_RichCompareBool(value, name, Py_EQ)) == 1; }
-
 void append_each(PyObject* layer, PyObject* items) {
     geometry::walk::for_each(items, [&](PyObject* entry) { append(layer, entry); });
 }
 
 void sort_typed(Layers& layers, PyObject* type, PyObject* coordinates) {
     struct Slot {
-        PyObject* name;
         PyObject* layer;
         bool each;
     };
-    const Slot slots[] = {
-        {names::Point, layers.points.get(), false},       {names::MultiPoint, layers.points.get(), true},
-        {names::LineString, layers.polylines.get(), false}, {names::MultiLineString, layers.polylines.get(), true},
-        {names::Polygon, layers.polygons.get(), false},   {names::MultiPolygon, layers.polygons.get(), true},
+    const Slot slots[] = {  // walk::Type order
+        {layers.points.get(), false},    {layers.points.get(), true},    {layers.polylines.get(), false},
+        {layers.polylines.get(), true},  {layers.polygons.get(), false}, {layers.polygons.get(), true},
     };
-    for (const Slot& s : slots) {
-        if (!equals(type, s.name)) continue;
-        if (s.each) append_each(s.layer, coordinates);
-        else append(s.layer, coordinates);
-        return;
-    }
-    msg::invalid_geometry_type();
+    const geometry::walk::Type t = geometry::walk::coordinate_type_of(type);
+    if (t == geometry::walk::Type::other) msg::invalid_geometry_type();
+    const Slot& s = slots[static_cast<int>(t)];
+    if (s.each) append_each(s.layer, coordinates);
+    else append(s.layer, coordinates);
 }
 
 bool contains(PyObject* geometry, PyObject* key) { return require(PySequence_Contains(geometry, key)) == 1; }
 
-// parseGeometry: sorts one geometry, and the members of a collection.
-void parse_geometry(PyObject* cls, Layers& layers, PyObject* item) {
-    RecursionGuard guard(" in Topology.check");
-    Ref geometry = Ref::newref(item);
-    if (!PyDict_CheckExact(item)) geometry = host::loads_through(cls, item);
-    Ref type = take(PyObject_GetItem(geometry.get(), names::type));
-    if (!require(PyObject_IsTrue(type.get()))) return;
-    if (contains(geometry.get(), names::coordinates)) {
-        Ref coordinates = take(PyObject_GetItem(geometry.get(), names::coordinates));
-        sort_typed(layers, type.get(), coordinates.get());
-        return;
+// parseGeometry: sorts one geometry, and walks on into the members of a
+// collection.
+class Sorting : public geometry::encoding::MemberWalk {
+public:
+    explicit Sorting(Layers& layers) : layers_(layers) {}
+
+    Ref enter(PyObject* cls, const geometry::encoding::Visit& at) {
+        Ref geometry = Ref::newref(at.stored);
+        if (!PyDict_CheckExact(at.stored)) geometry = host::loads_through(cls, at.stored);
+        Ref type = take(PyObject_GetItem(geometry.get(), names::type));
+        if (!require(PyObject_IsTrue(type.get()))) return Ref();
+        if (contains(geometry.get(), names::coordinates)) {
+            Ref coordinates = take(PyObject_GetItem(geometry.get(), names::coordinates));
+            sort_typed(layers_, type.get(), coordinates.get());
+            return Ref();
+        }
+        if (!contains(geometry.get(), names::geometries)) return Ref();
+        if (!geometry::walk::is_collection(type.get())) return Ref();
+        Ref members = take(PyObject_GetItem(geometry.get(), names::geometries));
+        return PyList_CheckExact(members.get()) ? members : Ref();
     }
-    if (!contains(geometry.get(), names::geometries)) return;
-    if (!equals(type.get(), names::GeometryCollection)) return;
-    Ref members = take(PyObject_GetItem(geometry.get(), names::geometries));
-    if (!PyList_CheckExact(members.get())) return;
-    geometry::walk::for_each(members.get(), [&](PyObject* member) { parse_geometry(cls, layers, member); });
-}
+
+private:
+    Layers& layers_;
+};
 
 // point[key] through the point's own subscript, as the host indexes it.
 Ref subscript(PyObject* point, PyObject* key) { return take(PyObject_GetItem(point, key)); }
@@ -107,7 +109,10 @@ Ref run(PyObject* cls, PyObject* geometries, PyObject* mask) {
     if (!require(PyObject_IsTrue(mask))) return Ref::newref(Py_None);
     Context c{cls, low_bits(mask), take(PyDict_New())};
     Layers layers;
-    geometry::walk::for_each(geometries, [&](PyObject* item) { parse_geometry(cls, layers, item); });
+    Sorting sorting(layers);
+    geometry::walk::for_each(geometries, [&](PyObject* item) {
+        geometry::encoding::walk_collections(cls, item, sorting, " in Topology.check");
+    });
     if (non_empty(layers.points.get()) && c.on(Bit::overlap)) check_points(c, layers.points.get());
     if (non_empty(layers.polylines.get())) check_lines(c, layers.polylines.get());
     if (non_empty(layers.polygons.get())) check_polygons(c, layers.polygons.get());

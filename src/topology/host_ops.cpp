@@ -1,13 +1,14 @@
 #include "topology/host_ops.h"
 
+#include "core/hostmath.h"
 #include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
 #include "geometry/decoding.h"
 #include "geometry/shapely_bridge.h"
+#include "module/messages.h"
 #include "module/own_method.h"
 #include "topology/bodies.h"
 #include "topology/names.h"
 
-#include <cerrno>
 #include <cmath>
 
 namespace topology::host {
@@ -53,7 +54,7 @@ Ref call_attr(PyObject* obj, PyObject* name, PyObject* arg) {
 Ref builtin(PyObject* name, PyObject* arg) {
     PyObject* fn = PyDict_GetItemWithError(PyEval_GetBuiltins(), name);  // borrowed, immortal builtin
     if (!fn && PyErr_Occurred()) throw PyErrorSet{};
-    if (!fn) raise(PyExc_NameError, "name '%U' is not defined", name);
+    if (!fn) msg::not_defined(name);
     Ref keep = Ref::newref(fn);
     return take(PyObject_CallOneArg(keep.get(), arg));
 }
@@ -83,11 +84,7 @@ std::vector<double> floats_of(PyObject* obj) {
 
 double power(double x, double y) {
     double r = std::pow(x, y);
-    if (std::isinf(r) && std::isfinite(x) && std::isfinite(y)) {
-        errno = ERANGE;
-        PyErr_SetFromErrno(PyExc_OverflowError);
-        throw PyErrorSet{};
-    }
+    if (std::isinf(r) && std::isfinite(x) && std::isfinite(y)) core::hm::fail(core::hm::MathErrc::power_overflow);
     return r;
 }
 
@@ -127,7 +124,5 @@ Ref coordinate_array(const std::vector<double>& xy) {
 Ref index_array(const std::vector<long long>& values) {
     return from_buffer(values.data(), values.size() * sizeof(long long), "int64");
 }
-
-Ref real(double v) { return take(PyFloat_FromDouble(v)); }
 
 }  // namespace topology::host

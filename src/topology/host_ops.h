@@ -54,7 +54,4 @@ Ref dict_of(std::initializer_list<std::pair<PyObject*, PyObject*>> entries);
 Ref coordinate_array(const std::vector<double>& xy);
 Ref index_array(const std::vector<long long>& values);
 
-// A new float object.
-Ref real(double v);
-
 }  // namespace topology::host

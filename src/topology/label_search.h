@@ -1,6 +1,10 @@
 // Pole-of-inaccessibility search: the label point of one polygon.
 //
-// Best-first branch and bound over square cells. A grid of squares covers
+// Method: the grid-based best-first search of V. Agafonkin, "A new algorithm
+// for finding a visual center of a polygon" (Mapbox, 2016), the "polylabel"
+// algorithm; accuracy: the label's distance to the outline is within the
+// tolerance of the greatest such distance. Best-first branch and bound over
+// square cells. A grid of squares covers
 // the bounding box; a priority queue always hands out the square whose
 // upper bound (centre distance plus half diagonal) is greatest; a square is
 // split into four quarters while its bound beats the best centre found so

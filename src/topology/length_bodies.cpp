@@ -5,6 +5,7 @@
 // from the caller's lists; nothing else of them changes.
 #include "core/fsum.h"
 #include "geometry/walker.h"
+#include "module/errors.h"
 #include "module/messages.h"
 #include "module/pytext.h"
 #include "topology/bodies.h"
@@ -58,7 +59,7 @@ Line measure_line(PyObject* line, const measure::Datum* datum) {
     if (count < 2) msg::too_few_vertices(2, "coordinates");
     try {
         if (!v.settled) measuring::reread_vertices(line, v);
-        return {measuring::run_core([&] { return segments_sum(datum, v); }), v.bounds};
+        return {python_error_of([&] { return segments_sum(datum, v); }), v.bounds};
     } catch (const PyErrorSet&) {
         restate_segment_error();
     }

@@ -1,8 +1,10 @@
 // Shared pieces of the measuring cores (area and length on a datum): the
-// datum constants, the faults the cores report and the host's float power.
+// datum constants, the range check of the cores and the host's float power.
 // Plain C++, no Python.
 #pragma once
 #include "core/datum.h"
+#include "core/hostmath.h"
+#include "core/range.h"
 #include "projection/gauss_kruger.h"
 
 #include <cmath>
@@ -23,21 +25,10 @@ const Datum* datum_of(long long crs);
 // Semi-major axis of the 1984 datum, the sphere of the equator-crossing plane.
 constexpr double kSphereRadius = core::kWgs84.a;
 
-// A value a projection refuses ("Invalid [name: value] parameter. Should be
-// between -limit and +limit."), or a float power that overflows (the host's
-// OverflowError with errno ERANGE). Thrown by the cores; the bodies turn it
-// into the host's exception. Arithmetic errors travel as core::hm::MathError.
-struct Fault {
-    enum Kind { out_of_range, power_overflow } kind;
-    const char* name;
-    double value;
-    int limit;
-};
-
-// -limit <= v <= limit, else Fault (NaN fails).
-inline void check_range(const char* name, double v, int limit) {
-    if (!(v >= -limit && v <= limit)) throw Fault{Fault::out_of_range, name, v, limit};
-}
+// A value a core refuses throws core::RangeFault ("Invalid [name: value]
+// parameter. Should be between -limit and +limit."), arithmetic errors
+// core::hm::MathError; the boundary turns both into the host's exceptions.
+using core::check_range;
 
 // x ** y of the host for a finite exponent: the C library's pow, and an
 // overflow error when a finite base gives an infinite power. The exponent
@@ -45,7 +36,7 @@ inline void check_range(const char* name, double v, int limit) {
 inline double host_power(double x, double y) {
     volatile double exponent = y;
     const double r = std::pow(x, exponent);
-    if (std::isinf(r) && std::isfinite(x)) throw Fault{Fault::power_overflow, nullptr, 0.0, 0};
+    if (std::isinf(r) && std::isfinite(x)) core::hm::fail(core::hm::MathErrc::power_overflow);
     return r;
 }
 

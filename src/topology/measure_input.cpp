@@ -9,7 +9,6 @@
 #include "module/pytext.h"
 #include "topology/names.h"
 
-#include <cerrno>
 
 namespace topology::measuring {
 
@@ -142,14 +141,6 @@ void reread_vertices(PyObject* seq, Vertices& v) {
         v.x.push_back(x);
         v.y.push_back(y);
     }
-}
-
-void raise_fault(const measure::Fault& fault) {
-    if (fault.kind == measure::Fault::out_of_range) msg::not_between(fault.name, fault.value, fault.limit);
-    // The host's float power reports an overflow through errno.
-    errno = ERANGE;
-    PyErr_SetFromErrno(PyExc_OverflowError);
-    throw PyErrorSet{};
 }
 
 Ref boundary_dict(const measure::Bounds& b) {

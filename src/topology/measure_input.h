@@ -42,13 +42,6 @@ void reread_vertices(PyObject* seq, Vertices& v);
 template <class F>
 void for_each_member(PyObject* members, F&& f);
 
-// Runs a core computation; its faults become the host's exceptions.
-template <class F>
-auto run_core(F&& f) -> decltype(f());
-
-// Raises the host's exception for a core's fault.
-[[noreturn]] void raise_fault(const measure::Fault& fault);
-
 // d[key] = value.
 inline void set_item(PyObject* d, PyObject* key, const Ref& value) { require(PyDict_SetItem(d, key, value.get())); }
 
@@ -62,7 +55,6 @@ measure::Bounds joined(const std::vector<measure::Bounds>& boxes);
 }  // namespace topology::measuring
 
 #include "geometry/walker.h"
-#include "module/errors.h"
 #include "module/messages.h"
 
 namespace topology::measuring {
@@ -73,18 +65,6 @@ void for_each_member(PyObject* members, F&& f) {
         if (!PyList_CheckExact(member)) msg::expected("list", member);
         f(member);
     });
-}
-
-template <class F>
-auto run_core(F&& f) -> decltype(f()) {
-    try {
-        return f();
-    } catch (const measure::Fault& fault) {
-        raise_fault(fault);
-    } catch (const core::hm::MathError& e) {
-        set_math_error(e);
-    }
-    throw PyErrorSet{};
 }
 
 }  // namespace topology::measuring

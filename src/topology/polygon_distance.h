@@ -1,6 +1,8 @@
 // Signed distance from a point to a polygon's outline, computed natively
-// with the geometry engine's own formulas, so that every value equals the
-// one the package gives (contains, then distance to each ring):
+// with the formulas of GEOS 3.14 (the engine of the pinned shapely 2.2.0), so
+// that every value equals the one the package gives (contains, then distance
+// to each ring); tests/test_build_label.py checks labels against the package
+// to the last bit:
 //
 //  * containment: the point must lie in the interior of the shell (ray
 //    crossing with an exact orientation test; a point on a ring is on the

@@ -8,6 +8,7 @@
 #include "topology/polygon_label.h"
 
 #include "module/globals.h"
+#include "module/pytext.h"
 #include "module/unpack.h"
 #include "topology/host_ops.h"
 #include "topology/label_search.h"
@@ -143,7 +144,7 @@ public:
         : shape_(shape), point_type_(point_type), exterior_(exterior), interiors_(interiors) {}
 
     double operator()(double x, double y) const {
-        Ref px = host::real(x), py = host::real(y);
+        Ref px = float_obj(x), py = float_obj(y);
         Ref point = take(PyObject_CallFunctionObjArgs(point_type_, px.get(), py.get(), nullptr));
         bool inside = contains(point.get());
         double distance = to_double(call_attr(point.get(), names::distance, exterior_).get());
@@ -157,7 +158,7 @@ public:
 
     // The label point's coordinates as the package reads them back.
     std::pair<Ref, Ref> coordinates(double x, double y) const {
-        Ref px = host::real(x), py = host::real(y);
+        Ref px = float_obj(x), py = float_obj(y);
         Ref point = take(PyObject_CallFunctionObjArgs(point_type_, px.get(), py.get(), nullptr));
         Ref xy = attr(point.get(), names::xy);
         Ref xs = take(PySequence_GetItem(xy.get(), 0)), ys = take(PySequence_GetItem(xy.get(), 1));
@@ -214,8 +215,8 @@ Ref polygon_label(PyObject* polygon) {
 
     Ref x, y;
     if (std::isfinite(best.x) && std::isfinite(best.y)) {
-        x = host::real(best.x);
-        y = host::real(best.y);
+        x = float_obj(best.x);
+        y = float_obj(best.y);
     } else {
         std::tie(x, y) = package.coordinates(best.x, best.y);
     }

@@ -50,11 +50,6 @@ constexpr PointPredicate kPointPredicates[] = {
     {"intersectsPoint", &names::intersects_xy},
 };
 
-void test_range(double v, int bound, const char* name) {
-    if (v >= -bound && v <= bound) return;  // NaN fails both comparisons
-    msg::out_of_range(v, msg::symmetric(bound), name);
-}
-
 }  // namespace
 
 PyObject* predicate(Args& a) { return spatial::apply(a, spatial::row_of(kPredicates, a)); }
@@ -67,8 +62,8 @@ PyObject* point_predicate(Args& a) {
     PyObject* name = *spatial::row_of(kPointPredicates, a).name;
     Ref geometry = spatial::convert(a.self, a.obj[P::geometry]);
     spatial::prepare(geometry.get());
-    test_range(a.num[P::longitude], 180, "longitude");
-    test_range(a.num[P::latitude], 90, "latitude");
+    msg::check_within(a.num[P::longitude], 180, "longitude");
+    msg::check_within(a.num[P::latitude], 90, "latitude");
     Ref x = float_obj(a.num[P::longitude]);
     Ref y = float_obj(a.num[P::latitude]);
     PyObject* args[] = {geometry.get(), x.get(), y.get()};

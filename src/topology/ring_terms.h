@@ -38,8 +38,8 @@ struct RingPlane {
 };
 
 // The plane of a ring. With a datum the 6-degree zones of the west and then
-// the east bound are looked up first (Fault "longitude" for a bound outside
-// -180..180); `datum` nullptr means the Cartesian case.
+// the east bound are looked up first (core::RangeFault "longitude" for a
+// bound outside -180..180); `datum` nullptr means the Cartesian case.
 RingPlane ring_plane(const Datum* datum, const Bounds& b);
 
 // The summary of one ring: area (half the absolute sum of the cross terms),

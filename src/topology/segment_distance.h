@@ -17,7 +17,7 @@
 namespace topology::measure {
 
 // Central meridian of the 6-degree zone of a longitude; refuses a longitude
-// outside -180..180 with Fault "longitude".
+// outside -180..180 with core::RangeFault "longitude".
 double zone_meridian(double longitude);
 
 // Gauss-Krüger projection of one point about a central meridian, with the
@@ -47,7 +47,7 @@ double ellipsoid_distance(const Datum& d, double lon1, double lat1, double lon2,
 // central meridian is projected once. On either branch the longitudes
 // of both ends are tested against -180..180 first, then their latitudes
 // against -90..90 (NaN fails), the first end before the second; a value out
-// of range is refused with Fault.
+// of range is refused with core::RangeFault.
 class SegmentMeter {
 public:
     explicit SegmentMeter(const Datum& d) : d_(d) {}
