@@ -52,10 +52,9 @@ void* swig_handle(PyObject* pointer) {
     return handle;
 }
 
-// An ordinate as the bindings read a double: a float (or a subclass) by its
-// value, an int (a bool or a subclass too) rounded to the nearest double.
-// They refuse anything else, and an int beyond the doubles.
-bool readable(PyObject* value, double& out) {
+}  // namespace
+
+bool bindings_ordinate(PyObject* value, double& out) {
     if (PyFloat_Check(value)) {
         out = PyFloat_AS_DOUBLE(value);
         return true;
@@ -69,11 +68,13 @@ bool readable(PyObject* value, double& out) {
     return true;
 }
 
+namespace {
+
 // The scale as the double that float arithmetic would turn it into, when
 // that arithmetic can be done here: an exact int or float, not zero.
 bool plain_scale(PyObject* scale, double& out) {
     if (!PyLong_CheckExact(scale) && !PyFloat_CheckExact(scale)) return false;
-    return readable(scale, out) && out != 0.0;
+    return bindings_ordinate(scale, out) && out != 0.0;
 }
 
 // The private copy of each transformer of the bindings that has been given
@@ -140,12 +141,21 @@ Ref copy_of(PyObject* transformer, PyObject* pointer) {
 
 }  // namespace
 
-Ref batch_handle(PyObject* transformer) {
+bool bindings_transformer(PyObject* transformer) {
     try {
         Ref osr = module::global(names::osr);
         Ref type = take(PyObject_GetAttr(osr.get(), names::CoordinateTransformation));
-        if (reinterpret_cast<PyObject*>(Py_TYPE(transformer)) != type.get()) return Ref();
-        if (!bindings_transform_point(osr.get(), transformer)) return Ref();
+        if (reinterpret_cast<PyObject*>(Py_TYPE(transformer)) != type.get()) return false;
+        return bindings_transform_point(osr.get(), transformer);
+    } catch (const PyErrorSet&) {
+        PyErr_Clear();
+        return false;
+    }
+}
+
+Ref batch_handle(PyObject* transformer) {
+    if (!bindings_transformer(transformer)) return Ref();
+    try {
         Ref pointer = take(PyObject_GetAttr(transformer, names::swig_this));
         return copy_of(transformer, pointer.get());
     } catch (const PyErrorSet&) {
@@ -159,14 +169,14 @@ VertexBatch::VertexBatch(const Transform& t, Ref copy)
     : t_(t), copy_(std::move(copy)), handle_(PyCapsule_GetPointer(copy_.get(), kCopyName)) {}
 
 bool VertexBatch::ordinate(PyObject* value, PyObject* scale, double& out) {
-    if (!scale) return readable(value, out);
+    if (!scale) return bindings_ordinate(value, out);
     double factor;
     if (PyFloat_CheckExact(value) && plain_scale(scale, factor)) {
         out = PyFloat_AS_DOUBLE(value) * factor;  // the host's float product
         return true;
     }
     Ref product = take(PyNumber_Multiply(value, scale));
-    return readable(product.get(), out);
+    return bindings_ordinate(product.get(), out);
 }
 
 // x and y are scaled into the source units (z, m and the rest never are);
@@ -187,6 +197,7 @@ Ref VertexBatch::add(PyObject* xyzm, PyObject* list, Py_ssize_t i) {
         if (k >= PyList_GET_SIZE(source.get())) break;
         Ref value = Ref::newref(PyList_GET_ITEM(source.get(), k));
         usable = ordinate(value.get(), k < 2 ? t_.source_scale() : nullptr, c[k]) && usable;
+        if (k < 2 && beyond_transform_range(c[k])) usable = false;  // fails alone, through TransformPoint
     }
     Py_ssize_t at = -1;
     if (usable) {

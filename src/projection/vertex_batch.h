@@ -18,6 +18,15 @@ namespace projection {
 // its address reused) cannot destroy it under the batch.
 Ref batch_handle(PyObject* transformer);
 
+// Whether `transformer` is exactly an osr.CoordinateTransformation whose
+// TransformPoint is the bindings' own (errors of the test count as no).
+bool bindings_transformer(PyObject* transformer);
+
+// An ordinate as the bindings read a double: a float (or a subclass) by its
+// value, an int (a bool or a subclass too) rounded to the nearest double;
+// false for anything else and for an int beyond the doubles.
+bool bindings_ordinate(PyObject* value, double& out);
+
 class VertexBatch {
 public:
     // `copy` is what batch_handle gave, held for the batch's whole life.

@@ -2,6 +2,9 @@
 #include "projection/vertex_transform.h"
 
 #include "module/messages.h"
+#include "projection/vertex_batch.h"
+
+#include <cmath>
 #include "projection/names.h"
 
 namespace projection {
@@ -22,6 +25,27 @@ PyObject* Transform::scale(PyObject* name, Ref& value, bool& differs) const {
     }
     return differs ? value.get() : nullptr;
 }
+
+bool beyond_transform_range(double ordinate) {
+    constexpr double kLimit = 9007199254740992.0;  // 2^53
+    return std::isfinite(ordinate) && std::fabs(ordinate) > kLimit;
+}
+
+namespace {
+
+// RuntimeError "Invalid coordinate", what the bindings raise for a point
+// whose coordinates PROJ refuses, when the transformer is the bindings' own
+// and x or y lies beyond the range GDAL is given.
+void refuse_beyond_range(const Transform& t, PyObject* const* xy, Py_ssize_t count) {
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        double v;
+        if (!bindings_ordinate(xy[i], v) || !beyond_transform_range(v)) continue;
+        if (!bindings_transformer(t.transformer())) return;
+        raise(PyExc_RuntimeError, "Invalid coordinate");
+    }
+}
+
+}  // namespace
 
 void require_vertex(PyObject* xyzm) {
     if (!PyList_CheckExact(xyzm)) msg::expected("list", xyzm);
@@ -50,6 +74,7 @@ Ref transform_point(const Transform& t, PyObject* xyzm) {
         }
         PyTuple_SET_ITEM(args.get(), i, v.release());
     }
+    refuse_beyond_range(t, &PyTuple_GET_ITEM(args.get(), 0), passed < 2 ? passed : 2);
     Ref result = take(PyObject_Call(transformPoint, args.get(), nullptr));
     Ref values = take(PySequence_List(result.get()));
     const Py_ssize_t kept = PyList_GET_SIZE(values.get()) < n ? PyList_GET_SIZE(values.get()) : n;
