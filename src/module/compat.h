@@ -5,8 +5,9 @@
 // version must be checked against each entry below before the guard is
 // widened: the private functions may change their signature or meaning.
 #pragma once
-#define PY_SSIZE_T_CLEAN
-#include <Python.h>
+#include "module/ref.h"
+
+#include <cstring>
 
 #if PY_VERSION_HEX < 0x030C0000 || PY_VERSION_HEX >= 0x030D0000
 #error "models.ellipsoid relies on CPython 3.12 internals (module/compat.h)"
@@ -35,6 +36,31 @@ inline PyObject* dict_presized(Py_ssize_t n) { return _PyDict_NewPresized(n); }
 // raised, so a failed start-up names the module's initialisation.
 inline void traceback_add(const char* function, const char* file, int line) {
     _PyTraceback_Add(function, file, line);
+}
+
+// GDAL's Python bindings, made with SWIG, keep the C++ object behind a
+// wrapper in its `this`, a SwigPyObject whose text names the pointer's type
+// ("<Swig Object of type 'T' at 0x...>") and whose integer value is the
+// address. The bindings offer no other way to reach the object, which
+// ProjectionHelper.project needs to hand GDAL whole arrays of points. The
+// type name is checked so that no other pointer is taken; the caller then
+// checks that the object was made by the GDAL library the module links
+// (projection/gdal_batch.h, same_library). Null when `pointer` is not such an
+// object; raises PyErrorSet when reading it fails.
+inline void* swig_pointer(PyObject* pointer, const char* type) {
+    if (std::strcmp(Py_TYPE(pointer)->tp_name, "SwigPyObject") != 0) return nullptr;
+    Ref text = take(PyObject_Repr(pointer));
+    const char* s = PyUnicode_AsUTF8(text.get());
+    if (!s) throw PyErrorSet{};
+    constexpr const char* kPrefix = "<Swig Object of type '";
+    const std::size_t prefix = std::strlen(kPrefix), length = std::strlen(type);
+    if (std::strncmp(s, kPrefix, prefix) != 0 || std::strncmp(s + prefix, type, length) != 0 ||
+        std::strncmp(s + prefix + length, "' at ", 5) != 0)
+        return nullptr;
+    Ref address = take(PyNumber_Long(pointer));
+    void* handle = PyLong_AsVoidPtr(address.get());
+    if (!handle && PyErr_Occurred()) throw PyErrorSet{};
+    return handle;
 }
 
 }  // namespace compat

@@ -1,20 +1,16 @@
 // The vertices of one geometry through GDAL a chunk at a time; see vertex_batch.h.
 #include "projection/vertex_batch.h"
 
+#include "module/compat.h"
 #include "module/globals.h"
 #include "projection/names.h"
 #include "projection/gdal_batch.h"
 
-#include <cstring>
 #include <unordered_map>
 
 namespace projection {
 
 namespace {
-
-// What the SWIG layer of the bindings prints for the pointer object behind
-// an osr.CoordinateTransformation.
-constexpr const char* kSwigPointer = "<Swig Object of type 'OSRCoordinateTransformationShadow *' at ";
 
 // Whether TransformPoint, as `transformer` resolves it, is the function the
 // bindings define: a method bound to the transformer itself whose function
@@ -34,22 +30,6 @@ bool bindings_transform_point(PyObject* osr, PyObject* transformer) {
         return false;
     Py_XSETREF(known, Py_NewRef(function));
     return true;
-}
-
-// The C++ transformer behind the bindings' object: SWIG keeps it in the
-// object's `this`, a pointer object that names the pointer's type in its
-// text and gives the address as its integer value. Null when `pointer` is
-// not such a pointer to a coordinate transformation.
-void* swig_handle(PyObject* pointer) {
-    if (std::strcmp(Py_TYPE(pointer)->tp_name, "SwigPyObject") != 0) return nullptr;
-    Ref text = take(PyObject_Repr(pointer));
-    const char* s = PyUnicode_AsUTF8(text.get());
-    if (!s) throw PyErrorSet{};
-    if (std::strncmp(s, kSwigPointer, std::strlen(kSwigPointer)) != 0) return nullptr;
-    Ref address = take(PyNumber_Long(pointer));
-    void* handle = PyLong_AsVoidPtr(address.get());
-    if (!handle && PyErr_Occurred()) throw PyErrorSet{};
-    return handle;
 }
 
 }  // namespace
@@ -122,7 +102,7 @@ PyMethodDef transformer_gone_def = {"transformer_gone", transformer_gone, METH_O
 Ref copy_of(PyObject* transformer, PyObject* pointer) {
     auto it = copies().find(transformer);
     if (it != copies().end() && it->second.pointer.get() == pointer) return it->second.capsule;
-    void* handle = swig_handle(pointer);
+    void* handle = compat::swig_pointer(pointer, "OSRCoordinateTransformationShadow *");
     if (!gdal_batch::same_library(handle)) return Ref();
     forget(transformer);  // its `this` was replaced
     Ref key = take(PyLong_FromVoidPtr(transformer));

@@ -1,6 +1,6 @@
 // Topology.length: length and bounds of a line, or the total length and
 // common bounds of several lines (a multiline, or a polygon's rings taken as
-// lines). Segments are measured on the datum (segment_distance.h) for a
+// lines). Segments are measured on the datum (segment_length.h) for a
 // datum crs code, in the plane otherwise. Repeated vertices are deleted
 // from the caller's lists; nothing else of them changes.
 #include "core/fsum.h"
@@ -11,7 +11,7 @@
 #include "topology/bodies.h"
 #include "topology/measure_input.h"
 #include "topology/names.h"
-#include "topology/segment_distance.h"
+#include "topology/segment_length.h"
 
 namespace topology {
 

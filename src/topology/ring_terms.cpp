@@ -3,7 +3,7 @@
 
 #include "core/hostmath.h"
 #include "projection/albers.h"
-#include "topology/segment_distance.h"
+#include "topology/segment_length.h"
 
 #include <cfloat>
 #include <vector>

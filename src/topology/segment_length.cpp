@@ -1,7 +1,7 @@
-// The segment distance; see segment_distance.h. The iteration keeps the
-// module's own order of operations (left to right as written), so that a
-// settled result is the same to the last bit.
-#include "topology/segment_distance.h"
+// The length of one segment on a datum; see segment_length.h. The iteration
+// evaluates its equations left to right as written, without contraction, so
+// a settled result equals the same equations evaluated in Python to the bit.
+#include "topology/segment_length.h"
 
 #include "core/angle.h"
 #include "core/hostmath.h"
