@@ -16,13 +16,16 @@ using spatial::Via;
 
 // buffer and simplify prepare their geometry; the later parameters go by
 // position: the real numbers as new floats, the rest as the caller gave them.
+// Guards: the simplifier, the convex hull and the minimum rectangle refuse
+// geometries whose squares overflow, the buffer lines with segments that have no finite end,
+// the clip a NaN bound.
 constexpr Operation kConstructions[] = {
-    {"buffer", &names::buffer, Via::function, 1, true, "fooofo", nullptr},
-    {"clip", &names::clip_by_rect, Via::function, 1, false, "ffff", nullptr},
-    {"convexHull", &names::convex_hull, Via::attribute, 1, false, "", nullptr},
-    {"rectangle", &names::minimum_rotated_rectangle, Via::attribute, 1, false, "", nullptr},
+    {"buffer", &names::buffer, Via::function, 1, true, "fooofo", nullptr, spatial::guard_buffer},
+    {"clip", &names::clip_by_rect, Via::function, 1, false, "ffff", nullptr, spatial::guard_clip},
+    {"convexHull", &names::convex_hull, Via::attribute, 1, false, "", nullptr, spatial::guard_squares},
+    {"rectangle", &names::minimum_rotated_rectangle, Via::attribute, 1, false, "", nullptr, spatial::guard_squares},
     {"repair", &names::make_valid, Via::function, 1, false, "", nullptr},
-    {"simplify", &names::simplify, Via::function, 1, true, "fo", nullptr},
+    {"simplify", &names::simplify, Via::function, 1, true, "fo", nullptr, spatial::guard_squares},
     {"snap", &names::snap, Via::function, 2, false, "f", nullptr},
 };
 

@@ -32,11 +32,12 @@ Ref clearance_of(Ref answer, const spatial::Call&) {
     return answer;
 }
 
-// Only the shortest line prepares (its first geometry).
+// Only the shortest line prepares (its first geometry). The shortest line
+// and the two linear references stand behind guards.
 constexpr Operation kMeasures[] = {
-    {"shortest", &names::shortest_line, Via::function, 2, true, "", nullptr},
-    {"distanceOnLine", &names::line_locate_point, Via::function, 2, false, "", nullptr},
-    {"pointOnLine", &names::line_interpolate_point, Via::function, 1, false, "f", nullptr},
+    {"shortest", &names::shortest_line, Via::function, 2, true, "", nullptr, spatial::guard_nearest},
+    {"distanceOnLine", &names::line_locate_point, Via::function, 2, false, "", nullptr, spatial::guard_line_parts},
+    {"pointOnLine", &names::line_interpolate_point, Via::function, 1, false, "f", nullptr, spatial::guard_line_parts},
     {"similarity", &names::frechet_distance, Via::function, 2, false, "o", distance_or_refused},
     {"clearance", &names::minimum_clearance, Via::function, 1, false, "", clearance_of},
 };

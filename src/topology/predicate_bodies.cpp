@@ -23,11 +23,13 @@ Ref identical_answer(Ref answer, const spatial::Call&) {
 }
 
 constexpr Operation prepared(const char* key, PyObject* const* name, Via via = Via::function,
-                             spatial::Finish finish = nullptr) {
-    return {key, name, via, 2, true, "", finish};
+                             spatial::Finish finish = nullptr, spatial::Guard guard = spatial::guard_areas) {
+    return {key, name, via, 2, true, "", finish, guard};
 }
 
-// The two-geometry predicates and the DE-9IM relation, which alone prepares nothing.
+// The two-geometry predicates and the DE-9IM relation, which alone prepares
+// nothing. Those that reach the package's relate machinery stand behind its
+// guard against empty parts among areas.
 constexpr Operation kPredicates[] = {
     prepared("contains", &names::contains),
     prepared("covers", &names::covers),
@@ -36,8 +38,8 @@ constexpr Operation kPredicates[] = {
     prepared("overlaps", &names::overlaps),
     prepared("touches", &names::touches),
     prepared("equals", &names::equals, Via::method),
-    prepared("equal", &names::dunder_eq, Via::method, identical_answer),
-    {"relate", &names::relate, Via::function, 2, false, "", nullptr},
+    prepared("equal", &names::dunder_eq, Via::method, identical_answer, nullptr),
+    {"relate", &names::relate, Via::function, 2, false, "", nullptr, spatial::guard_areas},
 };
 
 // The coordinate predicates of the package, by method.
@@ -56,7 +58,8 @@ PyObject* predicate(Args& a) { return spatial::apply(a, spatial::row_of(kPredica
 
 // containsPoint and intersectsPoint: the geometry is converted and prepared
 // before the point is held to its ranges; the point goes to the package as
-// two new floats, never as a geometry.
+// two new floats, never as a geometry. The package locates the point with
+// its relate machinery, hence the same guard as the predicates.
 PyObject* point_predicate(Args& a) {
     namespace P = param::geometryPoint;
     PyObject* name = *spatial::row_of(kPointPredicates, a).name;
@@ -66,7 +69,8 @@ PyObject* point_predicate(Args& a) {
     msg::check_within(a.num[P::latitude], 90, "latitude");
     Ref x = float_obj(a.num[P::longitude]);
     Ref y = float_obj(a.num[P::latitude]);
-    PyObject* args[] = {geometry.get(), x.get(), y.get()};
+    Ref located = spatial::areas_without_empty_parts(geometry.get());
+    PyObject* args[] = {located.get(), x.get(), y.get()};
     return spatial::call(name, args, 3).release();
 }
 

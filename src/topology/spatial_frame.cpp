@@ -63,6 +63,7 @@ PyObject* apply(Args& a, const Operation& op) {
             c.args[c.nargs] = a.obj[c.nargs];
         }
     }
+    if (op.guard) op.guard(c);
     Ref answer = c.invoke();
     return (op.finish ? op.finish(std::move(answer), c) : std::move(answer)).release();
 }

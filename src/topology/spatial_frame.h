@@ -12,9 +12,18 @@
 //
 // Most operations differ only in data: which package function, method or
 // attribute they reach, how many geometries lead their parameters, whether
-// the first is prepared, how the later parameters are handed on and what is
-// made of the package's answer. Those are one `Operation` row each, run by
-// `apply`; a family's body finds its row by the method record's data slot.
+// the first is prepared, how the later parameters are handed on, what is
+// made of the package's answer and which guard stands before the call.
+// Those are one `Operation` row each, run by `apply`; a family's body finds
+// its row by the method record's data slot.
+//
+// The package's engine crashes, loops for ever or answers with memory it
+// never wrote on a few kinds of geometry. A guard looks at the converted
+// geometries just before the call: it lets the call go as it is, hands the
+// package an equivalent geometry on which the same question takes a path
+// that does not fault, or, where no sound answer exists, refuses with
+// Exception "Invalid [geometry] parameter.". Only the geometries it guards
+// against are looked at twice; every other call is made as before.
 #pragma once
 #include "module/method.h"
 
@@ -63,6 +72,47 @@ struct Call {
 // gave it). nullptr: the answer is returned unchanged.
 using Finish = Ref (*)(Ref answer, const Call& call);
 
+// Looks at the call's geometries before it is made and may replace one of
+// them or refuse (spatial_guards.cpp). nullptr: no guard.
+using Guard = void (*)(Call& call);
+
+// The relate machinery crashes on a collection of areas that holds an empty
+// part. The geometry to hand it in place of `g`: `g` itself, or for such a
+// collection a copy without its empty parts (the same point set and the same
+// dimension, 2).
+Ref areas_without_empty_parts(PyObject* g);
+
+// The same for each of the first two arguments of a call.
+void guard_areas(Call& call);
+
+// Linear referencing crashes on a collection whose members include an empty
+// one: the first argument is handed on without its empty parts (the same
+// lines, in the same order).
+void guard_line_parts(Call& call);
+
+// A prepared line answers the shortest line by a search over its segments
+// that crashes, or skips a part, when a line or ring of either geometry has
+// zero length: that case goes to an unprepared copy of the line, the
+// package's own unprepared answer. A NaN or infinite ordinate, or squares
+// that overflow, leave no sound answer there and are refused.
+void guard_nearest(Call& call);
+
+// The first geometry is refused when the square of an ordinate, or the
+// squared distance between two of its vertices, overflows: the package's
+// simplifier then loops for ever, its minimum rectangle reads memory it never
+// wrote and its convex hull sorts with a comparison that contradicts itself
+// (and crashes).
+void guard_squares(Call& call);
+
+// The buffer at a positive distance crashes on a segment (of a line or a
+// ring) neither of whose ends is finite: such a geometry is refused.
+void guard_buffer(Call& call);
+
+// A clipping rectangle with a NaN bound has no sound answer, and the
+// package's clipper may loop for ever on it: Exception "Invalid [<bound>]
+// parameter." names the first such bound (west, south, east, north).
+void guard_clip(Call& call);
+
 struct Operation {
     const char* key;            // the data slot of the method's record
     PyObject* const* name;      // package function, geometry method or attribute
@@ -73,6 +123,7 @@ struct Operation {
     // made from its double, 'o' the bound object itself.
     const char* later;
     Finish finish;
+    Guard guard = nullptr;
 };
 
 // The whole frame for one operation: convert (and prepare) the geometries,

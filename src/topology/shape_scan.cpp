@@ -1,0 +1,257 @@
+// Ordinates and members of a geometry, read from plain numbers; see shape_scan.h.
+#include "topology/shape_scan.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace topology::shape {
+
+Ordinates scan_ordinates(const double* xy, std::size_t n) {
+    Ordinates o;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = xy[2 * i], y = xy[2 * i + 1];
+        if (i > 0) {
+            const double dx = x - xy[2 * i - 2], dy = y - xy[2 * i - 1];
+            if (dx * dx + dy * dy == 0) o.repeated = true;
+        }
+        if (std::isnan(x) || std::isnan(y)) o.nan = true;
+        if (std::isinf(x) || std::isinf(y)) o.infinite = true;
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        if (!o.finite) {
+            o.min_x = o.max_x = x;
+            o.min_y = o.max_y = y;
+            o.finite = true;
+        }
+        o.min_x = std::fmin(o.min_x, x);
+        o.max_x = std::fmax(o.max_x, x);
+        o.min_y = std::fmin(o.min_y, y);
+        o.max_y = std::fmax(o.max_y, y);
+        o.max_abs = std::fmax(o.max_abs, std::fmax(std::fabs(x), std::fabs(y)));
+    }
+    return o;
+}
+
+Ordinates merged(const Ordinates& a, const Ordinates& b) {
+    if (!b.finite) {
+        Ordinates m = a;
+        m.nan |= b.nan;
+        m.infinite |= b.infinite;
+        m.repeated |= b.repeated;
+        return m;
+    }
+    if (!a.finite) return merged(b, a);
+    Ordinates m;
+    m.nan = a.nan || b.nan;
+    m.infinite = a.infinite || b.infinite;
+    m.repeated = a.repeated || b.repeated;
+    m.finite = true;
+    m.min_x = std::fmin(a.min_x, b.min_x);
+    m.max_x = std::fmax(a.max_x, b.max_x);
+    m.min_y = std::fmin(a.min_y, b.min_y);
+    m.max_y = std::fmax(a.max_y, b.max_y);
+    m.max_abs = std::fmax(a.max_abs, b.max_abs);
+    return m;
+}
+
+bool squares_overflow(const Ordinates& o) {
+    if (!o.finite) return false;
+    const double dx = o.max_x - o.min_x, dy = o.max_y - o.min_y;
+    return !std::isfinite(o.max_abs * o.max_abs) || !std::isfinite(dx * dx + dy * dy);
+}
+
+namespace {
+
+enum Type : std::uint32_t { kPoint = 1, kLine = 2, kPolygon = 3, kMultiPoint = 4, kMultiLine = 5, kMultiPolygon = 6,
+                            kCollection = 7 };
+
+// One geometry of the WKB, in the order the bytes give them (a collection
+// before its members).
+struct Node {
+    std::size_t begin = 0, end = 0;  // its bytes
+    std::size_t count_at = 0;        // where a collection's member count lies
+    std::size_t last = 0;            // the index of its last member, at any depth (itself when none)
+    std::uint32_t type = 0;
+    std::uint32_t members = 0;       // of a collection; rings of a polygon
+    bool big_endian = false;
+    bool empty = false;              // no vertex (a point's ordinates both NaN, as WKB writes an empty point)
+    bool kept = true;
+};
+
+// Reads the bytes front to back; every read is checked against the end.
+class Reader {
+public:
+    Reader(const unsigned char* p, std::size_t n) : p_(p), n_(n) {}
+
+    bool read(std::vector<Node>& nodes, Parts& parts) {
+        // Open collections: the node's index and how many members are still to come.
+        std::vector<std::pair<std::size_t, std::uint32_t>> open;
+        do {
+            const bool member = !open.empty();
+            if (member) --open.back().second;
+            nodes.emplace_back();
+            const std::size_t index = nodes.size() - 1;
+            if (!node(nodes[index], member, parts)) return false;
+            nodes[index].last = index;
+            if (nodes[index].type >= kMultiPoint) open.emplace_back(index, nodes[index].members);
+            // A collection is complete once its last member is read.
+            while (!open.empty() && open.back().second == 0) {
+                Node& done = nodes[open.back().first];
+                done.end = at_;
+                done.last = nodes.size() - 1;
+                open.pop_back();
+            }
+        } while (!open.empty());
+        return at_ == n_;
+    }
+
+private:
+    const unsigned char* p_;
+    std::size_t n_;
+    std::size_t at_ = 0;
+    bool big_ = false;
+    int dims_ = 2;
+
+    bool u32(std::uint32_t& v) {
+        if (n_ - at_ < 4) return false;
+        const unsigned char* b = p_ + at_;
+        v = big_ ? (std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3])
+                 : (std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0]);
+        at_ += 4;
+        return true;
+    }
+
+    double f64(std::size_t at) const {
+        unsigned char b[8];
+        for (int i = 0; i < 8; ++i) b[i] = p_[at + (big_ ? 7 - i : i)];
+        double v;
+        std::memcpy(&v, b, 8);
+        return v;
+    }
+
+    // The byte order, the type with its z, m and SRID flags (extended or ISO
+    // form) and the SRID when there is one.
+    bool header(Node& n) {
+        if (at_ >= n_ || p_[at_] > 1) return false;
+        big_ = n.big_endian = p_[at_++] == 0;
+        std::uint32_t code;
+        if (!u32(code)) return false;
+        const bool z = code & 0x80000000u, m = code & 0x40000000u, srid = code & 0x20000000u;
+        code &= 0x0fffffffu;
+        const std::uint32_t iso = code / 1000;
+        code %= 1000;
+        if (code < kPoint || code > kCollection || iso > 3) return false;
+        n.type = code;
+        dims_ = 2 + (z || iso == 1 || iso == 3) + (m || iso == 2 || iso == 3);
+        std::uint32_t ignored;
+        return !srid || u32(ignored);
+    }
+
+    bool finite_at(std::size_t at) const { return std::isfinite(f64(at)) && std::isfinite(f64(at + 8)); }
+
+    // `count` vertices from here: whether every segment between them has
+    // zero squared length (and there is one at least), and whether some
+    // segment has no finite end.
+    bool vertices(std::uint32_t count, bool& collapsed, bool& undefined) {
+        const std::size_t stride = static_cast<std::size_t>(dims_) * 8;
+        if (count > (n_ - at_) / stride) return false;
+        collapsed = count >= 2;
+        undefined = false;
+        for (std::uint32_t i = 1; i < count; ++i) {
+            const std::size_t here = at_ + i * stride, before = here - stride;
+            const double dx = f64(here) - f64(before), dy = f64(here + 8) - f64(before + 8);
+            if (dx * dx + dy * dy != 0) collapsed = false;
+            if (!finite_at(here) && !finite_at(before)) undefined = true;
+        }
+        at_ += count * stride;
+        return true;
+    }
+
+    bool node(Node& n, bool member, Parts& parts) {
+        n.begin = at_;
+        if (!header(n)) return false;
+        std::uint32_t count = 1;
+        bool collapsed = false, undefined = false;
+        switch (n.type) {
+        case kPoint: {
+            const std::size_t start = at_;
+            if (!vertices(1, collapsed, undefined)) return false;
+            n.empty = std::isnan(f64(start)) && std::isnan(f64(start + 8));
+            break;
+        }
+        case kLine:
+            if (!u32(count) || !vertices(count, collapsed, undefined)) return false;
+            n.empty = count == 0;
+            parts.collapsed |= collapsed;
+            parts.undefined_segment |= undefined;
+            break;
+        case kPolygon:
+            if (!u32(n.members)) return false;
+            for (std::uint32_t r = 0; r < n.members; ++r) {
+                if (!u32(count) || !vertices(count, collapsed, undefined)) return false;
+                parts.collapsed |= collapsed;
+                parts.undefined_segment |= undefined;
+            }
+            n.empty = n.members == 0;
+            parts.areas |= !n.empty;
+            break;
+        default:
+            n.count_at = at_;
+            if (!u32(n.members)) return false;
+            n.empty = n.members == 0;
+            break;
+        }
+        parts.empty_member |= member && n.empty;
+        n.end = at_;
+        return true;
+    }
+};
+
+void put_u32(std::string& out, std::uint32_t v, bool big_endian) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * (big_endian ? 3 - i : i))) & 0xff));
+}
+
+}  // namespace
+
+Parts scan_parts(const unsigned char* wkb, std::size_t size) {
+    Parts parts;
+    std::vector<Node> nodes;
+    parts.readable = Reader(wkb, size).read(nodes, parts);
+    return parts;
+}
+
+std::string without_empty_members(const unsigned char* wkb, std::size_t size) {
+    Parts parts;
+    std::vector<Node> nodes;
+    if (!Reader(wkb, size).read(nodes, parts)) return {};
+    // Members come after their collection: walked backwards, every member is
+    // settled before the collection that holds it.
+    std::vector<std::uint32_t> kept_members(nodes.size(), 0);
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        Node& n = nodes[i];
+        if (n.type >= kMultiPoint)
+            for (std::size_t c = i + 1; c <= n.last; c = nodes[c].last + 1) kept_members[i] += nodes[c].kept;
+        n.kept = n.type >= kMultiPoint ? kept_members[i] > 0 : !n.empty;
+    }
+    if (!nodes[0].kept) return {};
+    std::string out;
+    out.reserve(size);
+    for (std::size_t i = 0; i < nodes.size();) {
+        const Node& n = nodes[i];
+        if (!n.kept) {
+            i = n.last + 1;
+            continue;
+        }
+        if (n.type >= kMultiPoint) {
+            out.append(reinterpret_cast<const char*>(wkb + n.begin), n.count_at - n.begin);
+            put_u32(out, kept_members[i], n.big_endian);
+        } else {
+            out.append(reinterpret_cast<const char*>(wkb + n.begin), n.end - n.begin);
+        }
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace topology::shape
