@@ -20,7 +20,6 @@
     X(findall, "findall")                               \
     X(fromstring, "fromstring")                         \
     X(set_srid, "set_srid")                             \
-    X(to_wkb, "to_wkb")                                 \
     X(hex, "hex")                                       \
     X(byte_order, "byte_order")                         \
     X(include_srid, "include_srid")                     \
@@ -49,7 +48,6 @@
     X(yoff, "yoff")                                     \
     X(zoff, "zoff")                                     \
     X(to_geojson, "to_geojson")                         \
-    X(from_wkb, "from_wkb")                             \
     X(ExportToJson, "ExportToJson")                     \
     X(GetGeometryType, "GetGeometryType")               \
     X(GetGeometryCount, "GetGeometryCount")             \

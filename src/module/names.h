@@ -61,7 +61,9 @@
     X(lower, "lower")                           \
     X(find, "find")                             \
     X(append, "append")                         \
-    X(is_empty, "is_empty")
+    X(is_empty, "is_empty")                     \
+    X(to_wkb, "to_wkb")                         \
+    X(from_wkb, "from_wkb")
 
 // A list of names, X(id, "text") per name, becomes in namespace `ns` one
 // PyObject* per id and init(), which interns them all (idempotent; throws

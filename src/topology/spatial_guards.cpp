@@ -3,7 +3,7 @@
 // package (its coordinates as an array, its WKB) and judged by shape_scan.
 #include "geometry/encoding.h"
 #include "module/messages.h"
-#include "module/names.h"
+#include "topology/names.h"
 #include "topology/host_ops.h"
 #include "topology/shape_scan.h"
 #include "topology/spatial_frame.h"
@@ -24,7 +24,7 @@ bool geometry_named(PyObject* g, std::initializer_list<const char*> names) {
     bool named = false;
     for (const char* n : names) named = named || std::strcmp(own, n) == 0;
     if (!named) return false;
-    Ref base = geometry::encoding::package_attr(names::shapely, TOPOLOGY_TEXT("Geometry"));
+    Ref base = geometry::encoding::package_attr(names::shapely, names::Geometry);
     return require(PyObject_IsInstance(g, base.get())) == 1;
 }
 
@@ -37,7 +37,7 @@ bool any_geometry(PyObject* g) {
 
 // The x and y ordinates of every vertex, read from shapely.get_coordinates.
 shape::Ordinates ordinates_of(PyObject* g) {
-    Ref array = call(TOPOLOGY_TEXT("get_coordinates"), &g, 1);
+    Ref array = call(names::get_coordinates, &g, 1);
     Py_buffer view;
     require(PyObject_GetBuffer(array.get(), &view, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT));
     const bool pairs = view.ndim == 2 && view.shape[1] == 2 && view.format && std::strcmp(view.format, "d") == 0;

@@ -1,0 +1,282 @@
+"""Geometries the package's engine crashes on, loops on for ever or answers with memory it never wrote: each
+reaches the engine by a path that does not fault and gives the package's own answer there (the unprepared call,
+the same geometry without its empty parts), or is refused with Exception "Invalid [geometry] parameter." where
+no sound answer exists. Every such call runs in a child process with a time-out; ordinary geometries keep the
+package's answers. tests/spatial_sweep.py sweeps every spatial operation over degenerate and extreme geometries."""
+import math
+import os
+import subprocess
+import sys
+import textwrap
+
+import pytest
+import shapely
+from shapely.geometry import shape
+
+from conftest import ROOT, raises_message
+from models.ellipsoid import Topology
+
+# buffer and simplify take their later arguments by position, which this shapely release warns about.
+pytestmark = pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
+
+nan, inf = math.nan, math.inf
+
+
+def G(kind, coordinates):
+    return {"type": kind, "coordinates": coordinates}
+
+
+def collection(*members):
+    return {"type": "GeometryCollection", "geometries": list(members)}
+
+
+LINE = G("LineString", [[0.0, 0.0], [1.0, 1.0]])
+FAR_LINE = G("LineString", [[9.0, 9.0], [10.0, 9.0]])
+ZERO_LINE = G("LineString", [[2.0, 2.0], [2.0, 2.0]])
+ZERO_POLYGON = G("Polygon", [[[2.0, 2.0]] * 4])
+SQUARE = G("Polygon", [[[0.0, 0.0], [4.0, 0.0], [4.0, 4.0], [0.0, 4.0], [0.0, 0.0]]])
+TINY_LINE = G("LineString", [[1e-200, 0.0], [0.0, 1e-200], [2e-200, 2e-200]])  # squared lengths underflow to 0
+EMPTY_POLYGON = G("Polygon", [])
+EMPTY_LINE = G("LineString", [])
+AREA_1 = G("Polygon", [[[5.0, 3.0], [1.0, 5.0], [5.0, 0.0], [5.0, 3.0]]])
+AREA_2 = G("Polygon", [[[2.0, 3.0], [6.0, 3.0], [1.0, 4.0], [2.0, 3.0]]])
+AREAS_WITH_EMPTY = collection(EMPTY_POLYGON, AREA_1, AREA_2)
+AREAS = collection(AREA_1, AREA_2)
+BELOW = G("Polygon", [[[5.0, 0.0], [1.0, 0.0], [3.0, 1.0], [5.0, 0.0]]])
+SPIKE = G("Polygon", [[[0.0, 0.0], [2.0, 0.0], [2.0, 2.0], [2.0, 5.0], [2.0, 2.0], [0.0, 2.0], [0.0, 0.0]]])
+
+
+def box(low, high):
+    return G("Polygon", [[[low, low], [high, low], [high, high], [low, high], [low, low]]])
+
+
+REFUSED = ("Exception", "Invalid [geometry] parameter.")
+
+CHILD = """
+import math, warnings
+import shapely
+from shapely.geometry import shape
+from models.ellipsoid import Topology
+warnings.simplefilter("ignore")
+nan, inf = math.nan, math.inf
+
+def outcome(call):
+    try:
+        r = call()
+    except Exception as e:
+        return (type(e).__name__, str(e))
+    return ("result", r.wkt if hasattr(r, "wkt") else str(r))
+"""
+
+
+def in_child(code, timeout=60):
+    """The lines a snippet prints in a fresh interpreter that must end normally within `timeout` seconds."""
+    env = dict(os.environ, PYTHONPATH=ROOT)
+    done = subprocess.run([sys.executable, "-c", CHILD + textwrap.dedent(code)], capture_output=True, text=True,
+                          env=env, cwd=ROOT, timeout=timeout)
+    assert done.returncode == 0, (done.returncode, done.stderr[-2000:])
+    return done.stdout.splitlines()
+
+
+def ours_and_theirs(ours, theirs):
+    """The outcome of `ours` (a module call) and of `theirs` (the package's own answer, or a literal outcome),
+    each as a text of Python code evaluated in one child process."""
+    lines = in_child(f"print(repr(outcome(lambda: {ours})))\nprint(repr({theirs}))")
+    return [eval(line) for line in lines]  # noqa: S307 - the child prints reprs of tuples of texts
+
+
+class Code(str):
+    """An argument written as code for the child, such as a shapely geometry no dictionary can describe."""
+
+    def __repr__(self):
+        return str(self)
+
+
+def call(method, *args):
+    return f"Topology.{method}(*{args!r})"
+
+
+def package(function, *args):
+    """shapely.<function> on the geometries the module converts the arguments to (unprepared)."""
+    shown = ", ".join(f"shape({a!r})" if isinstance(a, dict) else repr(a) for a in args)
+    return f"outcome(lambda: shapely.{function}({shown}))"
+
+
+def without_empty(geometry):
+    """The geometry dictionary without its empty members, at any depth."""
+    if geometry["type"] == "GeometryCollection":
+        kept = [without_empty(g) for g in geometry["geometries"]]
+        return collection(*[g for g in kept if g is not None]) if any(g is not None for g in kept) else None
+    return geometry if geometry["coordinates"] else None
+
+
+# ---- the shortest line from a prepared line ---------------------------------------------------------------------
+
+# A prepared line answers by a search over its segments that crashes when every pair of parts it measures holds a
+# line or ring of zero length, and skips such a part otherwise; those go to the package's unprepared call.
+UNPREPARED = [
+    ("zero-length line", LINE, ZERO_LINE),
+    ("polygon of coincident points", LINE, ZERO_POLYGON),
+    ("zero-length first line", ZERO_LINE, SQUARE),
+    ("collection holding a zero-length line", LINE, collection(ZERO_LINE)),
+    ("squared lengths that underflow", TINY_LINE, ZERO_LINE),
+    ("part of zero length skipped", G("MultiLineString", [[[0.0, 0.0], [1.0, 1.0]], [[7.0, 7.0], [7.0, 7.0]]]),
+     FAR_LINE),
+]
+
+
+@pytest.mark.parametrize("a, b", [row[1:] for row in UNPREPARED], ids=[row[0] for row in UNPREPARED])
+def test_shortest_line_of_a_degenerate_pair_is_the_unprepared_answer(a, b):
+    ours, theirs = ours_and_theirs(call("shortest", a, b), package("shortest_line", a, b))
+    assert ours == theirs and ours[0] == "result"
+
+
+def test_shortest_line_examples():
+    assert ours_and_theirs(call("shortest", LINE, ZERO_LINE), "None")[0] == ("result", "LINESTRING (1 1, 2 2)")
+    skipped = G("MultiLineString", [[[0.0, 0.0], [1.0, 1.0]], [[7.0, 7.0], [7.0, 7.0]]])
+    assert ours_and_theirs(call("shortest", skipped, FAR_LINE), "None")[0] == ("result", "LINESTRING (7 7, 9 9)")
+
+
+def test_a_line_prepared_by_an_earlier_call_takes_the_unprepared_road_and_stays_prepared():
+    lines = in_child("""
+        line = shapely.LineString([(2, 2), (2, 2)])
+        Topology.contains(line, {"type": "Point", "coordinates": [2, 2]})
+        square = {"type": "Polygon", "coordinates": [[[3, 0], [5, 0], [5, 5], [3, 5], [3, 0]]]}
+        print(shapely.is_prepared(line), Topology.shortest(line, square).wkt, shapely.is_prepared(line), line.wkt)
+    """)
+    assert lines == ["True LINESTRING (2 2, 3 2) True LINESTRING (2 2, 2 2)"]
+
+
+@pytest.mark.parametrize("a, b", [
+    (LINE, box(-1.3e154, 1.3e154)),             # the squared distance across the square overflows
+    (G("LineString", [[0.0, 0.0], [nan, 1.0]]), ZERO_LINE),
+    (G("LineString", [[-inf, 0.0], [inf, 0.0]]), G("LineString", [[-1.0, 1.0], [2.0, 2.0], [5.0, 3.0]])),
+], ids=["squares overflow", "NaN ordinate", "infinite ordinates"])
+def test_shortest_line_from_a_line_without_a_sound_answer_is_refused(a, b):
+    assert ours_and_theirs(call("shortest", a, b), "None")[0] == REFUSED
+
+
+# ---- squares that overflow ------------------------------------------------------------------------------------------
+
+@pytest.mark.parametrize("method, args", [
+    ("simplify", ("LINESTRING (0 0, 1e308 1e308)", 0.5)),          # the topology-preserving simplifier never returns
+    ("simplify", (box(0.0, 1e308), 0.0)),
+    ("simplify", ("LINESTRING (0 0, 1e308 1e308)", 0.5, False)),
+    ("rectangle", (G("LineString", [[3.0, 0.0], [0.5, 1e15], [-1e300, 2.5], [1e15, 0.0]]),)),  # memory never written
+    ("rectangle", (G("LineString", [[1e154, 0.0], [0.0, 1e154], [-1e154, 0.0]]),)),
+    ("convexHull", (G("MultiLineString", [  # a sort whose comparison contradicts itself
+        [[6.0, 3.0], [0.0, 1e308]], [[6.0, 3.84], [1.0, 3.0], [4.0, 3.0], [4.0, 6.0], [3.0, 1.0], [0.0, 5.0], [6.0, 6.0]],
+        [[5.0, 1.0], [6.0, 4.0], [0.0, 4.55], [1.0, 4.0], [5.0, 5.0], [1.0, 1.0], [5.0, 0.0]]]),)),
+])
+def test_geometries_whose_squares_overflow_are_refused(method, args):
+    assert ours_and_theirs(call(method, *args), "None")[0] == REFUSED
+
+
+@pytest.mark.parametrize("method, args", [
+    ("simplify", (G("LineString", [[0.0, 0.0], [9e153, 9e153], [1e153, 0.0]]), 0.5)),
+    ("rectangle", (G("MultiPoint", [[1e153, 0.0], [0.0, 2e153], [-1e153, 5e152], [3e152, -1e153]]),)),
+    ("convexHull", (G("MultiPoint", [[1e153, 0.0], [0.0, 2e153], [-1e153, 5e152]]),)),
+])
+def test_squares_that_do_not_overflow_keep_the_package_answer(method, args):
+    package_call = {"simplify": lambda g, *rest: shapely.simplify(g, *rest),
+                    "rectangle": lambda g: g.minimum_rotated_rectangle, "convexHull": lambda g: g.convex_hull}
+    assert getattr(Topology, method)(*args).equals_exact(package_call[method](shape(args[0]), *args[1:]), 0)
+
+
+def test_the_squares_bound_lies_at_the_overflow():
+    assert Topology.simplify(G("LineString", [[0.0, 0.0], [9.4e153, 9.4e153]]), 0.5).length > 0
+    raises_message("Invalid [geometry] parameter.", Topology.simplify,
+                   G("LineString", [[0.0, 0.0], [9.5e153, 9.5e153]]), 0.5)
+    raises_message("Invalid [geometry] parameter.", Topology.rectangle, G("MultiPoint", [[2e154, 0.0], [2e154, 1.0]]))
+    # An infinite ordinate alone never faults there: the package's own error stands.
+    with pytest.raises(shapely.errors.GEOSException, match="Non-finite envelope"):
+        Topology.simplify(G("LineString", [[0.0, inf], [1.0, 1.0], [2.0, 0.0]]), 0.5)
+
+
+# ---- empty parts among areas, and in linear referencing ----------------------------------------------------------
+
+RELATE_FAMILY = ["contains", "covers", "crosses", "intersects", "overlaps", "touches", "relate"]
+
+
+@pytest.mark.parametrize("first", [True, False], ids=["as a", "as b"])
+@pytest.mark.parametrize("method", RELATE_FAMILY + ["equals"])
+def test_areas_holding_an_empty_part_are_related_without_it(method, first):
+    pair = (AREAS_WITH_EMPTY, BELOW) if first else (BELOW, AREAS_WITH_EMPTY)
+    stripped = (AREAS, BELOW) if first else (BELOW, AREAS)
+    theirs = package(method, *stripped)
+    ours, expected = ours_and_theirs(call(method, *pair), theirs)
+    assert ours == expected and ours[0] == "result"
+
+
+@pytest.mark.parametrize("geometry", [
+    collection(collection(EMPTY_POLYGON, AREA_1), AREA_2),
+    collection(G("MultiPolygon", [[], AREA_1["coordinates"]]), AREA_2),
+    collection(G("Point", []), AREA_1, AREA_2),
+], ids=["nested collection", "multi-polygon member", "empty point"])
+def test_every_empty_part_among_areas_is_left_out(geometry):
+    ours, theirs = ours_and_theirs(call("covers", geometry, BELOW), package("covers", without_empty(geometry), BELOW))
+    assert ours == theirs
+
+
+def test_point_predicate_locates_in_areas_without_their_empty_parts():
+    geometry = collection(collection(G("Polygon", [[[5.0, 2.0], [1.0, 1.0], [-0.0, 1.0], [5.0, 2.0]]]), EMPTY_POLYGON),
+                          G("Polygon", [[[3.0, 5.0], [4.0, 2.0], [nan, -0.0], [3.0, 5.0]]]))
+    ours, theirs = ours_and_theirs(call("containsPoint", geometry, 3.0, 4.0),
+                                   package("contains_xy", without_empty(geometry), 3.0, 4.0))
+    assert ours == theirs
+
+
+def test_collections_without_areas_keep_their_empty_parts():
+    # The empty polygon gives the collection dimension 2 in the package's matrix; with no area to hold on to,
+    # nothing faults and the package's own answer stands.
+    points = collection(G("Point", [1.0, 1.0]), EMPTY_POLYGON)
+    assert Topology.relate(points, BELOW) == shapely.relate(shape(points), shape(BELOW))
+
+
+@pytest.mark.parametrize("method, line, stripped, argument", [
+    ("distanceOnLine", collection(EMPTY_LINE, LINE), collection(LINE), G("Point", [5.0, 5.0])),
+    ("distanceOnLine", Code("shapely.from_wkt('MULTILINESTRING (EMPTY, (0 0, 1 1))')"),
+     Code("shapely.from_wkt('MULTILINESTRING ((0 0, 1 1))')"), G("Point", [5.0, 5.0])),
+    ("distanceOnLine", collection(EMPTY_LINE, G("Point", [2.0, 6.0])), collection(G("Point", [2.0, 6.0])),
+     G("Point", [5.0, 5.0])),
+    ("pointOnLine", collection(G("LineString", [[1.0, 6.0], [1.0, 6.0]]), EMPTY_LINE),
+     collection(G("LineString", [[1.0, 6.0], [1.0, 6.0]])), 1.0),
+], ids=["empty line first", "multi-line", "no line left", "zero-length line"])
+def test_linear_referencing_leaves_empty_parts_out(method, line, stripped, argument):
+    function = {"distanceOnLine": "line_locate_point", "pointOnLine": "line_interpolate_point"}[method]
+    ours, theirs = ours_and_theirs(call(method, line, argument), package(function, stripped, argument))
+    assert ours == theirs
+
+
+# ---- buffer and clip --------------------------------------------------------------------------------------------------
+
+@pytest.mark.parametrize("geometry", [
+    G("LineString", [[-inf, 0.0], [inf, 0.0]]),
+    G("LineString", [[inf, inf], [-inf, -inf]]),
+    G("LineString", [[0.0, 0.0], [nan, 1.0], [1.0, nan], [2.0, 2.0]]),
+    G("Polygon", [[[1.0, 1.0], [5.0, 4.0], [3.0, 1.0], [1.0, 1.0]], [[1.0, inf]] * 4]),
+], ids=["infinite both ways", "infinite corners", "NaN vertices in a row", "infinite hole"])
+def test_buffer_of_a_segment_without_a_finite_end_is_refused(geometry):
+    assert ours_and_theirs(call("buffer", geometry, 1.0), "None")[0] == REFUSED
+
+
+def test_buffer_keeps_the_package_answer_where_it_does_not_fault():
+    both_ways = G("LineString", [[-inf, 0.0], [inf, 0.0]])
+    assert Topology.buffer(both_ways, -1.0).equals_exact(shapely.buffer(shape(both_ways), -1.0), 0)
+    one_end = G("LineString", [[0.0, 0.0], [inf, 0.0]])
+    assert Topology.buffer(one_end, 1.0).wkt == shapely.buffer(shape(one_end), 1.0).wkt
+
+
+@pytest.mark.parametrize("geometry, bounds, name", [
+    (SPIKE, (nan, 0.0, 1.0, 1.0), "west"),  # the clipper loops for ever on these
+    (G("Polygon", [[[0.0, 0.0], [4.0, 0.0], [nan, 4.0], [0.0, 4.0], [0.0, 0.0]]]), (0.0, 0.0, 1.0, nan), "north"),
+    (SQUARE, (0.0, nan, nan, 1.0), "south"),
+])
+def test_clip_refuses_a_nan_bound(geometry, bounds, name):
+    assert ours_and_theirs(call("clip", geometry, *bounds), "None")[0] == ("Exception", f"Invalid [{name}] parameter.")
+
+
+def test_clip_keeps_infinite_bounds_and_an_empty_geometry():
+    assert Topology.clip(SPIKE, -inf, -inf, inf, inf).equals_exact(shapely.clip_by_rect(shape(SPIKE), -inf, -inf,
+                                                                                         inf, inf), 0)
+    assert Topology.clip(EMPTY_POLYGON, nan, 0, 1, 1) is None
