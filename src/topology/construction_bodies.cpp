@@ -9,12 +9,9 @@
 #include "topology/spatial_frame.h"
 
 namespace topology {
-namespace {
 
 using spatial::Operation;
 using spatial::Via;
-
-}  // namespace
 
 // buffer and simplify prepare their geometry; the later parameters go by
 // position. Guards: the simplifier, the convex hull and the minimum

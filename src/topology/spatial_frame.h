@@ -11,9 +11,10 @@
 // call, so whatever the module currently binds is what runs.
 //
 // Most operations differ only in data: which package function, method or
-// attribute they reach, how many geometries lead their parameters, whether
-// the first is prepared, how the later parameters are handed on, what is
-// made of the package's answer and which guard stands before the call.
+// attribute they reach, how many geometries (or a list) lead their
+// parameters, whether the first is prepared, what is made of the package's
+// answer and which guard stands before the call; the later parameters are
+// handed on as their declarations say.
 // Those are one `Operation` row each, run by `apply`; the method record's
 // data slot points at its row.
 //
