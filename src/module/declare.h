@@ -22,9 +22,12 @@
 //       "return annotation" or nullptr, documentation text (<subsystem>/docs.h) or nullptr, data):
 //   the body is `PyObject* namespace::body(Args& a)`; kind is classmethod,
 //   staticmethod, instancemethod or generator (a static method whose body
-//   returns a generator); data is the record's data slot (a const char*,
-//   nullptr when unused), which lets one body serve a family of rows, e.g.
-//   the name of the shapely function a predicate calls: `a.rec->data`.
+//   returns a generator); data is nullptr, or row(name) when the method is a
+//   row of a family served by one body: the record's data slot then points
+//   at `const namespace::Row namespace::rows::name`, declared here and
+//   defined beside the body (a row left undefined fails the link), which the
+//   body reads through `a.rec->data`. A subsystem with rows names their type
+//   `Row` in its namespace before DECLARE_SUBSYSTEM.
 //
 // Files that define bodies are named <topic>_bodies.cpp; every other file of a subsystem
 // holds helpers, its start-up (init.cpp) or a Python-free core.
@@ -49,7 +52,19 @@
     static_assert(count <= kMaxParams, "too many parameters");                               \
     }
 
-#define DECLARE_BODY(ns, cls, body, name, kind, params, returns, doc, data) PyObject* body(Args& a);
+// data: nullptr declares nothing; row(name) declares the row and its address.
+#define DECLARE_ROW_nullptr
+#define DECLARE_ROW_row(row)                   \
+    namespace rows {                           \
+    extern const Row row;                      \
+    inline constexpr const void* at_##row = &row; \
+    }
+#define DECLARE_ROW_AT_nullptr no_row
+#define DECLARE_ROW_AT_row(row) rows::at_##row
+
+#define DECLARE_BODY(ns, cls, body, name, kind, params, returns, doc, data) \
+    PyObject* body(Args& a);                                                \
+    DECLARE_ROW_##data
 
 #define DECLARE_KIND_classmethod Kind::classmethod, false
 #define DECLARE_KIND_staticmethod Kind::staticmethod, false
@@ -58,7 +73,7 @@
 
 #define DECLARE_RECORD(ns, cls, body, name, kind, params, returns, doc, data)                            \
     MethodRecord{ClassId::cls, name, DECLARE_KIND_##kind, ns::param::params::table,                     \
-                 ns::param::params::count, returns, doc, &ns::body, data},
+                 ns::param::params::count, returns, doc, &ns::body, ns::DECLARE_ROW_AT_##data},
 
 // namespace <ns> { void init(PyObject*); namespace param { ...lists... } ...bodies... }
 // init (<ns>/init.cpp) runs once at start-up, after the classes exist, and
@@ -66,6 +81,7 @@
 #define DECLARE_SUBSYSTEM(ns, PREFIX)                  \
     namespace ns {                                     \
     void init(PyObject* module);                       \
+    inline constexpr const void* no_row = nullptr;     \
     namespace param {                                  \
     PREFIX##_PARAM_LISTS(DECLARE_PARAM_LIST)           \
     }                                                  \

@@ -107,8 +107,8 @@ Ref default_object(const Default& d) {
 
 Check check_of(const Param& p) {
     if (!p.annotation) return Check::none;
-    bool none_default = p.def.tag == Default::none;
-    if (!std::strcmp(p.annotation, "float")) return none_default ? Check::exact_float : Check::real;
+    if (is_real(p)) return Check::real;
+    if (!std::strcmp(p.annotation, "float")) return Check::exact_float;
     if (!std::strcmp(p.annotation, "int")) return Check::exact_int;
     if (!std::strcmp(p.annotation, "str")) return Check::exact_str;
     if (!std::strcmp(p.annotation, "list")) return Check::exact_list;

@@ -10,6 +10,7 @@
 #include "module/ref.h"
 
 #include <cstddef>
+#include <string_view>
 
 enum class Kind { classmethod, staticmethod, instancemethod };
 
@@ -55,6 +56,12 @@ struct Param {
     Default def;             // tag absent: no default
 };
 
+// Whether the binding hands the parameter's value to the body as a double
+// too (Args::num): a "float" parameter that does not default to None.
+constexpr bool is_real(const Param& p) {
+    return p.annotation && std::string_view(p.annotation) == "float" && p.def.tag != Default::none;
+}
+
 constexpr std::size_t kMaxParams = 10;  // excluding cls/self
 
 struct MethodRecord;
@@ -89,10 +96,10 @@ struct MethodRecord {
     const char* returns;    // return annotation text, nullptr when none
     const char* doc;        // documentation text, nullptr when none
     Body body;
-    // The data slot: what distinguishes the rows of a family of methods that
-    // share one body (e.g. the name of the package function to call);
-    // nullptr when unused. A body reads it as a.rec->data.
-    const char* data;
+    // The data slot: the row of a family of methods that share one body
+    // (module/declare.h), which the body reads as a.rec->data; nullptr when
+    // unused.
+    const void* data;
 };
 
 // The table, in class order and within a class in namespace order.

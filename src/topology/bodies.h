@@ -5,4 +5,12 @@
 #include "module/declare.h"
 #include "topology/methods.def"
 
+// The rows of the spatial operations (topology/spatial_frame.h).
+namespace topology {
+namespace spatial {
+struct Operation;
+}
+using Row = spatial::Operation;
+}  // namespace topology
+
 DECLARE_SUBSYSTEM(topology, TOPOLOGY)

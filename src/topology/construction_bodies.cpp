@@ -9,25 +9,26 @@
 #include "topology/spatial_frame.h"
 
 namespace topology {
-namespace {
 
 using spatial::Operation;
 using spatial::Via;
 
 // buffer and simplify prepare their geometry; the later parameters go by
-// position: the real numbers as new floats, the rest as the caller gave them.
-// Guards: the simplifier, the convex hull and the minimum rectangle refuse
-// geometries whose squares overflow, the buffer lines with segments that have no finite end,
-// the clip a NaN bound.
-constexpr Operation kConstructions[] = {
-    {"buffer", &names::buffer, Via::function, 1, true, "fooofo", nullptr, spatial::guard_buffer},
-    {"clip", &names::clip_by_rect, Via::function, 1, false, "ffff", nullptr, spatial::guard_clip},
-    {"convexHull", &names::convex_hull, Via::attribute, 1, false, "", nullptr, spatial::guard_squares},
-    {"rectangle", &names::minimum_rotated_rectangle, Via::attribute, 1, false, "", nullptr, spatial::guard_squares},
-    {"repair", &names::make_valid, Via::function, 1, false, "", nullptr},
-    {"simplify", &names::simplify, Via::function, 1, true, "fo", nullptr, spatial::guard_squares},
-    {"snap", &names::snap, Via::function, 2, false, "f", nullptr},
-};
+// position. Guards: the simplifier, the convex hull and the minimum
+// rectangle refuse geometries whose squares overflow, the buffer lines with
+// segments that have no finite end, the clip a NaN bound.
+namespace rows {
+const Operation buffer{&names::buffer, Via::function, 1, true, nullptr, spatial::guard_buffer};
+const Operation clip{&names::clip_by_rect, Via::function, 1, false, nullptr, spatial::guard_clip};
+const Operation convexHull{&names::convex_hull, Via::attribute, 1, false, nullptr, spatial::guard_squares};
+const Operation rectangle{&names::minimum_rotated_rectangle, Via::attribute, 1, false, nullptr,
+                          spatial::guard_squares};
+const Operation repair{&names::make_valid, Via::function, 1, false, nullptr};
+const Operation simplify{&names::simplify, Via::function, 1, true, nullptr, spatial::guard_squares};
+const Operation snap{&names::snap, Via::function, 2, false, nullptr};
+}  // namespace rows
+
+namespace {
 
 // shapely.<name>(geometry, tolerance=<a new float>, [extend_to=envelope,]
 // only_edges=edges); `envelope` nullptr leaves extend_to out.
@@ -75,7 +76,7 @@ bool engine_error(PyObject* err) {
 
 }  // namespace
 
-PyObject* construct(Args& a) { return spatial::apply(a, spatial::row_of(kConstructions, a)); }
+PyObject* construct(Args& a) { return spatial::apply(a, spatial::row_of(a)); }
 
 PyObject* triangulate(Args& a) {
     namespace P = param::triangulate;

@@ -32,18 +32,20 @@ Ref clearance_of(Ref answer, const spatial::Call&) {
     return answer;
 }
 
-// Only the shortest line prepares (its first geometry). The shortest line
-// and the two linear references stand behind guards.
-constexpr Operation kMeasures[] = {
-    {"shortest", &names::shortest_line, Via::function, 2, true, "", nullptr, spatial::guard_nearest},
-    {"distanceOnLine", &names::line_locate_point, Via::function, 2, false, "", nullptr, spatial::guard_line_parts},
-    {"pointOnLine", &names::line_interpolate_point, Via::function, 1, false, "f", nullptr, spatial::guard_line_parts},
-    {"similarity", &names::frechet_distance, Via::function, 2, false, "o", distance_or_refused},
-    {"clearance", &names::minimum_clearance, Via::function, 1, false, "", clearance_of},
-};
-
 }  // namespace
 
-PyObject* distance_measure(Args& a) { return spatial::apply(a, spatial::row_of(kMeasures, a)); }
+// Only the shortest line prepares (its first geometry). The shortest line
+// and the two linear references stand behind guards.
+namespace rows {
+const Operation shortest{&names::shortest_line, Via::function, 2, true, nullptr, spatial::guard_nearest};
+const Operation distanceOnLine{&names::line_locate_point, Via::function, 2, false, nullptr,
+                               spatial::guard_line_parts};
+const Operation pointOnLine{&names::line_interpolate_point, Via::function, 1, false, nullptr,
+                            spatial::guard_line_parts};
+const Operation similarity{&names::frechet_distance, Via::function, 2, false, distance_or_refused};
+const Operation clearance{&names::minimum_clearance, Via::function, 1, false, clearance_of};
+}  // namespace rows
+
+PyObject* distance_measure(Args& a) { return spatial::apply(a, spatial::row_of(a)); }
 
 }  // namespace topology

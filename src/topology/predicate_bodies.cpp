@@ -2,9 +2,7 @@
 // contains or meets a longitude-latitude point. The answers go back as the
 // package gives them (NumPy truth values stay NumPy truth values).
 #include "topology/bodies.h"
-#include "module/messages.h"
 #include "topology/names.h"
-#include "module/pytext.h"
 #include "topology/spatial_frame.h"
 
 namespace topology {
@@ -22,56 +20,32 @@ Ref identical_answer(Ref answer, const spatial::Call&) {
     return Ref::newref(Py_False);
 }
 
-constexpr Operation prepared(const char* key, PyObject* const* name, Via via = Via::function,
-                             spatial::Finish finish = nullptr, spatial::Guard guard = spatial::guard_areas) {
-    return {key, name, via, 2, true, "", finish, guard};
+constexpr Operation prepared(PyObject* const* name, Via via = Via::function, spatial::Finish finish = nullptr,
+                             spatial::Guard guard = spatial::guard_areas) {
+    return {name, via, 2, true, finish, guard};
 }
-
-// The two-geometry predicates and the DE-9IM relation, which alone prepares
-// nothing. Those that reach the package's relate machinery stand behind its
-// guard against empty parts among areas.
-constexpr Operation kPredicates[] = {
-    prepared("contains", &names::contains),
-    prepared("covers", &names::covers),
-    prepared("crosses", &names::crosses),
-    prepared("intersects", &names::intersects),
-    prepared("overlaps", &names::overlaps),
-    prepared("touches", &names::touches),
-    prepared("equals", &names::equals, Via::method),
-    prepared("equal", &names::dunder_eq, Via::method, identical_answer, nullptr),
-    {"relate", &names::relate, Via::function, 2, false, "", nullptr, spatial::guard_areas},
-};
-
-// The coordinate predicates of the package, by method.
-struct PointPredicate {
-    const char* key;
-    PyObject* const* name;
-};
-constexpr PointPredicate kPointPredicates[] = {
-    {"containsPoint", &names::contains_xy},
-    {"intersectsPoint", &names::intersects_xy},
-};
 
 }  // namespace
 
-PyObject* predicate(Args& a) { return spatial::apply(a, spatial::row_of(kPredicates, a)); }
+// The two-geometry predicates and the DE-9IM relation, which alone prepares
+// nothing. Those that reach the package's relate machinery stand behind its
+// guard against empty parts among areas. containsPoint and intersectsPoint
+// prepare their geometry, then hold the point to its ranges; the point goes
+// to the package as two new floats, never as a geometry.
+namespace rows {
+const Operation contains = prepared(&names::contains);
+const Operation covers = prepared(&names::covers);
+const Operation crosses = prepared(&names::crosses);
+const Operation intersects = prepared(&names::intersects);
+const Operation overlaps = prepared(&names::overlaps);
+const Operation touches = prepared(&names::touches);
+const Operation equals = prepared(&names::equals, Via::method);
+const Operation equal = prepared(&names::dunder_eq, Via::method, identical_answer, nullptr);
+const Operation relate{&names::relate, Via::function, 2, false, nullptr, spatial::guard_areas};
+const Operation containsPoint{&names::contains_xy, Via::function, 1, true, nullptr, spatial::guard_point};
+const Operation intersectsPoint{&names::intersects_xy, Via::function, 1, true, nullptr, spatial::guard_point};
+}  // namespace rows
 
-// containsPoint and intersectsPoint: the geometry is converted and prepared
-// before the point is held to its ranges; the point goes to the package as
-// two new floats, never as a geometry. The package locates the point with
-// its relate machinery, hence the same guard as the predicates.
-PyObject* point_predicate(Args& a) {
-    namespace P = param::geometryPoint;
-    PyObject* name = *spatial::row_of(kPointPredicates, a).name;
-    Ref geometry = spatial::convert(a.self, a.obj[P::geometry]);
-    spatial::prepare(geometry.get());
-    msg::check_within(a.num[P::longitude], 180, "longitude");
-    msg::check_within(a.num[P::latitude], 90, "latitude");
-    Ref x = float_obj(a.num[P::longitude]);
-    Ref y = float_obj(a.num[P::latitude]);
-    Ref located = spatial::areas_without_empty_parts(geometry.get());
-    PyObject* args[] = {located.get(), x.get(), y.get()};
-    return spatial::call(name, args, 3).release();
-}
+PyObject* predicate(Args& a) { return spatial::apply(a, spatial::row_of(a)); }
 
 }  // namespace topology

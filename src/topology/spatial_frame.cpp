@@ -45,18 +45,47 @@ Ref Call::invoke() const {
     return take(PyObject_GetAttr(args[0], name));
 }
 
-PyObject* apply(Args& a, const Operation& op) {
-    // Geometries lead the parameter list and the later parameters follow in
-    // order, so a parameter's index is its place in the package call.
-    Call c{*op.name, op.via};
+namespace {
+
+// The members are converted one by one into a new list, in list order; the
+// caller's list is read afresh at each step, since a conversion may run a
+// caller's override that changes it.
+Ref converted_members(PyObject* cls, PyObject* geometries, PyObject* srid) {
+    Ref members = take(PyList_New(0));
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(geometries); ++i) {
+        Ref member = Ref::newref(PyList_GET_ITEM(geometries, i));
+        Ref shape = convert(cls, member.get(), srid);
+        require(PyList_Append(members.get(), shape.get()));
+    }
+    return members;
+}
+
+// The leading arguments of the call, held by it; answers how many there are.
+std::size_t lead(Args& a, const Operation& op, Call& c) {
+    if (op.geometries == 0) {
+        c.held[0] = converted_members(a.self, a.obj[0], op.srid < 0 ? Py_None : a.obj[op.srid]);
+        c.args[0] = c.held[0].get();
+        return 1;
+    }
     for (std::size_t i = 0; i < op.geometries; ++i) {
         c.held[i] = convert(a.self, a.obj[i]);
         c.args[i] = c.held[i].get();
         if (i == 0 && op.prepare_first) prepare(c.args[0]);
     }
-    c.nargs = op.geometries;
-    for (const char* p = op.later; *p; ++p, ++c.nargs) {
-        if (*p == 'f') {
+    return op.geometries;
+}
+
+}  // namespace
+
+PyObject* apply(Args& a, const Operation& op) {
+    // The leading arguments head the parameter list and the later parameters
+    // follow in order (the SRID of a list's members, if any, comes last), so
+    // a parameter's index is its place in the package call.
+    Call c{*op.name, op.via};
+    c.nargs = lead(a, op, c);
+    std::size_t end = op.srid < 0 ? a.rec->nparams : static_cast<std::size_t>(op.srid);
+    for (; c.nargs < end; ++c.nargs) {
+        if (is_real(a.rec->params[c.nargs])) {
             c.held[c.nargs] = float_obj(a.num[c.nargs]);
             c.args[c.nargs] = c.held[c.nargs].get();
         } else {

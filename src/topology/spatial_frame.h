@@ -11,11 +11,12 @@
 // call, so whatever the module currently binds is what runs.
 //
 // Most operations differ only in data: which package function, method or
-// attribute they reach, how many geometries lead their parameters, whether
-// the first is prepared, how the later parameters are handed on, what is
-// made of the package's answer and which guard stands before the call.
-// Those are one `Operation` row each, run by `apply`; a family's body finds
-// its row by the method record's data slot.
+// attribute they reach, how many geometries (or a list) lead their
+// parameters, whether the first is prepared, what is made of the package's
+// answer and which guard stands before the call; the later parameters are
+// handed on as their declarations say.
+// Those are one `Operation` row each, run by `apply`; the method record's
+// data slot points at its row.
 //
 // The package's engine crashes, loops for ever or answers with memory it
 // never wrote on a few kinds of geometry. A guard looks at the converted
@@ -28,9 +29,6 @@
 #include "module/method.h"
 
 #include <cstddef>
-#include <cstring>
-#include <stdexcept>
-#include <string>
 
 namespace topology::spatial {
 
@@ -113,31 +111,35 @@ void guard_buffer(Call& call);
 // parameter." names the first such bound (west, south, east, north).
 void guard_clip(Call& call);
 
+// Each point predicate's point is held to its ranges (Exception "Invalid
+// [longitude] parameter." and the like, longitude first); the package then
+// locates it with its relate machinery, on the first geometry as the
+// predicates' guard hands it on.
+void guard_point(Call& call);
+
+// One operation. Its parameters come in the order of the package call: the
+// geometries lead, the later ones follow; a later "float" parameter that
+// does not default to None is handed on as a new float made from its
+// double, any other as the bound object itself.
 struct Operation {
-    const char* key;            // the data slot of the method's record
     PyObject* const* name;      // package function, geometry method or attribute
     Via via;
-    unsigned char geometries;   // leading geometry parameters (1 or 2)
+    // Leading geometry parameters (1 or 2); 0: one list, whose members are
+    // converted into a new list, in list order, with the SRID of `srid`.
+    unsigned char geometries;
     bool prepare_first;
-    // One letter per later parameter, in order: 'f' hands on a new float
-    // made from its double, 'o' the bound object itself.
-    const char* later;
     Finish finish;
     Guard guard = nullptr;
+    // The parameter whose value is the SRID of every member of the list
+    // (-1: None); the package is not handed it.
+    int srid = -1;
 };
 
 // The whole frame for one operation: convert (and prepare) the geometries,
 // add the later parameters, call, finish.
 PyObject* apply(Args& a, const Operation& op);
 
-// The row of `rows` whose key is the data slot of the called method's record.
-// Every row a family's body serves is in its table (tests run each method);
-// a missing one is the module's own fault, reported as an internal error.
-template <class Row, std::size_t N>
-const Row& row_of(const Row (&rows)[N], const Args& a) {
-    for (const Row& r : rows)
-        if (std::strcmp(r.key, a.rec->data) == 0) return r;
-    throw std::logic_error(std::string("no spatial row for ") + a.rec->name);
-}
+// The operation of the called method: its record's data slot.
+inline const Operation& row_of(const Args& a) { return *static_cast<const Operation*>(a.rec->data); }
 
 }  // namespace topology::spatial

@@ -136,4 +136,10 @@ void guard_clip(Call& c) {
         if (std::isnan(PyFloat_AS_DOUBLE(c.args[1 + i]))) msg::invalid(bounds[i]);
 }
 
+void guard_point(Call& c) {
+    msg::check_within(PyFloat_AS_DOUBLE(c.args[1]), 180, "longitude");
+    msg::check_within(PyFloat_AS_DOUBLE(c.args[2]), 90, "latitude");
+    replace(c, 0, areas_without_empty_parts(c.args[0]));
+}
+
 }  // namespace topology::spatial
