@@ -280,3 +280,22 @@ def test_clip_keeps_infinite_bounds_and_an_empty_geometry():
     assert Topology.clip(SPIKE, -inf, -inf, inf, inf).equals_exact(shapely.clip_by_rect(shape(SPIKE), -inf, -inf,
                                                                                          inf, inf), 0)
     assert Topology.clip(EMPTY_POLYGON, nan, 0, 1, 1) is None
+
+
+@pytest.mark.parametrize("empty", [G("LineString", []), G("Point", [])], ids=["empty line", "empty point"])
+@pytest.mark.parametrize("side", [1e200, 1e308])
+def test_collections_with_an_empty_part_beside_huge_squares_are_related_without_it(empty, side):
+    kept = G("LineString", [[0.0, 0.0], [1.0, 1.0]]) if empty["type"] == "LineString" else G("Point", [1.0, 1.0])
+    big = box(-side, side)
+    # The package's own answer at these magnitudes depends on preparation; the module's answer is the one it
+    # gives for the collection without the empty part.
+    theirs = f"outcome(lambda: {call('contains', big, collection(kept))})"
+    ours, expected = ours_and_theirs(call("contains", big, collection(empty, kept)), theirs)
+    assert ours == expected and ours[0] == "result"
+
+
+def test_an_empty_part_of_a_higher_dimension_is_kept():
+    # Dropping the empty polygon would make the collection a line; the package answers on it as given.
+    mixed = collection(EMPTY_POLYGON, G("LineString", [[0.0, 0.0], [1.0, 1.0]]))
+    ours, expected = ours_and_theirs(call("intersects", SQUARE, mixed), package("intersects", SQUARE, mixed))
+    assert ours == expected

@@ -203,6 +203,11 @@ private:
             break;
         }
         parts.empty_member |= member && n.empty;
+        // Points and multi-points have dimension 0, lines 1, areas 2; an
+        // empty collection has none.
+        const int dimension = n.type == kCollection ? -1 : static_cast<int>((n.type - 1) % 3);
+        if (member && n.empty && dimension > parts.empty_dimension) parts.empty_dimension = dimension;
+        if (!n.empty && n.type <= kPolygon && dimension > parts.kept_dimension) parts.kept_dimension = dimension;
         n.end = at_;
         return true;
     }

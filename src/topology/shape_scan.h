@@ -42,6 +42,8 @@ struct Parts {
     bool empty_member = false;   // an empty geometry somewhere below a collection
     bool areas = false;          // some non-empty polygon
     bool undefined_segment = false;  // a segment of a line or ring both of whose ends have a NaN or infinite ordinate
+    int empty_dimension = -1;    // the highest dimension of an empty member (0 points, 1 lines, 2 areas)
+    int kept_dimension = -1;     // the highest dimension of a non-empty point, line or polygon
 };
 
 Parts scan_parts(const unsigned char* wkb, std::size_t size);

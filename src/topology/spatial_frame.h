@@ -74,11 +74,12 @@ using Finish = Ref (*)(Ref answer, const Call& call);
 // them or refuse (spatial_guards.cpp). nullptr: no guard.
 using Guard = void (*)(Call& call);
 
-// The relate machinery crashes on a collection of areas that holds an empty
-// part. The geometry to hand it in place of `g`: `g` itself, or for such a
-// collection a copy without its empty parts (the same point set and the same
-// dimension, 2).
-Ref areas_without_empty_parts(PyObject* g);
+// The relate machinery crashes on a collection that holds an empty part (one
+// of areas always, one of lines or points beside a geometry whose squares
+// overflow). The geometry to hand it in place of `g`: `g` itself, or for such
+// a collection a copy without its empty parts when none of them has a higher
+// dimension than its other parts (the same point set and the same dimension).
+Ref without_empty_parts_of_same_dimension(PyObject* g);
 
 // The same for each of the first two arguments of a call.
 void guard_areas(Call& call);

@@ -78,25 +78,27 @@ void replace(Call& c, std::size_t i, Ref g) {
 }
 
 // `g` (a collection), or a copy of it without its empty members when it has
-// some (and, when `areas` is asked, some non-empty polygon as well).
-Ref without_empty_parts(PyObject* g, bool areas) {
+// some (and, when `same_dimension` is asked, none of them has a higher
+// dimension than its non-empty parts, so the copy keeps the dimension).
+Ref without_empty_parts(PyObject* g, bool same_dimension) {
     Ref wkb = wkb_of(g);
     const auto size = static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get()));
     const shape::Parts parts = shape::scan_parts(bytes_of(wkb), size);
-    if (!parts.empty_member || (areas && !parts.areas)) return Ref::newref(g);
+    if (!parts.empty_member || (same_dimension && parts.empty_dimension > parts.kept_dimension))
+        return Ref::newref(g);
     const std::string kept = shape::without_empty_members(bytes_of(wkb), size);
     return kept.empty() ? Ref::newref(g) : from_wkb(kept.data(), kept.size());
 }
 
 }  // namespace
 
-Ref areas_without_empty_parts(PyObject* g) {
+Ref without_empty_parts_of_same_dimension(PyObject* g) {
     if (!geometry_named(g, {"GeometryCollection"})) return Ref::newref(g);
     return without_empty_parts(g, true);
 }
 
 void guard_areas(Call& c) {
-    for (std::size_t i = 0; i < 2; ++i) replace(c, i, areas_without_empty_parts(c.args[i]));
+    for (std::size_t i = 0; i < 2; ++i) replace(c, i, without_empty_parts_of_same_dimension(c.args[i]));
 }
 
 void guard_line_parts(Call& c) {
@@ -139,7 +141,7 @@ void guard_clip(Call& c) {
 void guard_point(Call& c) {
     msg::check_within(PyFloat_AS_DOUBLE(c.args[1]), 180, "longitude");
     msg::check_within(PyFloat_AS_DOUBLE(c.args[2]), 90, "latitude");
-    replace(c, 0, areas_without_empty_parts(c.args[0]));
+    replace(c, 0, without_empty_parts_of_same_dimension(c.args[0]));
 }
 
 }  // namespace topology::spatial
