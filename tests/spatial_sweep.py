@@ -73,6 +73,8 @@ GEOMETRIES = {
     "infinite line": G("LineString", [[0.0, 0.0], [inf, 1.0]]),
     "line across infinity": G("LineString", [[-inf, 0.0], [inf, 0.0]]),
     "infinite polygon": G("Polygon", [[[0.0, 0.0], [inf, 0.0], [inf, inf], [0.0, inf], [0.0, 0.0]]]),
+    "huge and infinite lines": G("MultiLineString", [[[3.0, 2.0], [2.0, 5.0], [3.6e177, 1.0], [0.0, 1.0],
+                                                      [4.3e6, -4.7e264], [2.0, 4.0], [0.0, 6.7e259], [-inf, inf]]]),
 }
 for big in [1e15, 1e100, 1.3e154, 1e155, 1e200, 1e300, 1e308, 1.7976931348623157e308]:
     GEOMETRIES[f"line {big:.3g}"] = G("LineString", [[0.0, 0.0], [big, big]])

@@ -299,3 +299,12 @@ def test_an_empty_part_of_a_higher_dimension_is_kept():
     mixed = collection(EMPTY_POLYGON, G("LineString", [[0.0, 0.0], [1.0, 1.0]]))
     ours, expected = ours_and_theirs(call("intersects", SQUARE, mixed), package("intersects", SQUARE, mixed))
     assert ours == expected
+
+
+HUGE_AND_INFINITE = G("MultiLineString", [[[3.0, 2.0], [2.0, 5.0], [3.6051921400127695e177, 1.0], [0.0, 1.0],
+                                             [4285735.786449495, -4.698232563580346e264], [2.0, 4.0],
+                                             [0.0, 6.698440876564698e259], [-inf, inf]]])
+
+
+def test_repair_of_lines_with_infinities_and_squares_that_overflow_is_refused():
+    assert ours_and_theirs(call("repair", HUGE_AND_INFINITE), "None")[0] == REFUSED

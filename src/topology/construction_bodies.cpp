@@ -23,7 +23,7 @@ const Operation clip{&names::clip_by_rect, Via::function, 1, false, nullptr, spa
 const Operation convexHull{&names::convex_hull, Via::attribute, 1, false, nullptr, spatial::guard_squares};
 const Operation rectangle{&names::minimum_rotated_rectangle, Via::attribute, 1, false, nullptr,
                           spatial::guard_squares};
-const Operation repair{&names::make_valid, Via::function, 1, false, nullptr};
+const Operation repair{&names::make_valid, Via::function, 1, false, nullptr, spatial::guard_repair};
 const Operation simplify{&names::simplify, Via::function, 1, true, nullptr, spatial::guard_squares};
 const Operation snap{&names::snap, Via::function, 2, false, nullptr};
 }  // namespace rows

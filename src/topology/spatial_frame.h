@@ -103,6 +103,10 @@ void guard_nearest(Call& call);
 // (and crashes).
 void guard_squares(Call& call);
 
+// The repair crashes on lines that hold an infinite ordinate together with
+// finite ones whose squares overflow: such a geometry is refused.
+void guard_repair(Call& call);
+
 // The buffer at a positive distance crashes on a segment (of a line or a
 // ring) neither of whose ends is finite: such a geometry is refused.
 void guard_buffer(Call& call);

@@ -123,6 +123,12 @@ void guard_squares(Call& c) {
     if (any_geometry(c.args[0]) && shape::squares_overflow(ordinates_of(c.args[0]))) msg::invalid("geometry");
 }
 
+void guard_repair(Call& c) {
+    if (!any_geometry(c.args[0])) return;
+    const shape::Ordinates o = ordinates_of(c.args[0]);
+    if (o.infinite && shape::squares_overflow(o)) msg::invalid("geometry");
+}
+
 // The distance is the second argument, a float made by the frame.
 void guard_buffer(Call& c) {
     if (!(PyFloat_AS_DOUBLE(c.args[1]) > 0) || !any_geometry(c.args[0])) return;
