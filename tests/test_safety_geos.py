@@ -308,3 +308,199 @@ HUGE_AND_INFINITE = G("MultiLineString", [[[3.0, 2.0], [2.0, 5.0], [3.6051921400
 
 def test_repair_of_lines_with_infinities_and_squares_that_overflow_is_refused():
     assert ours_and_theirs(call("repair", HUGE_AND_INFINITE), "None")[0] == REFUSED
+
+
+# ---- empty interior rings ---------------------------------------------------------------------------------------
+
+HOLED_EMPTY = G("Polygon", [[[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [0.0, 0.0]], []])
+HOLED = G("Polygon", [[[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [0.0, 0.0]]])
+TRIANGLE = "POLYGON ((0 0, 2 0, 2 2, 0 0))"
+POINT_PREDICATES = ["containsPoint", "intersectsPoint"]
+
+# Each form in which a polygon with an empty interior ring reaches the relate machinery, with the same geometry
+# without that ring, as code for the child.
+EMPTY_RING_FORMS = {
+    "dict": (HOLED_EMPTY, HOLED),
+    "multi-polygon": (G("MultiPolygon", [HOLED_EMPTY["coordinates"], [[[5.0, 5.0], [6.0, 5.0], [6.0, 6.0], [5.0, 5.0]]]]),
+                      G("MultiPolygon", [HOLED["coordinates"], [[[5.0, 5.0], [6.0, 5.0], [6.0, 6.0], [5.0, 5.0]]]])),
+    "collection member": (collection(HOLED_EMPTY, G("Point", [9.0, 9.0])), collection(HOLED, G("Point", [9.0, 9.0]))),
+    "WKB hex": (Code("shapely.to_wkb(shape(%r), hex=True)" % HOLED_EMPTY), HOLED),
+    "shapely": (Code("shape(%r)" % HOLED_EMPTY), HOLED),
+}
+
+
+@pytest.mark.parametrize("form", EMPTY_RING_FORMS)
+def test_a_polygon_with_an_empty_interior_ring_is_related_without_it(form):
+    holed, plain = EMPTY_RING_FORMS[form]
+    pairs = [(call(m, *args), f"outcome(lambda: {call(m, *stripped)})")
+             for m in RELATE_FAMILY + ["equals"]
+             for args, stripped in [((holed, TRIANGLE), (plain, TRIANGLE)), ((TRIANGLE, holed), (TRIANGLE, plain))]]
+    pairs += [(call(m, holed, 0.5, 0.25), f"outcome(lambda: {call(m, plain, 0.5, 0.25)})") for m in POINT_PREDICATES]
+    code = "\n".join(f"print(repr((outcome(lambda: {ours}), {theirs})))" for ours, theirs in pairs)
+    for line in in_child(code):
+        ours, theirs = eval(line)  # noqa: S307 - the child prints reprs of tuples of texts
+        assert ours == theirs and ours[0] == "result"
+
+
+def test_the_polygon_without_its_empty_ring_answers_as_the_package_does():
+    # The reference above is the module on the plain polygon; here that polygon against the package itself.
+    for method in RELATE_FAMILY:
+        assert getattr(Topology, method)(HOLED, TRIANGLE) == getattr(shapely, method)(shape(HOLED),
+                                                                                      shapely.from_wkt(TRIANGLE))
+
+
+def test_an_empty_interior_ring_of_the_callers_geometry_stays():
+    lines = in_child(f"""
+        g = shape({HOLED_EMPTY!r})
+        print(Topology.overlaps(g, {TRIANGLE!r}), g.wkt, shapely.is_prepared(g))
+    """)
+    assert lines == ["False POLYGON ((0 0, 1 0, 1 1, 0 0), EMPTY) True"]
+
+
+@pytest.mark.parametrize("inside", [True, False], ids=["point inside", "point on the boundary"])
+@pytest.mark.parametrize("method", ["contains", "covers", "intersects", "touches", "crosses", "overlaps", "equals"])
+def test_a_collection_whose_empty_part_has_the_higher_dimension_meets_an_unprepared_area(method, inside):
+    # No copy keeps that dimension; the prepared area crashes locating it, the unprepared package answers.
+    square = "POLYGON ((0 0, 2 0, 2 2, 0 2, 0 0))"
+    mixed = collection(G("Point", [1.0, 1.0] if inside else [0.0, 0.0]), EMPTY_LINE)
+    area = Code(f"shapely.from_wkt({square!r})")
+    theirs = (f"outcome(lambda: {area}.equals(shape({mixed!r})))" if method == "equals"
+              else package(method, area, mixed))
+    ours, expected = ours_and_theirs(call(method, square, mixed), theirs)
+    assert ours == expected and ours[0] == "result"
+
+
+# ---- buffers that crash at negative distances -----------------------------------------------------------------
+
+UNBOUNDED_HOLE = G("Polygon", [box(-100.0, 100.0)["coordinates"][0], [[1.0, inf]] * 4])
+
+
+@pytest.mark.parametrize("geometry, distance, single_sided", [
+    (Code("shapely.from_wkt('MULTILINESTRING ((-inf 0, inf 1e308))')"), -0.001, True),
+    (G("LineString", [[-inf, 0.0], [inf, 0.0]]), -1.0, True),
+    (G("LineString", [[inf, inf], [-inf, -inf]]), -1.0, 1),
+    (UNBOUNDED_HOLE, -0.001, False),
+    (UNBOUNDED_HOLE, -50.0, False),
+    (G("Polygon", [box(-100.0, 100.0)["coordinates"][0], [[inf, 1.0], [inf, 2.0], [inf, 3.0], [inf, 1.0]]]), -1.0, False),
+], ids=["issue's multi-line", "line across infinity", "infinite corners", "hole at infinity", "hole at infinity, far",
+        "hole of infinite x"])
+def test_buffer_inwards_of_segments_without_a_finite_end_is_refused(geometry, distance, single_sided):
+    ours = ours_and_theirs(call("buffer", geometry, distance, 2, "square", "mitre", 0.1, single_sided), "None")[0]
+    assert ours == REFUSED
+
+
+@pytest.mark.parametrize("geometry, distance, single_sided", [
+    (G("LineString", [[-inf, 0.0], [inf, 0.0]]), -1.0, False),     # both sides: the empty polygon
+    (G("LineString", [[-inf, 0.0], [inf, 0.0]]), 0.0, True),       # no distance at all
+    (G("LineString", [[-inf, 0.0], [inf, 0.0]]), nan, True),
+    (G("Polygon", [box(-100.0, 100.0)["coordinates"][0], [[1.0, 1.0], [2.0, 1.0], [2.0, inf], [1.0, 1.0]]]), -1.0, False),
+    (G("Polygon", [box(-100.0, 100.0)["coordinates"][0], [[nan, nan]] * 4]), -1.0, False),  # the package's error
+], ids=["both sides", "zero distance", "NaN distance", "hole with finite vertices", "hole of NaN"])
+def test_buffer_inwards_keeps_the_package_answer_where_it_does_not_fault(geometry, distance, single_sided):
+    args = (geometry, distance, 2, "square", "mitre", 0.1, single_sided)
+    theirs = (f"outcome(lambda: shapely.buffer(shape({geometry!r}), {distance!r}, quad_segs=2, cap_style='square', "
+              f"join_style='mitre', mitre_limit=0.1, single_sided={single_sided!r}))")
+    ours, expected = ours_and_theirs(call("buffer", *args), theirs)
+    assert ours == expected and ours != REFUSED
+
+
+# ---- the topology-preserving simplifier and tiny negative ordinates -------------------------------------------
+
+@pytest.mark.parametrize("geometry", [
+    G("LineString", [[0.0, -5e-324], [1.0, 0.0]]),
+    G("LineString", [[0.0, 0.0], [1.0, -5e-324]]),
+    G("LineString", [[-5e-324, 0.0], [0.0, 1.0]]),
+    G("LineString", [[0.0, -1e-323], [2.0, 0.0]]),
+    G("LineString", [[0.0, -1e-25], [1e300, 0.0]]),
+    G("Polygon", [[[0.0, -5e-324], [1.0, 0.0], [1.0, 1.0], [0.0, -5e-324]]]),
+], ids=["issue's line", "last vertex", "x ordinate", "two units", "beside 1e300", "ring"])
+def test_simplify_refuses_a_negative_ordinate_its_quadtree_cannot_hold(geometry):
+    assert ours_and_theirs(call("simplify", geometry, 1.0), "None")[0] == REFUSED
+
+
+@pytest.mark.parametrize("geometry, preserve", [
+    (G("LineString", [[0.0, 5e-324], [1.0, 0.0]]), True),       # positive: the cell from 0 holds it
+    (G("LineString", [[0.0, -1e-300], [1.0, 0.0]]), True),
+    (G("LineString", [[0.0, -1e-20], [1e150, 0.0]]), True),
+    (G("LineString", [[0.0, -5e-324], [1.0, 0.0]]), False),     # Douglas-Peucker keeps no quadtree
+    (G("LineString", [[0.0, -5e-324], [1.0, 0.0]]), 0),
+])
+def test_simplify_keeps_the_package_answer_beside_tiny_ordinates(geometry, preserve):
+    assert Topology.simplify(geometry, 1.0, preserve).equals_exact(shapely.simplify(shape(geometry), 1.0, preserve), 0)
+
+
+# ---- repair -----------------------------------------------------------------------------------------------------
+
+@pytest.mark.parametrize("rings", [
+    [[[92.76, -8.25], [nan, -26.18], [-4.96, 4.22], [101.45, -3.88], [92.76, -8.25]],
+     [[-2.84, 8.76], [-6.32, -6.38], [101.38, -8.05], [-2.84, 8.76]],
+     [[2.73, -9.59], [8.81, 8.02], [-3.83, -9.57], [2.82, 2.3], [93.74, 8.35], [2.73, -9.59]]],
+    [[[1e100, 1e160], [-1e200, 0.0], [5.0, 1.0], [4.0, 1.0], [3.0, 1e100], [1e100, 1e160]],
+     [[3e154, 1e100], [1e100, 2.0], [0.0, 1e160], [-1e200, 3.0], [4.0, -1e200], [1e100, 4.0], [3e154, 1e100]]],
+    [[[0.0, 0.0], [4.0, 0.0], [nan, 4.0], [0.0, 4.0], [0.0, 0.0]]],
+], ids=["NaN among holes", "squares that overflow", "NaN in a shell"])
+def test_repair_refuses_areas_with_nan_and_squares_that_overflow(rings):
+    assert ours_and_theirs(call("repair", G("Polygon", rings)), "None")[0] == REFUSED
+
+
+@pytest.mark.parametrize("geometry", [
+    G("LineString", [[0.0, 0.0], [nan, 1.0], [2.0, 2.0]]),      # no area: the package's own (NaN) answer
+    G("Polygon", [[[1e50, 1e80], [-1e100, 0.0], [5.0, 1.0], [4.0, 1.0], [3.0, 1e50], [1e50, 1e80]],
+                  [[3e77, 1e50], [1e50, 2.0], [0.0, 1e80], [-1e100, 3.0], [4.0, -1e100], [1e50, 4.0], [3e77, 1e50]]]),
+], ids=["line with NaN", "huge without overflow"])
+def test_repair_keeps_the_package_answer_elsewhere(geometry):
+    ours, theirs = ours_and_theirs(call("repair", geometry), package("make_valid", geometry))
+    assert ours == theirs and ours[0] == "result"
+
+
+# ---- shortest lines at tiny scales ------------------------------------------------------------------------------
+
+def prepared_shortest(a, b):
+    return f"outcome(lambda: (lambda g: (shapely.prepare(g), shapely.shortest_line(g, {b}))[1])({a}))"
+
+
+TINY = Code("shapely.from_wkt('LINESTRING (0 0, 1e-300 0, 1e-300 1e-300)')")
+
+
+@pytest.mark.parametrize("b", [
+    Code("shapely.Point(5e-301, 5e-301)"),
+    Code("shapely.from_wkt('MULTIPOINT (5e-301 5e-301, 7e-301 0)')"),
+], ids=["point", "points"])
+def test_shortest_line_of_tiny_segments_to_points_is_the_prepared_answer(b):
+    ours, theirs = ours_and_theirs(call("shortest", TINY, b), prepared_shortest(TINY, b))
+    assert ours == theirs and ours[0] == "result"
+    assert in_child(f"print({call('shortest', TINY, Code('shapely.Point(5e-301, 5e-301)'))}.wkt)") == [
+        "LINESTRING (1e-300 0, 5e-301 5e-301)"]
+
+
+@pytest.mark.parametrize("a, b", [
+    (TINY, G("LineString", [[5.0, 5.0], [6.0, 7.0]])),
+    (G("LineString", [[5.0, 5.0], [6.0, 7.0]]), TINY),
+    (TINY, G("Polygon", [[[0.0, 1.0], [1.0, 1.0], [1.0, 2.0], [0.0, 1.0]]])),
+], ids=["to a line", "from a line", "to a polygon"])
+def test_shortest_line_between_tiny_and_ordinary_segments_is_the_unprepared_answer(a, b):
+    ours, theirs = ours_and_theirs(call("shortest", a, b), package("shortest_line", a, b))
+    assert ours == theirs and ours[0] == "result"
+
+
+def test_shortest_line_between_tiny_segments_on_both_sides_is_refused():
+    other = Code("shapely.from_wkt('LINESTRING (2e-300 2e-300, 3e-300 1e-300)')")
+    assert ours_and_theirs(call("shortest", TINY, other), "None")[0] == REFUSED
+
+
+# ---- linear referencing keeps the package's refusal of collections ----------------------------------------------
+
+@pytest.mark.parametrize("method, function, argument", [
+    ("pointOnLine", "line_interpolate_point", 1.0),
+    ("distanceOnLine", "line_locate_point", Code("shapely.Point(5, 5)")),
+])
+@pytest.mark.parametrize("wkt", [
+    "GEOMETRYCOLLECTION (MULTILINESTRING EMPTY, LINESTRING (1 5, 1 0))",
+    "GEOMETRYCOLLECTION (POINT EMPTY, LINESTRING (1 5, 1 0))",
+    "GEOMETRYCOLLECTION (POLYGON EMPTY, LINESTRING (1 5, 1 0))",
+])
+def test_linear_referencing_keeps_the_package_error_for_collections_that_lead_with_no_line(method, function, argument,
+                                                                                            wkt):
+    line = Code(f"shapely.from_wkt({wkt!r})")
+    ours, theirs = ours_and_theirs(call(method, line, argument), package(function, line, argument))
+    assert ours == theirs and ours[0] != "result"

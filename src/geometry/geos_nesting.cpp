@@ -19,7 +19,7 @@ namespace {
 using Context = void*;
 using Geom = const void*;
 
-// GEOS's C interface as far as the walk needs it, with a context of the
+// GEOS's C interface as far as the walks need it, with a context of the
 // module's own, and shapely's geometry type with the place in its objects
 // of the GEOS pointer they keep. Made once, at start-up; null when any part
 // is missing.
@@ -28,6 +28,9 @@ struct Geos {
     int (*type_id)(Context, Geom);
     int (*count)(Context, Geom);
     Geom (*member)(Context, Geom, int);
+    int (*holes)(Context, Geom);
+    Geom (*hole)(Context, Geom, int);
+    char (*is_empty)(Context, Geom);
     PyTypeObject* type;  // strong, for the life of the process
     Py_ssize_t offset;   // of the pointer in a geometry object
 };
@@ -36,6 +39,7 @@ const Geos* g_geos = nullptr;
 // GEOS's type ids: 4 to 6 the multi-geometries, 7 the collection, 9 to 12
 // the curved types made of parts (compound curve, curve polygon, multicurve,
 // multisurface). Only a collection holds collections.
+constexpr int kPolygon = 3;
 constexpr int kCollection = 7;
 bool has_parts(int type) { return (type >= 4 && type <= 6) || (type >= 9 && type <= 12); }
 
@@ -89,7 +93,9 @@ const Geos* load() {
     Context (*init)() = nullptr;
     Geos g{};
     if (!library || !symbol(library, "GEOS_init_r", init) || !symbol(library, "GEOSGeomTypeId_r", g.type_id) ||
-        !symbol(library, "GEOSGetNumGeometries_r", g.count) || !symbol(library, "GEOSGetGeometryN_r", g.member))
+        !symbol(library, "GEOSGetNumGeometries_r", g.count) || !symbol(library, "GEOSGetGeometryN_r", g.member) ||
+        !symbol(library, "GEOSGetNumInteriorRings_r", g.holes) || !symbol(library, "GEOSGetInteriorRingN_r", g.hole) ||
+        !symbol(library, "GEOSisEmpty_r", g.is_empty))
         return nullptr;
     g.context = init();
     if (!g.context) return nullptr;
@@ -134,6 +140,27 @@ Py_ssize_t shapely_collection_depth(PyObject* shape, Py_ssize_t limit) {
         for (int i = 0; i < n && deepest <= limit; ++i) visit(g->member(g->context, x, i), above);
     }
     return deepest;
+}
+
+bool shapely_has_empty_hole(PyObject* shape) {
+    const Geos* g = g_geos;
+    Geom root = g ? pointer_of(*g, shape) : nullptr;
+    if (!root) return true;
+    std::vector<Geom> todo{root};
+    while (!todo.empty()) {
+        Geom x = todo.back();
+        todo.pop_back();
+        const int type = g->type_id(g->context, x);
+        if (type == kPolygon) {
+            const int n = g->holes(g->context, x);
+            for (int i = 0; i < n; ++i)
+                if (g->is_empty(g->context, g->hole(g->context, x, i)) != 0) return true;
+        } else if (type == kCollection || has_parts(type)) {
+            const int n = g->count(g->context, x);
+            for (int i = 0; i < n; ++i) todo.push_back(g->member(g->context, x, i));
+        }
+    }
+    return false;
 }
 
 }  // namespace geometry

@@ -1,5 +1,5 @@
-// The depth of a shapely geometry's nested collections, read from GEOS
-// without recursion and without copies.
+// The depth of a shapely geometry's nested collections, and whether it holds
+// an empty interior ring, read from GEOS without recursion and without copies.
 //
 // shapely hands out the members of a collection only as copies, and GEOS
 // copies a collection (as it does everything to one) by recursion, so
@@ -24,5 +24,11 @@ void capture_geos();
 // module/foreign_stack.h take it for the shapely geometries they meet (whose
 // text form GEOS writes by recursion).
 Py_ssize_t shapely_collection_depth(PyObject* shape, Py_ssize_t limit);
+
+// Whether a polygon of `shape`, at any depth, has an interior ring without
+// vertices (GEOS's relate machinery reads a null ring there). Read the same
+// way, without copies and without Python code; true when GEOS cannot be
+// reached, so a caller that rewrites such polygons reads the geometry itself.
+bool shapely_has_empty_hole(PyObject* shape);
 
 }  // namespace geometry

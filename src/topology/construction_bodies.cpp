@@ -14,9 +14,10 @@ using spatial::Operation;
 using spatial::Via;
 
 // buffer and simplify prepare their geometry; the later parameters go by
-// position. Guards: the simplifier, the convex hull and the minimum
-// rectangle refuse geometries whose squares overflow, the buffer lines with
-// segments that have no finite end, the clip a NaN bound.
+// position. Guards: the convex hull and the minimum rectangle refuse
+// geometries whose squares overflow, the simplifier those and what its
+// quadtree cannot hold, the repair those and areas with a NaN ordinate, the
+// buffer segments that have no finite end, the clip a NaN bound.
 namespace rows {
 const Operation buffer{&names::buffer, Via::function, 1, true, nullptr, spatial::guard_buffer};
 const Operation clip{&names::clip_by_rect, Via::function, 1, false, nullptr, spatial::guard_clip};
@@ -24,7 +25,7 @@ const Operation convexHull{&names::convex_hull, Via::attribute, 1, false, nullpt
 const Operation rectangle{&names::minimum_rotated_rectangle, Via::attribute, 1, false, nullptr,
                           spatial::guard_squares};
 const Operation repair{&names::make_valid, Via::function, 1, false, nullptr, spatial::guard_repair};
-const Operation simplify{&names::simplify, Via::function, 1, true, nullptr, spatial::guard_squares};
+const Operation simplify{&names::simplify, Via::function, 1, true, nullptr, spatial::guard_simplify};
 const Operation snap{&names::snap, Via::function, 2, false, nullptr};
 }  // namespace rows
 

@@ -8,16 +8,26 @@
 
 namespace topology::shape {
 
+namespace {
+
+// The smaller of two magnitudes of negative ordinates, 0 standing for none.
+double least_of(double a, double b) { return a == 0 ? b : b == 0 ? a : std::fmin(a, b); }
+
+}  // namespace
+
 Ordinates scan_ordinates(const double* xy, std::size_t n) {
     Ordinates o;
     for (std::size_t i = 0; i < n; ++i) {
         const double x = xy[2 * i], y = xy[2 * i + 1];
         if (i > 0) {
             const double dx = x - xy[2 * i - 2], dy = y - xy[2 * i - 1];
-            if (dx * dx + dy * dy == 0) o.repeated = true;
+            if (dx == 0 && dy == 0) o.repeated = true;
+            else if (dx * dx + dy * dy == 0) o.vanishing = true;
         }
         if (std::isnan(x) || std::isnan(y)) o.nan = true;
         if (std::isinf(x) || std::isinf(y)) o.infinite = true;
+        for (const double v : {x, y})
+            if (v < 0 && std::isfinite(v)) o.least_negative = least_of(o.least_negative, -v);
         if (!std::isfinite(x) || !std::isfinite(y)) continue;
         if (!o.finite) {
             o.min_x = o.max_x = x;
@@ -39,6 +49,8 @@ Ordinates merged(const Ordinates& a, const Ordinates& b) {
         m.nan |= b.nan;
         m.infinite |= b.infinite;
         m.repeated |= b.repeated;
+        m.vanishing |= b.vanishing;
+        m.least_negative = least_of(a.least_negative, b.least_negative);
         return m;
     }
     if (!a.finite) return merged(b, a);
@@ -46,12 +58,14 @@ Ordinates merged(const Ordinates& a, const Ordinates& b) {
     m.nan = a.nan || b.nan;
     m.infinite = a.infinite || b.infinite;
     m.repeated = a.repeated || b.repeated;
+    m.vanishing = a.vanishing || b.vanishing;
     m.finite = true;
     m.min_x = std::fmin(a.min_x, b.min_x);
     m.max_x = std::fmax(a.max_x, b.max_x);
     m.min_y = std::fmin(a.min_y, b.min_y);
     m.max_y = std::fmax(a.max_y, b.max_y);
     m.max_abs = std::fmax(a.max_abs, b.max_abs);
+    m.least_negative = least_of(a.least_negative, b.least_negative);
     return m;
 }
 
@@ -61,22 +75,46 @@ bool squares_overflow(const Ordinates& o) {
     return !std::isfinite(o.max_abs * o.max_abs) || !std::isfinite(dx * dx + dy * dy);
 }
 
+bool quadtree_cannot_hold(const Ordinates& o) {
+    if (o.least_negative == 0) return false;
+    // Cells up to 2^(e + 4) > 8 * max(|ordinate|, 1); ldexp rounds the
+    // quotient as the division by that power does, without forming it.
+    const int e = std::ilogb(std::fmax(o.max_abs, 1.0));
+    return std::ldexp(o.least_negative, -(e + 4)) == 0;
+}
+
 namespace {
 
 enum Type : std::uint32_t { kPoint = 1, kLine = 2, kPolygon = 3, kMultiPoint = 4, kMultiLine = 5, kMultiPolygon = 6,
                             kCollection = 7 };
 
+std::uint32_t u32_at(const unsigned char* b, bool big_endian) {
+    return big_endian ? (std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3])
+                      : (std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0]);
+}
+
 // One geometry of the WKB, in the order the bytes give them (a collection
 // before its members).
 struct Node {
     std::size_t begin = 0, end = 0;  // its bytes
-    std::size_t count_at = 0;        // where a collection's member count lies
+    std::size_t count_at = 0;        // where a collection's member count or a polygon's ring count lies
     std::size_t last = 0;            // the index of its last member, at any depth (itself when none)
     std::uint32_t type = 0;
     std::uint32_t members = 0;       // of a collection; rings of a polygon
+    int dims = 2;                    // ordinates per vertex
     bool big_endian = false;
     bool empty = false;              // no vertex (a point's ordinates both NaN, as WKB writes an empty point)
+    bool empty_hole = false;         // a polygon with an interior ring without vertices
     bool kept = true;
+};
+
+// What the vertices of one line or ring hold.
+struct Run {
+    bool collapsed = false;  // two or more vertices, every one equal to the first
+    bool vanishing = false;  // a segment whose ends differ but whose squared length underflows
+    bool undefined = false;  // a segment neither of whose ends is finite
+    bool finite = false;     // a vertex with both ordinates finite
+    bool infinite = false;   // an infinite ordinate
 };
 
 // Reads the bytes front to back; every read is checked against the end.
@@ -103,6 +141,7 @@ public:
                 open.pop_back();
             }
         } while (!open.empty());
+        parts.lines_first = nodes[0].type == kCollection && nodes.size() > 1 && nodes[1].type == kLine;
         return at_ == n_;
     }
 
@@ -115,9 +154,7 @@ private:
 
     bool u32(std::uint32_t& v) {
         if (n_ - at_ < 4) return false;
-        const unsigned char* b = p_ + at_;
-        v = big_ ? (std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3])
-                 : (std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0]);
+        v = u32_at(p_ + at_, big_);
         at_ += 4;
         return true;
     }
@@ -143,58 +180,89 @@ private:
         code %= 1000;
         if (code < kPoint || code > kCollection || iso > 3) return false;
         n.type = code;
-        dims_ = 2 + (z || iso == 1 || iso == 3) + (m || iso == 2 || iso == 3);
+        n.dims = dims_ = 2 + (z || iso == 1 || iso == 3) + (m || iso == 2 || iso == 3);
         std::uint32_t ignored;
         return !srid || u32(ignored);
     }
 
     bool finite_at(std::size_t at) const { return std::isfinite(f64(at)) && std::isfinite(f64(at + 8)); }
+    bool infinite_at(std::size_t at) const { return std::isinf(f64(at)) || std::isinf(f64(at + 8)); }
+    // The segment between the vertices at `a` and `b`: 0 when its ends are
+    // equal, 1 when they differ but its squared length underflows, else 2.
+    int length_at(std::size_t a, std::size_t b) const {
+        const double dx = f64(a) - f64(b), dy = f64(a + 8) - f64(b + 8);
+        if (dx == 0 && dy == 0) return 0;
+        return dx * dx + dy * dy == 0 ? 1 : 2;
+    }
 
-    // `count` vertices from here: whether every segment between them has
-    // zero squared length (and there is one at least), and whether some
-    // segment has no finite end.
-    bool vertices(std::uint32_t count, bool& collapsed, bool& undefined) {
+    // `count` vertices from here.
+    bool vertices(std::uint32_t count, Run& run) {
         const std::size_t stride = static_cast<std::size_t>(dims_) * 8;
         if (count > (n_ - at_) / stride) return false;
-        collapsed = count >= 2;
-        undefined = false;
-        for (std::uint32_t i = 1; i < count; ++i) {
-            const std::size_t here = at_ + i * stride, before = here - stride;
-            const double dx = f64(here) - f64(before), dy = f64(here + 8) - f64(before + 8);
-            if (dx * dx + dy * dy != 0) collapsed = false;
-            if (!finite_at(here) && !finite_at(before)) undefined = true;
+        run = Run{};
+        run.collapsed = count >= 2;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::size_t here = at_ + i * stride;
+            run.finite |= finite_at(here);
+            run.infinite |= infinite_at(here);
+            if (i == 0) continue;
+            const std::size_t before = here - stride;
+            const int length = length_at(here, before);
+            if (length != 0) run.collapsed = false;
+            if (length == 1) run.vanishing = true;
+            if (!finite_at(here) && !finite_at(before)) run.undefined = true;
         }
         at_ += count * stride;
+        return true;
+    }
+
+    bool line(Node& n, Parts& parts) {
+        std::uint32_t count;
+        Run run;
+        if (!u32(count) || !vertices(count, run)) return false;
+        n.empty = count == 0;
+        parts.collapsed |= run.collapsed;
+        parts.vanishing |= run.vanishing;
+        parts.undefined_segment |= run.undefined;
+        return true;
+    }
+
+    bool polygon(Node& n, Parts& parts) {
+        n.count_at = at_;
+        if (!u32(n.members)) return false;
+        for (std::uint32_t r = 0; r < n.members; ++r) {
+            std::uint32_t count;
+            Run run;
+            if (!u32(count) || !vertices(count, run)) return false;
+            parts.collapsed |= run.collapsed;
+            parts.vanishing |= run.vanishing;
+            parts.undefined_segment |= run.undefined;
+            if (r == 0) n.empty = count == 0;
+            if (r > 0 && count == 0) n.empty_hole = true;
+            if (r > 0 && run.infinite && !run.finite) parts.unbounded_hole = true;
+        }
+        n.empty |= n.members == 0;
+        parts.empty_hole |= n.empty_hole;
+        parts.areas |= !n.empty;
         return true;
     }
 
     bool node(Node& n, bool member, Parts& parts) {
         n.begin = at_;
         if (!header(n)) return false;
-        std::uint32_t count = 1;
-        bool collapsed = false, undefined = false;
         switch (n.type) {
         case kPoint: {
             const std::size_t start = at_;
-            if (!vertices(1, collapsed, undefined)) return false;
+            Run run;
+            if (!vertices(1, run)) return false;
             n.empty = std::isnan(f64(start)) && std::isnan(f64(start + 8));
             break;
         }
         case kLine:
-            if (!u32(count) || !vertices(count, collapsed, undefined)) return false;
-            n.empty = count == 0;
-            parts.collapsed |= collapsed;
-            parts.undefined_segment |= undefined;
+            if (!line(n, parts)) return false;
             break;
         case kPolygon:
-            if (!u32(n.members)) return false;
-            for (std::uint32_t r = 0; r < n.members; ++r) {
-                if (!u32(count) || !vertices(count, collapsed, undefined)) return false;
-                parts.collapsed |= collapsed;
-                parts.undefined_segment |= undefined;
-            }
-            n.empty = n.members == 0;
-            parts.areas |= !n.empty;
+            if (!polygon(n, parts)) return false;
             break;
         default:
             n.count_at = at_;
@@ -217,6 +285,27 @@ void put_u32(std::string& out, std::uint32_t v, bool big_endian) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * (big_endian ? 3 - i : i))) & 0xff));
 }
 
+// A polygon's bytes without its empty interior rings (the reader has checked
+// every count and length).
+void put_polygon(std::string& out, const unsigned char* wkb, const Node& n) {
+    out.append(reinterpret_cast<const char*>(wkb + n.begin), n.count_at - n.begin);
+    const std::size_t count_at = out.size();
+    put_u32(out, 0, n.big_endian);
+    std::uint32_t kept = 0;
+    for (std::size_t at = n.count_at + 4, r = 0; r < n.members; ++r) {
+        const std::uint32_t count = u32_at(wkb + at, n.big_endian);
+        const std::size_t size = 4 + std::size_t(count) * std::size_t(n.dims) * 8;
+        if (r == 0 || count > 0) {
+            out.append(reinterpret_cast<const char*>(wkb + at), size);
+            ++kept;
+        }
+        at += size;
+    }
+    std::string count;
+    put_u32(count, kept, n.big_endian);
+    out.replace(count_at, 4, count);
+}
+
 }  // namespace
 
 Parts scan_parts(const unsigned char* wkb, std::size_t size) {
@@ -226,7 +315,7 @@ Parts scan_parts(const unsigned char* wkb, std::size_t size) {
     return parts;
 }
 
-std::string without_empty_members(const unsigned char* wkb, std::size_t size) {
+std::string without_empty_parts(const unsigned char* wkb, std::size_t size, bool members) {
     Parts parts;
     std::vector<Node> nodes;
     if (!Reader(wkb, size).read(nodes, parts)) return {};
@@ -237,7 +326,7 @@ std::string without_empty_members(const unsigned char* wkb, std::size_t size) {
         Node& n = nodes[i];
         if (n.type >= kMultiPoint)
             for (std::size_t c = i + 1; c <= n.last; c = nodes[c].last + 1) kept_members[i] += nodes[c].kept;
-        n.kept = n.type >= kMultiPoint ? kept_members[i] > 0 : !n.empty;
+        if (members) n.kept = n.type >= kMultiPoint ? kept_members[i] > 0 : !n.empty;
     }
     if (!nodes[0].kept) return {};
     std::string out;
@@ -251,6 +340,8 @@ std::string without_empty_members(const unsigned char* wkb, std::size_t size) {
         if (n.type >= kMultiPoint) {
             out.append(reinterpret_cast<const char*>(wkb + n.begin), n.count_at - n.begin);
             put_u32(out, kept_members[i], n.big_endian);
+        } else if (n.empty_hole) {
+            put_polygon(out, wkb, n);
         } else {
             out.append(reinterpret_cast<const char*>(wkb + n.begin), n.end - n.begin);
         }

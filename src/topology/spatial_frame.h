@@ -74,41 +74,60 @@ using Finish = Ref (*)(Ref answer, const Call& call);
 // them or refuse (spatial_guards.cpp). nullptr: no guard.
 using Guard = void (*)(Call& call);
 
-// The relate machinery crashes on a collection that holds an empty part (one
-// of areas always, one of lines or points beside a geometry whose squares
-// overflow). The geometry to hand it in place of `g`: `g` itself, or for such
-// a collection a copy without its empty parts when none of them has a higher
-// dimension than its other parts (the same point set and the same dimension).
-Ref without_empty_parts_of_same_dimension(PyObject* g);
+// The relate machinery crashes on a polygon with an empty interior ring and
+// on a collection that holds an empty part (one of areas always, one of
+// lines or points beside a geometry whose squares overflow). The geometry to
+// hand it in place of `g`: `g` itself, or a copy without its empty interior
+// rings and, for a collection, without its empty parts when none of them has
+// a higher dimension than its other parts (the same point set and the same
+// dimension). `higher_empty`, when given, tells whether `g` is a collection
+// whose empty part has the higher dimension (and so keeps it).
+Ref relatable(PyObject* g, bool* higher_empty = nullptr);
 
-// The same for each of the first two arguments of a call.
+// The same for each of the first two arguments of a call; a prepared first
+// geometry, which crashes locating a collection whose empty part has the
+// higher dimension, is then replaced by an unprepared copy.
 void guard_areas(Call& call);
 
-// Linear referencing crashes on a collection whose members include an empty
-// one: the first argument is handed on without its empty parts (the same
-// lines, in the same order).
+// Linear referencing crashes on a multi-line, or a collection that leads
+// with a line, holding an empty part (or a zero-length line before one):
+// the first argument is handed on without its empty parts (the same lines,
+// in the same order). A collection that leads with anything else is refused
+// by the package itself and goes as it is.
 void guard_line_parts(Call& call);
 
 // A prepared line answers the shortest line by a search over its segments
 // that crashes, or skips a part, when a line or ring of either geometry has
-// zero length: that case goes to an unprepared copy of the line, the
-// package's own unprepared answer. A NaN or infinite ordinate, or squares
-// that overflow, leave no sound answer there and are refused.
+// zero length (every vertex equal to the first), and crashes between
+// segments of which one has a squared length that underflows: those cases
+// go to an unprepared copy of the line, the package's own unprepared answer
+// (a line of such segments against points stays prepared: the unprepared
+// search finds nothing there). A NaN or infinite ordinate, squares that
+// overflow, or squared lengths that underflow in both geometries leave no
+// sound answer and are refused.
 void guard_nearest(Call& call);
 
 // The first geometry is refused when the square of an ordinate, or the
 // squared distance between two of its vertices, overflows: the package's
-// simplifier then loops for ever, its minimum rectangle reads memory it never
-// wrote and its convex hull sorts with a comparison that contradicts itself
-// (and crashes).
+// minimum rectangle then reads memory it never wrote and its convex hull
+// sorts with a comparison that contradicts itself (and crashes).
 void guard_squares(Call& call);
 
-// The repair crashes on lines that hold an infinite ordinate together with
-// finite ones whose squares overflow: such a geometry is refused.
+// The simplifiers loop for ever on squares that overflow, and the
+// topology-preserving one (a preserveTopology the package may read as true)
+// on a negative ordinate its quadtree cannot hold
+// (shape::quadtree_cannot_hold): such a geometry is refused.
+void guard_simplify(Call& call);
+
+// The repair crashes or loops for ever on squares that overflow and on areas
+// holding a NaN ordinate (for which it answers garbage when it returns at
+// all): such a geometry is refused.
 void guard_repair(Call& call);
 
-// The buffer at a positive distance crashes on a segment (of a line or a
-// ring) neither of whose ends is finite: such a geometry is refused.
+// The buffer crashes on a segment (of a line or a ring) neither of whose
+// ends is finite at a positive distance, and at a negative one on one side,
+// and on an interior ring without a finite vertex but with an infinite
+// ordinate at any negative distance: such a geometry is refused.
 void guard_buffer(Call& call);
 
 // A clipping rectangle with a NaN bound has no sound answer, and the
@@ -118,8 +137,8 @@ void guard_clip(Call& call);
 
 // Each point predicate's point is held to its ranges (Exception "Invalid
 // [longitude] parameter." and the like, longitude first); the package then
-// locates it with its relate machinery, on the first geometry as the
-// predicates' guard hands it on.
+// locates it with its relate machinery, on the first geometry as `relatable`
+// hands it on.
 void guard_point(Call& call);
 
 // One operation. Its parameters come in the order of the package call: the

@@ -2,6 +2,8 @@
 // faults on; see spatial_frame.h. What a geometry holds is read through the
 // package (its coordinates as an array, its WKB) and judged by shape_scan.
 #include "geometry/encoding.h"
+#include "geometry/geos_nesting.h"
+#include "topology/bodies.h"
 #include "module/messages.h"
 #include "topology/names.h"
 #include "topology/host_ops.h"
@@ -77,33 +79,65 @@ void replace(Call& c, std::size_t i, Ref g) {
     c.args[i] = c.held[i].get();
 }
 
-// `g` (a collection), or a copy of it without its empty members when it has
-// some (and, when `same_dimension` is asked, none of them has a higher
-// dimension than its non-empty parts, so the copy keeps the dimension).
-Ref without_empty_parts(PyObject* g, bool same_dimension) {
+// A new, unprepared copy of `g`, read back from its WKB.
+Ref unprepared_copy(PyObject* g) {
     Ref wkb = wkb_of(g);
+    return from_wkb(PyBytes_AS_STRING(wkb.get()), static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get())));
+}
+
+// `g`, or the copy of it that shape::without_empty_parts makes, when it
+// differs.
+Ref rewritten(PyObject* g, const Ref& wkb, bool members) {
     const auto size = static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get()));
-    const shape::Parts parts = shape::scan_parts(bytes_of(wkb), size);
-    if (!parts.empty_member || (same_dimension && parts.empty_dimension > parts.kept_dimension))
-        return Ref::newref(g);
-    const std::string kept = shape::without_empty_members(bytes_of(wkb), size);
+    const std::string kept = shape::without_empty_parts(bytes_of(wkb), size, members);
     return kept.empty() ? Ref::newref(g) : from_wkb(kept.data(), kept.size());
+}
+
+// Whether the package may read a switch the caller handed on as true. Only
+// the host's own numbers and None are read here (their truth runs no Python
+// code); any other object may be true.
+bool maybe_true(PyObject* v) {
+    if (v == Py_None || PyBool_Check(v) || PyLong_CheckExact(v) || PyFloat_CheckExact(v))
+        return PyObject_IsTrue(v) == 1;
+    return true;
 }
 
 }  // namespace
 
-Ref without_empty_parts_of_same_dimension(PyObject* g) {
-    if (!geometry_named(g, {"GeometryCollection"})) return Ref::newref(g);
-    return without_empty_parts(g, true);
+Ref relatable(PyObject* g, bool* higher_empty) {
+    const bool collection = geometry_named(g, {"GeometryCollection"});
+    if (!collection && !(geometry_named(g, {"Polygon", "MultiPolygon"}) && geometry::shapely_has_empty_hole(g)))
+        return Ref::newref(g);
+    Ref wkb = wkb_of(g);
+    const shape::Parts parts =
+        shape::scan_parts(bytes_of(wkb), static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get())));
+    const bool members = collection && parts.empty_member;
+    const bool same_dimension = parts.empty_dimension <= parts.kept_dimension;
+    if (higher_empty) *higher_empty = members && !same_dimension;
+    if (!parts.empty_hole && !(members && same_dimension)) return Ref::newref(g);
+    return rewritten(g, wkb, members && same_dimension);
 }
 
 void guard_areas(Call& c) {
-    for (std::size_t i = 0; i < 2; ++i) replace(c, i, without_empty_parts_of_same_dimension(c.args[i]));
+    bool higher_empty = false;
+    replace(c, 0, relatable(c.args[0]));
+    replace(c, 1, relatable(c.args[1], &higher_empty));
+    // A prepared area crashes locating a collection whose empty part has the
+    // higher dimension (no copy keeps that dimension): the package's
+    // unprepared answer stands for it.
+    if (higher_empty && any_geometry(c.args[0])) replace(c, 0, unprepared_copy(c.args[0]));
 }
 
 void guard_line_parts(Call& c) {
-    if (geometry_named(c.args[0], {"GeometryCollection", "MultiLineString"}))
-        replace(c, 0, without_empty_parts(c.args[0], false));
+    PyObject* g = c.args[0];
+    const bool lines = geometry_named(g, {"MultiLineString"});
+    if (!lines && !geometry_named(g, {"GeometryCollection"})) return;
+    Ref wkb = wkb_of(g);
+    const shape::Parts parts =
+        shape::scan_parts(bytes_of(wkb), static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get())));
+    // A collection that does not lead with a line is refused by the package
+    // (or walked into a member that is no line) before an empty part is met.
+    if (parts.empty_member && (lines || parts.lines_first)) replace(c, 0, rewritten(g, wkb, true));
 }
 
 void guard_nearest(Call& c) {
@@ -113,27 +147,46 @@ void guard_nearest(Call& c) {
     const shape::Ordinates oa = ordinates_of(a), ob = ordinates_of(b);
     const shape::Ordinates both = shape::merged(oa, ob);
     if (both.nan || both.infinite || shape::squares_overflow(both)) msg::invalid("geometry");
-    if ((oa.repeated && parts_of(a).collapsed) || (ob.repeated && parts_of(b).collapsed)) {
-        Ref wkb = wkb_of(a);
-        replace(c, 0, from_wkb(PyBytes_AS_STRING(wkb.get()), static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get()))));
-    }
+    if (!both.repeated && !both.vanishing) return;
+    const shape::Parts pa = parts_of(a), pb = parts_of(b);
+    // Segments whose squared lengths underflow on both sides leave every
+    // distance between them NaN: the prepared search crashes and the
+    // unprepared one finds no line.
+    if (pa.vanishing && pb.vanishing) msg::invalid("geometry");
+    const bool segments_b = pb.kept_dimension >= 1;
+    if (pa.collapsed || pb.collapsed || ((pa.vanishing || pb.vanishing) && segments_b))
+        replace(c, 0, unprepared_copy(a));
 }
 
 void guard_squares(Call& c) {
     if (any_geometry(c.args[0]) && shape::squares_overflow(ordinates_of(c.args[0]))) msg::invalid("geometry");
 }
 
+void guard_simplify(Call& c) {
+    if (!any_geometry(c.args[0])) return;
+    const shape::Ordinates o = ordinates_of(c.args[0]);
+    if (shape::squares_overflow(o)) msg::invalid("geometry");
+    if (maybe_true(c.args[param::simplify::preserveTopology]) && shape::quadtree_cannot_hold(o))
+        msg::invalid("geometry");
+}
+
 void guard_repair(Call& c) {
     if (!any_geometry(c.args[0])) return;
     const shape::Ordinates o = ordinates_of(c.args[0]);
-    if (o.infinite && shape::squares_overflow(o)) msg::invalid("geometry");
+    if (shape::squares_overflow(o) || (o.nan && parts_of(c.args[0]).areas)) msg::invalid("geometry");
 }
 
-// The distance is the second argument, a float made by the frame.
+// The distance is a float made by the frame.
 void guard_buffer(Call& c) {
-    if (!(PyFloat_AS_DOUBLE(c.args[1]) > 0) || !any_geometry(c.args[0])) return;
+    namespace P = param::buffer;
+    const double distance = PyFloat_AS_DOUBLE(c.args[P::distance]);
+    const bool outwards = distance > 0 || (distance < 0 && maybe_true(c.args[P::single_sided]));
+    if (!(outwards || distance < 0) || !any_geometry(c.args[0])) return;
     const shape::Ordinates o = ordinates_of(c.args[0]);
-    if ((o.nan || o.infinite) && parts_of(c.args[0]).undefined_segment) msg::invalid("geometry");
+    if (!o.nan && !o.infinite) return;
+    const shape::Parts parts = parts_of(c.args[0]);
+    if ((outwards && parts.undefined_segment) || (distance < 0 && o.infinite && parts.unbounded_hole))
+        msg::invalid("geometry");
 }
 
 // The bounds follow the geometry, as floats made by the frame.
@@ -147,7 +200,7 @@ void guard_clip(Call& c) {
 void guard_point(Call& c) {
     msg::check_within(PyFloat_AS_DOUBLE(c.args[1]), 180, "longitude");
     msg::check_within(PyFloat_AS_DOUBLE(c.args[2]), 90, "latitude");
-    replace(c, 0, without_empty_parts_of_same_dimension(c.args[0]));
+    replace(c, 0, relatable(c.args[0]));
 }
 
 }  // namespace topology::spatial
