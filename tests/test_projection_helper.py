@@ -401,6 +401,15 @@ def test_no_leaks_when_project_fails(memory_growth, vertices):
 
 # ---- project against a transcription of the vertex-by-vertex algorithm ----------
 
+def beyond_transform_range(value):
+    """An x or y that is not handed to GDAL: a number beyond 2^53 units as the bindings read it, infinities
+    included (GDAL's Web Mercator shortcut would take for ever over it)."""
+    try:
+        return isinstance(value, (int, float)) and abs(float(value)) > 2.0 ** 53
+    except OverflowError:  # an int beyond the doubles, which the bindings refuse themselves
+        return False
+
+
 def reference_project(helper, geometry):
     """The vertex-by-vertex algorithm of project, transcribed into Python: the
     oracle of the differential tests below (one TransformPoint call per vertex,
@@ -419,6 +428,8 @@ def reference_project(helper, geometry):
         source = helper._ProjectionHelper__sourceScale
         args = [0 if i >= n else v[i] * source if i < 2 and source != 1 else v[i]
                 for i in range(min(n + 2, 3) if n < 4 else 4)]
+        if any(beyond_transform_range(value) for value in args[:2]):
+            raise RuntimeError("Invalid coordinate")
         out = list(transformer.TransformPoint(*args))[:n] + v[4:n]
         target = helper._ProjectionHelper__targetScale
         if target != 1:
