@@ -401,6 +401,15 @@ def test_no_leaks_when_project_fails(memory_growth, vertices):
 
 # ---- project against a transcription of the vertex-by-vertex algorithm ----------
 
+def beyond_transform_range(value):
+    """An x or y that is not handed to GDAL: a number beyond 2^53 units as the bindings read it, infinities
+    included (GDAL's Web Mercator shortcut would take for ever over it)."""
+    try:
+        return isinstance(value, (int, float)) and abs(float(value)) > 2.0 ** 53
+    except OverflowError:  # an int beyond the doubles, which the bindings refuse themselves
+        return False
+
+
 def reference_project(helper, geometry):
     """The vertex-by-vertex algorithm of project, transcribed into Python: the
     oracle of the differential tests below (one TransformPoint call per vertex,
@@ -419,6 +428,8 @@ def reference_project(helper, geometry):
         source = helper._ProjectionHelper__sourceScale
         args = [0 if i >= n else v[i] * source if i < 2 and source != 1 else v[i]
                 for i in range(min(n + 2, 3) if n < 4 else 4)]
+        if any(beyond_transform_range(value) for value in args[:2]):
+            raise RuntimeError("Invalid coordinate")
         out = list(transformer.TransformPoint(*args))[:n] + v[4:n]
         target = helper._ProjectionHelper__targetScale
         if target != 1:
@@ -505,10 +516,9 @@ HELPERS = {
 
 
 def twins(name):
-    """Two helpers whose transformers have the same error history. GDAL hands
-    released transformers out again from a cache, history and all, and words
-    its errors differently after twenty failures; so both are taken past that
-    count first, where their wording no longer changes."""
+    """Two helpers whose transformers have the same error history. GDAL words
+    its errors differently after twenty failures on one transformer; so both
+    are taken past that count first, where their wording no longer changes."""
     pair = ProjectionHelper(**HELPERS[name]), ProjectionHelper(**HELPERS[name])
     for helper in pair:
         for _ in range(21):
@@ -595,14 +605,90 @@ def test_generator_containers_match_reference():
 def test_transformer_error_history_matches_reference():
     # After twenty failures GDAL words its errors differently, or stops
     # raising for some failures: project must leave the transformer's history
-    # as vertex-by-vertex calls would. Each pair is made from systems that no
-    # other test uses, so that neither comes from GDAL's cache with a history.
+    # as vertex-by-vertex calls would.
     for target, bad in (("+proj=merc +datum=WGS84 +lon_0=0.125", [10.0, 91.0]),
                         ("+proj=tmerc +ellps=GRS80 +lon_0=99.125 +x_0=500000", [-60.0, 5.0])):
         pair = ProjectionHelper(targetProjection=target), ProjectionHelper(targetProjection=target)
         for k in range(26):
             geometry = line(*([[100.0, 36.0]] * k), *([bad] * (k % 4 + 1)), [101.0, 37.0])
             assert_matches_reference(pair, geometry)
+
+
+HISTORY = """
+import gc
+from osgeo import gdal, osr
+from models.ellipsoid import ProjectionHelper
+
+
+def error(call):
+    try:
+        call()
+    except RuntimeError as e:
+        return str(e)
+
+
+def clean():
+    return error(lambda: ProjectionHelper("urn:ogc:def:crs:EPSG::4326", "EPSG:3857", 1000).project(
+        {{"type": "Point", "coordinates": [116, 39]}}))
+
+
+def system(text):
+    srs = osr.SpatialReference()
+    srs.SetFromUserInput(text)
+    srs.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+    return srs
+
+
+BAD = {{"type": "Point", "coordinates": [10.0, 95.0]}}
+print(clean())
+{sequence}
+gc.collect()
+print(clean())
+"""
+
+OGC_4326, OGC_3857 = "http://www.opengis.net/def/crs/EPSG/0/4326", "https://www.opengis.net/def/crs/EPSG/0/3857"
+
+
+@pytest.mark.parametrize("sequence", [
+    # helpers made and dropped, each failing one point
+    f"for _ in range(25): error(lambda: ProjectionHelper({OGC_4326!r}, {OGC_3857!r}).project(BAD))",
+    "for _ in range(25): error(lambda: ProjectionHelper(4326, 'EPSG:3857').project(BAD))",
+    # one batch with many failures, in a helper dropped afterwards
+    "error(lambda: ProjectionHelper(4326, 3857).project({'type': 'MultiPoint', 'coordinates': [[10.0, 95.0]] * 3000}))",
+    "error(lambda: ProjectionHelper(4326, 3857).project("
+    "{'type': 'LineString', 'coordinates': [[0.0, 0.0]] * 3 + [[10.0, 95.0]] * 25}))",
+    # a helper failing over and over, then dropped
+    "h = ProjectionHelper(4326, 3857)\nfor _ in range(25): error(lambda: h.project(BAD))\ndel h",
+    # the bindings' own transformer, failing, then dropped
+    f"t = osr.CoordinateTransformation(system({OGC_4326!r}), system('EPSG:3857'))\n"
+    "for _ in range(25): error(lambda: t.TransformPoint(10.0, 95.0, 0.0))\ndel t",
+    # failing constructors and other calls that leave an error behind in GDAL
+    f"for _ in range(25): error(lambda: ProjectionHelper({OGC_4326!r}, 'EPSG:999999'))\n"
+    "error(lambda: osr.SpatialReference().SetFromUserInput('no such system'))\n"
+    "error(lambda: ProjectionHelper(4326, 32650).project({'type': 'Point', 'coordinates': [-179.0, 89.9]}))\n"
+    "gdal.Error(gdal.CE_Failure, 1, 'left behind')",
+], ids=["OGC URIs", "codes", "a batch", "a batch after good vertices", "one helper", "the bindings",
+        "other errors"])
+def test_a_vertex_error_depends_on_its_call_alone(run_python, sequence):
+    # GDAL hands a released transformer out again to the next request between
+    # the same two systems, with the failures it counted; its errors are
+    # worded differently past twenty. A new helper's transformer starts afresh.
+    done = run_python(HISTORY.format(sequence=sequence))
+    assert done.returncode == 0, done.stderr[-2000:]
+    assert done.stdout.splitlines() == ["Invalid coordinate"] * 2
+
+
+def test_batches_leave_no_failures_to_other_transformers(run_python):
+    # The copies that batches run on are never handed back to GDAL, so a
+    # transformer of the bindings made later between the same systems does
+    # not take over the failures of a batch (here three thousand).
+    sequence = ("error(lambda: ProjectionHelper(4326, 3857).project("
+                "{'type': 'MultiPoint', 'coordinates': [[10.0, 95.0]] * 3000}))\ngc.collect()\n"
+                "print(error(lambda: osr.CoordinateTransformation(system('EPSG:4326'), system('EPSG:3857'))"
+                ".TransformPoint(10.0, 95.0, 0.0)))")
+    done = run_python(HISTORY.format(sequence=sequence))
+    assert done.returncode == 0, done.stderr[-2000:]
+    assert done.stdout.splitlines() == ["Invalid coordinate"] * 3
 
 
 @pytest.mark.parametrize("name", ["gk99", "mercator", "cgcs-gk", "epoch"])

@@ -2,6 +2,7 @@
 #include "projection/gdal_batch.h"
 
 #include <cpl_error.h>
+#include <ogr_spatialref.h>
 #include <ogr_srs_api.h>
 
 #include <dlfcn.h>
@@ -26,6 +27,10 @@ void CPL_STDCALL note_failure(CPLErr level, CPLErrorNum, const char*) {
     if (level >= CE_Failure) *static_cast<bool*>(CPLGetErrorHandlerUserData()) = true;
 }
 
+// The transformer's own destructor, not OCTDestroyCoordinateTransformation,
+// which would put it in GDAL's cache of transformers with its failure count.
+void destroy_outright(OGRCoordinateTransformationH handle) { delete OGRCoordinateTransformation::FromHandle(handle); }
+
 }  // namespace
 
 bool same_library(const void* handle) {
@@ -33,7 +38,8 @@ bool same_library(const void* handle) {
     // A C++ object's first word points to its class's table of virtual
     // functions, which lies in the library that made the object.
     // Finding the library of an address is slow; the tables found in ours
-    // are remembered (one per class of transformer, a handful at most).
+    // are remembered (one per class of transformer or spatial reference, a
+    // handful at most).
     const void* table = *static_cast<const void* const*>(handle);
     static const void* const ours = image_of(reinterpret_cast<const void*>(&OCTTransform4DWithErrorCodes));
     static std::vector<const void*> known;
@@ -49,7 +55,17 @@ void* copy(void* handle) {
     return OCTClone(static_cast<OGRCoordinateTransformationH>(handle));
 }
 
-void destroy(void* copy) { OCTDestroyCoordinateTransformation(static_cast<OGRCoordinateTransformationH>(copy)); }
+void destroy(void* copy) { destroy_outright(static_cast<OGRCoordinateTransformationH>(copy)); }
+
+void forget_cached(void* source, void* target) {
+    CPLErrorStateBackuper state;
+    CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
+    // Asking for a transformer takes the cached one out of the cache (or,
+    // when there is none, makes one); either way it is then destroyed.
+    auto* from = static_cast<OGRSpatialReferenceH>(source);
+    auto* to = static_cast<OGRSpatialReferenceH>(target);
+    if (OGRCoordinateTransformationH cached = OCTNewCoordinateTransformation(from, to)) destroy_outright(cached);
+}
 
 void transform(void* handle, std::size_t n, double* x, double* y, double* z, double* t, int* codes) {
     auto* ct = static_cast<OGRCoordinateTransformationH>(handle);

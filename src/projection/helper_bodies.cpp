@@ -5,6 +5,7 @@
 #include "geometry/collection_walk.h"
 #include "geometry/walker.h"
 #include "projection/bodies.h"
+#include "module/compat.h"
 #include "module/errors.h"
 #include "module/globals.h"
 #include "module/messages.h"
@@ -13,6 +14,7 @@
 #include "module/pytext.h"
 #include "projection/common.h"
 #include "projection/crs_text.h"
+#include "projection/gdal_batch.h"
 #include "projection/vertex_batch.h"
 #include "projection/vertex_transform.h"
 
@@ -87,6 +89,28 @@ void store_text(PyObject* self, PyObject* srs, PyObject* text_name, PyObject* sc
     set_attr(self, text_name, rewritten.get());
 }
 
+// GDAL hands a released transformer out again to the next request between
+// the same two systems, with the failures it has counted, and words its
+// errors differently past twenty: the new transformer would word a vertex's
+// error as a released transformer's history dictates. The cached one is
+// dropped first, so that every helper's transformer starts with no failures
+// counted.
+// Spatial references that are not this library's own are left alone.
+void forget_cached_transformer(PyObject* sourceSrs, PyObject* targetSrs) {
+    try {
+        void* handles[2] = {nullptr, nullptr};
+        PyObject* srs[2] = {sourceSrs, targetSrs};
+        for (int i = 0; i < 2; ++i) {
+            Ref pointer = take(PyObject_GetAttr(srs[i], names::swig_this));
+            handles[i] = compat::swig_pointer(pointer.get(), "OSRSpatialReferenceShadow *");
+            if (!gdal_batch::same_library(handles[i])) return;
+        }
+        gdal_batch::forget_cached(handles[0], handles[1]);
+    } catch (const PyErrorSet&) {
+        PyErr_Clear();  // the bindings' own call below reports whatever is wrong
+    }
+}
+
 // A scale denominator: values of 0 or less mean 1.
 Ref positive_scale(PyObject* scale) {
     Ref zero = take(PyLong_FromLong(0));
@@ -117,6 +141,7 @@ PyObject* helperInit(Args& a) {
     store_text(self, targetSrs.get(), names::targetProjection, names::helper_targetScale);
     Ref same = call_method(sourceSrs.get(), "IsSame", targetSrs.get());
     if (!require(PyObject_IsTrue(same.get()))) {
+        forget_cached_transformer(sourceSrs.get(), targetSrs.get());
         Ref transformer = take(
             PyObject_CallMethod(osr.get(), "CoordinateTransformation", "OO", sourceSrs.get(), targetSrs.get()));
         set_attr(self, names::helper_transformer, transformer.get());

@@ -121,16 +121,26 @@ Ref copy_of(PyObject* transformer, PyObject* pointer) {
 
 }  // namespace
 
-bool bindings_transformer(PyObject* transformer) {
+bool uses_bindings_transform_point(PyObject* transformer) {
     try {
         Ref osr = module::global(names::osr);
-        Ref type = take(PyObject_GetAttr(osr.get(), names::CoordinateTransformation));
-        if (reinterpret_cast<PyObject*>(Py_TYPE(transformer)) != type.get()) return false;
         return bindings_transform_point(osr.get(), transformer);
     } catch (const PyErrorSet&) {
         PyErr_Clear();
         return false;
     }
+}
+
+bool bindings_transformer(PyObject* transformer) {
+    try {
+        Ref osr = module::global(names::osr);
+        Ref type = take(PyObject_GetAttr(osr.get(), names::CoordinateTransformation));
+        if (reinterpret_cast<PyObject*>(Py_TYPE(transformer)) != type.get()) return false;
+    } catch (const PyErrorSet&) {
+        PyErr_Clear();
+        return false;
+    }
+    return uses_bindings_transform_point(transformer);
 }
 
 Ref batch_handle(PyObject* transformer) {

@@ -22,6 +22,11 @@ Ref batch_handle(PyObject* transformer);
 // TransformPoint is the bindings' own (errors of the test count as no).
 bool bindings_transformer(PyObject* transformer);
 
+// Whether TransformPoint, as `transformer` resolves it, is the bindings' own
+// function, whatever the transformer's class (a subclass of the bindings'
+// class that keeps their TransformPoint hands its points to GDAL as well).
+bool uses_bindings_transform_point(PyObject* transformer);
+
 // An ordinate as the bindings read a double: a float (or a subclass) by its
 // value, an int (a bool or a subclass too) rounded to the nearest double;
 // false for anything else and for an int beyond the doubles.

@@ -28,19 +28,19 @@ PyObject* Transform::scale(PyObject* name, Ref& value, bool& differs) const {
 
 bool beyond_transform_range(double ordinate) {
     constexpr double kLimit = 9007199254740992.0;  // 2^53
-    return std::isfinite(ordinate) && std::fabs(ordinate) > kLimit;
+    return std::fabs(ordinate) > kLimit;  // false for NaN
 }
 
 namespace {
 
 // RuntimeError "Invalid coordinate", what the bindings raise for a point
-// whose coordinates PROJ refuses, when the transformer is the bindings' own
-// and x or y lies beyond the range GDAL is given.
+// whose coordinates PROJ refuses, when the transformer's TransformPoint is
+// the bindings' own and x or y lies beyond the range GDAL is given.
 void refuse_beyond_range(const Transform& t, PyObject* const* xy, Py_ssize_t count) {
     for (Py_ssize_t i = 0; i < count; ++i) {
         double v;
         if (!bindings_ordinate(xy[i], v) || !beyond_transform_range(v)) continue;
-        if (!bindings_transformer(t.transformer())) return;
+        if (!uses_bindings_transform_point(t.transformer())) return;
         raise(PyExc_RuntimeError, "Invalid coordinate");
     }
 }

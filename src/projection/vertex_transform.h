@@ -28,11 +28,12 @@ private:
 };
 
 // Whether an x or y ordinate, as the bindings read it, is one GDAL is not
-// given: a finite value beyond 2^53 units. No coordinate system resolves a
-// unit there, and GDAL's shortcut from Web Mercator to longitude and latitude
-// brings the longitude back in steps of 360 degrees, taking time in
-// proportion to the value (minutes at 1e19 m, for ever at 1e300 m).
-// Such a vertex fails as a point GDAL cannot transform fails.
+// given: beyond 2^53 units, infinities included. No coordinate system
+// resolves a unit there, and GDAL's shortcut from Web Mercator to longitude
+// and latitude brings the longitude back in steps of 360 degrees, taking time
+// in proportion to the value (minutes at 1e19 m, for ever at 1e300 m and at
+// minus infinity). Such a vertex fails as a point GDAL cannot transform
+// fails. NaN is not beyond anything: GDAL answers it at once.
 bool beyond_transform_range(double ordinate);
 
 // A vertex must be exactly a list: TypeError "Expected list, got <type>".
