@@ -7,13 +7,14 @@ from shapely.geometry import LineString, Point, Polygon
 from conftest import raises_message
 from models.ellipsoid import Topology
 
-# buffer, simplify and union_all take their later arguments by position, which this shapely release warns about.
-pytestmark = pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
-
 SQUARE = {"type": "Polygon", "coordinates": [[[0, 0], [4, 0], [4, 4], [0, 4], [0, 0]]]}
 LINE = {"type": "LineString", "coordinates": [[-1, 1], [2, 2], [5, 3]]}
 POINT = {"type": "Point", "coordinates": [2, 2]}
 EMPTY = {"type": "Polygon", "coordinates": []}
+
+# The trace's stand-ins hand shapely's own buffer, simplify and union_all their options by position, the form
+# the module hands any function other than shapely's own; this shapely release warns about that form.
+STAND_IN_FORM = pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
 
 PREDICATES = ["contains", "covers", "crosses", "intersects", "overlaps", "touches"]
 
@@ -61,6 +62,7 @@ ORDER = [
 
 
 @pytest.mark.parametrize("method, args, expected", ORDER, ids=[row[0] for row in ORDER])
+@STAND_IN_FORM
 def test_conversion_preparation_and_call_order(spatial_trace, method, args, expected):
     Traced, log, label = spatial_trace
     values = {"a": SQUARE, "b": LINE, "p": POINT}
@@ -70,6 +72,7 @@ def test_conversion_preparation_and_call_order(spatial_trace, method, args, expe
 
 
 @pytest.mark.parametrize("method, srid", [("intersections", None), ("unions", None), ("unions", 3857)])
+@STAND_IN_FORM
 def test_list_members_are_converted_in_order(spatial_trace, method, srid):
     Traced, log, label = spatial_trace
     members = [label("m1", dict(SQUARE)), label("m2", dict(LINE)), label("m3", dict(POINT))]

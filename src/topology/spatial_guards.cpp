@@ -1,6 +1,7 @@
 // The guards that stand before a package call on the geometries the engine
 // faults on; see spatial_frame.h. What a geometry holds is read through the
-// package (its coordinates as an array, its WKB) and judged by shape_scan.
+// package (its coordinates as an array, its WKB), or taken from what its
+// conversion read of a plain dictionary, and judged by shape_scan.
 #include "geometry/encoding.h"
 #include "module/messages.h"
 #include "topology/names.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace topology::spatial {
 namespace {
@@ -46,6 +48,13 @@ shape::Ordinates ordinates_of(PyObject* g) {
     PyBuffer_Release(&view);
     if (!pairs) raise(PyExc_TypeError, "unexpected coordinate array from shapely.get_coordinates");
     return o;
+}
+
+// The same for the call's i-th argument, from what its conversion read when
+// that is known to be the same array.
+shape::Ordinates ordinates_of(const Call& c, std::size_t i) {
+    if (const std::vector<double>* xy = known_xy(c, i)) return shape::scan_ordinates(xy->data(), xy->size() / 2);
+    return ordinates_of(c.args[i]);
 }
 
 // shapely.to_wkb(g) as bytes.
@@ -110,7 +119,7 @@ void guard_nearest(Call& c) {
     PyObject* a = c.args[0];
     PyObject* b = c.args[1];
     if (!lineal(a) || !any_geometry(b)) return;
-    const shape::Ordinates oa = ordinates_of(a), ob = ordinates_of(b);
+    const shape::Ordinates oa = ordinates_of(c, 0), ob = ordinates_of(c, 1);
     const shape::Ordinates both = shape::merged(oa, ob);
     if (both.nan || both.infinite || shape::squares_overflow(both)) msg::invalid("geometry");
     if ((oa.repeated && parts_of(a).collapsed) || (ob.repeated && parts_of(b).collapsed)) {
@@ -120,19 +129,19 @@ void guard_nearest(Call& c) {
 }
 
 void guard_squares(Call& c) {
-    if (any_geometry(c.args[0]) && shape::squares_overflow(ordinates_of(c.args[0]))) msg::invalid("geometry");
+    if (any_geometry(c.args[0]) && shape::squares_overflow(ordinates_of(c, 0))) msg::invalid("geometry");
 }
 
 void guard_repair(Call& c) {
     if (!any_geometry(c.args[0])) return;
-    const shape::Ordinates o = ordinates_of(c.args[0]);
+    const shape::Ordinates o = ordinates_of(c, 0);
     if (o.infinite && shape::squares_overflow(o)) msg::invalid("geometry");
 }
 
 // The distance is the second argument, a float made by the frame.
 void guard_buffer(Call& c) {
     if (!(PyFloat_AS_DOUBLE(c.args[1]) > 0) || !any_geometry(c.args[0])) return;
-    const shape::Ordinates o = ordinates_of(c.args[0]);
+    const shape::Ordinates o = ordinates_of(c, 0);
     if ((o.nan || o.infinite) && parts_of(c.args[0]).undefined_segment) msg::invalid("geometry");
 }
 
