@@ -145,6 +145,19 @@ def test_single_geometry_preparation(call, prepares):
     assert g.wkt == wkt
 
 
+@pytest.mark.parametrize("method, rest", [("buffer", (1,)), ("simplify", (1,))])
+def test_a_stand_in_sees_a_dictionarys_geometry_prepared(monkeypatch, method, rest):
+    # Shapely's own buffer and simplify read nothing of a preparation, so a geometry made afresh from a plain
+    # dictionary need not be prepared for them; a stand-in for either, or for prepare, sees the frame's steps.
+    monkeypatch.setattr(shapely, method, lambda g, *later, **options: bool(shapely.is_prepared(g)))
+    assert getattr(Topology, method)(LINE, *rest) is True
+    monkeypatch.undo()
+    seen = []
+    monkeypatch.setattr(shapely, "prepare", lambda g: seen.append(g.wkt))
+    getattr(Topology, method)(LINE, *rest)
+    assert seen == [shapely.geometry.shape(LINE).wkt]
+
+
 def test_point_predicate_prepares_before_the_range_test():
     g = Polygon([(0, 0), (4, 0), (4, 4), (0, 0)])
     raises_message("[200.0] should be between [-180 \uff5e +180] in [longitude] parameter.",

@@ -13,26 +13,28 @@ namespace topology {
 using spatial::Operation;
 using spatial::Via;
 
-// buffer and simplify prepare their geometry; the later parameters follow
-// the geometry, the buffer's options after its distance and the simplifier's
-// switch after its tolerance by keyword (see spatial_frame.h). Guards: the
-// simplifier, the convex hull and the minimum rectangle refuse geometries
-// whose squares overflow, the buffer lines with segments that have no finite
-// end, the clip a NaN bound.
+// buffer and simplify prepare their geometry (their package functions read
+// nothing of it: only a caller's own geometry needs it); the later
+// parameters follow the geometry, the buffer's options after its distance
+// and the simplifier's switch after its tolerance by keyword (see
+// spatial_frame.h). Guards: the simplifier, the convex hull and the minimum
+// rectangle refuse geometries whose squares overflow, the buffer lines with
+// segments that have no finite end, the clip a NaN bound.
 namespace rows {
 namespace {
 PyObject* const* const buffer_options[] = {&names::quad_segs,   &names::cap_style,    &names::join_style,
                                            &names::mitre_limit, &names::single_sided, nullptr};
 PyObject* const* const simplify_options[] = {&names::preserve_topology, nullptr};
 }  // namespace
-const Operation buffer{&names::buffer, Via::function, 1, true, nullptr, spatial::guard_buffer, -1, buffer_options};
+const Operation buffer{&names::buffer, Via::function, 1, true, nullptr, spatial::guard_buffer, -1, buffer_options,
+                       true};
 const Operation clip{&names::clip_by_rect, Via::function, 1, false, nullptr, spatial::guard_clip};
 const Operation convexHull{&names::convex_hull, Via::attribute, 1, false, nullptr, spatial::guard_squares};
 const Operation rectangle{&names::minimum_rotated_rectangle, Via::attribute, 1, false, nullptr,
                           spatial::guard_squares};
 const Operation repair{&names::make_valid, Via::function, 1, false, nullptr, spatial::guard_repair};
 const Operation simplify{&names::simplify, Via::function, 1, true, nullptr, spatial::guard_squares, -1,
-                         simplify_options};
+                         simplify_options, true};
 const Operation snap{&names::snap, Via::function, 2, false, nullptr};
 }  // namespace rows
 

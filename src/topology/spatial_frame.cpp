@@ -11,15 +11,15 @@ namespace topology::spatial {
 namespace {
 
 // The package functions as found at start-up (strong references, kept for
-// the life of the process): those some row hands options by keyword, and
-// the coordinate reader the guards would otherwise ask.
+// the life of the process): those some row hands options by keyword, the
+// coordinate reader the guards would otherwise ask, and the preparation.
 struct Recorded {
     PyObject* const* name;
     PyObject* function;
 };
 Recorded g_recorded[] = {
     {&names::buffer, nullptr}, {&names::simplify, nullptr}, {&names::union_all, nullptr},
-    {&names::get_coordinates, nullptr},
+    {&names::get_coordinates, nullptr}, {&names::prepare, nullptr},
 };
 
 bool is_recorded(PyObject* name, PyObject* function) {
@@ -117,6 +117,15 @@ Ref convert_read(PyObject* cls, PyObject* obj, Read& read) {
     return shape;
 }
 
+// Whether preparing the first geometry could show nowhere: see
+// Operation::prepared_for_caller and the header's opening note.
+bool preparation_unseen(const Operation& op, const Call& c) {
+    if (!op.prepared_for_caller || !c.read[0].geometry) return false;
+    Ref prepare = package_function(names::prepare);
+    Ref function = package_function(*op.name);
+    return is_recorded(names::prepare, prepare.get()) && is_recorded(*op.name, function.get());
+}
+
 // The leading arguments of the call, held by it; answers how many there are.
 std::size_t lead(Args& a, const Operation& op, Call& c) {
     if (op.geometries == 0) {
@@ -127,7 +136,7 @@ std::size_t lead(Args& a, const Operation& op, Call& c) {
     for (std::size_t i = 0; i < op.geometries; ++i) {
         c.held[i] = convert_read(a.self, a.obj[i], c.read[i]);
         c.args[i] = c.held[i].get();
-        if (i == 0 && op.prepare_first) prepare(c.args[0]);
+        if (i == 0 && op.prepare_first && !preparation_unseen(op, c)) prepare(c.args[0]);
     }
     return op.geometries;
 }

@@ -5,7 +5,11 @@
 // SRID: an empty geometry becomes None, a shapely argument comes back as the
 // caller's own object. Where an operation prepares, only the first converted
 // geometry is prepared, right after its conversion, so a shapely geometry
-// given first stays prepared even when a later argument fails. None is never
+// given first stays prepared even when a later argument fails. Where the
+// package function reads nothing of the preparation, a geometry the
+// conversion made afresh from a plain dictionary, which nothing else holds,
+// is left unprepared (while shapely's prepare and that function are the ones
+// found at start-up): preparing it could show nowhere. None is never
 // tested for: the package decides what a missing geometry means. The
 // package's functions are looked up on the `shapely` module global at each
 // call, so whatever the module currently binds is what runs.
@@ -170,6 +174,9 @@ struct Operation {
     // The package's keywords for the last parameters it is handed, which the
     // function found at start-up takes by keyword; nullptr: all by position.
     Keywords keywords = nullptr;
+    // The package function reads nothing of a preparation: it prepares only
+    // so that a caller's own shapely geometry is left prepared.
+    bool prepared_for_caller = false;
 };
 
 // The whole frame for one operation: convert (and prepare) the geometries,
