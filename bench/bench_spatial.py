@@ -1,6 +1,7 @@
 """Benchmarks of Topology's spatial operations against the Python route a user would write.
 
-Each method runs on small dictionary inputs (a polygon of 5 vertices, a line of 3) against
+Each method runs on small dictionary inputs (a polygon of 5 vertices, a line of 3, for the
+constructions of one geometry also a line of 10) against
 shapely.<op>(shapely.geometry.shape(a), shapely.geometry.shape(b)) (one geometry for the
 operations of one), in the same run. Printed per method: the time per call of each and the
 speed-up (route / method). Targets: no method slower than the route (speed-up >= 1.0), the
@@ -9,26 +10,25 @@ two-geometry predicates at least 1.5 times faster.
 Every geometry argument is converted through toShapely, which writes a plain dictionary's
 coordinates as WKB for one shapely.from_wkb call (other dictionaries go to the same
 shapely.geometry.shape the route calls) and then asks shapely.is_empty; the predicates,
-buffer and simplify also prepare their first geometry. The last two rows time that conversion
-alone against shape(), the floor under every ratio above. Last, the intersection of two
+buffer and simplify also prepare their first geometry. The guards read a dictionary's coordinates
+as the conversion wrote them, and the options shapely 2.2 wants by keyword go by keyword, so no
+deprecation warning is raised. The last two rows time that conversion alone against shape(),
+the floor under every ratio above. Last, the intersection of two
 overlapping polygons of 10^4 vertices each (circles, and jagged stars whose overlay outweighs
 the conversion) against the same route, at least level.
 """
 import math
 import random
 import timeit
-import warnings
 
 import shapely
 import shapely.geometry
 
 from models.ellipsoid import Geometry, Topology
 
-# buffer, simplify and union_all take their later arguments by position; shapely warns about it.
-warnings.filterwarnings("ignore", "positional argument", DeprecationWarning)
-
 POLYGON = {"type": "Polygon", "coordinates": [[[0.0, 0.0], [4.0, 0.0], [4.0, 4.0], [0.0, 4.0], [0.0, 0.0]]]}
 LINE = {"type": "LineString", "coordinates": [[-1.0, 1.0], [2.0, 2.0], [5.0, 3.0]]}
+LINE10 = {"type": "LineString", "coordinates": [[k * 0.5, (k % 3) * 0.7 + 0.1 * k] for k in range(10)]}
 POINT = {"type": "Point", "coordinates": [2.0, 2.0]}
 
 shape = shapely.geometry.shape
@@ -85,6 +85,13 @@ CASES = [
     ("rectangle", lambda: Topology.rectangle(L), lambda: shape(L).minimum_rotated_rectangle),
     ("repair", lambda: Topology.repair(P), lambda: shapely.make_valid(shape(P))),
     ("simplify", lambda: Topology.simplify(L, 0.5), lambda: shapely.simplify(shape(L), 0.5)),
+    *[(f"{name} 10", lambda f=method, d=args: f(LINE10, *d), lambda f=route, d=args: f(shape(LINE10), *d))
+      for name, method, route, args in [
+          ("buffer", Topology.buffer, shapely.buffer, (0.01,)),
+          ("simplify", Topology.simplify, shapely.simplify, (0.01,)),
+          ("convexHull", Topology.convexHull, lambda g: g.convex_hull, ()),
+          ("rectangle", Topology.rectangle, lambda g: g.minimum_rotated_rectangle, ()),
+      ]],
     ("snap", lambda: Topology.snap(L, P, 0.5), lambda: shapely.snap(shape(L), shape(P), 0.5)),
     ("triangulate", lambda: Topology.triangulate(P), lambda: list(shapely.delaunay_triangles(shape(P)).geoms)),
     ("voronoiDiagram", lambda: Topology.voronoiDiagram(P), lambda: list(shapely.voronoi_polygons(shape(P)).geoms)),

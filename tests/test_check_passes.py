@@ -105,6 +105,9 @@ def test_line_crossing_itself_beyond_exact_orientation():
     assert Topology.check([{"type": "LineString", "coordinates": line}], 8) == expected
 
 
+# The stand-in hands shapely's own union_all its grid size and axis by position, the form the module hands any
+# function other than shapely's own; this shapely release warns about that form.
+@pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
 def test_simple_lines_reach_no_union(monkeypatch):
     import shapely
 

@@ -178,6 +178,15 @@ def test_a_rebound_shape_builder_sees_every_dictionary(monkeypatch):
     assert takes_direct_road(d)
 
 
+@pytest.mark.parametrize("srid", [None, 4326])
+def test_a_rebound_emptiness_test_decides_for_direct_road_geometries_too(monkeypatch, srid):
+    # The direct road makes no empty geometry, so shapely's own test is not asked there; one put in its place is.
+    d = {"type": "Polygon", "coordinates": [SQUARE]}
+    monkeypatch.setattr(shapely, "is_empty", lambda g: True)
+    assert takes_direct_road(d)
+    assert Geometry.toShapely(d, srid) is None
+
+
 numbers = st.one_of(
     st.floats(allow_nan=True, allow_infinity=True),
     st.floats(allow_nan=False, allow_infinity=False, width=32),

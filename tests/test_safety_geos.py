@@ -9,15 +9,13 @@ import subprocess
 import sys
 import textwrap
 
+import numpy
 import pytest
 import shapely
 from shapely.geometry import shape
 
 from conftest import ROOT, raises_message
 from models.ellipsoid import Topology
-
-# buffer and simplify take their later arguments by position, which this shapely release warns about.
-pytestmark = pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
 
 nan, inf = math.nan, math.inf
 
@@ -504,3 +502,36 @@ def test_linear_referencing_keeps_the_package_error_for_collections_that_lead_wi
     line = Code(f"shapely.from_wkt({wkt!r})")
     ours, theirs = ours_and_theirs(call(method, line, argument), package(function, line, argument))
     assert ours == theirs and ours[0] != "result"
+
+
+# ---- the coordinates the guards read ---------------------------------------------------------------------------------
+
+def test_a_dictionary_is_judged_as_its_shapely_geometry_is():
+    # A plain dictionary's ordinates are taken as its conversion read them, a shapely geometry's and those a
+    # redefined toShapely gives are read from the package: random dictionaries about the bound where squares
+    # overflow (ints, three ordinates, closed rings) get the same outcome each way.
+    lines = in_child("""
+        import random
+        class Own(Topology):
+            @classmethod
+            def toShapely(cls, geometry, srid=4326):
+                return super().toShapely(geometry, srid)
+        rnd = random.Random(7)
+        values = [0, 1, -1.5, 2 ** 53, 9.4e153, -9.4e153, 9.5e153, -9.5e153, 1e308, -0.0]
+        for _ in range(200):
+            dim = rnd.choice([2, 3])
+            points = [[rnd.choice(values) for _ in range(dim)] for _ in range(rnd.randint(3, 5))]
+            kind = rnd.choice(["LineString", "MultiPoint", "Polygon"])
+            d = {"type": kind, "coordinates": [points + [points[0]]] if kind == "Polygon" else points}
+            for method, rest in [("convexHull", ()), ("rectangle", ()), ("simplify", (0.5,))]:
+                seen = {outcome(lambda: getattr(cls, method)(g, *rest)) for cls, g in [(Topology, d), (Own, d),
+                                                                                       (Topology, shape(d))]}
+                print(len(seen), method, d)
+    """)
+    assert len(lines) == 600 and [line for line in lines if not line.startswith("1 ")] == []
+
+
+def test_a_stand_in_coordinate_reader_judges_dictionaries_too(monkeypatch):
+    # Whatever shapely.get_coordinates is bound to is what the guards judge, for a plain dictionary as well.
+    monkeypatch.setattr(shapely, "get_coordinates", lambda g: numpy.array([[0.0, 0.0], [1e308, 1e308]]))
+    raises_message("Invalid [geometry] parameter.", Topology.convexHull, LINE)

@@ -1,14 +1,13 @@
 """Argument tests of the spatial operations, and the exact form in which arguments reach the package."""
 import math
+import warnings
 
 import pytest
 import shapely
+from shapely.geometry import shape
 
 from conftest import raises_message
 from models.ellipsoid import Topology
-
-# buffer, simplify and union_all take their later arguments by position, which this shapely release warns about.
-pytestmark = pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
 
 SQUARE = {"type": "Polygon", "coordinates": [[[0, 0], [4, 0], [4, 4], [0, 4], [0, 0]]]}
 LINE = {"type": "LineString", "coordinates": [[-1, 1], [2, 2], [5, 3]]}
@@ -79,6 +78,11 @@ def test_point_coordinates_reach_the_package_as_new_floats(spatial_trace):
     assert px is not x
 
 
+# The trace's stand-ins hand shapely's own buffer, simplify and union_all their options by position, the form
+# the module hands any function other than shapely's own; this shapely release warns about that form.
+STAND_IN_FORM = pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
+
+
 def later_arguments(log):
     name, args, kwargs = log[-1]
     return args[1:], kwargs
@@ -104,6 +108,7 @@ def later_arguments(log):
      (), {"tolerance": 2.0, "extend_to": None, "only_edges": True}),
     (lambda T: T.voronoiDiagram(LINE, SQUARE), (), {"tolerance": 0.0, "extend_to": SQUARE, "only_edges": False}),
 ])
+@STAND_IN_FORM
 def test_later_arguments_reach_the_package_as_given(spatial_trace, call, args, kwargs):
     Traced, log, label = spatial_trace
     label("SQUARE", SQUARE)
@@ -129,3 +134,31 @@ def test_objects_handed_on_untouched_are_the_callers_own(monkeypatch):
 def test_the_package_decides_what_styles_it_accepts():
     with pytest.raises(ValueError):
         Topology.buffer(LINE, 1, cap_style="no such style")
+
+
+CROSSING = [[0, 0], [2, 2], [2, 0], [0, 2]]
+
+
+# shapely's own buffer, simplify and union_all take their options in the form this shapely release asks for.
+@pytest.mark.parametrize("ours, theirs", [
+    (lambda: Topology.buffer(LINE, 1), lambda: shapely.buffer(shape(LINE), 1.0)),
+    (lambda: Topology.buffer(LINE, 1, 3, "flat", shapely.BufferJoinStyle.mitre, 2, True),
+     lambda: shapely.buffer(shape(LINE), 1.0, quad_segs=3, cap_style="flat", join_style="mitre", mitre_limit=2.0,
+                            single_sided=True)),
+    (lambda: Topology.buffer(SQUARE, -1, join_style="bevel"), lambda: shapely.buffer(shape(SQUARE), -1.0,
+                                                                                      join_style="bevel")),
+    (lambda: Topology.simplify(LINE, 1), lambda: shapely.simplify(shape(LINE), 1.0)),
+    (lambda: Topology.simplify(SQUARE, 5, 0), lambda: shapely.simplify(shape(SQUARE), 5.0, preserve_topology=False)),
+    (lambda: Topology.unions([LINE, SQUARE], 0.5), lambda: shapely.union_all([shape(LINE), shape(SQUARE)],
+                                                                             grid_size=0.5)),
+    (lambda: Topology.unions([LINE, SQUARE], None, 0), lambda: shapely.union_all([shape(LINE), shape(SQUARE)],
+                                                                                  axis=0)),
+    (lambda: Topology.check([{"type": "LineString", "coordinates": list(CROSSING)}], 8)["line"][0]["coordinates"],
+     lambda: [1.0, 1.0]),
+])
+def test_the_packages_own_functions_answer_without_a_deprecation_warning(ours, theirs):
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        mine = ours()
+    expected = theirs()
+    assert mine.equals_exact(expected, 0) if hasattr(expected, "equals_exact") else mine == expected

@@ -7,13 +7,14 @@ from shapely.geometry import LineString, Point, Polygon
 from conftest import raises_message
 from models.ellipsoid import Topology
 
-# buffer, simplify and union_all take their later arguments by position, which this shapely release warns about.
-pytestmark = pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
-
 SQUARE = {"type": "Polygon", "coordinates": [[[0, 0], [4, 0], [4, 4], [0, 4], [0, 0]]]}
 LINE = {"type": "LineString", "coordinates": [[-1, 1], [2, 2], [5, 3]]}
 POINT = {"type": "Point", "coordinates": [2, 2]}
 EMPTY = {"type": "Polygon", "coordinates": []}
+
+# The trace's stand-ins hand shapely's own buffer, simplify and union_all their options by position, the form
+# the module hands any function other than shapely's own; this shapely release warns about that form.
+STAND_IN_FORM = pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
 
 PREDICATES = ["contains", "covers", "crosses", "intersects", "overlaps", "touches"]
 
@@ -61,6 +62,7 @@ ORDER = [
 
 
 @pytest.mark.parametrize("method, args, expected", ORDER, ids=[row[0] for row in ORDER])
+@STAND_IN_FORM
 def test_conversion_preparation_and_call_order(spatial_trace, method, args, expected):
     Traced, log, label = spatial_trace
     values = {"a": SQUARE, "b": LINE, "p": POINT}
@@ -70,6 +72,7 @@ def test_conversion_preparation_and_call_order(spatial_trace, method, args, expe
 
 
 @pytest.mark.parametrize("method, srid", [("intersections", None), ("unions", None), ("unions", 3857)])
+@STAND_IN_FORM
 def test_list_members_are_converted_in_order(spatial_trace, method, srid):
     Traced, log, label = spatial_trace
     members = [label("m1", dict(SQUARE)), label("m2", dict(LINE)), label("m3", dict(POINT))]
@@ -140,6 +143,19 @@ def test_single_geometry_preparation(call, prepares):
     call(g)
     assert shapely.is_prepared(g) == prepares
     assert g.wkt == wkt
+
+
+@pytest.mark.parametrize("method, rest", [("buffer", (1,)), ("simplify", (1,))])
+def test_a_stand_in_sees_a_dictionarys_geometry_prepared(monkeypatch, method, rest):
+    # Shapely's own buffer and simplify read nothing of a preparation, so a geometry made afresh from a plain
+    # dictionary need not be prepared for them; a stand-in for either, or for prepare, sees the frame's steps.
+    monkeypatch.setattr(shapely, method, lambda g, *later, **options: bool(shapely.is_prepared(g)))
+    assert getattr(Topology, method)(LINE, *rest) is True
+    monkeypatch.undo()
+    seen = []
+    monkeypatch.setattr(shapely, "prepare", lambda g: seen.append(g.wkt))
+    getattr(Topology, method)(LINE, *rest)
+    assert seen == [shapely.geometry.shape(LINE).wkt]
 
 
 def test_point_predicate_prepares_before_the_range_test():

@@ -6,8 +6,6 @@ import shapely
 
 from models.ellipsoid import Topology
 
-pytestmark = pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
-
 SQUARE = {"type": "Polygon", "coordinates": [[[0, 0], [4, 0], [4, 4], [0, 4], [0, 0]]]}
 LINE = {"type": "LineString", "coordinates": [[-1, 1], [2, 2], [5, 3]]}
 POINTS = {"type": "MultiPoint", "coordinates": [[0, 0], [3, 1], [1, 3], [4, 4]]}

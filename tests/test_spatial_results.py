@@ -10,9 +10,6 @@ from shapely.geometry import shape
 
 from models.ellipsoid import Topology
 
-# buffer, simplify and union_all take their later arguments by position, which this shapely release warns about.
-pytestmark = pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
-
 SQUARE = {"type": "Polygon", "coordinates": [[[0, 0], [4, 0], [4, 4], [0, 4], [0, 0]]]}
 RIGHT = {"type": "Polygon", "coordinates": [[[4, 0], [8, 0], [8, 4], [4, 4], [4, 0]]]}
 LINE = {"type": "LineString", "coordinates": [[-1, 1], [2, 2], [5, 3]]}

@@ -6,12 +6,16 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace geometry::encoding {
 
 // Geometry.toShapely itself: `cls` is the class the call came through.
-// Returns None for an empty geometry.
-Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid);
+// Returns None for an empty geometry. When the geometry is made from a plain
+// dictionary by the direct road and `xy` is given, `xy` receives the x and y
+// of its vertices as shapely.get_coordinates would give them; else it is
+// left empty.
+Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid, std::vector<double>* xy = nullptr);
 
 // The writers' input rule: `geometry` itself when it is exactly a
 // dictionary, else `cls.loads(geometry)`.

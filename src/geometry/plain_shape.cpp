@@ -15,6 +15,7 @@ namespace {
 
 PyObject* g_builder = nullptr;   // shapely.geometry.shape at start-up (strong)
 PyObject* g_from_wkb = nullptr;  // shapely.from_wkb at start-up (strong)
+PyObject* g_is_empty = nullptr;  // shapely.is_empty at start-up (strong)
 
 // ISO WKB codes; 1000 is added for geometries with z.
 enum Code : std::uint32_t { kPoint = 1, kLine = 2, kPolygon = 3, kMultiPoint = 4, kMultiLine = 5, kMultiPolygon = 6 };
@@ -23,7 +24,7 @@ enum Code : std::uint32_t { kPoint = 1, kLine = 2, kPolygon = 3, kMultiPoint = 4
 // touching Python state, when the input leaves the direct road.
 class Writer {
 public:
-    explicit Writer(Py_ssize_t dim) : dim_(dim) {}
+    Writer(Py_ssize_t dim, std::vector<double>* xy) : dim_(dim), xy_(xy) {}
     std::string out;
 
     bool geometry(Code code, PyObject* coords) {
@@ -39,7 +40,8 @@ public:
     }
 
 private:
-    Py_ssize_t dim_;  // 2 or 3, for every vertex
+    Py_ssize_t dim_;          // 2 or 3, for every vertex
+    std::vector<double>* xy_;  // receives x and y of each vertex; may be null
 
     void u32(std::uint32_t v) {
         char b[4];
@@ -81,6 +83,7 @@ private:
             double x;
             if (!number(PyList_GET_ITEM(v, i), x)) return false;
             f64(x);
+            if (xy_ && i < 2) xy_->push_back(x);
         }
         return true;
     }
@@ -152,9 +155,12 @@ void capture_shape_builder() {
     Ref geometry = package_attr(names::shapely, names::geometry);
     g_builder = take(PyObject_GetAttr(geometry.get(), names::shape)).release();
     g_from_wkb = package_attr(names::shapely, names::from_wkb).release();
+    g_is_empty = package_attr(names::shapely, names::is_empty).release();
 }
 
-Ref plain_shape(PyObject* builder, PyObject* value) {
+bool is_recorded_is_empty(PyObject* is_empty) { return g_is_empty && is_empty == g_is_empty; }
+
+Ref plain_shape(PyObject* builder, PyObject* value, std::vector<double>* xy) {
     if (!g_builder || builder != g_builder || !PyDict_CheckExact(value)) return Ref();
     PyObject* type = stored_item(value, names::type);
     Code code = type ? code_of(type) : Code(0);
@@ -164,10 +170,13 @@ Ref plain_shape(PyObject* builder, PyObject* value) {
     if (!coords) return Ref();
     Py_ssize_t dim = first_dimension(code, coords);
     if (dim != 2 && dim != 3) return Ref();
-    Writer w(dim);
+    std::vector<double> read;
+    Writer w(dim, xy ? &read : nullptr);
     if (!w.geometry(code, coords)) return Ref();
     Ref bytes = take(PyBytes_FromStringAndSize(w.out.data(), static_cast<Py_ssize_t>(w.out.size())));
-    return take(PyObject_CallOneArg(g_from_wkb, bytes.get()));
+    Ref shape = take(PyObject_CallOneArg(g_from_wkb, bytes.get()));
+    if (xy) *xy = std::move(read);
+    return shape;
 }
 
 }  // namespace geometry::encoding

@@ -13,19 +13,33 @@
 // `shapely.geometry.shape` is not the function found at start-up (a caller
 // who rebinds it sees each dictionary reach it), the answer is null and the
 // builder is called as before.
+//
+// Since it takes no empty geometry and no NaN or infinity, the road also
+// knows what shapely would say of those; it hands back, on request, the x and
+// y of every vertex it wrote, so that checks made next on the geometry need
+// not read its coordinates out of shapely again.
 #pragma once
 #include "module/ref.h"
 
+#include <vector>
+
 namespace geometry::encoding {
 
-// Records shapely's shape builder and WKB reader; at start-up.
+// Records shapely's shape builder, WKB reader and emptiness test; at start-up.
 void capture_shape_builder();
 
 // The geometry for `value` when it is exactly a dictionary, the direct road
 // applies and `builder` is the recorded shape builder; else null, with no
 // error set. Anything else (a dictionary subclass, whose item access may be
 // overridden, a list, None, a shapely geometry that a subclass's loads
-// returned) is the builder's to answer.
-Ref plain_shape(PyObject* builder, PyObject* value);
+// returned) is the builder's to answer. When the road is taken and `xy` is
+// given, it receives the x and y of every vertex, in the order and the form
+// shapely.get_coordinates gives them (x0, y0, x1, y1, ...; the third
+// ordinate left out, integers as the floats they became).
+Ref plain_shape(PyObject* builder, PyObject* value, std::vector<double>* xy = nullptr);
+
+// Whether `is_empty` is shapely's emptiness test found at start-up, which
+// answers False for every geometry the direct road makes.
+bool is_recorded_is_empty(PyObject* is_empty);
 
 }  // namespace geometry::encoding

@@ -1,6 +1,7 @@
 #include "geometry/shapely_bridge.h"
 
 #include "geometry/bodies.h"
+#include "geometry/encoding.h"
 #include "geometry/foreign_depth.h"
 #include "geometry/names.h"
 #include "module/own_method.h"
@@ -12,6 +13,18 @@ namespace geometry {
 Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
     Ref shape = srid ? call_through(cls, names::toShapely, &geometry::toShapely, {geometry, srid})
                      : call_through(cls, names::toShapely, &geometry::toShapely, {geometry});
+    require_shapely_room(shape.get(), cost::geos_operations);
+    return shape;
+}
+
+// While cls reaches the module's own toShapely, its body runs here as the
+// method object would run it (the call's two arguments bind without a test,
+// and its result is not tested), so that it can hand back what it read.
+Ref to_shapely_read(PyObject* cls, PyObject* geometry, std::vector<double>& xy) {
+    xy.clear();
+    if (!reaches_own(cls, names::toShapely, &geometry::toShapely)) return to_shapely(cls, geometry, Py_None);
+    if (stack_nearly_full()) raise_stack_exhausted(" while calling a Python object");
+    Ref shape = encoding::as_shapely(cls, geometry, Py_None, &xy);
     require_shapely_room(shape.get(), cost::geos_operations);
     return shape;
 }

@@ -12,13 +12,25 @@
 // lookup or bound method). Both return new references and throw PyErrorSet.
 // A geometry to_shapely gives is one whose nested collections leave the GEOS
 // calls made on it room on the stack (else RecursionError).
+//
+// A caller about to read the coordinates of the geometry it converts can ask
+// for what the conversion already read:
+//     std::vector<double> xy;
+//     Ref shape = geometry::to_shapely_read(cls, a.obj[P::geometry], xy);  // cls.toShapely(geometry, None)
+// `xy` holds the x and y of every vertex as shapely.get_coordinates gives
+// them when the module's own toShapely made the geometry from a plain
+// dictionary (plain_shape.h); otherwise, a redefined toShapely among them,
+// it stays empty and nothing is known.
 #pragma once
 #include "module/ref.h"
+
+#include <vector>
 
 namespace geometry {
 
 // `srid` nullptr: the argument is not passed (toShapely's default applies).
 Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid = nullptr);
+Ref to_shapely_read(PyObject* cls, PyObject* geometry, std::vector<double>& xy);
 Ref from_shapely(PyObject* cls, PyObject* shape);
 
 }  // namespace geometry

@@ -17,18 +17,23 @@ namespace {
 
 // shapely.geometry.shape(value). `value` is the caller's dictionary or
 // whatever cls.loads returned, which a subclass may make anything at all.
-Ref shape(PyObject* value) {
+// `direct` tells whether the direct road made the geometry, `xy` (if given)
+// then receives what it read (plain_shape.h).
+Ref shape(PyObject* value, bool& direct, std::vector<double>* xy) {
     Ref builder = take(PyObject_GetAttr(package_attr(names::shapely, names::geometry).get(), names::shape));
-    if (Ref direct = plain_shape(builder.get(), value)) return direct;
+    if (Ref made = plain_shape(builder.get(), value, xy)) {
+        direct = true;
+        return made;
+    }
     require_builder_room(value);
     return take(PyObject_CallOneArg(builder.get(), value));
 }
 
-Ref converted(PyObject* cls, PyObject* geometry) {
-    if (PyDict_CheckExact(geometry)) return shape(geometry);
+Ref converted(PyObject* cls, PyObject* geometry, bool& direct, std::vector<double>* xy) {
+    if (PyDict_CheckExact(geometry)) return shape(geometry, direct, xy);
     if (PyList_CheckExact(geometry) || PyUnicode_CheckExact(geometry)) {
         Ref decoded = decoding::call_loads(cls, geometry);
-        return shape(decoded.get());
+        return shape(decoded.get(), direct, xy);
     }
     Ref name = take(PyType_GetName(Py_TYPE(geometry)));
     if (!decoding::is_geometry_type_name(name.get()))
@@ -38,12 +43,17 @@ Ref converted(PyObject* cls, PyObject* geometry) {
 
 }  // namespace
 
-Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
-    Ref result = converted(cls, geometry);
+Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid, std::vector<double>* xy) {
+    bool direct = false;
+    Ref result = converted(cls, geometry, direct, xy);
     require_shapely_room(result.get(), cost::geos_copies);
     if (srid != Py_None) result = call(package_attr(names::shapely, names::set_srid).get(), {result.get(), srid});
     if (result.get() == Py_None) return result;
-    Ref empty = call(package_attr(names::shapely, names::is_empty).get(), {result.get()});
+    Ref is_empty = package_attr(names::shapely, names::is_empty);
+    // The direct road makes no empty geometry, so shapely's own test, asked
+    // of the geometry as the road made it, could only answer False.
+    if (direct && srid == Py_None && is_recorded_is_empty(is_empty.get())) return result;
+    Ref empty = call(is_empty.get(), {result.get()});
     if (require(PyObject_IsTrue(empty.get()))) return Ref::newref(Py_None);
     return result;
 }

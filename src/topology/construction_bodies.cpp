@@ -13,19 +13,29 @@ namespace topology {
 using spatial::Operation;
 using spatial::Via;
 
-// buffer and simplify prepare their geometry; the later parameters go by
-// position. Guards: the convex hull and the minimum rectangle refuse
+// buffer and simplify prepare their geometry (their package functions read
+// nothing of it: only a caller's own geometry needs it); the later
+// parameters follow the geometry, the buffer's options after its distance
+// and the simplifier's switch after its tolerance by keyword (see
+// spatial_frame.h). Guards: the convex hull and the minimum rectangle refuse
 // geometries whose squares overflow, the simplifier those and what its
 // quadtree cannot hold, the repair those and areas with a NaN ordinate, the
 // buffer segments that have no finite end, the clip a NaN bound.
 namespace rows {
-const Operation buffer{&names::buffer, Via::function, 1, true, nullptr, spatial::guard_buffer};
+namespace {
+PyObject* const* const buffer_options[] = {&names::quad_segs,   &names::cap_style,    &names::join_style,
+                                           &names::mitre_limit, &names::single_sided, nullptr};
+PyObject* const* const simplify_options[] = {&names::preserve_topology, nullptr};
+}  // namespace
+const Operation buffer{&names::buffer, Via::function, 1, true, nullptr, spatial::guard_buffer, -1, buffer_options,
+                       true};
 const Operation clip{&names::clip_by_rect, Via::function, 1, false, nullptr, spatial::guard_clip};
 const Operation convexHull{&names::convex_hull, Via::attribute, 1, false, nullptr, spatial::guard_squares};
 const Operation rectangle{&names::minimum_rotated_rectangle, Via::attribute, 1, false, nullptr,
                           spatial::guard_squares};
 const Operation repair{&names::make_valid, Via::function, 1, false, nullptr, spatial::guard_repair};
-const Operation simplify{&names::simplify, Via::function, 1, true, nullptr, spatial::guard_simplify};
+const Operation simplify{&names::simplify, Via::function, 1, true, nullptr, spatial::guard_simplify, -1,
+                         simplify_options, true};
 const Operation snap{&names::snap, Via::function, 2, false, nullptr};
 }  // namespace rows
 

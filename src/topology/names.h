@@ -36,6 +36,14 @@
     X(minimum_rotated_rectangle, "minimum_rotated_rectangle") \
     X(make_valid, "make_valid")                               \
     X(simplify, "simplify")                                   \
+    X(quad_segs, "quad_segs")                                 \
+    X(cap_style, "cap_style")                                 \
+    X(join_style, "join_style")                               \
+    X(mitre_limit, "mitre_limit")                             \
+    X(single_sided, "single_sided")                           \
+    X(preserve_topology, "preserve_topology")                 \
+    X(grid_size, "grid_size")                                 \
+    X(axis, "axis")                                           \
     X(snap, "snap")                                           \
     X(delaunay_triangles, "delaunay_triangles")               \
     X(voronoi_polygons, "voronoi_polygons")                   \

@@ -21,14 +21,18 @@ Ref empty_as_none(Ref answer, const spatial::Call&) {
 
 // The overlays of two geometries, and the reductions of a list: the list is
 // the first parameter; the later ones go to the package in order, save the
-// SRID of every member where one is asked.
+// SRID of every member where one is asked (the union's grid size and axis by
+// keyword, see spatial_frame.h).
 namespace rows {
+namespace {
+PyObject* const* const union_options[] = {&names::grid_size, &names::axis, nullptr};
+}  // namespace
 const Operation difference{&names::difference, Via::function, 2, false, nullptr};
 const Operation union_{&names::union_, Via::function, 2, false, nullptr};
 const Operation intersection{&names::intersection, Via::function, 2, false, empty_as_none};
 const Operation intersections{&names::intersection_all, Via::function, 0, false, empty_as_none};
 const Operation unions{&names::union_all, Via::function, 0, false, empty_as_none, nullptr,
-                       param::unions::srid};
+                       param::unions::srid, union_options};
 }  // namespace rows
 
 PyObject* overlay(Args& a) { return spatial::apply(a, spatial::row_of(a)); }

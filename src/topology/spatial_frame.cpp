@@ -8,14 +8,61 @@
 
 namespace topology::spatial {
 
+namespace {
+
+// The package functions as found at start-up (strong references, kept for
+// the life of the process): those some row hands options by keyword, the
+// coordinate reader the guards would otherwise ask, and the preparation.
+struct Recorded {
+    PyObject* const* name;
+    PyObject* function;
+};
+Recorded g_recorded[] = {
+    {&names::buffer, nullptr}, {&names::simplify, nullptr}, {&names::union_all, nullptr},
+    {&names::get_coordinates, nullptr}, {&names::prepare, nullptr},
+};
+
+bool is_recorded(PyObject* name, PyObject* function) {
+    for (const Recorded& r : g_recorded)
+        if (*r.name == name) return r.function == function;
+    return false;
+}
+
+Ref package_function(PyObject* name) { return geometry::encoding::package_attr(names::shapely, name); }
+
+Ref vectorcall(PyObject* function, PyObject* const* args, std::size_t nargs, PyObject* kwnames) {
+    std::size_t positional = nargs - (kwnames ? PyTuple_GET_SIZE(kwnames) : 0);
+    return take(PyObject_Vectorcall(function, args, positional, kwnames));
+}
+
+// The tuple of the names `keywords` lists.
+Ref keyword_tuple(Keywords keywords) {
+    Py_ssize_t n = 0;
+    while (keywords[n]) ++n;
+    Ref names = take(PyTuple_New(n));
+    for (Py_ssize_t i = 0; i < n; ++i) PyTuple_SET_ITEM(names.get(), i, Py_NewRef(*keywords[i]));
+    return names;
+}
+
+}  // namespace
+
+void capture_package_functions() {
+    for (Recorded& r : g_recorded) r.function = package_function(*r.name).release();
+}
+
 Ref convert(PyObject* cls, PyObject* obj, PyObject* srid) {
     return geometry::to_shapely(cls, obj, srid);
 }
 
 Ref call(PyObject* name, PyObject* const* args, std::size_t nargs, PyObject* kwnames) {
-    Ref function = geometry::encoding::package_attr(names::shapely, name);
-    std::size_t positional = nargs - (kwnames ? PyTuple_GET_SIZE(kwnames) : 0);
-    return take(PyObject_Vectorcall(function.get(), args, positional, kwnames));
+    Ref function = package_function(name);
+    return vectorcall(function.get(), args, nargs, kwnames);
+}
+
+const std::vector<double>* known_xy(const Call& c, std::size_t i) {
+    if (i >= 2 || c.read[i].xy.empty() || c.read[i].geometry.get() != c.args[i]) return nullptr;
+    Ref reader = package_function(names::get_coordinates);
+    return is_recorded(names::get_coordinates, reader.get()) ? &c.read[i].xy : nullptr;
 }
 
 void prepare(PyObject* geometry) { call(names::prepare, &geometry, 1); }
@@ -32,8 +79,11 @@ Ref parts(PyObject* collection) {
 
 Ref Call::invoke() const {
     switch (via) {
-    case Via::function:
-        return call(name, args, nargs);
+    case Via::function: {
+        Ref function = package_function(name);
+        Ref kwnames = keywords && is_recorded(name, function.get()) ? keyword_tuple(keywords) : Ref();
+        return vectorcall(function.get(), args, nargs, kwnames.get());
+    }
     case Via::method:
         // None has no geometry methods: an empty first geometry fails here
         // as an attribute read on None does, whatever the method's name.
@@ -60,6 +110,22 @@ Ref converted_members(PyObject* cls, PyObject* geometries, PyObject* srid) {
     return members;
 }
 
+// cls.toShapely(obj, None), with what the conversion read kept in `read`.
+Ref convert_read(PyObject* cls, PyObject* obj, Read& read) {
+    Ref shape = geometry::to_shapely_read(cls, obj, read.xy);
+    if (!read.xy.empty()) read.geometry = Ref::newref(shape.get());
+    return shape;
+}
+
+// Whether preparing the first geometry could show nowhere: see
+// Operation::prepared_for_caller and the header's opening note.
+bool preparation_unseen(const Operation& op, const Call& c) {
+    if (!op.prepared_for_caller || !c.read[0].geometry) return false;
+    Ref prepare = package_function(names::prepare);
+    Ref function = package_function(*op.name);
+    return is_recorded(names::prepare, prepare.get()) && is_recorded(*op.name, function.get());
+}
+
 // The leading arguments of the call, held by it; answers how many there are.
 std::size_t lead(Args& a, const Operation& op, Call& c) {
     if (op.geometries == 0) {
@@ -68,9 +134,9 @@ std::size_t lead(Args& a, const Operation& op, Call& c) {
         return 1;
     }
     for (std::size_t i = 0; i < op.geometries; ++i) {
-        c.held[i] = convert(a.self, a.obj[i]);
+        c.held[i] = convert_read(a.self, a.obj[i], c.read[i]);
         c.args[i] = c.held[i].get();
-        if (i == 0 && op.prepare_first) prepare(c.args[0]);
+        if (i == 0 && op.prepare_first && !preparation_unseen(op, c)) prepare(c.args[0]);
     }
     return op.geometries;
 }
@@ -81,7 +147,7 @@ PyObject* apply(Args& a, const Operation& op) {
     // The leading arguments head the parameter list and the later parameters
     // follow in order (the SRID of a list's members, if any, comes last), so
     // a parameter's index is its place in the package call.
-    Call c{*op.name, op.via};
+    Call c{*op.name, op.via, op.keywords};
     c.nargs = lead(a, op, c);
     std::size_t end = op.srid < 0 ? a.rec->nparams : static_cast<std::size_t>(op.srid);
     for (; c.nargs < end; ++c.nargs) {

@@ -5,7 +5,11 @@
 // SRID: an empty geometry becomes None, a shapely argument comes back as the
 // caller's own object. Where an operation prepares, only the first converted
 // geometry is prepared, right after its conversion, so a shapely geometry
-// given first stays prepared even when a later argument fails. None is never
+// given first stays prepared even when a later argument fails. Where the
+// package function reads nothing of the preparation, a geometry the
+// conversion made afresh from a plain dictionary, which nothing else holds,
+// is left unprepared (while shapely's prepare and that function are the ones
+// found at start-up): preparing it could show nowhere. None is never
 // tested for: the package decides what a missing geometry means. The
 // package's functions are looked up on the `shapely` module global at each
 // call, so whatever the module currently binds is what runs.
@@ -18,6 +22,11 @@
 // Those are one `Operation` row each, run by `apply`; the method record's
 // data slot points at its row.
 //
+// shapely 2.2 wants some options by keyword and warns when they come by
+// position; its own functions, as found at start-up, are handed those by
+// keyword (same objects, same answers, no warning). A function put in their
+// place receives every argument by position.
+//
 // The package's engine crashes, loops for ever or answers with memory it
 // never wrote on a few kinds of geometry. A guard looks at the converted
 // geometries just before the call: it lets the call go as it is, hands the
@@ -29,8 +38,13 @@
 #include "module/method.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace topology::spatial {
+
+// Records the package functions the frame calls in a form of their own
+// (see Operation::keywords, known_xy); at start-up.
+void capture_package_functions();
 
 // cls.toShapely(obj, srid), both by position: the optional shapely geometry.
 Ref convert(PyObject* cls, PyObject* obj, PyObject* srid = Py_None);
@@ -55,16 +69,35 @@ enum class Via : unsigned char {
     attribute,  // first_geometry.<name>
 };
 
+// The names under which the package takes the last of a call's arguments,
+// the last entry followed by nullptr.
+using Keywords = PyObject* const* const*;
+
+// The x and y of a leading geometry's vertices, as its conversion read them
+// from a plain dictionary (empty: nothing known), kept with that geometry.
+struct Read {
+    Ref geometry;
+    std::vector<double> xy;
+};
+
 // One package call, kept whole so an operation may make it again.
 struct Call {
     PyObject* name;
     Via via;
-    PyObject* args[kMaxParams];  // borrowed from `held` or from the bound arguments
+    Keywords keywords = nullptr;  // see Operation::keywords
+    PyObject* args[kMaxParams];   // borrowed from `held` or from the bound arguments
     Ref held[kMaxParams];
     std::size_t nargs = 0;
+    Read read[2];
 
     Ref invoke() const;
 };
+
+// What the conversion of args[i] read of its vertices while that geometry is
+// still args[i] and shapely.get_coordinates is the function found at
+// start-up, so the array is the one get_coordinates would give; nullptr
+// otherwise (the geometry must then be read through the package).
+const std::vector<double>* known_xy(const Call& call, std::size_t i);
 
 // What an operation makes of the package's answer (`call` is the call that
 // gave it). nullptr: the answer is returned unchanged.
@@ -157,6 +190,12 @@ struct Operation {
     // The parameter whose value is the SRID of every member of the list
     // (-1: None); the package is not handed it.
     int srid = -1;
+    // The package's keywords for the last parameters it is handed, which the
+    // function found at start-up takes by keyword; nullptr: all by position.
+    Keywords keywords = nullptr;
+    // The package function reads nothing of a preparation: it prepares only
+    // so that a caller's own shapely geometry is left prepared.
+    bool prepared_for_caller = false;
 };
 
 // The whole frame for one operation: convert (and prepare) the geometries,

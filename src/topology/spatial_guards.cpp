@@ -1,6 +1,7 @@
 // The guards that stand before a package call on the geometries the engine
 // faults on; see spatial_frame.h. What a geometry holds is read through the
-// package (its coordinates as an array, its WKB) and judged by shape_scan.
+// package (its coordinates as an array, its WKB), or taken from what its
+// conversion read of a plain dictionary, and judged by shape_scan.
 #include "geometry/encoding.h"
 #include "geometry/geos_nesting.h"
 #include "topology/bodies.h"
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace topology::spatial {
 namespace {
@@ -48,6 +50,13 @@ shape::Ordinates ordinates_of(PyObject* g) {
     PyBuffer_Release(&view);
     if (!pairs) raise(PyExc_TypeError, "unexpected coordinate array from shapely.get_coordinates");
     return o;
+}
+
+// The same for the call's i-th argument, from what its conversion read when
+// that is known to be the same array.
+shape::Ordinates ordinates_of(const Call& c, std::size_t i) {
+    if (const std::vector<double>* xy = known_xy(c, i)) return shape::scan_ordinates(xy->data(), xy->size() / 2);
+    return ordinates_of(c.args[i]);
 }
 
 // shapely.to_wkb(g) as bytes.
@@ -144,7 +153,7 @@ void guard_nearest(Call& c) {
     PyObject* a = c.args[0];
     PyObject* b = c.args[1];
     if (!lineal(a) || !any_geometry(b)) return;
-    const shape::Ordinates oa = ordinates_of(a), ob = ordinates_of(b);
+    const shape::Ordinates oa = ordinates_of(c, 0), ob = ordinates_of(c, 1);
     const shape::Ordinates both = shape::merged(oa, ob);
     if (both.nan || both.infinite || shape::squares_overflow(both)) msg::invalid("geometry");
     if (!both.repeated && !both.vanishing) return;
@@ -159,12 +168,12 @@ void guard_nearest(Call& c) {
 }
 
 void guard_squares(Call& c) {
-    if (any_geometry(c.args[0]) && shape::squares_overflow(ordinates_of(c.args[0]))) msg::invalid("geometry");
+    if (any_geometry(c.args[0]) && shape::squares_overflow(ordinates_of(c, 0))) msg::invalid("geometry");
 }
 
 void guard_simplify(Call& c) {
     if (!any_geometry(c.args[0])) return;
-    const shape::Ordinates o = ordinates_of(c.args[0]);
+    const shape::Ordinates o = ordinates_of(c, 0);
     if (shape::squares_overflow(o)) msg::invalid("geometry");
     if (maybe_true(c.args[param::simplify::preserveTopology]) && shape::quadtree_cannot_hold(o))
         msg::invalid("geometry");
@@ -172,7 +181,7 @@ void guard_simplify(Call& c) {
 
 void guard_repair(Call& c) {
     if (!any_geometry(c.args[0])) return;
-    const shape::Ordinates o = ordinates_of(c.args[0]);
+    const shape::Ordinates o = ordinates_of(c, 0);
     if (shape::squares_overflow(o) || (o.nan && parts_of(c.args[0]).areas)) msg::invalid("geometry");
 }
 
@@ -182,7 +191,7 @@ void guard_buffer(Call& c) {
     const double distance = PyFloat_AS_DOUBLE(c.args[P::distance]);
     const bool outwards = distance > 0 || (distance < 0 && maybe_true(c.args[P::single_sided]));
     if (!(outwards || distance < 0) || !any_geometry(c.args[0])) return;
-    const shape::Ordinates o = ordinates_of(c.args[0]);
+    const shape::Ordinates o = ordinates_of(c, 0);
     if (!o.nan && !o.infinite) return;
     const shape::Parts parts = parts_of(c.args[0]);
     if ((outwards && parts.undefined_segment) || (distance < 0 && o.infinite && parts.unbounded_hole))
