@@ -236,14 +236,16 @@ def test_huge_inputs_end_promptly_within_a_memory_limit():
         big, point = shapely.linestrings(xy), shapely.points(0.25, 0.75)
         d = xy - [0.25, 0.75]
         print(float(np.max(np.sqrt(d[:, 0] * d[:, 0] + d[:, 1] * d[:, 1]))))
+        before = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
         for call in (lambda: Topology.similarity(point, big), lambda: Topology.similarity(big, point, 0.5),
                      lambda: Topology.similarity(big, point, 0.0011),
                      lambda: Topology.similarity(big, big), lambda: Topology.similarity(big, big, 0.5),
                      lambda: Topology.similarity(big, shapely.linestrings([(0, 0), (1, 1)]))):
             print(outcome(call))
-        print(resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)
+        print(resource.getrusage(resource.RUSAGE_SELF).ru_maxrss - before)
     """, timeout=60)
     expected = lines[0]
     refused = str(("Exception", TOO_MANY))
     assert lines[1:7] == [str(("result", expected))] * 3 + [refused] * 3
-    assert int(lines[7]) < 1024 * 1024  # peak resident size in KB, under 1 GB with the input itself
+    # Peak resident growth in KB: a copy of the coordinates (16 MB) at most, where the package alone would need 1.5 TB.
+    assert int(lines[7]) < 64 * 1024
