@@ -2,6 +2,7 @@
 // own units: the shortest line, the distance of a point along a line and the
 // point at a distance, the Fréchet distance and the minimum clearance.
 #include "topology/bodies.h"
+#include "topology/frechet_guard.h"
 #include "module/messages.h"
 #include "topology/names.h"
 #include "topology/spatial_frame.h"
@@ -34,15 +35,16 @@ Ref clearance_of(Ref answer, const spatial::Call&) {
 
 }  // namespace
 
-// Only the shortest line prepares (its first geometry). The shortest line
-// and the two linear references stand behind guards.
+// Only the shortest line prepares (its first geometry). The shortest line,
+// the two linear references and the Fréchet distance stand behind guards.
 namespace rows {
 const Operation shortest{&names::shortest_line, Via::function, 2, true, nullptr, spatial::guard_nearest};
 const Operation distanceOnLine{&names::line_locate_point, Via::function, 2, false, nullptr,
                                spatial::guard_line_parts};
 const Operation pointOnLine{&names::line_interpolate_point, Via::function, 1, false, nullptr,
                             spatial::guard_line_parts};
-const Operation similarity{&names::frechet_distance, Via::function, 2, false, distance_or_refused};
+const Operation similarity{&names::frechet_distance, Via::function, 2, false, distance_or_refused,
+                           spatial::guard_frechet};
 const Operation clearance{&names::minimum_clearance, Via::function, 1, false, clearance_of};
 }  // namespace rows
 
