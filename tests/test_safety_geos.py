@@ -355,6 +355,17 @@ def test_an_empty_interior_ring_of_the_callers_geometry_stays():
     assert lines == ["False POLYGON ((0 0, 1 0, 1 1, 0 0), EMPTY) True"]
 
 
+@pytest.mark.parametrize("distance, single_sided", [(-0.1, False), (-0.1, True), (0.1, False), (-10.0, False)])
+@pytest.mark.parametrize("form", ["dict", "multi-polygon", "collection member", "shapely"])
+def test_buffer_of_a_polygon_with_an_empty_interior_ring_is_the_buffer_without_it(form, distance, single_sided):
+    # The inward offset crashes on the empty ring; the same point set without it answers.
+    holed, plain = EMPTY_RING_FORMS[form]
+    theirs = (f"outcome(lambda: shapely.buffer(shape({plain!r}), {distance!r}, quad_segs=8, cap_style='round', "
+              f"join_style='round', mitre_limit=5.0, single_sided={single_sided!r}))")
+    ours, expected = ours_and_theirs(call("buffer", holed, distance, 8, "round", "round", 5.0, single_sided), theirs)
+    assert ours == expected and ours[0] == "result"
+
+
 @pytest.mark.parametrize("inside", [True, False], ids=["point inside", "point on the boundary"])
 @pytest.mark.parametrize("method", ["contains", "covers", "intersects", "touches", "crosses", "overlaps", "equals"])
 def test_a_collection_whose_empty_part_has_the_higher_dimension_meets_an_unprepared_area(method, inside):

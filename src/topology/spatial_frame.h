@@ -117,6 +117,11 @@ using Guard = void (*)(Call& call);
 // whose empty part has the higher dimension (and so keeps it).
 Ref relatable(PyObject* g, bool* higher_empty = nullptr);
 
+// `g`, or a copy of it without its empty interior rings when a polygon of it
+// has one (the same point set): what the buffer is handed, whose inward
+// offset crashes on such a ring.
+Ref without_empty_holes(PyObject* g);
+
 // The same for each of the first two arguments of a call; a prepared first
 // geometry, which crashes locating a collection whose empty part has the
 // higher dimension, is then replaced by an unprepared copy.
@@ -157,10 +162,12 @@ void guard_simplify(Call& call);
 // all): such a geometry is refused.
 void guard_repair(Call& call);
 
-// The buffer crashes on a segment (of a line or a ring) neither of whose
-// ends is finite at a positive distance, and at a negative one on one side,
-// and on an interior ring without a finite vertex but with an infinite
-// ordinate at any negative distance: such a geometry is refused.
+// The buffer crashes at a negative distance on an empty interior ring: the
+// geometry goes without it (without_empty_holes). It crashes on a segment
+// (of a line or a ring) neither of whose ends is finite at a positive
+// distance, and at a negative one on one side, and on an interior ring
+// without a finite vertex but with an infinite ordinate at any negative
+// distance: such a geometry is refused.
 void guard_buffer(Call& call);
 
 // A clipping rectangle with a NaN bound has no sound answer, and the

@@ -127,6 +127,12 @@ Ref relatable(PyObject* g, bool* higher_empty) {
     return rewritten(g, wkb, members && same_dimension);
 }
 
+Ref without_empty_holes(PyObject* g) {
+    if (!geometry_named(g, {"Polygon", "MultiPolygon", "GeometryCollection"}) || !geometry::shapely_has_empty_hole(g))
+        return Ref::newref(g);
+    return rewritten(g, wkb_of(g), false);
+}
+
 void guard_areas(Call& c) {
     bool higher_empty = false;
     replace(c, 0, relatable(c.args[0]));
@@ -188,6 +194,7 @@ void guard_repair(Call& c) {
 // The distance is a float made by the frame.
 void guard_buffer(Call& c) {
     namespace P = param::buffer;
+    replace(c, 0, without_empty_holes(c.args[0]));
     const double distance = PyFloat_AS_DOUBLE(c.args[P::distance]);
     const bool outwards = distance > 0 || (distance < 0 && maybe_true(c.args[P::single_sided]));
     if (!(outwards || distance < 0) || !any_geometry(c.args[0])) return;
