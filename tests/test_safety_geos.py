@@ -546,3 +546,20 @@ def test_a_stand_in_coordinate_reader_judges_dictionaries_too(monkeypatch):
     # Whatever shapely.get_coordinates is bound to is what the guards judge, for a plain dictionary as well.
     monkeypatch.setattr(shapely, "get_coordinates", lambda g: numpy.array([[0.0, 0.0], [1e308, 1e308]]))
     raises_message("Invalid [geometry] parameter.", Topology.convexHull, LINE)
+
+
+def test_geos_is_read_through_the_copy_shapely_uses():
+    # GDAL brings the system's GEOS; imported first, its copy comes first among the loaded libraries, and its
+    # functions must never be called on shapely's geometries.
+    done = subprocess.run([sys.executable, "-c", textwrap.dedent(f"""
+        from models.ellipsoid import Topology
+        from osgeo import ogr
+        import shapely
+        from shapely.geometry import shape
+        holed = shape({HOLED_EMPTY!r})
+        print(Topology.overlaps(holed, {TRIANGLE!r}), Topology.relate({TRIANGLE!r}, holed))
+    """)], capture_output=True, text=True, env=dict(os.environ, PYTHONPATH=ROOT), cwd=ROOT, timeout=60)
+    assert done.returncode == 0, done.stderr[-2000:]
+    plain = shape(HOLED)
+    assert done.stdout.split() == [str(shapely.overlaps(plain, shapely.from_wkt(TRIANGLE))),
+                                   shapely.relate(shapely.from_wkt(TRIANGLE), plain)]

@@ -4,7 +4,6 @@
 #include "geometry/foreign_depth.h"
 
 #include <dlfcn.h>
-#include <link.h>
 
 #include <algorithm>
 #include <cstring>
@@ -43,20 +42,18 @@ constexpr int kPolygon = 3;
 constexpr int kCollection = 7;
 bool has_parts(int type) { return (type >= 4 && type <= 6) || (type >= 9 && type <= 12); }
 
-// The path of the GEOS C library among the loaded objects; "" when none is.
-std::string loaded_geos_c() {
-    std::string path;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* out) {
-            const char* name = info->dlpi_name;
-            const char* base = name ? std::strrchr(name, '/') : nullptr;
-            base = base ? base + 1 : name;
-            if (!base || std::strncmp(base, "libgeos_c", 9) != 0) return 0;
-            *static_cast<std::string*>(out) = name;
-            return 1;
-        },
-        &path);
-    return path;
+// The path of shapely's own extension module; "" when it cannot be read.
+// Several copies of GEOS may be loaded (GDAL brings the system's, shapely
+// its own), and only the copy shapely's module was linked with may touch its
+// geometries: looked up through that module's handle, a GEOS function is
+// found in the libraries it depends on, never in another copy.
+std::string shapely_module_path() {
+    Ref lib = Ref::steal(PyImport_ImportModule("shapely.lib"));
+    Ref file = lib ? Ref::steal(PyObject_GetAttrString(lib.get(), "__file__")) : Ref();
+    const char* path = file && PyUnicode_Check(file.get()) ? PyUnicode_AsUTF8(file.get()) : nullptr;
+    std::string out = path ? path : "";
+    PyErr_Clear();
+    return out;
 }
 
 template <class F>
@@ -87,7 +84,7 @@ const Geos* load() {
     Py_ssize_t offset = 0;
     const bool found = shapely_pointer(type, offset);
     PyErr_Clear();
-    const std::string path = loaded_geos_c();
+    const std::string path = shapely_module_path();
     if (!found || path.empty()) return nullptr;
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
     Context (*init)() = nullptr;

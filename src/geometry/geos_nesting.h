@@ -4,9 +4,10 @@
 // shapely hands out the members of a collection only as copies, and GEOS
 // copies a collection (as it does everything to one) by recursion, so
 // neither can measure a deep collection safely. GEOS's C interface lends
-// members instead: the library that shapely loaded is found among the
-// process's loaded objects, and its functions that count, lend and type
-// members are called on the geometry pointer a shapely object keeps.
+// members instead: its functions that count, lend and type members are
+// looked up through shapely's own extension module (so in the copy of GEOS
+// shapely was linked with, whichever other copies GDAL brings) and called on
+// the geometry pointer a shapely object keeps.
 #pragma once
 #include "module/ref.h"
 
