@@ -422,14 +422,19 @@ def test_buffer_inwards_keeps_the_package_answer_where_it_does_not_fault(geometr
     G("LineString", [[0.0, -1e-323], [2.0, 0.0]]),
     G("LineString", [[0.0, -1e-25], [1e300, 0.0]]),
     G("Polygon", [[[0.0, -5e-324], [1.0, 0.0], [1.0, 1.0], [0.0, -5e-324]]]),
-], ids=["issue's line", "last vertex", "x ordinate", "two units", "beside 1e300", "ring"])
-def test_simplify_refuses_a_negative_ordinate_its_quadtree_cannot_hold(geometry):
+    G("Polygon", [[[0.0, 0.0], [1.0, 1e-323], [0.0, 0.0]]]),              # memory runs out
+    G("Polygon", [[[0.0, 0.0], [1e-323, 1e-323], [0.0, 0.0]]]),
+    G("LineString", [[0.0, 1e-200], [1e-200, 0.0], [1e140, 0.0]]),      # no subnormal: 2^1129 apart
+    G("Polygon", [[[0.0, 1.78e-307], [1.78e-307, 0.0], [0.0, 1.8014398509481984e16], [0.0, 1.78e-307]]]),
+], ids=["issue's line", "last vertex", "x ordinate", "two units", "beside 1e300", "ring", "positive subnormal",
+        "subnormal ring", "far apart", "normal but far apart"])
+def test_simplify_refuses_an_ordinate_its_quadtree_cannot_hold(geometry):
     assert ours_and_theirs(call("simplify", geometry, 1.0), "None")[0] == REFUSED
 
 
 @pytest.mark.parametrize("geometry, preserve", [
-    (G("LineString", [[0.0, 5e-324], [1.0, 0.0]]), True),       # positive: the cell from 0 holds it
     (G("LineString", [[0.0, -1e-300], [1.0, 0.0]]), True),
+    (G("LineString", [[0.0, 1e-200], [1e-200, 0.0], [1e120, 0.0]]), True),  # 2^1063 apart
     (G("LineString", [[0.0, -1e-20], [1e150, 0.0]]), True),
     (G("LineString", [[0.0, -5e-324], [1.0, 0.0]]), False),     # Douglas-Peucker keeps no quadtree
     (G("LineString", [[0.0, -5e-324], [1.0, 0.0]]), 0),

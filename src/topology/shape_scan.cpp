@@ -1,6 +1,7 @@
 // Ordinates and members of a geometry, read from plain numbers; see shape_scan.h.
 #include "topology/shape_scan.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +11,11 @@ namespace topology::shape {
 
 namespace {
 
-// The smaller of two magnitudes of negative ordinates, 0 standing for none.
+// How many binary orders of magnitude below the largest ordinate (or 1) the
+// simplifier's quadtree still keys cells reliably.
+constexpr int kQuadtreeSpan = 1066;
+
+// The smaller of two magnitudes of ordinates, 0 standing for none.
 double least_of(double a, double b) { return a == 0 ? b : b == 0 ? a : std::fmin(a, b); }
 
 }  // namespace
@@ -27,7 +32,7 @@ Ordinates scan_ordinates(const double* xy, std::size_t n) {
         if (std::isnan(x) || std::isnan(y)) o.nan = true;
         if (std::isinf(x) || std::isinf(y)) o.infinite = true;
         for (const double v : {x, y})
-            if (v < 0 && std::isfinite(v)) o.least_negative = least_of(o.least_negative, -v);
+            if (v != 0 && std::isfinite(v)) o.least_magnitude = least_of(o.least_magnitude, std::fabs(v));
         if (!std::isfinite(x) || !std::isfinite(y)) continue;
         if (!o.finite) {
             o.min_x = o.max_x = x;
@@ -50,7 +55,7 @@ Ordinates merged(const Ordinates& a, const Ordinates& b) {
         m.infinite |= b.infinite;
         m.repeated |= b.repeated;
         m.vanishing |= b.vanishing;
-        m.least_negative = least_of(a.least_negative, b.least_negative);
+        m.least_magnitude = least_of(a.least_magnitude, b.least_magnitude);
         return m;
     }
     if (!a.finite) return merged(b, a);
@@ -65,7 +70,7 @@ Ordinates merged(const Ordinates& a, const Ordinates& b) {
     m.min_y = std::fmin(a.min_y, b.min_y);
     m.max_y = std::fmax(a.max_y, b.max_y);
     m.max_abs = std::fmax(a.max_abs, b.max_abs);
-    m.least_negative = least_of(a.least_negative, b.least_negative);
+    m.least_magnitude = least_of(a.least_magnitude, b.least_magnitude);
     return m;
 }
 
@@ -76,11 +81,9 @@ bool squares_overflow(const Ordinates& o) {
 }
 
 bool quadtree_cannot_hold(const Ordinates& o) {
-    if (o.least_negative == 0) return false;
-    // Cells up to 2^(e + 4) > 8 * max(|ordinate|, 1); ldexp rounds the
-    // quotient as the division by that power does, without forming it.
+    if (o.least_magnitude == 0) return false;
     const int e = std::ilogb(std::fmax(o.max_abs, 1.0));
-    return std::ldexp(o.least_negative, -(e + 4)) == 0;
+    return o.least_magnitude < DBL_MIN || std::ilogb(o.least_magnitude) < e - kQuadtreeSpan;
 }
 
 namespace {

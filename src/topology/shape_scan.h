@@ -9,8 +9,8 @@
 // inside a collection or an empty interior ring met by its relate machinery,
 // an empty part met by its linear referencing, a segment between two
 // vertices neither of which is finite met by its buffer (all crash), and a
-// negative ordinate too small for the quadtree of its topology-preserving
-// simplifier (which then looks for a cell holding it for ever). These scans
+// non-zero ordinate too small for the quadtree of its topology-preserving
+// simplifier (which then searches for ever or exhausts memory). These scans
 // find exactly those kinds.
 #pragma once
 #include <cstddef>
@@ -27,7 +27,7 @@ struct Ordinates {
     bool finite = false;    // some vertex has both ordinates finite
     double min_x = 0, max_x = 0, min_y = 0, max_y = 0;  // of the finite ordinates
     double max_abs = 0;                                 // largest finite magnitude
-    double least_negative = 0;                          // smallest magnitude of a negative ordinate (0: none)
+    double least_magnitude = 0;                         // smallest magnitude of a non-zero ordinate (0: none)
 };
 
 // `xy` holds n vertices as x0, y0, x1, y1, ...
@@ -40,16 +40,18 @@ Ordinates merged(const Ordinates& a, const Ordinates& b);
 // two finite vertices (dx² + dy² over the extent), overflows.
 bool squares_overflow(const Ordinates& o);
 
-// Whether a negative ordinate is so small beside the geometry's magnitude
-// that the simplifier's quadtree never finds a cell for a segment ending at
-// it. The quadtree keys a segment by cells of a power-of-two size at least
-// as large as the segment, at floor(ordinate / size) * size: a negative
-// ordinate whose quotient rounds to -0 gets the cell starting at -0, which
-// never holds it, and the search doubles the size for ever. The sizes it
-// tries stay below eight times the largest magnitude (or 1, the least
-// extent it gives a flat segment), so this asks whether the quotient by
-// that bound rounds to zero: a slightly wider test than the fault itself,
-// met only by ordinates some 2^1070 times smaller than the geometry.
+// Whether a non-zero ordinate is too small for the quadtree of the
+// topology-preserving simplifier, which then searches for ever or allocates
+// until memory runs out. The quadtree keys a segment by cells of a
+// power-of-two size at least as large as the segment, at
+// floor(ordinate / size) * size, and splits cells down to a segment's own
+// size: a subnormal ordinate asks for cells below the smallest power of two
+// a double holds, and an ordinate some 2^1070 times smaller than the cell a
+// larger segment needs rounds to zero in that quotient (a negative one then
+// gets a cell starting at -0 that never holds it). Refused here: a subnormal
+// ordinate, or one more than 2^1066 times smaller than the largest magnitude
+// (or 1, the least extent the tree gives a flat segment), a little wider
+// than the faults seen, which began at 2^1071.
 bool quadtree_cannot_hold(const Ordinates& o);
 
 // What the members of a geometry are, read from its WKB.

@@ -153,8 +153,8 @@ void guard_squares(Call& call);
 
 // The simplifiers loop for ever on squares that overflow, and the
 // topology-preserving one (a preserveTopology the package may read as true)
-// on a negative ordinate its quadtree cannot hold
-// (shape::quadtree_cannot_hold): such a geometry is refused.
+// on an ordinate too small for its quadtree (shape::quadtree_cannot_hold):
+// such a geometry is refused.
 void guard_simplify(Call& call);
 
 // The repair crashes or loops for ever on squares that overflow and on areas
