@@ -5,7 +5,8 @@ runaway allocation or a SystemError is reported; answers are not compared. Kept 
 
     python tests/method_sweep.py random SEED COUNT [--workers 4] [--timeout 3] [--only Class.method,...] [--log FILE]
     python tests/method_sweep.py show SEED INDEX
-    python tests/method_sweep.py shrink SEED INDEX"""
+    python tests/method_sweep.py shrink SEED INDEX
+    python tests/method_sweep.py triage LOG..."""
 import datetime
 import os
 import random
@@ -155,6 +156,11 @@ ARGUMENTS = {  # "Class.method": its positional arguments drawn from a random.Ra
 
 GRID_ITEMS = 5000  # a graticule is read this far
 
+KNOWN = [  # (label, methods, kinds, predicate of the arguments), as in spatial_sweep.KNOWN
+    ("ProjectionHelper: EPSG:3857 to 4326 with an infinite x (also one that the source scale makes infinite)",
+     {"ProjectionHelper.project"}, {"hang"}, lambda a: a[0][0] in (3857, "EPSG:3857")),
+]
+
 
 def materialise(arg):
     if isinstance(arg, Geo) and arg.form == "ogr":
@@ -173,6 +179,7 @@ class MethodSweep:
     path = os.path.abspath(__file__)
     methods = sorted(ARGUMENTS)
     names = {"Geo": Geo, "nan": nan, "inf": inf, "datetime": datetime}
+    known_faults = KNOWN
 
     def __init__(self, only=None):
         self.chosen = sorted(only) if only else self.methods

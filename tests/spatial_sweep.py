@@ -633,6 +633,16 @@ def not_finite(args):
     return any(not math.isfinite(x) for v in vertices(args) for x in v)
 
 
+def subnormal(args):
+    return any(0 < abs(x) < sys.float_info.min for v in vertices(args) for x in v)
+
+
+def spread(args):
+    """The ratio of the largest finite ordinate to the smallest non-zero one, in magnitude."""
+    sizes = [abs(x) for v in vertices(args) for x in v if 0 < abs(x) < inf]
+    return max(sizes) / min(sizes) if sizes else 0.0
+
+
 def empty_member(args):
     return any(g["type"] in ("GeometryCollection", "MultiLineString") and any(not c for _, c in parts(g))
                for g in geometries_in(args))
@@ -650,9 +660,16 @@ KNOWN = [  # (label, methods, kinds, predicate of the arguments)
      lambda a: a[2] is True and any(v[1] == -5e-324 for v in vertices(a))),
     ("repair: NaN among holes, or ordinates between 1e100 and 1e200", {"repair"}, {"hang"},
      lambda a: not_finite(a) or any(1e100 <= abs(x) <= 1e200 for v in vertices(a) for x in v)),
-    ("similarity: a huge line", {"similarity"}, {"hang", "memory"}, lambda a: True),
+    ("similarity: a huge line", {"similarity"}, {"memory"}, lambda a: True),
     ("shortest at tiny scales", {"shortest"}, {"wrong"}, lambda a: True),
     ("pointOnLine: a collection or multi-line with an empty member", {"pointOnLine"}, {"wrong"}, empty_member),
+    # Found by this sweep:
+    ("found: buffer, negative distance, a polygon with an empty interior ring", {"buffer"}, {"crash -11"},
+     lambda a: a[1] < 0 and empty_hole(a)),
+    ("found: buffer, negative distance (both sides), a segment without a finite end", {"buffer"}, {"crash -11"},
+     lambda a: a[1] < 0 and not_finite(a)),
+    ("found: simplify, preserving topology, a subnormal ordinate or ordinates 1e300 apart", {"simplify"},
+     {"hang", "memory", "crash 127"}, lambda a: a[2] is True and (subnormal(a) or spread(a) > 1e300)),
 ]
 
 
@@ -665,7 +682,7 @@ def known(sweep, case, kind):
     return None
 
 
-SLOW = 20  # seconds after which the package's own call counts as never ending
+SLOW = 12  # seconds after which the package's own call counts as never ending
 
 
 def package_time(sweep, case, limit):
@@ -681,35 +698,45 @@ def package_time(sweep, case, limit):
 
 def label_of(sweep, case, kind, timeout):
     """What a logged fault is: a known one, the package's own, or a new one. Wrong answers are run again
-    (the comparison may have grown since), hangs are timed against the package's own call."""
-    if kind.endswith("in reference"):
-        return "the package's own fault on the comparison call"
+    (the comparison may have grown since); a hang is run again with a longer time-out, and the package's own
+    call timed when it still does not end."""
     if kind in ("wrong", "unstable"):
         kind = trial(sweep, case, timeout)
         if kind is None:
             return "the package's answer after all"
     label = known(sweep, case, kind)
-    if label or kind != "hang" or not hasattr(sweep, "package"):
+    if label or kind != "hang":
         return label or f"NEW {sweep.method(case)} {kind}"
-    seconds = package_time(sweep, case, SLOW)
-    if seconds >= SLOW:
+    if trial(sweep, case, SLOW) != "hang":
+        return f"{sweep.method(case)}: slow, ends within {SLOW} s"
+    if hasattr(sweep, "package") and package_time(sweep, case, SLOW) >= SLOW:
         return f"NEW {sweep.method(case)} hang, in the package's own call too"
-    return f"{sweep.method(case)}: slow in the package's own call as well" if seconds > timeout else \
-        f"NEW {sweep.method(case)} hang"
+    return f"NEW {sweep.method(case)} hang"
 
 
-def triage(sweep, logs, timeout=3.0):
-    """The faults of the logs by known fault, then the others by method and kind with the shortest case of each."""
-    entries = [json.loads(line) for name in logs for line in open(name)]
-    cases = [sweep.case(e["seed"], e["index"]) for e in entries]
-    with ThreadPoolExecutor(3) as pool:
-        labels = list(pool.map(lambda ec: label_of(sweep, ec[1], ec[0]["kind"], timeout), zip(entries, cases)))
-    groups = {}
-    for entry, case, label in zip(entries, cases, labels):
-        groups.setdefault(label, []).append((len(sweep.code(case)), entry["seed"], entry["index"]))
+def triage(sweep, logs, timeout=3.0, sample=6):
+    """The faults of the logs by known fault, the others by what the shortest few of each method and kind
+    turn out to be when run again (label_of), with the shortest case of each label."""
+    groups, pending = {}, {}
+    for entry in (json.loads(line) for name in logs for line in open(name)):
+        case = sweep.case(entry["seed"], entry["index"])
+        kind, key = entry["kind"], (len(sweep.code(case)), entry["seed"], entry["index"])
+        label = "the package's own fault on the comparison call" if kind.endswith("in reference") else \
+            known(sweep, case, kind)
+        if label:
+            groups.setdefault(label, []).append(key)
+        else:
+            pending.setdefault((sweep.method(case), kind), []).append((key, case))
+    for (method, kind), found in sorted(pending.items()):
+        found.sort(key=lambda f: f[0])
+        with ThreadPoolExecutor(3) as pool:
+            labels = list(pool.map(lambda f: label_of(sweep, f[1], kind, timeout), found[:sample]))
+        print(f"{len(found):7}  {method} {kind}: the shortest {len(labels)} are", file=sys.stderr, flush=True)
+        for (key, _), label in zip(found, labels):
+            groups.setdefault(f"{label} (of {len(found)} {method} {kind})", []).append(key)
     for label, found in sorted(groups.items()):
         size, seed, index = min(found)
-        print(f"{len(found):7}  {label}  (shortest: {seed} {index})")
+        print(f"{len(found):7}  {label}  (shortest: {seed} {index})", flush=True)
 
 
 # ---- the harness ----------------------------------------------------------------------------------------------------
