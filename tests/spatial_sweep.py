@@ -670,6 +670,11 @@ KNOWN = [  # (label, methods, kinds, predicate of the arguments)
      lambda a: a[1] < 0 and not_finite(a)),
     ("found: simplify, preserving topology, a subnormal ordinate or ordinates 1e300 apart", {"simplify"},
      {"hang", "memory", "crash 127"}, lambda a: a[2] is True and (subnormal(a) or spread(a) > 1e300)),
+    ("found: repair, finite ordinates near 1e300", {"repair"}, {"hang"},
+     lambda a: any(1e290 <= abs(x) < inf for v in vertices(a) for x in v)),
+    # Not faults: the work asked for.
+    ("not a fault: buffer of 2**31 - 1 segments a quadrant", {"buffer"}, {"hang", "memory"},
+     lambda a: abs(a[2]) >= 2 ** 31 - 1),
 ]
 
 
