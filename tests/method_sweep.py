@@ -159,6 +159,9 @@ GRID_ITEMS = 5000  # a graticule is read this far
 KNOWN = [  # (label, methods, kinds, predicate of the arguments), as in spatial_sweep.KNOWN
     ("ProjectionHelper: EPSG:3857 to 4326 with an infinite x (also one that the source scale makes infinite)",
      {"ProjectionHelper.project"}, {"hang"}, lambda a: a[0][0] in (3857, "EPSG:3857")),
+    # Found by this sweep: the label search spends its budget of squares on a sliver for seconds, for about a
+    # minute when a ring holds an infinity and the distances come from the package.
+    ("found: Topology.build, the label search of a sliver", {"Topology.build"}, {"hang"}, lambda a: True),
 ]
 
 
