@@ -1,22 +1,42 @@
 """Sweeps every spatial operation of Topology over degenerate and extreme geometries, each call watched from a
-parent process: a call that kills its interpreter or runs longer than the time-out is reported. About 300,000
-calls, a minute or so on four processes; kept out of the test suite, whose test_safety_geos.py holds a table of
-the cases this sweep found.
+parent process: a call that kills its interpreter, runs longer than the time-out or grows past the memory bound
+is reported. Kept out of the test suite, whose test_safety_geos.py holds a table of the cases found.
 
-    python tests/spatial_sweep.py [time-out seconds] [label prefix]
+    python tests/spatial_sweep.py fixed [time-out] [label prefix]
+        a fixed table: every operation over every pair of some 80 geometries (about 300,000 calls)
+    python tests/spatial_sweep.py random SEED COUNT [--workers 4] [--timeout 3] [--only m1,m2] [--log FILE]
+        COUNT random calls from SEED, reproducible one by one: geometries of every type with empty rings and
+        members, NaN, infinities, subnormal, tiny and huge ordinates, in every input form, options at their
+        extremes; a call that returns is checked against the package's own answer
+    python tests/spatial_sweep.py show SEED INDEX      one random call as a line of Python
+    python tests/spatial_sweep.py shrink SEED INDEX    the smallest call derived from it that faults alike
+    python tests/spatial_sweep.py triage LOG...        the logged faults by known fault, the new ones by method
 
-Prints one line per crash or hang and exits with 1 when there is any."""
+A fault line reads "INDEX KIND METHOD": crash N (the signal or exit code), hang, memory, SystemError, wrong (the
+module's answer differs from the package's, unprepared and prepared), or the same kinds "in reference" when the
+package itself faulted on the comparison call. tests/method_sweep.py sweeps the other classes' methods with
+the same harness."""
+import argparse
+import copy
+import json
 import math
 import os
+import queue
+import random
+import resource
 import select
 import signal
 import subprocess
 import sys
+import threading
 import time
+import warnings
 from concurrent.futures import ThreadPoolExecutor
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 nan, inf = math.nan, math.inf
+ADDRESS_SPACE = 4 << 30      # a worker's allocation beyond this fails at once (MemoryError or the engine's error)
+RESIDENT_LIMIT = 3 << 30     # and one resident beyond this is killed by the parent
 
 
 def G(kind, coordinates):
@@ -30,6 +50,8 @@ def collection(*members):
 def square(x, y, side):
     return [[x, y], [x + side, y], [x + side, y + side], [x, y + side], [x, y]]
 
+
+# ---- the fixed table ------------------------------------------------------------------------------------------------
 
 AREA_1 = G("Polygon", [[[5.0, 3.0], [1.0, 5.0], [5.0, 0.0], [5.0, 3.0]]])
 AREA_2 = G("Polygon", [[[2.0, 3.0], [6.0, 3.0], [1.0, 4.0], [2.0, 3.0]]])
@@ -116,7 +138,7 @@ SINGLES = {
 
 
 def cases():
-    """Every (label, call) of the sweep, in a fixed order."""
+    """Every (label, call) of the fixed table, in a fixed order."""
     out = []
     names = list(GEOMETRIES)
     for method in PAIRS:
@@ -135,76 +157,871 @@ def cases():
     return out
 
 
-def work(start, stop):
-    """In a worker: runs cases [start, stop), writing "S i" before and "E i" after each."""
-    import warnings
+class FixedSweep:
+    """The fixed table as a sweep: a case is its index, nothing is compared."""
+    path = os.path.abspath(__file__)
 
-    from models.ellipsoid import Topology
+    def __init__(self):
+        self.table = cases()
 
-    warnings.simplefilter("ignore")
-    everything = cases()
-    for i in range(start, stop):
-        sys.stdout.write(f"S {i}\n")
-        sys.stdout.flush()
+    def case(self, seed, i):
+        return self.table[i]
+
+    def method(self, case):
+        return case[0]
+
+    def method_at(self, seed, i):
+        return self.table[i][0]
+
+    def run(self, case, say):
+        from models.ellipsoid import Topology
+        case[1](Topology)
+
+
+# ---- random geometries --------------------------------------------------------------------------------------------
+
+SPECIAL = [nan, inf, -inf, 5e-324, -5e-324, 2.2e-308, 1e-300, -1e-300, 1e100, -1e100, 1e154, 1.3e154, -1.3e154,
+           1e200, -1e200, 1e300, 1e308, 1.7976931348623157e308, -1.7976931348623157e308, 0.0, -0.0]
+SCALES = [1.0] * 8 + [5e-324, 1e-320, 1e-300, 1e-200, 1e100, 1e154, 1e200, 1e300, 1e307]
+
+
+class Shaper:
+    """Draws one random geometry dictionary: every type, empty members and rings at every position, ordinates
+    special at any vertex with a probability drawn per geometry, the whole scaled to tiny or huge values."""
+
+    def __init__(self, rng):
+        self.rng = rng
+        self.scale = rng.choice(SCALES)
+        self.special = rng.choice([0.0, 0.0, 0.05, 0.2, 0.5])
+        self.z = rng.random() < 0.03
+
+    def number(self):
+        r = self.rng
+        if r.random() < self.special:
+            return r.choice(SPECIAL)
+        return (r.randint(-2, 12) / 2 if r.random() < 0.9 else r.uniform(-1e3, 1e3)) * self.scale
+
+    def vertex(self):
+        return [self.number() for _ in range(3 if self.z else 2)]
+
+    def line(self):
+        r = self.rng
+        n = r.choice([0, 1, 2, 2, 3, 4, 5, 6]) if r.random() < 0.97 else r.randint(50, 2000)
+        out = [self.vertex() for _ in range(n)]
+        if out and r.random() < 0.1:
+            out.insert(r.randrange(len(out) + 1), list(out[r.randrange(len(out))]))  # a repeated vertex
+        return out
+
+    def ring(self):
+        r = self.rng
+        if r.random() < 0.05:
+            return []
+        if r.random() < 0.05:
+            return [self.vertex()] * 4
+        body = [self.vertex() for _ in range(r.choice([2, 3, 3, 4, 5, 6]))]
+        return body + [list(body[0])] if r.random() < 0.97 else body
+
+    def polygon(self):
+        r = self.rng
+        if r.random() < 0.05:
+            return []
+        return [self.ring() for _ in range(1 + r.choice([0, 0, 1, 1, 2, 3]))]
+
+    def point(self):
+        return [] if self.rng.random() < 0.08 else self.vertex()
+
+    def members(self, make):
+        return [make() for _ in range(self.rng.choice([0, 1, 2, 2, 3, 4]))]
+
+    def geometry(self, depth=0):
+        kind = self.rng.choice(["Point", "LineString", "Polygon", "MultiPoint", "MultiLineString", "MultiPolygon",
+                                "GeometryCollection"] if depth < 3 else ["Point", "LineString", "Polygon"])
+        if kind == "GeometryCollection":
+            return collection(*self.members(lambda: self.geometry(depth + 1)))
+        make = {"Point": self.point, "LineString": self.line, "Polygon": self.polygon,
+                "MultiPoint": lambda: self.members(self.point), "MultiLineString": lambda: self.members(self.line),
+                "MultiPolygon": lambda: self.members(self.polygon)}[kind]
+        return G(kind, make())
+
+
+def wkt_number(v):
+    return "NaN" if v != v else "Inf" if v == inf else "-Inf" if v == -inf else repr(v)
+
+
+def wkt_sequence(vertices):
+    return "(" + ", ".join(" ".join(map(wkt_number, v)) for v in vertices) + ")" if vertices else "EMPTY"
+
+
+def wkt_polygon(rings):
+    return "(" + ", ".join(map(wkt_sequence, rings)) + ")" if rings else "EMPTY"
+
+
+def wkt(g):
+    """The WKT text of a geometry dictionary as drawn, empty parts and non-finite ordinates included."""
+    kind, c = g["type"], g.get("coordinates")
+    body = {
+        "Point": lambda: wkt_sequence([c]) if c else "EMPTY",
+        "LineString": lambda: wkt_sequence(c),
+        "Polygon": lambda: wkt_polygon(c),
+        "MultiPoint": lambda: "(" + ", ".join(wkt_sequence([p]) if p else "EMPTY" for p in c) + ")" if c else "EMPTY",
+        "MultiLineString": lambda: "(" + ", ".join(map(wkt_sequence, c)) + ")" if c else "EMPTY",
+        "MultiPolygon": lambda: "(" + ", ".join(map(wkt_polygon, c)) + ")" if c else "EMPTY",
+        "GeometryCollection": lambda: "(" + ", ".join(map(wkt, g["geometries"])) + ")" if g["geometries"] else "EMPTY",
+    }[kind]()
+    return f"{kind.upper()} {body}"
+
+
+# ---- the forms a geometry argument takes --------------------------------------------------------------------------
+
+FORMS = ["dict", "wkt", "wkb", "shapely", "prepared", "list"]
+
+
+class Geo:
+    """A geometry argument: the dictionary drawn and the form the call hands over."""
+
+    def __init__(self, geometry, form):
+        self.geometry, self.form = geometry, form
+
+    def __repr__(self):
+        return f"Geo({self.geometry!r}, {self.form!r})"
+
+
+def package_geometry(g):
+    import shapely
+    return shapely.from_wkt(wkt(g))
+
+
+def materialise(arg):
+    """The object a call receives for one argument: a Geo in its form, a list of them, or the value itself."""
+    import shapely
+    if isinstance(arg, list) and arg and all(isinstance(a, Geo) for a in arg):
+        return [materialise(a) for a in arg]
+    if not isinstance(arg, Geo):
+        return arg
+    g, form = arg.geometry, arg.form
+    if form == "wkt":
+        return wkt(g)
+    if form == "list" and "coordinates" in g:
+        return copy.deepcopy(g["coordinates"])
+    if form in ("wkb", "shapely", "prepared", "envelope"):
         try:
-            everything[i][1](Topology)
-        except Exception:  # noqa: BLE001 - errors are answers here; only crashes and hangs count
-            pass
-        sys.stdout.write(f"E {i}\n")
-        sys.stdout.flush()
+            shape = package_geometry(g)
+        except Exception:  # noqa: BLE001 - no such package geometry: the dictionary stands in
+            return copy.deepcopy(g)
+        if form == "wkb":
+            return shapely.to_wkb(shape, hex=True)
+        if form == "prepared":
+            shapely.prepare(shape)
+        return shape
+    return copy.deepcopy(g)
 
 
-def watch(start, stop, timeout):
-    """Runs cases [start, stop) in workers, starting a new one after the case that crashed or hung the last."""
+def code(arg):
+    """An argument as Python text for a one-line reproduction (names nan, inf, shapely and prep defined)."""
+    if isinstance(arg, list) and arg and all(isinstance(a, Geo) for a in arg):
+        return "[" + ", ".join(map(code, arg)) + "]"
+    if not isinstance(arg, Geo):
+        return repr(arg)
+    g, form = arg.geometry, arg.form
+    if form == "wkt":
+        return repr(wkt(g))
+    if form == "list" and "coordinates" in g:
+        return repr(g["coordinates"])
+    if form in ("wkb", "shapely", "prepared", "envelope"):
+        try:
+            package_geometry(g)
+        except Exception:  # noqa: BLE001 - as materialise
+            return repr(g)
+        text = f"shapely.from_wkt({wkt(g)!r})"
+        return {"wkb": f"shapely.to_wkb({text}, hex=True)", "prepared": f"prep({text})"}.get(form, text)
+    return repr(g)
+
+
+PRELUDE = ("import math, shapely; from models.ellipsoid import *; nan, inf = math.nan, math.inf\n"
+           "def prep(g): shapely.prepare(g); return g\n")
+
+
+# ---- options at their extremes ------------------------------------------------------------------------------------
+
+DISTANCES = [0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 3.0, inf, -inf, nan, 1e308, -1e308, 5e-324, -5e-324, 1e-300, 1e154, 2]
+TOLERANCES = [0.0, -0.0, 0.5, 1.0, -1.0, inf, -inf, nan, 1e308, 5e-324, 1e-300, 1e100]
+QUAD_SEGS = [8, 8, 0, 1, 2, -1, -8, 1000, 2 ** 31 - 1, 2 ** 31, -2 ** 31, 2 ** 63]
+CAPS = ["round", "flat", "square", "ROUND", "x", 1, None]
+JOINS = ["round", "mitre", "bevel", "x", 2, None]
+MITRES = [5.0, 0.0, -1.0, 1.0, 1e308, inf, nan, 5e-324]
+BOUNDS = [0.0, 1.0, 3.0, 6.0, -1.0, -0.0, nan, inf, -inf, 1e308, -1e308, 5e-324, 1e-300]
+DENSIFY = [None, None, 0.5, 1.0, 0.1, 1e-3, 1e-5, 5e-324, 0.0, -0.5, 2.0, nan, inf]
+DEGREES = [0.0, 1.0, 2.5, 180.0, -180.0, 90.0, -90.0, 180.00000000000003, nan, inf, -inf, 5e-324, -0.0, 1e308]
+GRID_SIZES = [None, None, 0.0, 0.5, 1.0, 1e-300, 5e-324, 1e308, nan, inf, -1.0]
+AXES = [None, None, 0, 1, -1, 2]
+SRIDS = [None, None, 4326, 0, -1, 2 ** 31 - 1, 2 ** 31, 2 ** 40]
+
+
+def draw_geo(r):
+    return Geo(Shaper(r).geometry(), r.choice(FORMS))
+
+
+def draw_envelope(r):
+    choice = r.random()
+    if choice < 0.6:
+        return None
+    g = Shaper(r).geometry()
+    return Geo(g, "envelope") if choice < 0.9 else g  # handed over as it is, never converted
+
+
+PAIR_METHODS = ["contains", "covers", "crosses", "intersects", "overlaps", "touches", "equals", "equal", "relate",
+                "difference", "union", "intersection", "shortest", "distanceOnLine"]
+
+ARGUMENTS = {  # method: its positional arguments drawn from a random.Random
+    **{m: (lambda r: [draw_geo(r), draw_geo(r)]) for m in PAIR_METHODS},
+    "similarity": lambda r: [draw_geo(r), draw_geo(r), r.choice(DENSIFY)],
+    "clearance": lambda r: [draw_geo(r)],
+    "convexHull": lambda r: [draw_geo(r)],
+    "rectangle": lambda r: [draw_geo(r)],
+    "repair": lambda r: [draw_geo(r)],
+    "buffer": lambda r: [draw_geo(r), r.choice(DISTANCES), r.choice(QUAD_SEGS), r.choice(CAPS), r.choice(JOINS),
+                         r.choice(MITRES), r.random() < 0.5],
+    "clip": lambda r: [draw_geo(r)] + [r.choice(BOUNDS) for _ in range(4)],
+    "simplify": lambda r: [draw_geo(r), r.choice(TOLERANCES), r.random() < 0.5],
+    "snap": lambda r: [draw_geo(r), draw_geo(r), r.choice(TOLERANCES)],
+    "pointOnLine": lambda r: [draw_geo(r), r.choice(DISTANCES)],
+    "triangulate": lambda r: [draw_geo(r), r.choice(TOLERANCES), r.random() < 0.5],
+    "voronoiDiagram": lambda r: [draw_geo(r), draw_envelope(r), r.choice(TOLERANCES), r.random() < 0.5],
+    "containsPoint": lambda r: [draw_geo(r), r.choice(DEGREES), r.choice(DEGREES)],
+    "intersectsPoint": lambda r: [draw_geo(r), r.choice(DEGREES), r.choice(DEGREES)],
+    "unions": lambda r: [[draw_geo(r) for _ in range(r.randint(1, 4))], r.choice(GRID_SIZES), r.choice(AXES),
+                         r.choice(SRIDS)],
+    "intersections": lambda r: [[draw_geo(r) for _ in range(r.randint(1, 4))]],
+}
+
+
+# ---- the package's own answer -------------------------------------------------------------------------------------
+
+PREPARING = {"contains", "covers", "crosses", "intersects", "overlaps", "touches", "equals", "equal", "shortest",
+             "buffer", "simplify", "containsPoint", "intersectsPoint"}
+
+
+def check_degrees(value, bound, name):
+    if not -bound <= value <= bound:
+        raise Exception(f"[{value!r}] should be between [-{bound} ～ +{bound}] in [{name}] parameter.")
+
+
+def none_if_empty(g):
+    import shapely
+    return None if shapely.is_empty(g) else g
+
+
+def refuse_nan(value, message):
+    if math.isnan(value):
+        raise Exception(message)
+    return value
+
+
+def method_of(g, name):
+    """The method `name` of a converted geometry; None (an empty geometry) has none."""
+    if g is None:
+        raise AttributeError(f"'NoneType' object has no attribute '{name}'")
+    return getattr(g, name)
+
+
+def identical(answer):
+    # The module answers False where the geometry's equality gives NotImplemented (another geometry type).
+    return False if answer is NotImplemented else answer
+
+
+def voronoi(g, envelope, tolerance, edges):
+    import shapely
+    try:
+        result = shapely.voronoi_polygons(g, tolerance=float(tolerance), extend_to=envelope, only_edges=edges)
+    except shapely.errors.GEOSException as err:
+        text = f"Could not create Voronoi Diagram with the specified inputs ({err})."
+        raise ValueError(text + (" Try running again with default tolerance value." if tolerance != 0 else "")) \
+            from err
+    return None if result is None else list(result.geoms)
+
+
+def package_call(method, a):
+    """What the package answers for a call whose geometry arguments are converted (a[0] ... in order)."""
+    import shapely
+    f = float
+    return {
+        "equals": lambda: method_of(a[0], "equals")(a[1]),
+        "equal": lambda: identical(method_of(a[0], "__eq__")(a[1])),
+        "intersection": lambda: none_if_empty(shapely.intersection(a[0], a[1])),
+        "intersections": lambda: none_if_empty(shapely.intersection_all(a[0])),
+        "unions": lambda: none_if_empty(shapely.union_all(a[0], a[1], a[2])),
+        "shortest": lambda: shapely.shortest_line(a[0], a[1]),
+        "distanceOnLine": lambda: shapely.line_locate_point(a[0], a[1]),
+        "pointOnLine": lambda: shapely.line_interpolate_point(a[0], f(a[1])),
+        "similarity": lambda: refuse_nan(shapely.frechet_distance(a[0], a[1], a[2]), "Invalid parameter."),
+        "clearance": lambda: (lambda d: 0 if math.isinf(d) else d)(
+            refuse_nan(shapely.minimum_clearance(a[0]), "Invalid [geometry] parameter.")),
+        "convexHull": lambda: a[0].convex_hull,
+        "rectangle": lambda: a[0].minimum_rotated_rectangle,
+        "repair": lambda: shapely.make_valid(a[0]),
+        "buffer": lambda: shapely.buffer(a[0], f(a[1]), a[2], a[3], a[4], f(a[5]), a[6]),
+        "clip": lambda: shapely.clip_by_rect(a[0], *map(f, a[1:5])),
+        "simplify": lambda: shapely.simplify(a[0], f(a[1]), a[2]),
+        "snap": lambda: shapely.snap(a[0], a[1], f(a[2])),
+        "triangulate": lambda: list(shapely.delaunay_triangles(a[0], tolerance=f(a[1]), only_edges=a[2]).geoms),
+        "voronoiDiagram": lambda: voronoi(a[0], a[1], a[2], a[3]),
+        "containsPoint": lambda: (check_degrees(f(a[1]), 180, "longitude"), check_degrees(f(a[2]), 90, "latitude"),
+                                  shapely.contains_xy(a[0], f(a[1]), f(a[2])))[2],
+        "intersectsPoint": lambda: (check_degrees(f(a[1]), 180, "longitude"), check_degrees(f(a[2]), 90, "latitude"),
+                                    shapely.intersects_xy(a[0], f(a[1]), f(a[2])))[2],
+    }.get(method, lambda: getattr(shapely, method)(a[0], a[1]))()
+
+
+def converted(arg, srid=None):
+    """The package geometry the module converts an argument to, made afresh and never prepared."""
+    from models.ellipsoid import Geometry
+    if isinstance(arg, list) and geometry_argument(arg):
+        return [converted(a, srid) for a in arg]
+    if not geometry_argument(arg):
+        return materialise(arg)
+    value = materialise(Geo(arg.geometry, "shapely" if arg.form == "prepared" else arg.form))
+    return Geometry.toShapely(value, srid)
+
+
+def geometry_argument(arg):
+    """Whether an argument goes through the conversion: a Geo (but an envelope) or a list of them."""
+    if isinstance(arg, list):
+        return bool(arg) and all(isinstance(a, Geo) for a in arg)
+    return isinstance(arg, Geo) and arg.form != "envelope"
+
+
+def without_empty(g):
+    """A collection or multi-part geometry without its empty parts, at any depth (itself when all are empty)."""
+    import shapely
+    if isinstance(g, list):
+        return [without_empty(m) for m in g]
+    if not isinstance(g, shapely.Geometry) or shapely.get_num_geometries(g) < 1 or not hasattr(g, "geoms"):
+        return g
+    kept = [without_empty(m) for m in g.geoms if not m.is_empty]
+    return type(g)(kept) if kept else g
+
+
+def package_answer(method, args, prepared, stripped=False):
+    """The package's outcome for the call: the geometries as converted, prepared as the module's call has them
+    when asked (the first one where the method prepares, and those the caller prepared), without their empty
+    parts when asked."""
+    import shapely
+    srid = args[3] if method == "unions" else None
+    a = [converted(arg, srid) for arg in args]
+    if stripped:
+        a = [without_empty(g) if geometry_argument(arg) else g for g, arg in zip(a, args)]
+    if prepared:
+        for k, (g, arg) in enumerate(zip(a, args)):
+            if isinstance(g, shapely.Geometry) and ((k == 0 and method in PREPARING) or
+                                                     (isinstance(arg, Geo) and arg.form == "prepared")):
+                shapely.prepare(g)
+    return package_call(method, a)
+
+
+def token(value):
+    """A comparable stand-in for an answer: geometries by their WKB, floats by their text."""
+    import shapely
+    if isinstance(value, shapely.Geometry):
+        return (type(value).__name__, shapely.to_wkb(value, hex=True, include_srid=True))
+    if isinstance(value, (list, tuple)):
+        return tuple(map(token, value))
+    return (type(value).__name__, repr(value))
+
+
+def outcome(call):
+    try:
+        return ("result", token(call()))
+    except Exception as e:  # noqa: BLE001 - an error is an answer to compare
+        return (type(e).__name__, str(e)[:300])
+
+
+REFUSALS = ("Invalid [geometry] parameter.", "Invalid [west] parameter.", "Invalid [south] parameter.",
+            "Invalid [east] parameter.", "Invalid [north] parameter.")
+
+
+class RandomSweep:
+    """Random calls of every spatial operation, each compared with the package's answer when it returns."""
+    path = os.path.abspath(__file__)
+    methods = sorted(ARGUMENTS)
+
+    def __init__(self, only=None):
+        self.chosen = sorted(only) if only else self.methods
+
+    def case(self, seed, i):
+        r = random.Random(f"{seed}:{i}")
+        method = self.chosen[r.randrange(len(self.chosen))]
+        return method, ARGUMENTS[method](r)
+
+    def method_at(self, seed, i):
+        return self.chosen[random.Random(f"{seed}:{i}").randrange(len(self.chosen))]
+
+    def method(self, case):
+        return case[0]
+
+    def code(self, case):
+        method, args = case
+        return f"Topology.{method}({', '.join(map(code, args))})"
+
+    def package(self, case):
+        return package_answer(case[0], case[1], False)
+
+    def run(self, case, say):
+        from models.ellipsoid import Topology
+        method, args = case
+        ours = outcome(lambda: getattr(Topology, method)(*map(materialise, args)))
+        if ours[0] == "SystemError" or ours[0] == "MemoryError":
+            return ours[0], ours[1]
+        if ours[0] == "Exception" and ours[1] in REFUSALS:
+            return None
+        say("C")
+        theirs = outcome(lambda: package_answer(method, args, False))
+        if theirs == ours:
+            return None
+        say("P")
+        for prepared, stripped in [(True, False), (False, True), (True, True)]:
+            if outcome(lambda: package_answer(method, args, prepared, stripped)) == ours:
+                return None
+        # The package's own answer may change from one call to the next on the same geometries.
+        if any(outcome(lambda: package_answer(method, args, False)) != theirs for _ in range(3)):
+            return "unstable", repr(ours)[:300]
+        return "wrong", repr(ours)[:300]
+
+
+# ---- the faults already known ---------------------------------------------------------------------------------------
+
+def geometries_in(args):
+    for arg in args:
+        if isinstance(arg, Geo):
+            yield arg.geometry
+        elif isinstance(arg, list) and geometry_argument(arg):
+            yield from (a.geometry for a in arg)
+
+
+def parts(g):
+    """(kind, coordinates) of every single part of a geometry dictionary, members of multi-parts included."""
+    if g["type"] == "GeometryCollection":
+        for member in g["geometries"]:
+            yield from parts(member)
+    elif g["type"].startswith("Multi"):
+        for c in g["coordinates"]:
+            yield g["type"][5:], c
+    else:
+        yield g["type"], g["coordinates"]
+
+
+def vertices(args):
+    for g in geometries_in(args):
+        for kind, c in parts(g):
+            yield from [c] if kind == "Point" and c else c if kind == "LineString" else \
+                [v for ring in c for v in ring] if kind == "Polygon" else []
+
+
+def empty_hole(args):
+    return any(kind == "Polygon" and any(not ring for ring in c[1:]) for g in geometries_in(args) for kind, c in parts(g))
+
+
+def point_and_empty_line(args):
+    def holds(g):
+        if g["type"] != "GeometryCollection":
+            return False
+        kinds = {(m["type"], bool(m.get("coordinates", m.get("geometries")))) for m in g["geometries"]}
+        return (("Point", True) in kinds and ("LineString", False) in kinds) or any(map(holds, g["geometries"]))
+    return any(map(holds, geometries_in(args)))
+
+
+def not_finite(args):
+    return any(not math.isfinite(x) for v in vertices(args) for x in v)
+
+
+def subnormal(args):
+    return any(0 < abs(x) < sys.float_info.min for v in vertices(args) for x in v)
+
+
+def spread(args):
+    """The ratio of the largest finite ordinate to the smallest non-zero one, in magnitude."""
+    sizes = [abs(x) for v in vertices(args) for x in v if 0 < abs(x) < inf]
+    return max(sizes) / min(sizes) if sizes else 0.0
+
+
+def empty_member(args):
+    return any(g["type"] in ("GeometryCollection", "MultiLineString") and any(not c for _, c in parts(g))
+               for g in geometries_in(args))
+
+
+RELATE_FAMILY = {"contains", "covers", "crosses", "intersects", "overlaps", "touches", "equals", "relate",
+                 "containsPoint", "intersectsPoint"}
+
+KNOWN = [  # (label, methods, kinds, predicate of the arguments)
+    ("relate family: a polygon with an empty interior ring", RELATE_FAMILY, {"crash -11"}, empty_hole),
+    ("relate family: a collection of a point and an empty line", RELATE_FAMILY, {"crash -11"}, point_and_empty_line),
+    ("buffer: negative, one side, a segment without a finite end", {"buffer"}, {"crash -11"},
+     lambda a: a[1] < 0 and a[6] is True and not_finite(a)),
+    ("simplify: preserving topology, y = -5e-324", {"simplify"}, {"hang", "memory"},
+     lambda a: a[2] is True and any(v[1] == -5e-324 for v in vertices(a))),
+    ("repair: NaN among holes, or ordinates between 1e100 and 1e200", {"repair"}, {"hang"},
+     lambda a: not_finite(a) or any(1e100 <= abs(x) <= 1e200 for v in vertices(a) for x in v)),
+    ("similarity: a huge line", {"similarity"}, {"memory"}, lambda a: True),
+    ("shortest at tiny scales", {"shortest"}, {"wrong"}, lambda a: True),
+    ("pointOnLine: a collection or multi-line with an empty member", {"pointOnLine"}, {"wrong"}, empty_member),
+    # Found by this sweep:
+    ("found: buffer, negative distance, a polygon with an empty interior ring", {"buffer"}, {"crash -11"},
+     lambda a: a[1] < 0 and empty_hole(a)),
+    ("found: buffer, negative distance (both sides), a segment without a finite end", {"buffer"}, {"crash -11"},
+     lambda a: a[1] < 0 and not_finite(a)),
+    ("found: simplify, preserving topology, a subnormal ordinate or ordinates 1e300 apart", {"simplify"},
+     {"hang", "memory", "crash 127"}, lambda a: a[2] is True and (subnormal(a) or spread(a) > 1e300)),
+    ("found: repair, finite ordinates near 1e300", {"repair"}, {"hang"},
+     lambda a: any(1e290 <= abs(x) < inf for v in vertices(a) for x in v)),
+    # Not faults: the work asked for.
+    ("not a fault: buffer of 2**31 - 1 segments a quadrant", {"buffer"}, {"hang", "memory"},
+     lambda a: abs(a[2]) >= 2 ** 31 - 1),
+]
+
+
+def known(sweep, case, kind):
+    """The label of the known fault a case shows, or None."""
+    method, args = sweep.method(case), case[1]
+    for label, methods, kinds, holds in getattr(sweep, "known_faults", KNOWN):
+        if method in methods and kind in kinds and holds(args):
+            return label
+    return None
+
+
+SLOW = 12  # seconds after which the package's own call counts as never ending
+
+
+def package_time(sweep, case, limit):
+    """Seconds the package's own (unprepared) call takes in a fresh worker, up to `limit`."""
+    started = time.monotonic()
+    try:
+        subprocess.run([sys.executable, sweep.path, "--try-package"], input=repr(case), capture_output=True,
+                       text=True, cwd=ROOT, timeout=limit + 1, env=dict(os.environ, PYTHONPATH=ROOT))
+    except subprocess.TimeoutExpired:
+        return limit
+    return time.monotonic() - started - 1  # less a worker's start
+
+
+def label_of(sweep, case, kind, timeout):
+    """What a logged fault is: a known one, the package's own, or a new one. Wrong answers are run again
+    (the comparison may have grown since); a hang is run again with a longer time-out, and the package's own
+    call timed when it still does not end."""
+    if kind in ("wrong", "unstable"):
+        kind = trial(sweep, case, timeout)
+        if kind is None:
+            return "the package's answer after all"
+    label = known(sweep, case, kind)
+    if label or kind != "hang":
+        return label or f"NEW {sweep.method(case)} {kind}"
+    if trial(sweep, case, SLOW) != "hang":
+        return f"{sweep.method(case)}: slow, ends within {SLOW} s"
+    if hasattr(sweep, "package") and package_time(sweep, case, SLOW) >= SLOW:
+        return f"NEW {sweep.method(case)} hang, in the package's own call too"
+    return f"NEW {sweep.method(case)} hang"
+
+
+def triage(sweep, logs, timeout=3.0, sample=6):
+    """The faults of the logs by known fault, the others by what the shortest few of each method and kind
+    turn out to be when run again (label_of), with the shortest case of each label."""
+    groups, pending = {}, {}
+    for entry in (json.loads(line) for name in logs for line in open(name)):
+        case = sweep.case(entry["seed"], entry["index"])
+        kind, key = entry["kind"], (len(sweep.code(case)), entry["seed"], entry["index"])
+        label = "the package's own fault on the comparison call" if kind.endswith("in reference") else \
+            known(sweep, case, kind)
+        if label:
+            groups.setdefault(label, []).append(key)
+        else:
+            pending.setdefault((sweep.method(case), kind), []).append((key, case))
+    for (method, kind), found in sorted(pending.items()):
+        found.sort(key=lambda f: f[0])
+        with ThreadPoolExecutor(3) as pool:
+            labels = list(pool.map(lambda f: label_of(sweep, f[1], kind, timeout), found[:sample]))
+        print(f"{len(found):7}  {method} {kind}: the shortest {len(labels)} are", file=sys.stderr, flush=True)
+        for (key, _), label in zip(found, labels):
+            groups.setdefault(f"{label} (of {len(found)} {method} {kind})", []).append(key)
+    for label, found in sorted(groups.items()):
+        size, seed, index = min(found)
+        print(f"{len(found):7}  {label}  (shortest: {seed} {index})", flush=True)
+
+
+# ---- the harness ----------------------------------------------------------------------------------------------------
+
+def say(*words):
+    sys.stdout.write(" ".join(map(str, words)) + "\n")
+    sys.stdout.flush()
+
+
+def work(sweep, seed, start, stop):
+    """In a worker: runs cases [start, stop), telling the parent "S i" before a call, "C"/"P" when the package's
+    own answer is being computed, "N i kind text" for an answer worth reporting and "E i" after."""
+    resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE, ADDRESS_SPACE))
+    warnings.simplefilter("ignore")
+    for i in range(start, stop):
+        case = sweep.case(seed, i)
+        say("S", i)
+        try:
+            note = sweep.run(case, lambda phase: say(phase, i))
+        except MemoryError:
+            note = ("memory", "MemoryError")
+        except SystemError as e:
+            note = ("SystemError", str(e)[:300])
+        except Exception:  # noqa: BLE001 - errors are answers here; only faults count
+            note = None
+        if note:
+            say("N", i, note[0], json.dumps(note[1]))
+        say("E", i)
+
+
+def resident(pid):
+    try:
+        with open(f"/proc/{pid}/statm") as f:
+            return int(f.read().split()[1]) * os.sysconf("SC_PAGE_SIZE")
+    except OSError:
+        return 0
+
+
+def watch(start, stop, timeout, command):
+    """Runs cases [start, stop) in workers started by command(first, stop), a new one after the case that
+    crashed, hung or ran out of memory in the last. Returns (index, kind, detail) for each fault."""
     faults, i = [], start
     while i < stop:
-        worker = subprocess.Popen([sys.executable, __file__, "--work", str(i), str(stop)], stdout=subprocess.PIPE,
-                                  stderr=subprocess.DEVNULL, cwd=ROOT, env=dict(os.environ, PYTHONPATH=ROOT))
-        current, last, pending = None, time.monotonic(), b""
+        worker = subprocess.Popen(command(i, stop), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, cwd=ROOT,
+                                  env=dict(os.environ, PYTHONPATH=ROOT))
+        current, phase, last, pending, killed = None, "", time.monotonic(), b"", None
         while True:
             ready, _, _ = select.select([worker.stdout], [], [], 0.2)
             if ready:
                 chunk = os.read(worker.stdout.fileno(), 65536)
                 if not chunk:
                     worker.wait()
-                    if current is None and worker.returncode != 0:
-                        raise RuntimeError(f"a worker ended with {worker.returncode} between calls")
                     if current is not None:
-                        faults.append((current, f"crash {worker.returncode}"))
-                    i = stop if current is None else current + 1
+                        where = " in reference" if phase else ""
+                        faults.append((current, (killed or f"crash {worker.returncode}") + where, ""))
+                        i = current + 1
+                    elif worker.returncode != 0:
+                        faults.append((i, f"worker died between calls ({worker.returncode})", ""))
+                        i += 1
+                    else:
+                        i = stop
                     break
                 *lines, pending = (pending + chunk).split(b"\n")
                 for line in lines:
-                    kind, n = line.split()
-                    current = int(n) if kind == b"S" else None
-                    i = int(n) + 1
+                    kind, n, *rest = line.decode().split(" ", 3)
+                    if kind == "S":
+                        current, phase = int(n), ""
+                    elif kind in ("C", "P"):
+                        phase = kind
+                    elif kind == "N":
+                        faults.append((int(n), rest[0], json.loads(rest[1])))
+                    else:
+                        current, i = None, int(n) + 1
                 last = time.monotonic()
-            elif current is not None and time.monotonic() - last > timeout:
-                os.kill(worker.pid, signal.SIGKILL)
-                worker.wait()
-                faults.append((current, "hang"))
-                i = current + 1
-                break
+            elif current is not None and killed is None:
+                if time.monotonic() - last > timeout:
+                    killed = "hang"
+                elif resident(worker.pid) > RESIDENT_LIMIT:
+                    killed = "memory"
+                if killed:
+                    os.kill(worker.pid, signal.SIGKILL)
     return faults
 
 
-def main(timeout=3.0, prefix=""):
-    everything = cases()
-    chosen = [i for i, (label, _) in enumerate(everything) if label.startswith(prefix)]
+def worker_command(sweep, seed):
+    return lambda first, stop: [sys.executable, sweep.path, "--work", str(seed), str(first), str(stop)]
+
+
+def sweep_blocks(sweep, seed, count, workers, timeout, log, block=5000):
+    """Runs cases [0, count) in blocks handed to `workers` watchers; logs each fault as it is found and the
+    progress after each block. Returns the faults."""
+    blocks = queue.Queue()
+    for start in range(0, count, block):
+        blocks.put((start, min(start + block, count)))
+    found, lock, started = [], threading.Lock(), time.monotonic()
+
+    def watcher():
+        while True:
+            try:
+                start, stop = blocks.get_nowait()
+            except queue.Empty:
+                return
+            faults = watch(start, stop, timeout, worker_command(sweep, seed))
+            with lock:
+                for i, kind, detail in faults:
+                    case = sweep.case(seed, i)
+                    entry = {"seed": seed, "index": i, "kind": kind, "method": sweep.method(case), "detail": detail}
+                    found.append(entry)
+                    if log:
+                        log.write(json.dumps(entry) + "\n")
+                        log.flush()
+                    print(i, kind, sweep.method(case), detail, flush=True)
+                print(f"-- block {start}..{stop} done, {time.monotonic() - started:.0f} s", file=sys.stderr,
+                      flush=True)
+
+    with ThreadPoolExecutor(workers) as pool:
+        for running in [pool.submit(watcher) for _ in range(workers)]:
+            running.result()
+    return found
+
+
+def summary(sweep, seed, count, found):
+    calls, faults = {}, {}
+    for i in range(count):
+        method = sweep.method_at(seed, i)
+        calls[method] = calls.get(method, 0) + 1
+    for entry in found:
+        key = (entry["method"], entry["kind"])
+        faults[key] = faults.get(key, 0) + 1
+    for method in sorted(calls):
+        kinds = ", ".join(f"{k} {n}" for (m, k), n in sorted(faults.items()) if m == method)
+        print(f"{method:40} {calls[method]:9} calls  {kinds}")
+    print(f"{count} calls, {len(found)} faults")
+
+
+def trial(sweep, case, timeout):
+    """The fault of one case run alone in a fresh worker: None, or its kind as a fault line gives it."""
+    try:
+        done = subprocess.run([sys.executable, sweep.path, "--try"], input=repr(case), capture_output=True,
+                              text=True, cwd=ROOT, timeout=timeout + 1.5, env=dict(os.environ, PYTHONPATH=ROOT))
+    except subprocess.TimeoutExpired as e:
+        return "hang" + (" in reference" if (e.stdout or b"").strip() else "")
+    lines = done.stdout.split()
+    if done.returncode != 0:
+        return f"crash {done.returncode}" + (" in reference" if lines else "")
+    return lines[-1][1:] or None if lines and lines[-1].startswith("=") else None
+
+
+def try_case(sweep):
+    """In a trial worker: runs the case read from stdin under the memory bound; prints the phases it enters
+    and "=" followed by the kind of its note."""
+    names = getattr(sweep, "names", {"Geo": Geo, "nan": nan, "inf": inf})
+    case = eval(sys.stdin.read(), dict(names))  # noqa: S307 - our own repr
+    resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE, ADDRESS_SPACE))
+    warnings.simplefilter("ignore")
+    try:
+        note = sweep.run(case, say)
+    except MemoryError:
+        note = ("memory", "")
+    except SystemError:
+        note = ("SystemError", "")
+    except Exception:  # noqa: BLE001 - errors are answers here
+        note = None
+    say("=" + (note[0] if note else ""))
+
+
+def smaller(value):
+    """Values one step simpler than `value`: fewer members, vertices or rings, plainer numbers and forms."""
+    if isinstance(value, Geo):
+        if value.form != "dict":
+            yield Geo(value.geometry, "dict")
+        for g in smaller(value.geometry):
+            yield Geo(g, value.form)
+    elif isinstance(value, dict):
+        key = "geometries" if "geometries" in value else "coordinates"
+        if key == "geometries":
+            yield from value["geometries"]
+        for c in smaller(value[key]):
+            yield {**value, key: c}
+    elif isinstance(value, list):
+        for k in range(len(value)):
+            yield value[:k] + value[k + 1:]
+        for k, item in enumerate(value):
+            for s in smaller(item):
+                yield value[:k] + [s] + value[k + 1:]
+    elif isinstance(value, float) and value not in (0.0, 1.0) and value == value:
+        yield 0.0
+        yield 1.0
+        if abs(value) > 1 and math.isfinite(value):
+            yield float(f"{value:.1g}")
+
+
+def shrink(sweep, case, kind, timeout):
+    """The case made smaller one step at a time while it still faults with the same kind."""
+    method, args = case
+    tries = 0
+    progress = True
+    while progress and tries < 300:
+        progress = False
+        for k, arg in enumerate(args):
+            for s in smaller(arg):
+                tries += 1
+                candidate = (method, args[:k] + [s] + args[k + 1:])
+                if trial(sweep, candidate, timeout) == kind:
+                    args, progress = candidate[1], True
+                    print("  ", sweep.code((method, args)), file=sys.stderr, flush=True)
+                    break
+            if progress:
+                break
+    return method, args
+
+
+def cli(sweep_of, argv):
+    """The command line shared by the sweeps: random, show, shrink, and the worker entries."""
+    if argv[:1] == ["--work"]:
+        seed, start, stop = argv[1], int(argv[2]), int(argv[3])
+        return work(sweep_of(os.environ.get("SWEEP_ONLY")), seed, start, stop)
+    if argv[:1] == ["--try"]:
+        return try_case(sweep_of(None))
+    if argv[:1] == ["--try-package"]:
+        sweep = sweep_of(None)
+        case = eval(sys.stdin.read(), dict(getattr(sweep, "names", {"Geo": Geo, "nan": nan, "inf": inf})))  # noqa: S307
+        resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE, ADDRESS_SPACE))
+        warnings.simplefilter("ignore")
+        return outcome(lambda: sweep.package(case))
+    parser = argparse.ArgumentParser()
+    if argv[:1] == ["triage"]:
+        return triage(sweep_of(None), argv[1:])
+    parser.add_argument("mode", choices=["random", "show", "shrink"])
+    parser.add_argument("seed")
+    parser.add_argument("number", type=int)
+    parser.add_argument("--workers", type=int, default=4)
+    parser.add_argument("--timeout", type=float, default=3.0)
+    parser.add_argument("--only", default="")
+    parser.add_argument("--log", default="")
+    options = parser.parse_args(argv)
+    if options.only:
+        os.environ["SWEEP_ONLY"] = options.only
+    sweep = sweep_of(options.only or None)
+    if options.mode == "show":
+        print(PRELUDE + sweep.code(sweep.case(options.seed, options.number)))
+        return 0
+    if options.mode == "shrink":
+        case = sweep.case(options.seed, options.number)
+        kind = trial(sweep, case, options.timeout)
+        print(f"fault: {kind}")
+        if kind:
+            print(PRELUDE + sweep.code(shrink(sweep, case, kind, options.timeout)))
+        return 0
+    with open(options.log, "a") if options.log else open(os.devnull, "w") as log:
+        found = sweep_blocks(sweep, options.seed, options.number, options.workers, options.timeout, log)
+    summary(sweep, options.seed, options.number, found)
+    return 1 if found else 0
+
+
+def fixed(timeout=3.0, prefix=""):
+    sweep = FixedSweep()
+    chosen = [i for i, (label, _) in enumerate(sweep.table) if label.startswith(prefix)]
     low, high = chosen[0], chosen[-1] + 1
     step = (high - low + 3) // 4
+    command = lambda first, stop: [sys.executable, __file__, "--work-fixed", str(first), str(stop)]  # noqa: E731
     with ThreadPoolExecutor(4) as pool:
-        found = [f for part in pool.map(lambda s: watch(s, min(s + step, high), timeout), range(low, high, step))
-                 for f in part]
-    for i, what in sorted(found):
-        if everything[i][0].startswith(prefix):
-            print(what, everything[i][0])
+        found = [f for part in pool.map(lambda s: watch(s, min(s + step, high), timeout, command),
+                                        range(low, high, step)) for f in part]
+    for i, what, _ in sorted(found):
+        if sweep.table[i][0].startswith(prefix):
+            print(what, sweep.table[i][0])
     print(f"{high - low} calls, {len(found)} crashed or hung")
     return 1 if found else 0
 
 
+def random_sweep(only):
+    return RandomSweep(only.split(",") if only else None)
+
+
 if __name__ == "__main__":
-    if sys.argv[1:2] == ["--work"]:
-        work(int(sys.argv[2]), int(sys.argv[3]))
+    if sys.argv[1:2] == ["--work-fixed"]:
+        work(FixedSweep(), "", int(sys.argv[2]), int(sys.argv[3]))
+    elif sys.argv[1:2] in ([], ["fixed"]):
+        rest = sys.argv[2:]
+        sys.exit(fixed(float(rest[0]) if rest else 3.0, rest[1] if len(rest) > 1 else ""))
     else:
-        sys.exit(main(float(sys.argv[1]) if len(sys.argv) > 1 else 3.0, sys.argv[2] if len(sys.argv) > 2 else ""))
+        sys.exit(cli(random_sweep, sys.argv[1:]))
