@@ -347,6 +347,20 @@ def test_the_polygon_without_its_empty_ring_answers_as_the_package_does():
                                                                                       shapely.from_wkt(TRIANGLE))
 
 
+@pytest.mark.parametrize("method, prepared", [("overlaps", True), ("containsPoint", True), ("relate", False)])
+def test_the_copy_without_an_empty_ring_is_prepared_as_the_geometry_it_stands_for(monkeypatch, method, prepared):
+    function = {"containsPoint": "contains_xy"}.get(method, method)
+    original, seen = getattr(shapely, function), []
+
+    def watched(a, *rest, **kwargs):
+        seen.append((shapely.is_prepared(a), int(shapely.get_num_interior_rings(a))))
+        return original(a, *rest, **kwargs)
+
+    monkeypatch.setattr(shapely, function, watched)
+    getattr(Topology, method)(HOLED_EMPTY, *((0.5, 0.25) if method == "containsPoint" else (TRIANGLE,)))
+    assert seen == [(prepared, 0)]
+
+
 def test_an_empty_interior_ring_of_the_callers_geometry_stays():
     lines = in_child(f"""
         g = shape({HOLED_EMPTY!r})

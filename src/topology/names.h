@@ -25,6 +25,7 @@
     X(intersection_all, "intersection_all")                   \
     X(union_all, "union_all")                                 \
     X(prepare, "prepare")                                     \
+    X(is_prepared, "is_prepared")                             \
     X(shortest_line, "shortest_line")                         \
     X(line_locate_point, "line_locate_point")                 \
     X(line_interpolate_point, "line_interpolate_point")       \

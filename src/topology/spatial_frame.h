@@ -122,9 +122,11 @@ Ref relatable(PyObject* g, bool* higher_empty = nullptr);
 // offset crashes on such a ring.
 Ref without_empty_holes(PyObject* g);
 
-// The same for each of the first two arguments of a call; a prepared first
-// geometry, which crashes locating a collection whose empty part has the
-// higher dimension, is then replaced by an unprepared copy.
+// The same for each of the first two arguments of a call (a copy of a
+// prepared first geometry is prepared too, so the package answers as it
+// would on a prepared geometry); a prepared first geometry, which crashes
+// locating a collection whose empty part has the higher dimension, is then
+// replaced by an unprepared copy.
 void guard_areas(Call& call);
 
 // Linear referencing crashes on a multi-line, or a collection that leads

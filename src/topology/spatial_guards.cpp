@@ -133,9 +133,21 @@ Ref without_empty_holes(PyObject* g) {
     return rewritten(g, wkb_of(g), false);
 }
 
+namespace {
+
+// `copy` of `g`, prepared when `g` is, so the package answers on it as on `g`.
+Ref as_prepared_as(PyObject* g, Ref copy) {
+    if (copy.get() == g) return copy;
+    Ref answer = call(names::is_prepared, &g, 1);
+    if (require(PyObject_IsTrue(answer.get())) == 1) prepare(copy.get());
+    return copy;
+}
+
+}  // namespace
+
 void guard_areas(Call& c) {
     bool higher_empty = false;
-    replace(c, 0, relatable(c.args[0]));
+    replace(c, 0, as_prepared_as(c.args[0], relatable(c.args[0])));
     replace(c, 1, relatable(c.args[1], &higher_empty));
     // A prepared area crashes locating a collection whose empty part has the
     // higher dimension (no copy keeps that dimension): the package's
@@ -216,7 +228,7 @@ void guard_clip(Call& c) {
 void guard_point(Call& c) {
     msg::check_within(PyFloat_AS_DOUBLE(c.args[1]), 180, "longitude");
     msg::check_within(PyFloat_AS_DOUBLE(c.args[2]), 90, "latitude");
-    replace(c, 0, relatable(c.args[0]));
+    replace(c, 0, as_prepared_as(c.args[0], relatable(c.args[0])));
 }
 
 }  // namespace topology::spatial
