@@ -70,10 +70,11 @@ const unsigned char* bytes_of(const Ref& wkb) {
     return reinterpret_cast<const unsigned char*>(PyBytes_AS_STRING(wkb.get()));
 }
 
-shape::Parts parts_of(PyObject* g) {
-    Ref wkb = wkb_of(g);
-    return shape::scan_parts(bytes_of(wkb), static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get())));
-}
+std::size_t size_of(const Ref& wkb) { return static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get())); }
+
+shape::Parts scanned(const Ref& wkb) { return shape::scan_parts(bytes_of(wkb), size_of(wkb)); }
+
+shape::Parts parts_of(PyObject* g) { return scanned(wkb_of(g)); }
 
 // shapely.from_wkb of the given bytes: a new, unprepared geometry.
 Ref from_wkb(const char* data, std::size_t size) {
@@ -91,14 +92,13 @@ void replace(Call& c, std::size_t i, Ref g) {
 // A new, unprepared copy of `g`, read back from its WKB.
 Ref unprepared_copy(PyObject* g) {
     Ref wkb = wkb_of(g);
-    return from_wkb(PyBytes_AS_STRING(wkb.get()), static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get())));
+    return from_wkb(PyBytes_AS_STRING(wkb.get()), size_of(wkb));
 }
 
 // `g`, or the copy of it that shape::without_empty_parts makes, when it
 // differs.
 Ref rewritten(PyObject* g, const Ref& wkb, bool members) {
-    const auto size = static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get()));
-    const std::string kept = shape::without_empty_parts(bytes_of(wkb), size, members);
+    const std::string kept = shape::without_empty_parts(bytes_of(wkb), size_of(wkb), members);
     return kept.empty() ? Ref::newref(g) : from_wkb(kept.data(), kept.size());
 }
 
@@ -111,6 +111,14 @@ bool maybe_true(PyObject* v) {
     return true;
 }
 
+// `copy` of `g`, prepared when `g` is, so the package answers on it as on `g`.
+Ref as_prepared_as(PyObject* g, Ref copy) {
+    if (copy.get() == g) return copy;
+    Ref answer = call(names::is_prepared, &g, 1);
+    if (require(PyObject_IsTrue(answer.get())) == 1) prepare(copy.get());
+    return copy;
+}
+
 }  // namespace
 
 Ref relatable(PyObject* g, bool* higher_empty) {
@@ -118,8 +126,7 @@ Ref relatable(PyObject* g, bool* higher_empty) {
     if (!collection && !(geometry_named(g, {"Polygon", "MultiPolygon"}) && geometry::shapely_has_empty_hole(g)))
         return Ref::newref(g);
     Ref wkb = wkb_of(g);
-    const shape::Parts parts =
-        shape::scan_parts(bytes_of(wkb), static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get())));
+    const shape::Parts parts = scanned(wkb);
     const bool members = collection && parts.empty_member;
     const bool same_dimension = parts.empty_dimension <= parts.kept_dimension;
     if (higher_empty) *higher_empty = members && !same_dimension;
@@ -132,18 +139,6 @@ Ref without_empty_holes(PyObject* g) {
         return Ref::newref(g);
     return rewritten(g, wkb_of(g), false);
 }
-
-namespace {
-
-// `copy` of `g`, prepared when `g` is, so the package answers on it as on `g`.
-Ref as_prepared_as(PyObject* g, Ref copy) {
-    if (copy.get() == g) return copy;
-    Ref answer = call(names::is_prepared, &g, 1);
-    if (require(PyObject_IsTrue(answer.get())) == 1) prepare(copy.get());
-    return copy;
-}
-
-}  // namespace
 
 void guard_areas(Call& c) {
     bool higher_empty = false;
@@ -160,8 +155,7 @@ void guard_line_parts(Call& c) {
     const bool lines = geometry_named(g, {"MultiLineString"});
     if (!lines && !geometry_named(g, {"GeometryCollection"})) return;
     Ref wkb = wkb_of(g);
-    const shape::Parts parts =
-        shape::scan_parts(bytes_of(wkb), static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get())));
+    const shape::Parts parts = scanned(wkb);
     // A collection that does not lead with a line is refused by the package
     // (or walked into a member that is no line) before an empty part is met.
     if (parts.empty_member && (lines || parts.lines_first)) replace(c, 0, rewritten(g, wkb, true));
