@@ -26,10 +26,6 @@ constexpr double kSparsePairs = 131072;
 // other (NaN is answered with NaN) before it builds anything.
 constexpr double kFewestPieceFraction = 0.001;
 
-// An interned name of the package's, made on first use and kept for the
-// life of the process.
-PyObject* name_of(const char* text) { return require(PyUnicode_InternFromString(text)); }
-
 bool is_geometry(PyObject* g) {
     Ref base = geometry::encoding::package_attr(names::shapely, names::Geometry);
     return require(PyObject_IsInstance(g, base.get())) == 1;
@@ -43,10 +39,9 @@ double count_at(const Py_buffer& view, Py_ssize_t i) {
 
 // The vertex counts of both geometries, from one package call on the pair.
 void vertex_counts(PyObject* a, PyObject* b, double& n, double& m) {
-    static PyObject* const get_num_coordinates = name_of("get_num_coordinates");
     Ref pair = take(PyTuple_Pack(2, a, b));
     PyObject* arg = pair.get();
-    Ref counts = call(get_num_coordinates, &arg, 1);
+    Ref counts = call(names::get_num_coordinates, &arg, 1);
     Py_buffer view;
     require(PyObject_GetBuffer(counts.get(), &view, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT));
     const bool two = view.ndim == 1 && view.shape[0] == 2 && view.format;
@@ -76,29 +71,6 @@ bool dense(double n, double m) { return std::max(n, m) < kDenseSide; }
 
 bool sparse_within_bound(double n, double m) { return std::max(n, m) <= kSparseSide && n * m <= kSparsePairs; }
 
-// The x and y of every vertex of `g`, as shapely.get_coordinates gives them.
-class Coordinates {
-public:
-    explicit Coordinates(PyObject* g) : array_(call(names::get_coordinates, &g, 1)) {
-        require(PyObject_GetBuffer(array_.get(), &view_, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT));
-        const bool pairs = view_.ndim == 2 && view_.shape[1] == 2 && view_.format && std::strcmp(view_.format, "d") == 0;
-        if (!pairs) {
-            PyBuffer_Release(&view_);
-            raise(PyExc_TypeError, "unexpected coordinate array from shapely.get_coordinates");
-        }
-    }
-    ~Coordinates() { PyBuffer_Release(&view_); }
-    Coordinates(const Coordinates&) = delete;
-    Coordinates& operator=(const Coordinates&) = delete;
-
-    std::size_t size() const { return static_cast<std::size_t>(view_.shape[0]); }
-    const double* xy(std::size_t i) const { return static_cast<const double*>(view_.buf) + 2 * i; }
-
-private:
-    Ref array_;
-    Py_buffer view_{};
-};
-
 // The vertex of `far` farthest from the single vertex of `near`, as a new
 // point. Squared distances are compared as the engine forms them (dx² + dy²,
 // whose square root it takes), so the chosen vertex is at the engine's own
@@ -117,10 +89,9 @@ Ref farthest_vertex(PyObject* near, PyObject* far) {
             at = i;
         }
     }
-    static PyObject* const points = name_of("points");
     Ref x = float_obj(to.xy(at)[0]), y = float_obj(to.xy(at)[1]);
     PyObject* args[] = {x.get(), y.get()};
-    return call(points, args, 2);
+    return call(names::points, args, 2);
 }
 
 }  // namespace

@@ -64,6 +64,8 @@
     X(unions, "unions")                                       \
     X(intersections, "intersections")                         \
     X(get_coordinates, "get_coordinates")                     \
+    X(get_num_coordinates, "get_num_coordinates")             \
+    X(points, "points")                                       \
     X(linearrings, "linearrings")                             \
     X(exterior, "exterior")                                   \
     X(interiors, "interiors")                                 \

@@ -6,6 +6,8 @@
 #include "topology/names.h"
 #include "module/pytext.h"
 
+#include <cstring>
+
 namespace topology::spatial {
 
 namespace {
@@ -64,6 +66,16 @@ const std::vector<double>* known_xy(const Call& c, std::size_t i) {
     Ref reader = package_function(names::get_coordinates);
     return is_recorded(names::get_coordinates, reader.get()) ? &c.read[i].xy : nullptr;
 }
+
+Coordinates::Coordinates(PyObject* g) : array_(call(names::get_coordinates, &g, 1)) {
+    require(PyObject_GetBuffer(array_.get(), &view_, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT));
+    const bool pairs = view_.ndim == 2 && view_.shape[1] == 2 && view_.format && std::strcmp(view_.format, "d") == 0;
+    if (pairs) return;
+    PyBuffer_Release(&view_);
+    raise(PyExc_TypeError, "unexpected coordinate array from shapely.get_coordinates");
+}
+
+Coordinates::~Coordinates() { PyBuffer_Release(&view_); }
 
 void prepare(PyObject* geometry) { call(names::prepare, &geometry, 1); }
 

@@ -62,6 +62,24 @@ bool is_empty(PyObject* value);
 // A new list of the members of collection.geoms, in the order they come.
 Ref parts(PyObject* collection);
 
+// The x and y of every vertex of a geometry, as shapely.get_coordinates
+// gives them (an array of pairs of doubles, viewed for the holder's life);
+// TypeError for any other array.
+class Coordinates {
+public:
+    explicit Coordinates(PyObject* g);
+    ~Coordinates();
+    Coordinates(const Coordinates&) = delete;
+    Coordinates& operator=(const Coordinates&) = delete;
+
+    std::size_t size() const { return static_cast<std::size_t>(view_.shape[0]); }
+    const double* xy(std::size_t i = 0) const { return static_cast<const double*>(view_.buf) + 2 * i; }
+
+private:
+    Ref array_;
+    Py_buffer view_{};
+};
+
 // How an operation reaches the package.
 enum class Via : unsigned char {
     function,   // shapely.<name>(geometries..., later arguments...)

@@ -41,15 +41,8 @@ bool any_geometry(PyObject* g) {
 
 // The x and y ordinates of every vertex, read from shapely.get_coordinates.
 shape::Ordinates ordinates_of(PyObject* g) {
-    Ref array = call(names::get_coordinates, &g, 1);
-    Py_buffer view;
-    require(PyObject_GetBuffer(array.get(), &view, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT));
-    const bool pairs = view.ndim == 2 && view.shape[1] == 2 && view.format && std::strcmp(view.format, "d") == 0;
-    shape::Ordinates o;
-    if (pairs) o = shape::scan_ordinates(static_cast<const double*>(view.buf), static_cast<std::size_t>(view.shape[0]));
-    PyBuffer_Release(&view);
-    if (!pairs) raise(PyExc_TypeError, "unexpected coordinate array from shapely.get_coordinates");
-    return o;
+    const Coordinates read(g);
+    return shape::scan_ordinates(read.xy(), read.size());
 }
 
 // The same for the call's i-th argument, from what its conversion read when
