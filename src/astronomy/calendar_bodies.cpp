@@ -5,9 +5,9 @@
 #include "astronomy/dispatch.h"
 #include "astronomy/names.h"
 #include "core/hostmath.h"
-#include "module/globals.h"
-#include "module/messages.h"
-#include "module/pytext.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
 
 namespace astronomy {
 
@@ -121,11 +121,11 @@ double julian_of(PyObject* year, Fields f) {
     }
     Ref y = Ref::newref(year);
     if (PyUnicode_CheckExact(year)) {
-        Ref parser = module::global(names::parser);
+        Ref parser = runtime::global(names::parser);
         Ref parse = take(PyObject_GetAttr(parser.get(), names::parse));
         y = take(PyObject_CallOneArg(parse.get(), year));
     }
-    Ref datetime = module::global(names::datetime);
+    Ref datetime = runtime::global(names::datetime);
     if (reinterpret_cast<PyObject*>(Py_TYPE(y.get())) == datetime.get())
         read_datetime(y.get(), f);
     else

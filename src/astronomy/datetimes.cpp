@@ -1,9 +1,9 @@
 #include "astronomy/datetimes.h"
 
 #include "astronomy/names.h"
-#include "module/globals.h"
-#include "module/ints.h"
-#include "module/messages.h"
+#include "runtime/globals.h"
+#include "runtime/ints.h"
+#include "runtime/messages.h"
 
 #include <climits>
 #include <datetime.h>
@@ -19,14 +19,14 @@ void datetime_init() {
         PyDateTime_IMPORT;
         if (!PyDateTimeAPI) throw PyErrorSet{};
     }
-    Ref pytz = module::global(names::pytz);
+    Ref pytz = runtime::global(names::pytz);
     Ref utc = take(PyObject_GetAttrString(pytz.get(), "utc"));
     Py_XSETREF(g_pytz_utc, utc.release());
 }
 
 bool plain_utc_datetimes(PyObject* zone) {
     if (zone != g_pytz_utc) return false;
-    Ref cls = module::global(names::datetime);
+    Ref cls = runtime::global(names::datetime);
     return cls.get() == reinterpret_cast<PyObject*>(PyDateTimeAPI->DateTimeType);
 }
 
@@ -73,13 +73,13 @@ Ref utc_text(const astro::CivilTime& t) {
 }
 
 Ref utc_zone() {
-    Ref pytz = module::global(names::pytz);
+    Ref pytz = runtime::global(names::pytz);
     Ref timezone = take(PyObject_GetAttr(pytz.get(), names::timezone));
     return take(PyObject_CallOneArg(timezone.get(), names::UTC));
 }
 
 Ref utc_now() {
-    Ref cls = module::global(names::datetime);
+    Ref cls = runtime::global(names::datetime);
     Ref zone = utc_zone();
     return take(PyObject_CallMethodOneArg(cls.get(), names::now, zone.get()));
 }
@@ -93,7 +93,7 @@ int c_int_year(double year) { return ints::c_int(year); }
 }  // namespace
 
 Ref new_datetime(const astro::CivilTime& t, PyObject* tz) {
-    Ref cls = module::global(names::datetime);
+    Ref cls = runtime::global(names::datetime);
     if (cls.get() == reinterpret_cast<PyObject*>(PyDateTimeAPI->DateTimeType)) {
         int year = c_int_year(t.year);
         return take(PyDateTimeAPI->DateTime_FromDateAndTime(year, t.month, t.day, t.hour, t.minute, t.second,

@@ -2,7 +2,7 @@
 // module globals (`datetime`, `pytz`) at each use.
 #pragma once
 #include "astronomy/calendar.h"
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 namespace astronomy {
 

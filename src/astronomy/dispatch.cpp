@@ -5,11 +5,11 @@
 #include "astronomy/datetimes.h"
 #include "astronomy/names.h"
 #include "core/hostmath.h"
-#include "module/errors.h"
-#include "module/globals.h"
-#include "module/own_method.h"
-#include "module/pytext.h"
-#include "module/unpack.h"
+#include "runtime/errors.h"
+#include "runtime/globals.h"
+#include "runtime/own_method.h"
+#include "runtime/pytext.h"
+#include "runtime/unpack.h"
 
 #include <initializer_list>
 #include <iterator>

@@ -10,7 +10,7 @@
 #pragma once
 #include "astronomy/methods.def"
 #include "core/pair.h"
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 namespace astronomy {
 
@@ -21,7 +21,7 @@ enum class Own { ASTRONOMY_METHODS(ASTRONOMY_OWN_ENUMERATOR) count };
 #undef ASTRONOMY_OWN_ENUMERATOR
 
 // Whether `cls` still finds the module's own method under that name
-// (::reaches_own of module/own_method.h with the method's name and body).
+// (::reaches_own of runtime/own_method.h with the method's name and body).
 bool reaches_own(PyObject* cls, Own m);
 
 // The class constants, as doubles, read at each use.

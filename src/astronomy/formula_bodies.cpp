@@ -3,7 +3,7 @@
 #include "astronomy/celestial.h"
 #include "astronomy/dispatch.h"
 #include "astronomy/names.h"
-#include "module/pytext.h"
+#include "runtime/pytext.h"
 
 namespace astronomy {
 

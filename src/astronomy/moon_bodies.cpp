@@ -8,7 +8,7 @@
 #include "astronomy/observation.h"
 #include "astronomy/rise_set.h"
 #include "astronomy/utc_clock.h"
-#include "module/pytext.h"
+#include "runtime/pytext.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 // Interned names used by the Astronomy code only, made once at start-up
-// (astronomy::init); the names shared with other subsystems are in module/names.h
+// (astronomy::init); the names shared with other subsystems are in runtime/names.h
 // and are reached the same way, as names::<id>.
 //
 // Every row of methods.def has its attribute name here under the id of its
 // body (the private ones mangled as the class stores them): dispatch.h makes
 // its table of own methods from the rows and these names.
 #pragma once
-#include "module/names.h"
+#include "runtime/names.h"
 
 #define ASTRONOMY_NAMES(X)                                \
     X(pytz, "pytz")                                       \

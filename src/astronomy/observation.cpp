@@ -3,9 +3,9 @@
 #include "astronomy/bodies.h"
 #include "astronomy/datetimes.h"
 #include "astronomy/names.h"
-#include "module/globals.h"
-#include "module/messages.h"
-#include "module/pytext.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
 
 #include <cmath>
 #include <string>
@@ -56,7 +56,7 @@ Ref input_datetime(const Ref (&fields)[6]) {
     for (int i = 0; i < 6; ++i) ints[i] = to_int(fields[i].get());
     Ref micro = microsecond_of(fields[5].get(), ints[5].get());
     Ref zone = utc_zone();
-    Ref cls = module::global(names::datetime);
+    Ref cls = runtime::global(names::datetime);
     Ref args = take(PyTuple_Pack(7, ints[0].get(), ints[1].get(), ints[2].get(), ints[3].get(), ints[4].get(),
                                  ints[5].get(), micro.get()));
     Ref kwargs = take(PyDict_New());
@@ -83,7 +83,7 @@ Observation observe(Args& a, bool test_elevation) {
     Ref now = utc_now();
     for (int i = 0; i < 6; ++i) o.fields[i] = settle(a.obj[P::year + i], kFields[i], now.get());
     o.input = input_datetime(o.fields);
-    Ref tz = module::global(names::tz);
+    Ref tz = runtime::global(names::tz);
     Ref local = take(PyObject_CallMethodNoArgs(tz.get(), names::tzlocal));
     o.server = take(PyObject_CallMethodOneArg(o.input.get(), names::astimezone, local.get()));
     o.server_zone = take(PyObject_CallMethodNoArgs(o.server.get(), names::tzname));

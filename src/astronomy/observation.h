@@ -3,8 +3,8 @@
 // they make, the server's local date-time and zone name, and the
 // "TimeStamp" and "Location" parts of the results.
 #pragma once
-#include "module/compat.h"
-#include "module/method.h"
+#include "runtime/compat.h"
+#include "runtime/method.h"
 
 namespace astronomy {
 

@@ -5,8 +5,8 @@
 #include "astronomy/names.h"
 #include "astronomy/observation.h"
 #include "astronomy/satellite.h"
-#include "module/messages.h"
-#include "module/pytext.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
 
 namespace astronomy {
 

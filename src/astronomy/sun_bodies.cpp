@@ -6,7 +6,7 @@
 #include "astronomy/names.h"
 #include "astronomy/observation.h"
 #include "astronomy/utc_clock.h"
-#include "module/pytext.h"
+#include "runtime/pytext.h"
 
 #include <algorithm>
 #include <optional>

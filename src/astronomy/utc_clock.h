@@ -11,7 +11,7 @@
 // errors and any override are honoured.
 #pragma once
 #include "astronomy/calendar.h"
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <optional>
 

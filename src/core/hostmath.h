@@ -5,7 +5,7 @@
 // raises (ZeroDivisionError for x / 0.0, ValueError "math domain error" for
 // sqrt(-1), asin(2), log(0), OverflowError "math range error" for exp(1000)),
 // these functions throw hm::MathError instead of returning NaN or inf.
-// The boundary (guarded, module/errors.h) turns it into the host's exception.
+// The boundary (guarded, runtime/errors.h) turns it into the host's exception.
 // Plain +, -, * never raise in Python (they give inf or nan silently), so the
 // cores use the operators directly for those.
 #pragma once

@@ -1,8 +1,8 @@
 // Range checks of the numeric cores. A core refuses a value outside
 // -limit..+limit by throwing RangeFault; the boundary's one catch point
-// (module/errors.cpp) turns it into the module's Exception "Invalid
+// (runtime/errors.cpp) turns it into the module's Exception "Invalid
 // [<name>: <value>] parameter. Should be between -<limit> and +<limit>.",
-// the message msg::check_between (module/messages.h) raises for bodies.
+// the message msg::check_between (runtime/messages.h) raises for bodies.
 // Plain C++, no Python.
 #pragma once
 

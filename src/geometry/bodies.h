@@ -1,8 +1,8 @@
 // The bodies of the geometry methods (decoding and encoding), their named parameter
 // indices and the subsystem's start-up, generated from methods.def (see
-// module/declare.h).
+// runtime/declare.h).
 #pragma once
-#include "module/declare.h"
+#include "runtime/declare.h"
 #include "geometry/methods.def"
 
 DECLARE_SUBSYSTEM(geometry, GEOMETRY)

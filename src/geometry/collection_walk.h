@@ -13,7 +13,7 @@
 // override may call the method again on a deeper member, body and override
 // taking turns on the C stack.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // single geometry ends in, the calls that go back through the class, and the
 // small host rules (code comparisons, messages) the readers share.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 namespace geometry::decoding {
 

@@ -5,8 +5,8 @@
 #include "geometry/bodies.h"
 #include "geometry/encoding.h"
 #include "geometry/names.h"
-#include "module/messages.h"
-#include "module/own_method.h"
+#include "runtime/messages.h"
+#include "runtime/own_method.h"
 
 namespace geometry {
 namespace encoding {

@@ -3,8 +3,8 @@
 #include "geometry/encoding.h"
 #include "geometry/decoding.h"
 #include "geometry/names.h"
-#include "module/foreign_stack.h"
-#include "module/globals.h"
+#include "runtime/foreign_stack.h"
+#include "runtime/globals.h"
 
 #include <vector>
 
@@ -17,7 +17,7 @@ PyObject* stored_item(PyObject* dict, PyObject* key) {
 }
 
 Ref package_attr(PyObject* package, PyObject* name) {
-    Ref p = module::global(package);
+    Ref p = runtime::global(package);
     return take(PyObject_GetAttr(p.get(), name));
 }
 

@@ -2,7 +2,7 @@
 // the writers, the transforms and Topology take, and the input rule of the
 // writers (an exact dictionary as it is, anything else through cls.loads).
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <initializer_list>
 #include <utility>

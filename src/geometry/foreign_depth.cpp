@@ -3,9 +3,9 @@
 
 #include "geometry/geos_nesting.h"
 #include "geometry/names.h"
-#include "module/globals.h"
-#include "module/nesting_walk.h"
-#include "module/pytext.h"
+#include "runtime/globals.h"
+#include "runtime/nesting_walk.h"
+#include "runtime/pytext.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -251,7 +251,7 @@ void require_wkb_room(PyObject* hex) {
 void require_ogr_room(PyObject* geometry, const StackCost& cost) {
     const Py_ssize_t limit = depth_limit(cost);
     if (limit < 0) return;
-    Ref ogr_geometry = take(PyObject_GetAttr(module::global(names::ogr).get(), names::Geometry));
+    Ref ogr_geometry = take(PyObject_GetAttr(runtime::global(names::ogr).get(), names::Geometry));
     if (!require(PyObject_IsInstance(geometry, ogr_geometry.get()))) return;
     if (ogr_depth(geometry, limit) > limit) raise_stack_exhausted(" while walking a geometry collection");
 }

@@ -1,5 +1,5 @@
 // Stack room for the geometry libraries that recurse over caller nesting
-// (see module/foreign_stack.h): shapely's shape builder over a geometry
+// (see runtime/foreign_stack.h): shapely's shape builder over a geometry
 // dictionary, GEOS over the nested collections of a shapely geometry and
 // over WKB text, pygml over coordinates, OGR over an OGR geometry. Each
 // check measures the nesting without recursion and raises RecursionError
@@ -12,7 +12,7 @@
 //     require_encoder_room(dict);                                   // pygml's encode_v32(dict, ...)
 //     require_ogr_room(geometry, cost::ogr_json_writer);            // geometry.ExportToJson()
 #pragma once
-#include "module/foreign_stack.h"
+#include "runtime/foreign_stack.h"
 
 namespace geometry::cost {
 // shapely's shape builder: per list level of "coordinates" (560 bytes, the

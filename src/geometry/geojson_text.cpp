@@ -5,7 +5,7 @@
 #include "geometry/decoding.h"
 #include "geometry/names.h"
 #include "geometry/walker.h"
-#include "module/messages.h"
+#include "runtime/messages.h"
 
 namespace geometry::decoding {
 namespace {

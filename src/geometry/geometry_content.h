@@ -3,7 +3,7 @@
 // names and the coordinate arrays are read with geometry/walker.h.
 #pragma once
 #include "geometry/walker.h"
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 namespace geometry::encoding {
 

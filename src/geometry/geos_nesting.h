@@ -9,12 +9,12 @@
 // shapely was linked with, whichever other copies GDAL brings) and called on
 // the geometry pointer a shapely object keeps.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 namespace geometry {
 
 // Finds GEOS and shapely's geometry type, and hands the measure below to
-// module/foreign_stack.h; at start-up. Without them every depth reads 0.
+// runtime/foreign_stack.h; at start-up. Without them every depth reads 0.
 void capture_geos();
 
 // The collection depth of `shape`: 0 for a single geometry, 1 for a
@@ -22,7 +22,7 @@ void capture_geos();
 // level of collections within collections. Counting stops once `limit` is
 // passed. 0 for anything that is no shapely geometry, and when GEOS cannot
 // be reached. Runs no Python code, so the nesting measures of
-// module/foreign_stack.h take it for the shapely geometries they meet (whose
+// runtime/foreign_stack.h take it for the shapely geometries they meet (whose
 // text form GEOS writes by recursion).
 Py_ssize_t shapely_collection_depth(PyObject* shape, Py_ssize_t limit);
 

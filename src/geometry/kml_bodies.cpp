@@ -6,8 +6,8 @@
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/names.h"
-#include "module/globals.h"
-#include "module/messages.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 
 namespace geometry {
 namespace {
@@ -154,7 +154,7 @@ private:
 
 Ref element_of(PyObject* geometry) {
     if (PyUnicode_CheckExact(geometry)) return decoding::parse_xml(geometry);
-    Ref etree = module::global(names::etree);
+    Ref etree = runtime::global(names::etree);
     Ref element_type = take(PyObject_GetAttr(etree.get(), names::Element_class));
     if (reinterpret_cast<PyObject*>(Py_TYPE(geometry)) == element_type.get()) return Ref::newref(geometry);
     msg::unsupported("geometry");

@@ -14,8 +14,8 @@
 #include "geometry/names.h"
 #include "geometry/number_text.h"
 #include "geometry/walker.h"
-#include "module/globals.h"
-#include "module/messages.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 
 namespace geometry {
 namespace encoding {
@@ -80,7 +80,7 @@ Ref get_or_empty(PyObject* d, PyObject* key) {
 class KmlBuilder {
 public:
     KmlBuilder() : n_(KmlNames::get()) {
-        Ref etree = module::global(names::etree);
+        Ref etree = runtime::global(names::etree);
         factory_ = take(PyObject_GetAttr(etree.get(), names::Element));
     }
 

@@ -6,11 +6,11 @@
 #include "geometry/names.h"
 #include "geometry/shapely_bridge.h"
 #include "geometry/walker.h"
-#include "module/foreign_stack.h"
-#include "module/globals.h"
-#include "module/ints.h"
-#include "module/messages.h"
-#include "module/own_method.h"
+#include "runtime/foreign_stack.h"
+#include "runtime/globals.h"
+#include "runtime/ints.h"
+#include "runtime/messages.h"
+#include "runtime/own_method.h"
 
 namespace geometry {
 namespace decoding {
@@ -133,7 +133,7 @@ Ref call_loads(PyObject* cls, PyObject* obj) {
 
 Ref json_loads(PyObject* text) {
     require_json_text_room(text);
-    Ref json = module::global(names::json);
+    Ref json = runtime::global(names::json);
     PyObject* args[] = {json.get(), text};
     return take(PyObject_VectorcallMethod(names::loads, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
 }

@@ -1,8 +1,8 @@
 // Interned names used by the Geometry code only, made once at start-up
-// (geometry::init); the names shared with other subsystems are in module/names.h
+// (geometry::init); the names shared with other subsystems are in runtime/names.h
 // and are reached the same way, as names::<id>.
 #pragma once
-#include "module/names.h"
+#include "runtime/names.h"
 
 #define GEOMETRY_NAMES(X)                               \
     X(swapXY, "swapXY")                                 \

@@ -7,8 +7,8 @@
 #include "geometry/names.h"
 #include "geometry/vertex_key.h"
 #include "geometry/walker.h"
-#include "module/foreign_stack.h"
-#include "module/messages.h"
+#include "runtime/foreign_stack.h"
+#include "runtime/messages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Number and ordinate text for the writers (see number_text.h).
 #include "geometry/number_text.h"
 #include "geometry/walker.h"
-#include "module/foreign_stack.h"
+#include "runtime/foreign_stack.h"
 
 #include <algorithm>
 #include <charconv>

@@ -8,7 +8,7 @@
 // The shortest digits come from std::to_chars, which picks the same digits
 // as the host's dtoa; the layout is the host's rule, applied here.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <cstddef>
 #include <cstring>

@@ -5,14 +5,14 @@
 #include "geometry/decoding.h"
 #include "geometry/foreign_depth.h"
 #include "geometry/names.h"
-#include "module/globals.h"
-#include "module/unpack.h"
+#include "runtime/globals.h"
+#include "runtime/unpack.h"
 
 namespace geometry {
 namespace {
 
 Ref call_package(PyObject* package_name, PyObject* function, PyObject* arg) {
-    Ref package = module::global(package_name);
+    Ref package = runtime::global(package_name);
     PyObject* args[] = {package.get(), arg};
     return take(PyObject_VectorcallMethod(function, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
 }

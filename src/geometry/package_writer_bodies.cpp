@@ -10,8 +10,8 @@
 #include "geometry/names.h"
 #include "geometry/shapely_bridge.h"
 #include "geometry/walker.h"
-#include "module/globals.h"
-#include "module/messages.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "projection/crs_text.h"
 
 namespace geometry {

@@ -3,7 +3,7 @@
 #include "geometry/encoding.h"
 #include "geometry/names.h"
 #include "geometry/walker.h"
-#include "module/errors.h"
+#include "runtime/errors.h"
 
 #include <cmath>
 #include <cstdint>

@@ -19,7 +19,7 @@
 // y of every vertex it wrote, so that checks made next on the geometry need
 // not read its coordinates out of shapely again.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <vector>
 

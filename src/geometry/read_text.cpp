@@ -12,9 +12,9 @@
 #include "geometry/names.h"
 #include "geometry/shapely_bridge.h"
 #include "geometry/text_scan.h"
-#include "module/globals.h"
-#include "module/messages.h"
-#include "module/own_method.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
+#include "runtime/own_method.h"
 
 #include <string>
 
@@ -300,7 +300,7 @@ private:
     Ref wkb(PyObject* cls, Span token) {
         Ref hex = substring(token);
         require_wkb_room(hex.get());
-        Ref shapely = module::global(names::shapely);
+        Ref shapely = runtime::global(names::shapely);
         PyObject* args[] = {shapely.get(), hex.get()};
         Ref geometry = take(PyObject_VectorcallMethod(names::from_wkb, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
         return from_shapely(cls, geometry.get());

@@ -4,7 +4,7 @@
 #include "geometry/encoding.h"
 #include "geometry/foreign_depth.h"
 #include "geometry/names.h"
-#include "module/own_method.h"
+#include "runtime/own_method.h"
 
 namespace geometry {
 

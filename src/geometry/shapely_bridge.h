@@ -22,7 +22,7 @@
 // dictionary (plain_shape.h); otherwise, a redefined toShapely among them,
 // it stays empty and nothing is known.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <vector>
 

@@ -12,7 +12,7 @@
 // (a collection member) is read without copying it. `\s` is the host's
 // Unicode whitespace (str.isspace), U+3000 and U+00A0 included.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <algorithm>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include "geometry/foreign_depth.h"
 #include "geometry/names.h"
 #include "geometry/plain_shape.h"
-#include "module/messages.h"
+#include "runtime/messages.h"
 
 namespace geometry {
 namespace encoding {

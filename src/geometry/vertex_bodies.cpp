@@ -12,8 +12,8 @@
 #include "geometry/geometry_content.h"
 #include "geometry/names.h"
 #include "geometry/walker.h"
-#include "module/messages.h"
-#include "module/own_method.h"
+#include "runtime/messages.h"
+#include "runtime/own_method.h"
 
 #include <unordered_set>
 #include <vector>

@@ -1,8 +1,8 @@
 // Vertex keys and the list edits that follow from them; see vertex_key.h.
 #include "geometry/vertex_key.h"
-#include "module/foreign_stack.h"
+#include "runtime/foreign_stack.h"
 
-#include "module/messages.h"
+#include "runtime/messages.h"
 
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 // are equal or both are NaN, two ints when their values are equal, and an
 // int never prints like a float. Anything else is compared as text.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <vector>
 

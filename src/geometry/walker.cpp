@@ -1,7 +1,7 @@
 #include "geometry/walker.h"
 
 #include "geometry/names.h"
-#include "module/messages.h"
+#include "runtime/messages.h"
 
 namespace geometry::walk {
 

@@ -20,7 +20,7 @@
 //     walk::for_each_at(coords, depth - 1, [&](PyObject* part) { ... }); // every line or ring
 //     Ref copy = walk::map_at(coords, depth, [&](PyObject* vertex) { return Ref(...); });
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 namespace geometry::walk {
 

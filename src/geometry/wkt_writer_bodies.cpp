@@ -10,8 +10,8 @@
 #include "geometry/names.h"
 #include "geometry/number_text.h"
 #include "geometry/walker.h"
-#include "module/messages.h"
-#include "module/own_method.h"
+#include "runtime/messages.h"
+#include "runtime/own_method.h"
 
 namespace geometry {
 namespace encoding {

@@ -4,7 +4,7 @@
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/names.h"
-#include "module/globals.h"
+#include "runtime/globals.h"
 
 namespace geometry {
 namespace {
@@ -17,7 +17,7 @@ namespace decoding {
 
 void make_parser() {
     if (g_parser) return;
-    Ref etree = module::global(names::etree);
+    Ref etree = runtime::global(names::etree);
     Ref factory = take(PyObject_GetAttrString(etree.get(), "XMLParser"));
     Ref kwargs = take(Py_BuildValue("{s:O,s:O,s:O}", "resolve_entities", Py_False, "load_dtd", Py_False,
                                     "no_network", Py_True));
@@ -26,7 +26,7 @@ void make_parser() {
 }
 
 Ref parse_xml(PyObject* text) {
-    Ref etree = module::global(names::etree);
+    Ref etree = runtime::global(names::etree);
     PyObject* args[] = {etree.get(), text, g_parser};
     Ref kwnames = take(Py_BuildValue("(O)", names::parser));
     return take(PyObject_VectorcallMethod(names::fromstring, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, kwnames.get()));

@@ -1,8 +1,8 @@
 // The bodies of the mapgrid methods (map sheets and graticules), their named parameter
 // indices and the subsystem's start-up, generated from methods.def (see
-// module/declare.h).
+// runtime/declare.h).
 #pragma once
-#include "module/declare.h"
+#include "runtime/declare.h"
 #include "mapgrid/methods.def"
 
 DECLARE_SUBSYSTEM(mapgrid, MAPGRID)

@@ -3,8 +3,8 @@
 #include "mapgrid/bodies.h"
 #include "mapgrid/dispatch.h"
 #include "mapgrid/names.h"
-#include "module/messages.h"
-#include "module/unpack.h"
+#include "runtime/messages.h"
+#include "runtime/unpack.h"
 
 namespace mapgrid {
 

@@ -2,10 +2,10 @@
 
 #include "mapgrid/bodies.h"
 #include "mapgrid/names.h"
-#include "module/errors.h"
-#include "module/messages.h"
-#include "module/own_method.h"
-#include "module/pytext.h"
+#include "runtime/errors.h"
+#include "runtime/messages.h"
+#include "runtime/own_method.h"
+#include "runtime/pytext.h"
 
 namespace mapgrid {
 

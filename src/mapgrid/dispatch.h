@@ -9,8 +9,8 @@
 #pragma once
 #include "mapgrid/matcher.h"
 #include "mapgrid/sheet.h"
-#include "module/method.h"
-#include "module/own_method.h"
+#include "runtime/method.h"
+#include "runtime/own_method.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@ constexpr std::size_t kMaxCode = 1024;  // longer codes are refused before any p
 // cls.<name>, the method bound to cls.
 Ref method_of(PyObject* cls, PyObject* name);
 // Whether cls.map, cls.parse or cls.__corner1000000 is still MapGrid's own:
-// reaches_own (module/own_method.h) with the body, e.g.
+// reaches_own (runtime/own_method.h) with the body, e.g.
 // reaches_own(cls, names::parse, &mapgrid::parse).
 
 // The class's version (class_version) while its four alphabets are exact

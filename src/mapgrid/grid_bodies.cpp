@@ -4,10 +4,10 @@
 #include "mapgrid/dispatch.h"
 #include "mapgrid/graticule.h"
 #include "mapgrid/names.h"
-#include "module/generator.h"
-#include "module/ints.h"
-#include "module/messages.h"
-#include "module/pytext.h"
+#include "runtime/generator.h"
+#include "runtime/ints.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
 
 #include <climits>
 #include <memory>

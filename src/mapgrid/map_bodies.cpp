@@ -3,9 +3,9 @@
 #include "mapgrid/bodies.h"
 #include "mapgrid/dispatch.h"
 #include "mapgrid/names.h"
-#include "module/ints.h"
-#include "module/messages.h"
-#include "module/pytext.h"
+#include "runtime/ints.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
 
 namespace mapgrid {
 

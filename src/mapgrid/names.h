@@ -1,8 +1,8 @@
 // Interned names used by the MapGrid code only, made once at start-up
-// (mapgrid::init); the names shared with other subsystems are in module/names.h
+// (mapgrid::init); the names shared with other subsystems are in runtime/names.h
 // and are reached the same way, as names::<id>.
 #pragma once
-#include "module/names.h"
+#include "runtime/names.h"
 
 #define MAPGRID_NAMES(X)                        \
     X(latitude, "latitude")                     \

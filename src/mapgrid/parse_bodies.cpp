@@ -4,7 +4,7 @@
 #include "mapgrid/bodies.h"
 #include "mapgrid/dispatch.h"
 #include "mapgrid/names.h"
-#include "module/messages.h"
+#include "runtime/messages.h"
 
 namespace mapgrid {
 

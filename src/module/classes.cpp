@@ -5,10 +5,10 @@
 
 #include "core/datum.h"
 #include "module/docs.h"
-#include "module/function.h"
-#include "module/globals.h"
-#include "module/names.h"
-#include "module/own_method.h"
+#include "runtime/function.h"
+#include "runtime/globals.h"
+#include "runtime/names.h"
+#include "runtime/own_method.h"
 
 #include <string>
 
@@ -110,7 +110,7 @@ Ref make_crs_class() {
     Ref bases = take(PyTuple_New(0));
     Ref cls = take(PyObject_CallFunctionObjArgs(reinterpret_cast<PyObject*>(&PyType_Type), name.get(), bases.get(),
                                                 ns.get(), nullptr));
-    Ref dataclass = module::global("dataclass");
+    Ref dataclass = runtime::global("dataclass");
     return take(PyObject_CallOneArg(dataclass.get(), cls.get()));
 }
 
@@ -142,7 +142,7 @@ void projection_data(PyObject* ns) {
 }
 
 void astronomy_data(PyObject* ns) {
-    Ref math = module::global(names::math);
+    Ref math = runtime::global(names::math);
     Ref pi = take(PyObject_GetAttrString(math.get(), "pi"));
     Ref d180 = take(PyLong_FromLong(180));
     Ref rad = take(PyNumber_TrueDivide(pi.get(), d180.get()));
@@ -171,7 +171,7 @@ Ref make_class(const ClassSpec& spec, PyObject* module_dict) {
     PyObject* meta = reinterpret_cast<PyObject*>(&PyType_Type);
     Ref ns;
     if (spec.base) {
-        Ref base = module::global(spec.base);
+        Ref base = runtime::global(spec.base);
         orig_bases = take(PyTuple_Pack(1, base.get()));
         bool changed = false;
         bases = resolve_bases(orig_bases.get(), &changed);

@@ -1,6 +1,6 @@
 // Creation of the six classes with their class-level data and methods.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 // Creates Geometry, Topology, MapGrid, Projection, ProjectionHelper and
 // Astronomy in this order, binding each in the module namespace as soon as

@@ -3,16 +3,16 @@
 // once; a failed start-up leaves nothing behind.
 #include "module/bodies.h"
 #include "module/classes.h"
-#include "module/compat.h"
+#include "runtime/compat.h"
 #include "module/docs.h"
-#include "module/errors.h"
-#include "module/function.h"
-#include "module/generator.h"
-#include "module/names.h"
+#include "runtime/errors.h"
+#include "runtime/function.h"
+#include "runtime/generator.h"
+#include "runtime/names.h"
 
 #include <cstdint>
 
-namespace module {
+namespace runtime {
 extern PyObject* g_module;
 }
 
@@ -47,7 +47,7 @@ PyObject* create_module(PyObject* spec, PyModuleDef*) {
                         "Interpreter change detected - this module can only be loaded into one interpreter per process.");
         return nullptr;
     }
-    if (module::g_module) return Py_NewRef(module::g_module);
+    if (runtime::g_module) return Py_NewRef(runtime::g_module);
     return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
         Ref name = take(PyObject_GetAttrString(spec, "name"));
         Ref mod = take(PyModule_NewObject(name.get()));
@@ -168,21 +168,21 @@ void abandon(PyObject* m) {
     PyErr_Clear();
     PyErr_SetRaisedException(exc);
     if (g_traceback_from_here) compat::traceback_add("init models.ellipsoid", __FILE__, __LINE__);
-    Py_CLEAR(module::g_module);
+    Py_CLEAR(runtime::g_module);
 }
 
 int exec_module(PyObject* m) {
-    if (module::g_module) {
-        if (module::g_module == m) return 0;
+    if (runtime::g_module) {
+        if (runtime::g_module == m) return 0;
         PyErr_SetString(PyExc_RuntimeError,
                         "Module 'ellipsoid' has already been imported. Re-initialisation is not supported.");
         return -1;
     }
-    module::g_module = Py_NewRef(m);
+    runtime::g_module = Py_NewRef(m);
     PyObject* d = PyModule_GetDict(m);
     PyObject* builtins = PyImport_AddModule("builtins");  // borrowed
     if (!builtins || PyDict_SetItemString(d, "__builtins__", builtins) < 0) {
-        Py_CLEAR(module::g_module);
+        Py_CLEAR(runtime::g_module);
         return -1;
     }
     bool ok = guarded<bool>(false, [&] {

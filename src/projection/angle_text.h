@@ -14,7 +14,7 @@
 // in a match, so each part is decided by the maximal run it meets.
 // \s and \d follow the host: Unicode white space and Unicode decimal digits.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 namespace projection::angle_text {
 

@@ -1,8 +1,8 @@
 // The bodies of the projection methods (projections and transforms), their named parameter
 // indices and the subsystem's start-up, generated from methods.def (see
-// module/declare.h).
+// runtime/declare.h).
 #pragma once
-#include "module/declare.h"
+#include "runtime/declare.h"
 #include "projection/methods.def"
 
 DECLARE_SUBSYSTEM(projection, PROJECTION)

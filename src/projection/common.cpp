@@ -2,9 +2,9 @@
 #include "projection/common.h"
 
 #include "core/hostmath.h"
-#include "module/errors.h"
-#include "module/messages.h"
-#include "module/pytext.h"
+#include "runtime/errors.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
 #include "projection/bodies.h"
 #include "projection/names.h"
 

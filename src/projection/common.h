@@ -1,7 +1,7 @@
 // Helpers shared by the projection bodies: optional float arguments, the
 // datum records read through the class, and results.
 #pragma once
-#include "module/method.h"
+#include "runtime/method.h"
 
 #include <optional>
 #include <string>

@@ -4,9 +4,9 @@
 // object kept as the tuple of its (key, value) pairs so that a key given
 // twice is checked twice, whichever of the two PROJ keeps. The decoded
 // value is walked with a stack of its own, whatever its depth.
-#include "module/foreign_stack.h"
-#include "module/globals.h"
-#include "module/ref.h"
+#include "runtime/foreign_stack.h"
+#include "runtime/globals.h"
+#include "runtime/ref.h"
 #include "projection/crs_text.h"
 #include "projection/names.h"
 
@@ -150,7 +150,7 @@ bool value_is_safe(PyObject* v, Place place, std::vector<std::pair<Ref, Place>>&
 // raises RecursionError.
 Ref decode_pairs(PyObject* text) {
     require_json_text_room(text);
-    Ref json = module::global(names::json);
+    Ref json = runtime::global(names::json);
     Ref loads = take(PyObject_GetAttr(json.get(), names::loads));
     Ref args = take(PyTuple_Pack(1, text));
     Ref kwargs = take(Py_BuildValue("{s:O}", "object_pairs_hook", reinterpret_cast<PyObject*>(&PyTuple_Type)));

@@ -1,8 +1,8 @@
 // Body of ProjectionHelper.definition: projected coordinate-system WKT from
 // one of four templates, filled by the host's str.format.
-#include "module/errors.h"
-#include "module/messages.h"
-#include "module/pytext.h"
+#include "runtime/errors.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
 #include "projection/bodies.h"
 #include "projection/common.h"
 #include "projection/names.h"

@@ -5,13 +5,13 @@
 #include "geometry/collection_walk.h"
 #include "geometry/walker.h"
 #include "projection/bodies.h"
-#include "module/compat.h"
-#include "module/errors.h"
-#include "module/globals.h"
-#include "module/messages.h"
+#include "runtime/compat.h"
+#include "runtime/errors.h"
+#include "runtime/globals.h"
+#include "runtime/messages.h"
 #include "projection/names.h"
-#include "module/own_method.h"
-#include "module/pytext.h"
+#include "runtime/own_method.h"
+#include "runtime/pytext.h"
 #include "projection/common.h"
 #include "projection/crs_text.h"
 #include "projection/gdal_batch.h"
@@ -78,7 +78,7 @@ void store_text(PyObject* self, PyObject* srs, PyObject* text_name, PyObject* sc
     set_attr(self, text_name, wkt.get());
     Ref scale = take(PyObject_GetAttr(self, scale_name));
     if (equals_one(scale.get())) return;
-    Ref re = module::global(names::re);
+    Ref re = runtime::global(names::re);
     Ref tmpl = take(PyUnicode_FromString("UNIT[\"Meter\",{}]"));
     Ref replacement = take(PyObject_CallMethod(tmpl.get(), "format", "O", scale.get()));
     Ref flags = take(PyNumber_Or(Ref(take(PyObject_GetAttrString(re.get(), "IGNORECASE"))).get(),
@@ -133,7 +133,7 @@ PyObject* helperInit(Args& a) {
     set_attr(self, names::sourceProjection, Py_None);
     set_attr(self, names::targetProjection, Py_None);
     set_attr(self, names::helper_transformer, Py_None);
-    Ref osr = module::global(names::osr);
+    Ref osr = runtime::global(names::osr);
     call_method(osr.get(), "UseExceptions");
     Ref sourceSrs = spatial_reference(osr.get(), source, "sourceProjection");
     store_text(self, sourceSrs.get(), names::sourceProjection, names::helper_sourceScale);

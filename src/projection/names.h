@@ -1,8 +1,8 @@
 // Interned names used by the Projection and ProjectionHelper code only, made once at start-up
-// (projection::init); the names shared with other subsystems are in module/names.h
+// (projection::init); the names shared with other subsystems are in runtime/names.h
 // and are reached the same way, as names::<id>.
 #pragma once
-#include "module/names.h"
+#include "runtime/names.h"
 
 #define PROJECTION_NAMES(X)                                 \
     X(format, "format")                                     \

@@ -1,11 +1,11 @@
 // Bodies of the four projections of Projection: argument checks in the
 // order the messages are promised, then the pure formulas.
 #include "core/range.h"
-#include "module/errors.h"
-#include "module/ints.h"
-#include "module/messages.h"
-#include "module/own_method.h"
-#include "module/pytext.h"
+#include "runtime/errors.h"
+#include "runtime/ints.h"
+#include "runtime/messages.h"
+#include "runtime/own_method.h"
+#include "runtime/pytext.h"
 #include "projection/albers.h"
 #include "projection/bodies.h"
 #include "projection/common.h"

@@ -1,8 +1,8 @@
 // The vertices of one geometry through GDAL a chunk at a time; see vertex_batch.h.
 #include "projection/vertex_batch.h"
 
-#include "module/compat.h"
-#include "module/globals.h"
+#include "runtime/compat.h"
+#include "runtime/globals.h"
 #include "projection/names.h"
 #include "projection/gdal_batch.h"
 
@@ -123,7 +123,7 @@ Ref copy_of(PyObject* transformer, PyObject* pointer) {
 
 bool uses_bindings_transform_point(PyObject* transformer) {
     try {
-        Ref osr = module::global(names::osr);
+        Ref osr = runtime::global(names::osr);
         return bindings_transform_point(osr.get(), transformer);
     } catch (const PyErrorSet&) {
         PyErr_Clear();
@@ -133,7 +133,7 @@ bool uses_bindings_transform_point(PyObject* transformer) {
 
 bool bindings_transformer(PyObject* transformer) {
     try {
-        Ref osr = module::global(names::osr);
+        Ref osr = runtime::global(names::osr);
         Ref type = take(PyObject_GetAttr(osr.get(), names::CoordinateTransformation));
         if (reinterpret_cast<PyObject*>(Py_TYPE(transformer)) != type.get()) return false;
     } catch (const PyErrorSet&) {

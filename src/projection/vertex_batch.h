@@ -1,7 +1,7 @@
 // The vertices of one geometry gathered in chunks, each chunk sent to GDAL
 // together and spread back into new vertex lists before the walk goes on.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 #include "projection/vertex_transform.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 // One vertex through the bindings' TransformPoint; see vertex_transform.h.
 #include "projection/vertex_transform.h"
 
-#include "module/messages.h"
+#include "runtime/messages.h"
 #include "projection/vertex_batch.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // What one call of ProjectionHelper.project works with, and the transformation
 // of one vertex through the bindings' TransformPoint.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 namespace projection {
 

@@ -1,7 +1,7 @@
 // Bodies of Projection.zone and Projection.centralMeridian.
-#include "module/ints.h"
-#include "module/messages.h"
-#include "module/own_method.h"
+#include "runtime/ints.h"
+#include "runtime/messages.h"
+#include "runtime/own_method.h"
 #include "projection/bodies.h"
 #include "projection/common.h"
 #include "projection/names.h"

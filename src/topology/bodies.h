@@ -1,8 +1,8 @@
 // The bodies of the topology methods (measurement, spatial operations, build and check), their named parameter
 // indices and the subsystem's start-up, generated from methods.def (see
-// module/declare.h).
+// runtime/declare.h).
 #pragma once
-#include "module/declare.h"
+#include "runtime/declare.h"
 #include "topology/methods.def"
 
 // The rows of the spatial operations (topology/spatial_frame.h).

@@ -5,7 +5,7 @@
 // so items are taken as strong references and lengths re-read.
 #include "geometry/decoding.h"
 #include "geometry/walker.h"
-#include "module/messages.h"
+#include "runtime/messages.h"
 #include "topology/bodies.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"

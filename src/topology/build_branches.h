@@ -1,7 +1,7 @@
 // The branches of Topology.build, one per geometry type, and what the
 // multi-part branches share. Each returns the build result dictionary.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // cls.length and the half-length walk that gives the label point.
 #include "core/hostmath.h"
 #include "geometry/walker.h"
-#include "module/messages.h"
-#include "module/pytext.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
 #include "topology/names.h"

@@ -1,8 +1,8 @@
 // Topology.build for collections, points and multipoints.
 #include "geometry/walker.h"
-#include "module/messages.h"
-#include "module/pytext.h"
-#include "module/unpack.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
+#include "runtime/unpack.h"
 #include "topology/build_branches.h"
 #include "topology/host_ops.h"
 #include "topology/names.h"

@@ -3,7 +3,7 @@
 // polygons are checked in check_lines.cpp and check_rings.cpp.
 #include "geometry/collection_walk.h"
 #include "geometry/walker.h"
-#include "module/messages.h"
+#include "runtime/messages.h"
 #include "topology/bodies.h"
 #include "topology/check_support.h"
 #include "topology/host_ops.h"

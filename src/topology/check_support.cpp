@@ -3,8 +3,8 @@
 #include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
 #include "geometry/decoding.h"
 #include "geometry/walker.h"
-#include "module/globals.h"
-#include "module/own_method.h"
+#include "runtime/globals.h"
+#include "runtime/own_method.h"
 #include "topology/bodies.h"
 #include "topology/host_ops.h"
 #include "topology/names.h"
@@ -121,7 +121,7 @@ Ref plain_intersection(PyObject* cls, PyObject* lines) {
     if (!plain_lines(lines, xy, line_of)) return Ref();
     Ref pairs = host::coordinate_array(xy);
     Ref indices = host::index_array(line_of);
-    Ref linestrings = host::attr(module::global(names::shapely).get(), names::linestrings);
+    Ref linestrings = host::attr(runtime::global(names::shapely).get(), names::linestrings);
     PyObject* args[] = {pairs.get(), indices.get()};
     Ref kwnames = take(Py_BuildValue("(s)", "indices"));
     Ref made = take(PyObject_Vectorcall(linestrings.get(), args, 1, kwnames.get()));

@@ -3,7 +3,7 @@
 // cls.unions, the intersection points found through cls.intersections,
 // end-point counting and check records.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <cstddef>
 #include <utility>

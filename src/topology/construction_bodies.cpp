@@ -3,9 +3,9 @@
 // Voronoi diagram of a geometry's vertices, returned as lists of their parts.
 #include "topology/bodies.h"
 #include "geometry/encoding.h"
-#include "module/messages.h"
+#include "runtime/messages.h"
 #include "topology/names.h"
-#include "module/pytext.h"
+#include "runtime/pytext.h"
 #include "topology/spatial_frame.h"
 
 namespace topology {

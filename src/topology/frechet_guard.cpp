@@ -4,8 +4,8 @@
 #include "topology/frechet_guard.h"
 
 #include "geometry/encoding.h"
-#include "module/messages.h"
-#include "module/pytext.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
 #include "topology/names.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
 #include "geometry/decoding.h"
 #include "geometry/shapely_bridge.h"
-#include "module/messages.h"
-#include "module/own_method.h"
+#include "runtime/messages.h"
+#include "runtime/own_method.h"
 #include "topology/bodies.h"
 #include "topology/names.h"
 

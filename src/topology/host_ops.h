@@ -4,7 +4,7 @@
 // and the host's float and dictionary operations. Names are interned ones
 // (topology/names.h).
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <cstddef>
 #include <vector>

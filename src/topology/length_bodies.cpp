@@ -5,9 +5,9 @@
 // from the caller's lists; nothing else of them changes.
 #include "core/fsum.h"
 #include "geometry/walker.h"
-#include "module/errors.h"
-#include "module/messages.h"
-#include "module/pytext.h"
+#include "runtime/errors.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
 #include "topology/bodies.h"
 #include "topology/measure_input.h"
 #include "topology/names.h"

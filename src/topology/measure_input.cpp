@@ -5,8 +5,8 @@
 #include "geometry/decoding.h"
 #include "geometry/vertex_key.h"
 #include "geometry/walker.h"
-#include "module/messages.h"
-#include "module/pytext.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
 #include "topology/names.h"
 
 

@@ -3,7 +3,7 @@
 // pass over one ring or line (keys, repeats deleted in place, bounds, float
 // x and y), the translation of the cores' faults, and the bounding box.
 #pragma once
-#include "module/method.h"
+#include "runtime/method.h"
 #include "topology/ring_terms.h"
 
 #include <vector>
@@ -55,7 +55,7 @@ measure::Bounds joined(const std::vector<measure::Bounds>& boxes);
 }  // namespace topology::measuring
 
 #include "geometry/walker.h"
-#include "module/messages.h"
+#include "runtime/messages.h"
 
 namespace topology::measuring {
 

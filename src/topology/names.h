@@ -1,8 +1,8 @@
 // Interned names used by the Topology code only, made once at start-up
-// (topology::init); the names shared with other subsystems are in module/names.h
+// (topology::init); the names shared with other subsystems are in runtime/names.h
 // and are reached the same way, as names::<id>.
 #pragma once
-#include "module/names.h"
+#include "runtime/names.h"
 
 #define TOPOLOGY_NAMES(X)                                     \
     X(area, "area")                                           \

@@ -1,7 +1,7 @@
 // Coordinates that the decoding and the geometry package read without
 // running any Python code: exact lists of exactly two exact numbers.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <cmath>
 

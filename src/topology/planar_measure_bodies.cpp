@@ -3,7 +3,7 @@
 // point at a distance, the Fréchet distance and the minimum clearance.
 #include "topology/bodies.h"
 #include "topology/frechet_guard.h"
-#include "module/messages.h"
+#include "runtime/messages.h"
 #include "topology/names.h"
 #include "topology/spatial_frame.h"
 

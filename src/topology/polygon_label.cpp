@@ -7,9 +7,9 @@
 // exactly as the package makes them behave.
 #include "topology/polygon_label.h"
 
-#include "module/globals.h"
-#include "module/pytext.h"
-#include "module/unpack.h"
+#include "runtime/globals.h"
+#include "runtime/pytext.h"
+#include "runtime/unpack.h"
 #include "topology/host_ops.h"
 #include "topology/label_search.h"
 #include "topology/names.h"
@@ -185,7 +185,7 @@ private:
 }  // namespace
 
 Ref polygon_label(PyObject* polygon) {
-    Ref shapely = module::global(names::shapely);
+    Ref shapely = runtime::global(names::shapely);
     Ref geometry = attr(shapely.get(), names::geometry);
     std::vector<label::Ring> rings;
     bool native = false;

@@ -1,7 +1,7 @@
 // The label point and the measures of one polygon dictionary, for
 // Topology.build: {"centroid": {"x", "y"}, "perimeter", "area", "boundary"}.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 namespace topology {
 

@@ -2,9 +2,9 @@
 
 #include "geometry/encoding.h"
 #include "geometry/shapely_bridge.h"
-#include "module/messages.h"
+#include "runtime/messages.h"
 #include "topology/names.h"
-#include "module/pytext.h"
+#include "runtime/pytext.h"
 
 #include <cstring>
 

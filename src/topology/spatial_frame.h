@@ -35,7 +35,7 @@
 // Exception "Invalid [geometry] parameter.". Only the geometries it guards
 // against are looked at twice; every other call is made as before.
 #pragma once
-#include "module/method.h"
+#include "runtime/method.h"
 
 #include <cstddef>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "geometry/encoding.h"
 #include "geometry/geos_nesting.h"
 #include "topology/bodies.h"
-#include "module/messages.h"
+#include "runtime/messages.h"
 #include "topology/names.h"
 #include "topology/host_ops.h"
 #include "topology/shape_scan.h"

@@ -3,7 +3,7 @@
 // several, or by the module itself, in the list below. Either way it becomes
 // names::<id>: a subsystem's namespace `names` also sees the shared names.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #define ELLIPSOID_NAMES(X)                      \
     X(type, "type")                             \

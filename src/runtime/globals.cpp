@@ -1,8 +1,8 @@
-#include "module/globals.h"
+#include "runtime/globals.h"
 
-#include "module/messages.h"
+#include "runtime/messages.h"
 
-namespace module {
+namespace runtime {
 
 PyObject* g_module = nullptr;  // set by the exec slot (init.cpp)
 
@@ -26,4 +26,4 @@ Ref global(const char* name) {
     return global(n.get());
 }
 
-}  // namespace module
+}  // namespace runtime

@@ -5,12 +5,12 @@
 // version must be checked against each entry below before the guard is
 // widened: the private functions may change their signature or meaning.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <cstring>
 
 #if PY_VERSION_HEX < 0x030C0000 || PY_VERSION_HEX >= 0x030D0000
-#error "models.ellipsoid relies on CPython 3.12 internals (module/compat.h)"
+#error "models.ellipsoid relies on CPython 3.12 internals (runtime/compat.h)"
 #endif
 
 namespace compat {

@@ -1,9 +1,9 @@
 // The method type: construction from a record, attributes, descriptor
 // binding and signature introspection.
-#include "module/function.h"
+#include "runtime/function.h"
 
-#include "module/errors.h"
-#include "module/names.h"
+#include "runtime/errors.h"
+#include "runtime/names.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 // One home for turning failures into the host's exceptions.
-#include "module/errors.h"
+#include "runtime/errors.h"
 
 #include "core/hostmath.h"
 #include "core/range.h"
-#include "module/messages.h"
+#include "runtime/messages.h"
 
 #include <cerrno>
 #include <cstdarg>

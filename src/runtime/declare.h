@@ -39,7 +39,7 @@
 // and `table`, the Param array of the record. <subsystem>/bodies.h declares
 // the subsystem's bodies and start-up; methods.cpp makes every row.
 #pragma once
-#include "module/method.h"
+#include "runtime/method.h"
 
 #define DECLARE_PARAM_INDEX(name, annotation, def) name,
 #define DECLARE_PARAM_ROW(name, annotation, def) Param{#name, annotation, dflt::def},

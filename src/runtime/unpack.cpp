@@ -1,6 +1,6 @@
-#include "module/unpack.h"
+#include "runtime/unpack.h"
 
-#include "module/messages.h"
+#include "runtime/messages.h"
 
 void unpack(PyObject* value, Ref* out, Py_ssize_t n) {
     if (PyTuple_CheckExact(value) && PyTuple_GET_SIZE(value) == n) {

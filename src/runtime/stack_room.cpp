@@ -9,8 +9,8 @@
 // between two guards (a call back into Python, a conversion of a number).
 // Foreign code that recurses over caller data is measured against the room
 // itself (depth_limit, foreign_stack.h).
-#include "module/foreign_stack.h"
-#include "module/ref.h"
+#include "runtime/foreign_stack.h"
+#include "runtime/ref.h"
 
 #include <pthread.h>
 

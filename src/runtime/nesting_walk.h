@@ -1,4 +1,4 @@
-// The depth-first walk behind the nesting measures (module/nesting.cpp,
+// The depth-first walk behind the nesting measures (runtime/nesting.cpp,
 // geometry/foreign_depth.cpp): the height of a value's tree of containers,
 // found on a stack of its own instead of the C stack.
 //
@@ -18,7 +18,7 @@
 //         ... return the next child of f.node to descend into, nullptr after the last
 //     });
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -6,7 +6,7 @@
 // It is a descriptor like a Python function, so the host's classmethod and
 // staticmethod wrap it, and bare (instance methods) it binds to instances.
 #pragma once
-#include "module/method.h"
+#include "runtime/method.h"
 
 struct FunctionObject {
     PyObject_HEAD

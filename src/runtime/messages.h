@@ -12,7 +12,7 @@
 // A new message gets a builder here, next to its relatives, never a literal
 // at the call site.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <string>
 

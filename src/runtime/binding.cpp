@@ -1,9 +1,9 @@
 // Binding a call against a method record, before its body runs: arity,
 // keywords, real-number conversion, exact-type tests; and the result test
 // after it. The messages are the host's own argument-parsing messages.
-#include "module/errors.h"
-#include "module/function.h"
-#include "module/messages.h"
+#include "runtime/errors.h"
+#include "runtime/function.h"
+#include "runtime/messages.h"
 
 namespace {
 

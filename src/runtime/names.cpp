@@ -1,3 +1,3 @@
-#include "module/names.h"
+#include "runtime/names.h"
 
 DEFINE_NAMES(names, ELLIPSOID_NAMES)

@@ -2,7 +2,7 @@
 // (PyErrorSet), a core's fault (core::RangeFault, core::hm::MathError) and
 // C++ failures all end as a Python exception at each entry point.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 // Sets the Python exception for the C++ exception being handled, whatever
 // its kind: PyErrorSet (already set), core::RangeFault (a core's value out of

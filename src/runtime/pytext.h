@@ -1,6 +1,6 @@
 // Host text forms and small conversions shared by the bodies.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // generator object gives it the host's generator protocol: iteration, send,
 // throw, close, and exhaustion after an exception.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <memory>
 

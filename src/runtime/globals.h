@@ -1,9 +1,9 @@
 // Access to the module namespace, for names that bodies look up at each use
 // (the imported packages, the six classes) so that rebinding them is seen.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
-namespace module {
+namespace runtime {
 
 // The module namespace (borrowed; valid after start-up).
 PyObject* dict();
@@ -13,4 +13,4 @@ PyObject* dict();
 Ref global(PyObject* name);
 Ref global(const char* name);
 
-}  // namespace module
+}  // namespace runtime

@@ -1,9 +1,9 @@
 // Nesting depths of caller data, measured without recursion, and the checks
 // made with them before the host's own recursive readers and writers run
 // (see foreign_stack.h).
-#include "module/foreign_stack.h"
-#include "module/nesting_walk.h"
-#include "module/pytext.h"
+#include "runtime/foreign_stack.h"
+#include "runtime/nesting_walk.h"
+#include "runtime/pytext.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,6 +6,6 @@
 // values to unpack (expected 2)". An exact tuple of the right length is read
 // directly; anything else is iterated as the host iterates it.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 void unpack(PyObject* value, Ref* out, Py_ssize_t n);

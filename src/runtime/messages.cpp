@@ -1,9 +1,9 @@
-#include "module/messages.h"
+#include "runtime/messages.h"
 
 #include "core/range.h"
-#include "module/errors.h"
-#include "module/foreign_stack.h"
-#include "module/pytext.h"
+#include "runtime/errors.h"
+#include "runtime/foreign_stack.h"
+#include "runtime/pytext.h"
 
 namespace msg {
 

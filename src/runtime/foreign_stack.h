@@ -28,8 +28,8 @@
 //     Py_ssize_t limit = depth_limit(some_cost);             // -1: any depth fits
 //     if (limit >= 0 && depth_of(x, limit) > limit) raise_stack_exhausted(where);
 #pragma once
-#include "module/nesting_walk.h"
-#include "module/ref.h"
+#include "runtime/nesting_walk.h"
+#include "runtime/ref.h"
 
 #include <cstddef>
 
@@ -62,7 +62,7 @@ Py_ssize_t depth_limit(const StackCost& cost);
 // Python code: 0 for any other object, 1 for an empty list. Counting stops
 // once `limit` is passed. A value that contains itself is as deep as code
 // that stops at the repeat could go (Cycles::stop), or passes any limit
-// (Cycles::endless); see module/nesting_walk.h.
+// (Cycles::endless); see runtime/nesting_walk.h.
 Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles);
 
 // Objects of packages whose text walks a nesting of their own (geometries

@@ -8,8 +8,8 @@
 // error. `ints::c_int(x)` is the host's conversion of a whole double to a C
 // int argument ("signed integer is greater than maximum").
 #pragma once
-#include "module/messages.h"
-#include "module/ref.h"
+#include "runtime/messages.h"
+#include "runtime/ref.h"
 
 #include <climits>
 #include <optional>

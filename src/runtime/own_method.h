@@ -16,7 +16,7 @@
 //     Ref r = call_through(cls, names::fromShapely, &geometry::fromShapely, {shape});
 // The answer is remembered per class version, so asking at every call is cheap.
 #pragma once
-#include "module/method.h"
+#include "runtime/method.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
-#include "module/generator.h"
+#include "runtime/generator.h"
 
-#include "module/errors.h"
+#include "runtime/errors.h"
 
 namespace {
 

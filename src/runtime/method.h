@@ -7,7 +7,7 @@
 // with the bound arguments and tests the result. Bodies never parse
 // arguments themselves.
 #pragma once
-#include "module/ref.h"
+#include "runtime/ref.h"
 
 #include <cstddef>
 #include <string_view>
@@ -97,7 +97,7 @@ struct MethodRecord {
     const char* doc;        // documentation text, nullptr when none
     Body body;
     // The data slot: the row of a family of methods that share one body
-    // (module/declare.h), which the body reads as a.rec->data; nullptr when
+    // (runtime/declare.h), which the body reads as a.rec->data; nullptr when
     // unused.
     const void* data;
 };

@@ -1,7 +1,7 @@
-#include "module/own_method.h"
+#include "runtime/own_method.h"
 
-#include "module/compat.h"
-#include "module/function.h"
+#include "runtime/compat.h"
+#include "runtime/function.h"
 
 #include <cstdint>
 #include <unordered_map>
