@@ -33,58 +33,45 @@ import time
 import warnings
 from concurrent.futures import ThreadPoolExecutor
 
+from spatial_shapes import (AREA_1, AREA_2, AREAS_WITH_EMPTY, EMPTY_POLYGON, LINE, SPIKE, SQUARE, ZERO_LINE, ZERO_POLYGON, G,
+                            collection, square)
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 nan, inf = math.nan, math.inf
 ADDRESS_SPACE = 4 << 30      # a worker's allocation beyond this fails at once (MemoryError or the engine's error)
 RESIDENT_LIMIT = 3 << 30     # and one resident beyond this is killed by the parent
 
 
-def G(kind, coordinates):
-    return {"type": kind, "coordinates": coordinates}
-
-
-def collection(*members):
-    return {"type": "GeometryCollection", "geometries": list(members)}
-
-
-def square(x, y, side):
-    return [[x, y], [x + side, y], [x + side, y + side], [x, y + side], [x, y]]
-
-
 # ---- the fixed table ------------------------------------------------------------------------------------------------
-
-AREA_1 = G("Polygon", [[[5.0, 3.0], [1.0, 5.0], [5.0, 0.0], [5.0, 3.0]]])
-AREA_2 = G("Polygon", [[[2.0, 3.0], [6.0, 3.0], [1.0, 4.0], [2.0, 3.0]]])
-EMPTY = G("Polygon", [])
 
 GEOMETRIES = {
     "point": G("Point", [2.0, 2.0]),
-    "line": G("LineString", [[0.0, 0.0], [1.0, 1.0]]),
+    "line": LINE,
     "line3": G("LineString", [[-1.0, 1.0], [2.0, 2.0], [5.0, 3.0]]),
-    "square": G("Polygon", [square(0.0, 0.0, 4.0)]),
+    "square": SQUARE,
     "holed": G("Polygon", [square(0.0, 0.0, 4.0), square(1.0, 1.0, 1.0)[::-1]]),
     "points": G("MultiPoint", [[0.0, 0.0], [3.0, 1.0], [1.0, 3.0]]),
     "lines": G("MultiLineString", [[[0.0, 0.0], [1.0, 1.0]], [[5.0, 5.0], [6.0, 5.0]]]),
     "squares": G("MultiPolygon", [[square(0.0, 0.0, 1.0)], [square(3.0, 3.0, 1.0)]]),
     "mixed": collection(G("Point", [9.0, 9.0]), G("LineString", [[0.0, 0.0], [1.0, 2.0]]),
                         G("Polygon", [square(2.0, 2.0, 1.0)])),
-    "empty": EMPTY,
+    "empty": EMPTY_POLYGON,
     "empty collection": collection(),
-    "zero line": G("LineString", [[2.0, 2.0], [2.0, 2.0]]),
+    "zero line": ZERO_LINE,
     "zero line 3": G("LineString", [[2.0, 2.0]] * 3),
     "repeated vertex": G("LineString", [[0.0, 0.0], [1.0, 1.0], [1.0, 1.0], [3.0, 0.0]]),
-    "zero polygon": G("Polygon", [[[2.0, 2.0]] * 4]),
+    "zero polygon": ZERO_POLYGON,
     "flat polygon": G("Polygon", [[[0.0, 0.0], [1.0, 1.0], [2.0, 2.0], [0.0, 0.0]]]),
     "zero hole": G("Polygon", [square(0.0, 0.0, 4.0), [[1.0, 1.0]] * 4]),
     "lines with a zero line": G("MultiLineString", [[[0.0, 0.0], [1.0, 1.0]], [[7.0, 7.0], [7.0, 7.0]]]),
     "collection of a zero line": collection(G("LineString", [[2.0, 2.0], [2.0, 2.0]])),
     "bowtie": G("Polygon", [[[0.0, 0.0], [2.0, 2.0], [2.0, 0.0], [0.0, 2.0], [0.0, 0.0]]]),
     "hole outside": G("Polygon", [square(0.0, 0.0, 1.0), square(5.0, 5.0, 1.0)]),
-    "spike": G("Polygon", [[[0.0, 0.0], [2.0, 0.0], [2.0, 2.0], [2.0, 5.0], [2.0, 2.0], [0.0, 2.0], [0.0, 0.0]]]),
+    "spike": SPIKE,
     "overlapping squares": G("MultiPolygon", [[square(0.0, 0.0, 2.0)], [square(1.0, 1.0, 2.0)]]),
     "self-crossing line": G("LineString", [[0.0, 0.0], [2.0, 2.0], [2.0, 0.0], [0.0, 2.0]]),
-    "areas with an empty": collection(EMPTY, AREA_1, AREA_2),
-    "nested areas with an empty": collection(collection(EMPTY, AREA_1), AREA_2),
+    "areas with an empty": AREAS_WITH_EMPTY,
+    "nested areas with an empty": collection(collection(EMPTY_POLYGON, AREA_1), AREA_2),
     "areas with an empty point": collection(G("Point", []), AREA_1, AREA_2),
     "multi-polygon with an empty": G("MultiPolygon", [[[]], AREA_1["coordinates"], AREA_2["coordinates"]]),
     "empty line first": collection(G("LineString", []), G("LineString", [[0.0, 0.0], [1.0, 1.0]])),

@@ -15,37 +15,11 @@ import shapely
 from shapely.geometry import shape
 
 from conftest import ROOT, raises_message
+from spatial_shapes import (AREA_1, AREA_2, AREAS, AREAS_WITH_EMPTY, BELOW, EMPTY_LINE, EMPTY_POLYGON, FAR_LINE, LINE,
+                            SPIKE, SQUARE, TINY_LINE, ZERO_LINE, ZERO_POLYGON, G, box, collection)
 from models.ellipsoid import Topology
 
 nan, inf = math.nan, math.inf
-
-
-def G(kind, coordinates):
-    return {"type": kind, "coordinates": coordinates}
-
-
-def collection(*members):
-    return {"type": "GeometryCollection", "geometries": list(members)}
-
-
-LINE = G("LineString", [[0.0, 0.0], [1.0, 1.0]])
-FAR_LINE = G("LineString", [[9.0, 9.0], [10.0, 9.0]])
-ZERO_LINE = G("LineString", [[2.0, 2.0], [2.0, 2.0]])
-ZERO_POLYGON = G("Polygon", [[[2.0, 2.0]] * 4])
-SQUARE = G("Polygon", [[[0.0, 0.0], [4.0, 0.0], [4.0, 4.0], [0.0, 4.0], [0.0, 0.0]]])
-TINY_LINE = G("LineString", [[1e-200, 0.0], [0.0, 1e-200], [2e-200, 2e-200]])  # squared lengths underflow to 0
-EMPTY_POLYGON = G("Polygon", [])
-EMPTY_LINE = G("LineString", [])
-AREA_1 = G("Polygon", [[[5.0, 3.0], [1.0, 5.0], [5.0, 0.0], [5.0, 3.0]]])
-AREA_2 = G("Polygon", [[[2.0, 3.0], [6.0, 3.0], [1.0, 4.0], [2.0, 3.0]]])
-AREAS_WITH_EMPTY = collection(EMPTY_POLYGON, AREA_1, AREA_2)
-AREAS = collection(AREA_1, AREA_2)
-BELOW = G("Polygon", [[[5.0, 0.0], [1.0, 0.0], [3.0, 1.0], [5.0, 0.0]]])
-SPIKE = G("Polygon", [[[0.0, 0.0], [2.0, 0.0], [2.0, 2.0], [2.0, 5.0], [2.0, 2.0], [0.0, 2.0], [0.0, 0.0]]])
-
-
-def box(low, high):
-    return G("Polygon", [[[low, low], [high, low], [high, high], [low, high], [low, low]]])
 
 
 REFUSED = ("Exception", "Invalid [geometry] parameter.")

@@ -4,8 +4,8 @@
 // Lambert, the geostationary look angles and the measuring code.
 //
 // Use: `const core::Datum* d = core::datum_for(2000);` (nullptr for an unknown
-// code), then d->a, d->f(), d->b(), d->e2(). The derived values are constexpr
-// and evaluated as written (a (1 - f), f (2 - f)), so they are the doubles the
+// code), then d->a, d->f(), d->b(). The derived values are constexpr
+// and evaluated as written (a (1 - f)), so they are the doubles the
 // same expressions give in Python. Each row also carries the texts of its
 // Projection.CRS record and the alias keys of Projection.datum.
 #pragma once
@@ -23,7 +23,6 @@ struct Datum {
 
     constexpr double f() const { return 1.0 / inverse_flattening; }
     constexpr double b() const { return a * (1.0 - f()); }     // semi-minor axis
-    constexpr double e2() const { return f() * (2.0 - f()); }  // first eccentricity squared
 };
 
 inline constexpr Datum kDatums[] = {

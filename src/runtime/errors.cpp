@@ -9,7 +9,6 @@
 #include <cstdarg>
 #include <new>
 #include <stdexcept>
-#include <typeinfo>
 
 void raise(PyObject* type, const char* fmt, ...) {
     va_list va;
@@ -62,13 +61,10 @@ void set_math_error(const core::hm::MathError& e) {
 // No text of the C++ library reaches Python. A size that cannot be
 // allocated (a reserve for the length a caller's __len__ claims, beyond
 // what memory or the container can hold) is MemoryError, as a list of that
-// length would give; the module's own internal faults are std::logic_error
-// with a text of its own; anything else is an internal error.
+// length would give; anything else is an internal error.
 void set_cpp_error(const std::exception& e) {
     if (dynamic_cast<const std::bad_alloc*>(&e) || dynamic_cast<const std::length_error*>(&e)) {
         PyErr_NoMemory();
-    } else if (typeid(e) == typeid(std::logic_error)) {
-        PyErr_Format(PyExc_SystemError, "internal error: %s", e.what());
     } else {
         PyErr_SetString(PyExc_SystemError, "internal error");
     }
