@@ -209,6 +209,9 @@ PyModuleDef kModuleDef = {
     .m_size = 0,
     .m_methods = nullptr,
     .m_slots = kSlots,
+    .m_traverse = nullptr,
+    .m_clear = nullptr,
+    .m_free = nullptr,
 };
 
 }  // namespace

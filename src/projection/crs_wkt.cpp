@@ -20,6 +20,8 @@ struct Lexer {
     std::string_view token;  // the word or number just read
     std::string text;        // the quoted text just read, unescaped
 
+    explicit Lexer(std::string_view input) : s(input) {}
+
     void skip_blanks() {
         while (i < s.size() && ascii_space(s[i])) ++i;
     }
@@ -127,7 +129,7 @@ bool complete(const Node& node) {
 // nothing, or a comma and another root.
 class Walk {
 public:
-    explicit Walk(std::string_view s) : lx_{s} {}
+    explicit Walk(std::string_view s) : lx_(s) {}
 
     // ESRI writes a compound system as its parts side by side:
     // "PROJCS[...],VERTCS[...]"; each root is walked like the first.

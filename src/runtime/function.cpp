@@ -165,6 +165,10 @@ void fill_parameters(FunctionObject* f, const MethodRecord* rec) {
 
 }  // namespace
 
+// A type object names only the slots it fills; the language zeroes the
+// others, as the interpreter expects of an unused slot.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 PyTypeObject FunctionType = {
     .ob_base = PyVarObject_HEAD_INIT(nullptr, 0)
     .tp_name = "models.ellipsoid.function",
@@ -178,6 +182,7 @@ PyTypeObject FunctionType = {
     .tp_getset = function_getset,
     .tp_descr_get = function_descr_get,
 };
+#pragma GCC diagnostic pop
 
 void function_type_init() {
     if (FunctionType.tp_flags & Py_TPFLAGS_READY) return;

@@ -146,6 +146,10 @@ PyGetSetDef gen_getset[] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
+// A type object names only the slots it fills; the language zeroes the
+// others, as the interpreter expects of an unused slot.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 PyTypeObject GeneratorType = {
     .ob_base = PyVarObject_HEAD_INIT(nullptr, 0)
     .tp_name = "models.ellipsoid.generator",
@@ -161,6 +165,7 @@ PyTypeObject GeneratorType = {
     .tp_methods = gen_methods,
     .tp_getset = gen_getset,
 };
+#pragma GCC diagnostic pop
 
 }  // namespace
 
