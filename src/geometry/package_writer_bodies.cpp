@@ -12,7 +12,7 @@
 #include "geometry/walker.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
-#include "projection/crs_text.h"
+#include "crs/screen.h"
 
 namespace geometry {
 namespace encoding {
@@ -113,7 +113,7 @@ PyObject* toOgr(Args& a) {
     Py_ssize_t n = 0;
     const char* json = PyUnicode_Check(text.get()) ? PyUnicode_AsUTF8AndSize(text.get(), &n) : nullptr;
     if (!json) PyErr_Clear();
-    if (json && !projection::crs_text::geojson_crs_is_safe(std::string_view(json, static_cast<std::size_t>(n))))
+    if (json && !crs::geojson_crs_is_safe(std::string_view(json, static_cast<std::size_t>(n))))
         msg::invalid("geometry");
     Ref result = encoding::call(encoding::package_attr(names::ogr, names::CreateGeometryFromJson).get(), {text.get()});
     if (result.get() == Py_None) {

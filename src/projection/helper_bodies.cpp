@@ -13,7 +13,7 @@
 #include "runtime/own_method.h"
 #include "runtime/pytext.h"
 #include "projection/common.h"
-#include "projection/crs_text.h"
+#include "crs/screen.h"
 #include "projection/gdal_batch.h"
 #include "projection/vertex_batch.h"
 #include "projection/vertex_transform.h"
@@ -49,7 +49,7 @@ void screen_user_input(PyObject* value, const char* parameter) {
         PyErr_Clear();
         return;
     }
-    if (!crs_text::is_safe(std::string_view(s, static_cast<std::size_t>(n))))
+    if (!crs::is_safe(std::string_view(s, static_cast<std::size_t>(n))))
         msg::invalid(parameter,
                      "Coordinate-system text must be WKT, PROJJSON, an AUTHORITY:CODE or URN form, or a PROJ string, "
                      "and may not name a file or URL.");

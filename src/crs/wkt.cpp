@@ -1,12 +1,12 @@
-// WKT walked node by node for the coordinate-system screen; see crs_text.h.
+// WKT walked node by node for the coordinate-system screen; see screen.h.
 // The walk keeps its open nodes on a stack of its own, so any depth of
 // nesting costs heap, not C stack.
-#include "projection/crs_text.h"
+#include "crs/screen.h"
 
 #include <string>
 #include <vector>
 
-namespace projection::crs_text {
+namespace crs {
 
 namespace {
 
@@ -211,4 +211,4 @@ bool wkt_is_safe(std::string_view text) {
     return Walk(text).run();
 }
 
-}  // namespace projection::crs_text
+}  // namespace crs

@@ -1,11 +1,11 @@
 // PROJ strings split the way PROJ splits them, and the PROJ parameters
-// known to be harmless; see crs_text.h.
-#include "projection/crs_text.h"
+// known to be harmless; see screen.h.
+#include "crs/screen.h"
 
 #include <algorithm>
 #include <string>
 
-namespace projection::crs_text {
+namespace crs {
 
 namespace {
 
@@ -203,4 +203,4 @@ bool text_is_safe(std::string_view text) {
     return each_token(text, Split::ascii, loose_token) && each_token(text, Split::high_bytes_blank, loose_token);
 }
 
-}  // namespace projection::crs_text
+}  // namespace crs

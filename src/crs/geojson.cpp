@@ -1,5 +1,5 @@
 // The "crs" members of GeoJSON text, checked before OGR's GeoJSON reader
-// sees the text; see crs_text.h.
+// sees the text; see screen.h.
 //
 // OGR finds member names in any ASCII letter case and keeps them as C
 // strings, so that a key "crs\u0000x" is "crs" to it; keys are compared
@@ -11,12 +11,12 @@
 // never writes) is refused. The text is read in one pass, with a stack of
 // its own for the containers, so any depth of nesting costs heap, not C
 // stack.
-#include "projection/crs_text.h"
+#include "crs/screen.h"
 
 #include <string>
 #include <vector>
 
-namespace projection::crs_text {
+namespace crs {
 
 namespace {
 
@@ -221,4 +221,4 @@ bool geojson_crs_is_safe(std::string_view json) {
     }
 }
 
-}  // namespace projection::crs_text
+}  // namespace crs

@@ -1,20 +1,20 @@
-// The PROJJSON check of the coordinate-system screen; see crs_text.h.
+// The PROJJSON check of the coordinate-system screen; see screen.h.
 //
 // PROJJSON is decoded with the host's json.loads, escapes and all, each
 // object kept as the tuple of its (key, value) pairs so that a key given
 // twice is checked twice, whichever of the two PROJ keeps. The decoded
 // value is walked with a stack of its own, whatever its depth.
+#include "crs/screen.h"
 #include "runtime/foreign_stack.h"
 #include "runtime/globals.h"
+#include "runtime/names.h"
 #include "runtime/ref.h"
-#include "projection/crs_text.h"
-#include "projection/names.h"
 
 #include <string_view>
 #include <utility>
 #include <vector>
 
-namespace projection::crs_text {
+namespace crs {
 
 namespace {
 
@@ -182,4 +182,4 @@ bool projjson_is_safe(std::string_view text) {
     return decoded_is_safe(decoded.get());
 }
 
-}  // namespace projection::crs_text
+}  // namespace crs

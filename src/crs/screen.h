@@ -27,14 +27,14 @@
 //    than as names (see read_as_proj): a geoid model so named is refused,
 //    and a method so named takes plain parameters only (is_plain_parameter).
 // The "crs" members of GeoJSON text, which OGR resolves, pass only as named
-// systems whose names pass this screen (crs_geojson.cpp).
-// Plain C++ over UTF-8 text, but for the PROJJSON check (crs_json.cpp),
+// systems whose names pass this screen (geojson.cpp).
+// Plain C++ over UTF-8 text, but for the PROJJSON check (projjson.cpp),
 // which calls the host's json module; every check runs in time linear in
 // its input.
 #pragma once
 #include <string_view>
 
-namespace projection::crs_text {
+namespace crs {
 
 // How GDAL reads a text, judged by its form alone.
 enum class Form {
@@ -51,7 +51,7 @@ Form form_of(std::string_view text);
 // other than the JSON's own (a MemoryError).
 bool is_safe(std::string_view text);
 
-// PROJJSON whose decoded members are all harmless (crs_json.cpp).
+// PROJJSON whose decoded members are all harmless (projjson.cpp).
 bool projjson_is_safe(std::string_view text);
 
 // A PROJ string made of known parameters with harmless values only.
@@ -118,4 +118,4 @@ bool is_file_parameter(std::string_view key);
 // other name with "file" in it, or a PROJ file parameter.
 bool names_file(std::string_view key);
 
-}  // namespace projection::crs_text
+}  // namespace crs

@@ -1,10 +1,10 @@
-// The forms of coordinate-system text and the registry names; see crs_text.h.
-#include "projection/crs_text.h"
+// The forms of coordinate-system text and the registry names; see screen.h.
+#include "crs/screen.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-namespace projection::crs_text {
+namespace crs {
 
 namespace {
 
@@ -138,4 +138,4 @@ bool is_safe(std::string_view text) {
     return false;
 }
 
-}  // namespace projection::crs_text
+}  // namespace crs
