@@ -11,8 +11,7 @@ namespace geometry {
 // Whatever cls.toShapely gives is handed to GEOS next; a redefined
 // toShapely may give a collection nested deeper than the stack holds.
 Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
-    Ref shape = srid ? call_through(cls, names::toShapely, &geometry::toShapely, {geometry, srid})
-                     : call_through(cls, names::toShapely, &geometry::toShapely, {geometry});
+    Ref shape = call_through(cls, names::toShapely, &geometry::toShapely, {geometry, srid});
     require_shapely_room(shape.get(), cost::geos_operations);
     return shape;
 }

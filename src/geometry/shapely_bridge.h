@@ -3,7 +3,6 @@
 // hands geometries to shapely and back.
 //
 // Use:
-//     Ref shape = geometry::to_shapely(cls, a.obj[P::geometry]);        // cls.toShapely(geometry)
 //     Ref shape = geometry::to_shapely(cls, a.obj[P::geometry], srid);  // cls.toShapely(geometry, srid)
 //     Ref dict  = geometry::from_shapely(cls, shape.get());             // cls.fromShapely(shape)
 // A subclass that redefines toShapely or fromShapely is called as Python
@@ -28,8 +27,8 @@
 
 namespace geometry {
 
-// `srid` nullptr: the argument is not passed (toShapely's default applies).
-Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid = nullptr);
+// Both arguments go by position; `srid` None for no SRID.
+Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid);
 Ref to_shapely_read(PyObject* cls, PyObject* geometry, std::vector<double>& xy);
 Ref from_shapely(PyObject* cls, PyObject* shape);
 

@@ -1,11 +1,12 @@
 // Constructive operations: a new geometry built from one geometry (snap:
 // from two) by one step of the package, and the Delaunay triangulation and
 // Voronoi diagram of a geometry's vertices, returned as lists of their parts.
-#include "topology/bodies.h"
 #include "geometry/encoding.h"
+#include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
-#include "topology/names.h"
 #include "runtime/pytext.h"
+#include "topology/bodies.h"
+#include "topology/names.h"
 #include "topology/spatial_frame.h"
 
 namespace topology {
@@ -91,7 +92,7 @@ PyObject* construct(Args& a) { return spatial::apply(a, spatial::row_of(a)); }
 
 PyObject* triangulate(Args& a) {
     namespace P = param::triangulate;
-    Ref geometry = spatial::convert(a.self, a.obj[P::geometry]);
+    Ref geometry = geometry::to_shapely(a.self, a.obj[P::geometry], Py_None);
     Ref collection =
         structure(names::delaunay_triangles, geometry.get(), a.num[P::tolerance], nullptr, a.obj[P::edges]);
     return spatial::parts(collection.get()).release();
@@ -100,7 +101,7 @@ PyObject* triangulate(Args& a) {
 // The conversion stands outside the guarded step: its errors pass unchanged.
 PyObject* voronoiDiagram(Args& a) {
     namespace P = param::voronoiDiagram;
-    Ref geometry = spatial::convert(a.self, a.obj[P::geometry]);
+    Ref geometry = geometry::to_shapely(a.self, a.obj[P::geometry], Py_None);
     Ref result;
     try {
         result = structure(names::voronoi_polygons, geometry.get(), a.num[P::tolerance], a.obj[P::envelope],

@@ -52,10 +52,6 @@ void capture_package_functions() {
     for (Recorded& r : g_recorded) r.function = package_function(*r.name).release();
 }
 
-Ref convert(PyObject* cls, PyObject* obj, PyObject* srid) {
-    return geometry::to_shapely(cls, obj, srid);
-}
-
 Ref call(PyObject* name, PyObject* const* args, std::size_t nargs, PyObject* kwnames) {
     Ref function = package_function(name);
     return vectorcall(function.get(), args, nargs, kwnames);
@@ -116,7 +112,7 @@ Ref converted_members(PyObject* cls, PyObject* geometries, PyObject* srid) {
     Ref members = take(PyList_New(0));
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(geometries); ++i) {
         Ref member = Ref::newref(PyList_GET_ITEM(geometries, i));
-        Ref shape = convert(cls, member.get(), srid);
+        Ref shape = geometry::to_shapely(cls, member.get(), srid);
         require(PyList_Append(members.get(), shape.get()));
     }
     return members;

@@ -46,9 +46,6 @@ namespace topology::spatial {
 // (see Operation::keywords, known_xy); at start-up.
 void capture_package_functions();
 
-// cls.toShapely(obj, srid), both by position: the optional shapely geometry.
-Ref convert(PyObject* cls, PyObject* obj, PyObject* srid = Py_None);
-
 // shapely.prepare(geometry), its answer dropped; None goes in like any value.
 void prepare(PyObject* geometry);
 
