@@ -70,9 +70,7 @@ Ref build(PyObject* cls, PyObject* coordinates) {
     if (PyList_CheckExact(coordinates)) return from_array(cls, Py_None, coordinates);
     if (PyDict_CheckExact(coordinates)) return from_dict(cls, coordinates);
     if (PyUnicode_CheckExact(coordinates)) return rebuild(cls, geometry::decoding::call_loads(cls, coordinates).get());
-    Ref name = take(PyType_GetName(Py_TYPE(coordinates)));
-    if (!geometry::decoding::is_geometry_type_name(name.get()))
-        msg::not_a_type(name.get(), "coordinates");
+    geometry::require_geometry_class_name(coordinates, "coordinates");
     return rebuild(cls, geometry::from_shapely(cls, coordinates).get());
 }
 

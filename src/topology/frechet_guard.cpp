@@ -3,7 +3,7 @@
 // only a geometry of one vertex against a large one has its coordinates read.
 #include "topology/frechet_guard.h"
 
-#include "geometry/encoding.h"
+#include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
 #include "runtime/pytext.h"
 #include "topology/names.h"
@@ -25,11 +25,6 @@ constexpr double kSparsePairs = 131072;
 // The engine takes a densification fraction in (0.001, 1] and refuses any
 // other (NaN is answered with NaN) before it builds anything.
 constexpr double kFewestPieceFraction = 0.001;
-
-bool is_geometry(PyObject* g) {
-    Ref base = geometry::encoding::package_attr(names::shapely, names::Geometry);
-    return require(PyObject_IsInstance(g, base.get())) == 1;
-}
 
 // Entry `i` of a buffer of C integers (the package answers counts as int32).
 template <typename Int>
@@ -97,7 +92,9 @@ Ref farthest_vertex(PyObject* near, PyObject* far) {
 }  // namespace
 
 void guard_frechet(Call& c) {
-    if (!is_geometry(c.args[0]) || !is_geometry(c.args[1])) return;
+    // Any shapely geometry, whatever its class's name (a LinearRing, a
+    // subclass), has its vertices counted.
+    if (!geometry::is_shapely_geometry(c.args[0]) || !geometry::is_shapely_geometry(c.args[1])) return;
     const double pieces = pieces_of(c.args[2]);
     if (pieces == 0) return;
     double n = 0, m = 0;

@@ -2,42 +2,31 @@
 // faults on; see spatial_frame.h. What a geometry holds is read through the
 // package (its coordinates as an array, its WKB), or taken from what its
 // conversion read of a plain dictionary, and judged by shape_scan.
-#include "geometry/encoding.h"
 #include "geometry/geos_nesting.h"
-#include "topology/bodies.h"
+#include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
+#include "topology/bodies.h"
 #include "topology/names.h"
-#include "topology/host_ops.h"
 #include "topology/shape_scan.h"
 #include "topology/spatial_frame.h"
 
 #include <cmath>
-#include <cstring>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace topology::spatial {
 namespace {
 
-// Whether `g` is a shapely geometry whose class bears one of `names`. The
-// name is read first, at no cost; anything else (None, or an object that
-// only bears a geometry type's name) is left to the package.
-bool geometry_named(PyObject* g, std::initializer_list<const char*> names) {
-    const char* own = Py_TYPE(g)->tp_name;
-    bool named = false;
-    for (const char* n : names) named = named || std::strcmp(own, n) == 0;
-    if (!named) return false;
-    Ref base = geometry::encoding::package_attr(names::shapely, names::Geometry);
-    return require(PyObject_IsInstance(g, base.get())) == 1;
-}
+// A guard looks only at a shapely geometry whose class bears the name of one
+// of the given types (geometry::is_shapely_geometry_of); anything else (None,
+// or an object that only bears a geometry type's name) is left to the
+// package.
+using geometry::is_shapely_geometry_of;
+using Type = geometry::walk::Type;
 
-bool lineal(PyObject* g) { return geometry_named(g, {"LineString", "MultiLineString"}); }
+bool lineal(PyObject* g) { return is_shapely_geometry_of(g, {Type::line, Type::multi_line}); }
 
-bool any_geometry(PyObject* g) {
-    return geometry_named(g, {"Point", "LineString", "Polygon", "MultiPoint", "MultiLineString", "MultiPolygon",
-                              "GeometryCollection"});
-}
+bool any_geometry(PyObject* g) { return is_shapely_geometry_of(g, geometry::kEveryType); }
 
 // The x and y ordinates of every vertex, read from shapely.get_coordinates.
 shape::Ordinates ordinates_of(PyObject* g) {
@@ -115,8 +104,8 @@ Ref as_prepared_as(PyObject* g, Ref copy) {
 }  // namespace
 
 Ref relatable(PyObject* g, bool* higher_empty) {
-    const bool collection = geometry_named(g, {"GeometryCollection"});
-    if (!collection && !(geometry_named(g, {"Polygon", "MultiPolygon"}) && geometry::shapely_has_empty_hole(g)))
+    const bool collection = is_shapely_geometry_of(g, {Type::collection});
+    if (!collection && !(is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon}) && geometry::shapely_has_empty_hole(g)))
         return Ref::newref(g);
     Ref wkb = wkb_of(g);
     const shape::Parts parts = scanned(wkb);
@@ -128,7 +117,7 @@ Ref relatable(PyObject* g, bool* higher_empty) {
 }
 
 Ref without_empty_holes(PyObject* g) {
-    if (!geometry_named(g, {"Polygon", "MultiPolygon", "GeometryCollection"}) || !geometry::shapely_has_empty_hole(g))
+    if (!is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon, Type::collection}) || !geometry::shapely_has_empty_hole(g))
         return Ref::newref(g);
     return rewritten(g, wkb_of(g), false);
 }
@@ -145,8 +134,8 @@ void guard_areas(Call& c) {
 
 void guard_line_parts(Call& c) {
     PyObject* g = c.args[0];
-    const bool lines = geometry_named(g, {"MultiLineString"});
-    if (!lines && !geometry_named(g, {"GeometryCollection"})) return;
+    const bool lines = is_shapely_geometry_of(g, {Type::multi_line});
+    if (!lines && !is_shapely_geometry_of(g, {Type::collection})) return;
     Ref wkb = wkb_of(g);
     const shape::Parts parts = scanned(wkb);
     // A collection that does not lead with a line is refused by the package
