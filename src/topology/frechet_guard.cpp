@@ -45,7 +45,7 @@ void vertex_counts(PyObject* a, PyObject* b, double& n, double& m) {
     if (narrow) n = count_at<int>(view, 0), m = count_at<int>(view, 1);
     if (wide) n = count_at<long long>(view, 0), m = count_at<long long>(view, 1);
     PyBuffer_Release(&view);
-    if (!narrow && !wide) raise(PyExc_TypeError, "unexpected counts from shapely.get_num_coordinates");
+    if (!narrow && !wide) msg::unexpected_from_package("counts", "get_num_coordinates");
 }
 
 // Into how many pieces each segment is split at most: the engine rounds the

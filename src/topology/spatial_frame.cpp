@@ -68,7 +68,7 @@ Coordinates::Coordinates(PyObject* g) : array_(call(names::get_coordinates, &g, 
     const bool pairs = view_.ndim == 2 && view_.shape[1] == 2 && view_.format && std::strcmp(view_.format, "d") == 0;
     if (pairs) return;
     PyBuffer_Release(&view_);
-    raise(PyExc_TypeError, "unexpected coordinate array from shapely.get_coordinates");
+    msg::unexpected_from_package("coordinate array", "get_coordinates");
 }
 
 Coordinates::~Coordinates() { PyBuffer_Release(&view_); }
