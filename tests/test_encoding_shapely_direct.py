@@ -1,7 +1,7 @@
 """The direct road from plain geometry dictionaries to shapely geometries gives
 exactly what shapely's shape builder gives: same type, dimensionality,
 coordinates bit for bit, SRID, emptiness and errors. Dictionaries it does not
-take reach the builder as before."""
+take reach the builder."""
 import math
 import sys
 

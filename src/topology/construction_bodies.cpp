@@ -42,9 +42,11 @@ const Operation snap{&names::snap, Via::function, 2, false, nullptr};
 
 namespace {
 
-// shapely.<name>(geometry, tolerance=<a new float>, [extend_to=envelope,]
-// only_edges=edges); `envelope` nullptr leaves extend_to out.
-Ref structure(PyObject* name, PyObject* geometry, double tolerance, PyObject* envelope, PyObject* edges) {
+// The diagram of a geometry's vertices that shapely.<name> makes (the
+// Delaunay triangles or the Voronoi polygons): shapely.<name>(geometry,
+// tolerance=<a new float>, [extend_to=envelope,] only_edges=edges);
+// `envelope` nullptr leaves extend_to out.
+Ref vertex_diagram(PyObject* name, PyObject* geometry, double tolerance, PyObject* envelope, PyObject* edges) {
     Ref t = float_obj(tolerance);
     if (!envelope) {
         PyObject* args[] = {geometry, t.get(), edges};
@@ -94,7 +96,7 @@ PyObject* triangulate(Args& a) {
     namespace P = param::triangulate;
     Ref geometry = geometry::to_shapely(a.self, a.obj[P::geometry], Py_None);
     Ref collection =
-        structure(names::delaunay_triangles, geometry.get(), a.num[P::tolerance], nullptr, a.obj[P::edges]);
+        vertex_diagram(names::delaunay_triangles, geometry.get(), a.num[P::tolerance], nullptr, a.obj[P::edges]);
     return spatial::parts(collection.get()).release();
 }
 
@@ -104,8 +106,8 @@ PyObject* voronoiDiagram(Args& a) {
     Ref geometry = geometry::to_shapely(a.self, a.obj[P::geometry], Py_None);
     Ref result;
     try {
-        result = structure(names::voronoi_polygons, geometry.get(), a.num[P::tolerance], a.obj[P::envelope],
-                           a.obj[P::edges]);
+        result = vertex_diagram(names::voronoi_polygons, geometry.get(), a.num[P::tolerance], a.obj[P::envelope],
+                                a.obj[P::edges]);
     } catch (const PyErrorSet&) {
         restate_voronoi_error(a.num[P::tolerance]);
     }

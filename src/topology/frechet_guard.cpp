@@ -6,6 +6,7 @@
 #include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
 #include "runtime/pytext.h"
+#include "topology/bodies.h"
 #include "topology/names.h"
 
 #include <algorithm>
@@ -92,18 +93,21 @@ Ref farthest_vertex(PyObject* near, PyObject* far) {
 }  // namespace
 
 void guard_frechet(Call& c) {
+    namespace P = param::similarity;
+    PyObject* a = c.args[P::a];
+    PyObject* b = c.args[P::b];
     // Any shapely geometry, whatever its class's name (a LinearRing, a
     // subclass), has its vertices counted.
-    if (!geometry::is_shapely_geometry(c.args[0]) || !geometry::is_shapely_geometry(c.args[1])) return;
-    const double pieces = pieces_of(c.args[2]);
+    if (!geometry::is_shapely_geometry(a) || !geometry::is_shapely_geometry(b)) return;
+    const double pieces = pieces_of(c.args[P::densify]);
     if (pieces == 0) return;
     double n = 0, m = 0;
-    vertex_counts(c.args[0], c.args[1], n, m);
+    vertex_counts(a, b, n, m);
     const double dn = densified(n, pieces), dm = densified(m, pieces);
     if (n < 1 || m < 1 || dense(dn, dm)) return;
     if (n == 1 || m == 1) {
-        const std::size_t far = n == 1 ? 1 : 0;
-        c.held[far] = farthest_vertex(c.args[1 - far], c.args[far]);
+        const std::size_t near = n == 1 ? P::a : P::b, far = n == 1 ? P::b : P::a;
+        c.held[far] = farthest_vertex(c.args[near], c.args[far]);
         c.args[far] = c.held[far].get();
         return;
     }

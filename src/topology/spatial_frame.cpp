@@ -134,8 +134,10 @@ bool preparation_unseen(const Operation& op, const Call& c) {
     return is_recorded(names::prepare, prepare.get()) && is_recorded(*op.name, function.get());
 }
 
-// The leading arguments of the call, held by it; answers how many there are.
-std::size_t lead(Args& a, const Operation& op, Call& c) {
+// Converts the leading parameters (one or two geometries, or one list of
+// them) into the call's leading arguments, held by it, preparing the first
+// where the operation does; answers how many there are.
+std::size_t convert_leading(Args& a, const Operation& op, Call& c) {
     if (op.geometries == 0) {
         c.held[0] = converted_members(a.self, a.obj[0], op.srid < 0 ? Py_None : a.obj[op.srid]);
         c.args[0] = c.held[0].get();
@@ -156,7 +158,7 @@ PyObject* apply(Args& a, const Operation& op) {
     // follow in order (the SRID of a list's members, if any, comes last), so
     // a parameter's index is its place in the package call.
     Call c{*op.name, op.via, op.keywords};
-    c.nargs = lead(a, op, c);
+    c.nargs = convert_leading(a, op, c);
     std::size_t end = op.srid < 0 ? a.rec->nparams : static_cast<std::size_t>(op.srid);
     for (; c.nargs < end; ++c.nargs) {
         if (is_real(a.rec->params[c.nargs])) {
