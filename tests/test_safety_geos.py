@@ -541,6 +541,19 @@ def test_a_stand_in_coordinate_reader_judges_dictionaries_too(monkeypatch):
     raises_message("Invalid [geometry] parameter.", Topology.convexHull, LINE)
 
 
+@pytest.mark.parametrize("function, answer, method, message", [
+    ("get_coordinates", numpy.zeros((2, 3)), "convexHull", "unexpected coordinate array from shapely.get_coordinates"),
+    ("get_num_coordinates", numpy.zeros(3, dtype=numpy.int32), "similarity",
+     "unexpected counts from shapely.get_num_coordinates"),
+])
+def test_an_answer_the_guard_cannot_read_is_a_type_error(monkeypatch, function, answer, method, message):
+    monkeypatch.setattr(shapely, function, lambda g: answer)
+    args = (LINE,) if method == "convexHull" else (LINE, G("Point", [0.0, 0.0]))
+    with pytest.raises(TypeError) as info:
+        getattr(Topology, method)(*args)
+    assert type(info.value) is TypeError and str(info.value) == message
+
+
 def test_geos_is_read_through_the_copy_shapely_uses():
     # GDAL brings the system's GEOS; imported first, its copy comes first among the loaded libraries, and its
     # functions must never be called on shapely's geometries.

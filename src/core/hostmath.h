@@ -123,10 +123,16 @@ inline double fmod(double x, double y) {
     return r;
 }
 
-// math.pow (and float ** float with finite operands), computed by the C
-// library's pow as the host does. The exponent passes through a volatile so
-// that the compiler cannot rewrite pow(x, 2.0) as x * x: the product is
-// correctly rounded, the library's pow can differ from it in the last place.
+// Two powers, each the host's where it is used; they differ in the errors
+// they raise, and both compute through the C library's pow. The exponent
+// passes through a volatile so that the compiler cannot rewrite pow(x, 2.0)
+// as x * x: the product is correctly rounded, the library's pow can differ
+// from it in the last place.
+//
+// pow: math.pow (and float ** float with finite operands): ValueError "math
+// domain error" for 0 to a negative power and a negative base to a
+// non-integer power, OverflowError "math range error" for an infinite power
+// of finite operands; non-finite operands go to the library unchecked.
 inline double pow(double x, double y) {
     volatile double exponent = y;
     y = exponent;
@@ -136,6 +142,24 @@ inline double pow(double x, double y) {
     double r = std::pow(x, y);
     if (std::isinf(r)) fail(MathErrc::range);
     return r;
+}
+
+// pow_overflow_checked: the float power operator's overflow alone:
+// OverflowError (34, 'Numerical result out of range') when finite operands
+// give an infinite power (0 to a negative power among them); any other
+// result, NaN included, comes back as the library gives it.
+inline double pow_overflow_checked(double x, double y) {
+    volatile double exponent = y;
+    const double r = std::pow(x, exponent);
+    if (std::isinf(r) && std::isfinite(x) && std::isfinite(y)) fail(MathErrc::power_overflow);
+    return r;
+}
+
+// (dx ** 2 + dy ** 2) ** 0.5 as the host evaluates it, each power by
+// pow_overflow_checked and dx's square first (neither hypot nor sqrt, which
+// can differ from it in the last place).
+inline double plane_distance(double dx, double dy) {
+    return pow_overflow_checked(pow_overflow_checked(dx, 2.0) + pow_overflow_checked(dy, 2.0), 0.5);
 }
 
 }  // namespace core::hm

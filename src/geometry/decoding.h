@@ -20,9 +20,6 @@ Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code);
 // directly; an override is called as the host would.
 Ref call_loads(PyObject* cls, PyObject* obj);
 
-// Whether a class name is one of the seven geometry type names (exact, with case).
-bool is_geometry_type_name(PyObject* name);
-
 // json.loads(text) of the host, looked up at each use.
 Ref json_loads(PyObject* text);
 

@@ -5,7 +5,6 @@
 #include "geometry/decoding.h"
 #include "geometry/names.h"
 #include "geometry/shapely_bridge.h"
-#include "geometry/walker.h"
 #include "runtime/foreign_stack.h"
 #include "runtime/globals.h"
 #include "runtime/ints.h"
@@ -95,25 +94,15 @@ Ref structured_dict(PyObject* cls, PyObject* d, PyObject* code) {
     msg::invalid("coordinates", "[\"coordinates/geometries\" not found]");
 }
 
-// Any other type: a shapely geometry (by class name) is read through
+// Any other type: a shapely geometry (by its class's name) is read through
 // cls.fromShapely and decoded again with the default code.
 Ref other_input(PyObject* cls, PyObject* obj) {
-    Ref name = take(PyType_GetName(Py_TYPE(obj)));
-    if (!is_geometry_type_name(name.get()))
-        msg::not_a_type(name.get(), "coordinates");
+    require_geometry_class_name(obj, "coordinates");
     Ref dict = from_shapely(cls, obj);
     return call_loads(cls, dict.get());
 }
 
 }  // namespace
-
-// Compared as texts: a class name may be a text subclass (an assigned
-// __name__), so its exact text is what walk::type_of compares, and no __eq__
-// of the subclass runs.
-bool is_geometry_type_name(PyObject* name) {
-    Ref text = take(PyUnicode_FromObject(name));
-    return walk::type_of(text.get()) != walk::Type::other;
-}
 
 Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code) {
     RecursionGuard guard(" while decoding a geometry");

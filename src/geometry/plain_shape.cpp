@@ -5,7 +5,6 @@
 #include "geometry/walker.h"
 #include "runtime/errors.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -61,27 +60,13 @@ private:
         return true;
     }
 
-    static bool number(PyObject* v, double& x) {
-        if (PyFloat_CheckExact(v)) {
-            x = PyFloat_AS_DOUBLE(v);
-            return std::isfinite(x);
-        }
-        if (!PyLong_CheckExact(v)) return false;
-        int overflow = 0;
-        long long n = PyLong_AsLongLongAndOverflow(v, &overflow);
-        constexpr long long kExact = 1LL << 53;
-        if (overflow || n > kExact || n < -kExact) return false;
-        x = static_cast<double>(n);
-        return true;
-    }
-
     bool vertex(PyObject* v) {
         if (!PyList_CheckExact(v)) return false;
         Py_ssize_t n = PyList_GET_SIZE(v);
         if (n != dim_) return false;
         for (Py_ssize_t i = 0; i < n; ++i) {
             double x;
-            if (!number(PyList_GET_ITEM(v, i), x)) return false;
+            if (!plain_ordinate(PyList_GET_ITEM(v, i), x, PlainInts::exact_in_double)) return false;
             f64(x);
             if (xy_ && i < 2) xy_->push_back(x);
         }

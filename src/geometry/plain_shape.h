@@ -12,7 +12,7 @@
 // repeats the first bit for bit. For anything else, and whenever
 // `shapely.geometry.shape` is not the function found at start-up (a caller
 // who rebinds it sees each dictionary reach it), the answer is null and the
-// builder is called as before.
+// builder is called.
 //
 // Since it takes no empty geometry and no NaN or infinity, the road also
 // knows what shapely would say of those; it hands back, on request, the x and
@@ -21,7 +21,42 @@
 #pragma once
 #include "runtime/ref.h"
 
+#include <cmath>
 #include <vector>
+
+namespace geometry {
+
+// Which exact ints count as plain ordinates: every one a double holds
+// exactly (at most 2**53 in magnitude), or only those the host stores in
+// one digit (compact: under 2**30 in magnitude), whose value
+// PyUnstable_Long_CompactValue can read again later.
+enum class PlainInts : unsigned char { exact_in_double, compact };
+
+// A number read without running any Python code: a finite exact float, or
+// an exact int of the given reach, as a double; false for anything else.
+inline bool plain_ordinate(PyObject* o, double& v, PlainInts ints) {
+    if (PyFloat_CheckExact(o)) {
+        v = PyFloat_AS_DOUBLE(o);
+        return std::isfinite(v);
+    }
+    if (!PyLong_CheckExact(o)) return false;
+    PyLongObject* n = reinterpret_cast<PyLongObject*>(o);
+    long long i;
+    if (PyUnstable_Long_IsCompact(n)) {
+        i = PyUnstable_Long_CompactValue(n);
+    } else {
+        if (ints == PlainInts::compact) return false;
+        int overflow = 0;
+        i = PyLong_AsLongLongAndOverflow(o, &overflow);  // an exact int: no Python code, no error
+        if (overflow) return false;
+    }
+    constexpr long long kExact = 1LL << 53;
+    if (i > kExact || i < -kExact) return false;
+    v = static_cast<double>(i);
+    return true;
+}
+
+}  // namespace geometry
 
 namespace geometry::encoding {
 

@@ -3,7 +3,6 @@
 // hands geometries to shapely and back.
 //
 // Use:
-//     Ref shape = geometry::to_shapely(cls, a.obj[P::geometry]);        // cls.toShapely(geometry)
 //     Ref shape = geometry::to_shapely(cls, a.obj[P::geometry], srid);  // cls.toShapely(geometry, srid)
 //     Ref dict  = geometry::from_shapely(cls, shape.get());             // cls.fromShapely(shape)
 // A subclass that redefines toShapely or fromShapely is called as Python
@@ -21,16 +20,62 @@
 // them when the module's own toShapely made the geometry from a plain
 // dictionary (plain_shape.h); otherwise, a redefined toShapely among them,
 // it stays empty and nothing is known.
+//
+// Recognising a shapely geometry has two readings, which callers keep apart:
+//   by its class's name: the name PyType_GetName gives (a class's __name__,
+//     the last dotted part of a static type's name) is one of the seven
+//     geometry type names, exactly and with case; no base is asked, so a
+//     class of any module so named counts and a subclass named otherwise
+//     does not (what loads, toShapely and build take as a shapely geometry);
+//   as an instance of shapely.Geometry, whatever its class's name (a
+//     LinearRing, a subclass), optionally also named one of given types
+//     (what the guards before a package call look at).
 #pragma once
+#include "geometry/walker.h"
 #include "runtime/ref.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace geometry {
 
-// `srid` nullptr: the argument is not passed (toShapely's default applies).
-Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid = nullptr);
+// Both arguments go by position; `srid` None for no SRID.
+Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid);
 Ref to_shapely_read(PyObject* cls, PyObject* geometry, std::vector<double>& xy);
 Ref from_shapely(PyObject* cls, PyObject* shape);
+
+// A set of geometry types (walk::Type, not `other`).
+class TypeSet {
+public:
+    constexpr TypeSet(std::initializer_list<walk::Type> types) {
+        for (walk::Type t : types) bits_ |= bit(t);
+    }
+    constexpr bool has(walk::Type t) const { return (bits_ & bit(t)) != 0; }
+
+private:
+    static constexpr unsigned bit(walk::Type t) { return 1u << static_cast<unsigned>(t); }
+    unsigned bits_ = 0;
+};
+
+inline constexpr TypeSet kEveryType{walk::Type::point,        walk::Type::multi_point, walk::Type::line,
+                                    walk::Type::multi_line,   walk::Type::polygon,     walk::Type::multi_polygon,
+                                    walk::Type::collection};
+
+// The geometry type the name of obj's class names; `other` for none. Reads
+// the name in place: no Python code runs, nothing is made.
+walk::Type class_geometry_type(PyObject* obj);
+
+// Nothing when obj's class bears a geometry type name; else Exception
+// "[<class name>] is not a valid type in [<parameter>] parameter.".
+void require_geometry_class_name(PyObject* obj, const char* parameter);
+
+// isinstance(obj, shapely.Geometry), the base looked up on the package at
+// each call.
+bool is_shapely_geometry(PyObject* obj);
+
+// A shapely geometry whose class bears the name of one of `types`: the name
+// is read first, at no cost, so anything else (None, or an object that only
+// bears a geometry type's name) costs no isinstance test.
+bool is_shapely_geometry_of(PyObject* obj, TypeSet types);
 
 }  // namespace geometry

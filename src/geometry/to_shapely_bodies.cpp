@@ -9,7 +9,7 @@
 #include "geometry/foreign_depth.h"
 #include "geometry/names.h"
 #include "geometry/plain_shape.h"
-#include "runtime/messages.h"
+#include "geometry/shapely_bridge.h"
 
 namespace geometry {
 namespace encoding {
@@ -35,9 +35,7 @@ Ref converted(PyObject* cls, PyObject* geometry, bool& direct, std::vector<doubl
         Ref decoded = decoding::call_loads(cls, geometry);
         return shape(decoded.get(), direct, xy);
     }
-    Ref name = take(PyType_GetName(Py_TYPE(geometry)));
-    if (!decoding::is_geometry_type_name(name.get()))
-        msg::not_a_type(name.get(), "geometry");
+    require_geometry_class_name(geometry, "geometry");
     return Ref::newref(geometry);
 }
 

@@ -114,16 +114,17 @@ void convert_and_test(FunctionObject* f, Args& a) {
     }
 }
 
-// Result kinds tested after the body: 1 dict, 2 list, 3 str, 4 int.
+// The result held to its method's ResultKind after the body.
 PyObject* test_result(FunctionObject* f, PyObject* r) {
-    if (!r || r == Py_None || f->result_check == 0) return r;
+    if (!r || r == Py_None || f->result_kind == ResultKind::untested) return r;
     bool ok = false;
     const char* expected = "";
-    switch (f->result_check) {
-    case 1: ok = PyDict_CheckExact(r); expected = "dict"; break;
-    case 2: ok = PyList_CheckExact(r); expected = "list"; break;
-    case 3: ok = PyUnicode_CheckExact(r); expected = "unicode"; break;
-    case 4: ok = PyLong_CheckExact(r); expected = "int"; break;
+    switch (f->result_kind) {
+    case ResultKind::untested: return r;
+    case ResultKind::dict: ok = PyDict_CheckExact(r); expected = "dict"; break;
+    case ResultKind::list: ok = PyList_CheckExact(r); expected = "list"; break;
+    case ResultKind::str: ok = PyUnicode_CheckExact(r); expected = "unicode"; break;
+    case ResultKind::integer: ok = PyLong_CheckExact(r); expected = "int"; break;
     }
     if (ok) return r;
     msg::set_expected(expected, r);

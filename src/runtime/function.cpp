@@ -116,13 +116,13 @@ Check check_of(const Param& p) {
     return Check::none;
 }
 
-unsigned char result_check_of(const char* ann) {
-    if (!ann) return 0;
-    if (!std::strcmp(ann, "dict")) return 1;
-    if (!std::strcmp(ann, "list")) return 2;
-    if (!std::strcmp(ann, "str")) return 3;
-    if (!std::strcmp(ann, "int")) return 4;
-    return 0;
+ResultKind result_kind_of(const char* ann) {
+    if (!ann) return ResultKind::untested;
+    if (!std::strcmp(ann, "dict")) return ResultKind::dict;
+    if (!std::strcmp(ann, "list")) return ResultKind::list;
+    if (!std::strcmp(ann, "str")) return ResultKind::str;
+    if (!std::strcmp(ann, "int")) return ResultKind::integer;
+    return ResultKind::untested;
 }
 
 void fill_parameters(FunctionObject* f, const MethodRecord* rec) {
@@ -160,7 +160,7 @@ void fill_parameters(FunctionObject* f, const MethodRecord* rec) {
         Py_ssize_t first = f->max_args - PyTuple_GET_SIZE(f->defaults);
         for (Py_ssize_t s = first; s < f->max_args; ++s) f->slot_defaults[s] = PyTuple_GET_ITEM(f->defaults, s - first);
     }
-    f->result_check = result_check_of(rec->returns);
+    f->result_kind = result_kind_of(rec->returns);
 }
 
 }  // namespace

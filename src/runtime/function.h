@@ -8,6 +8,11 @@
 #pragma once
 #include "runtime/method.h"
 
+// The exact type a method's result is held to, from its return annotation
+// ("dict", "list", "str" or "int"; any other annotation, or none, is not
+// tested). None passes every test.
+enum class ResultKind : unsigned char { untested, dict, list, str, integer };
+
 struct FunctionObject {
     PyObject_HEAD
     vectorcallfunc vectorcall;
@@ -26,7 +31,7 @@ struct FunctionObject {
     PyObject* slot_defaults[kMaxParams + 1];  // borrowed from `defaults`; nullptr: required
     Check checks[kMaxParams];                 // per declared parameter
     bool default_none[kMaxParams];
-    unsigned char result_check;               // 0 none, else index into the result kinds
+    ResultKind result_kind;
 };
 
 extern PyTypeObject FunctionType;

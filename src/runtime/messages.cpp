@@ -180,3 +180,12 @@ Ref formatted(PyObject* object) {
 }
 
 }  // namespace msg
+
+// ---- the spatial guards: answers of the package they cannot read -------------
+namespace msg {
+
+void unexpected_from_package(const char* what, const char* function) {
+    raise(PyExc_TypeError, "unexpected %s from shapely.%s", what, function);
+}
+
+}  // namespace msg

@@ -124,3 +124,13 @@ void check_between(const char* name, double v, long long limit);
 Ref formatted(PyObject* object);
 
 }  // namespace msg
+
+// ---- the spatial guards: answers of the package they cannot read -------------
+namespace msg {
+
+// TypeError "unexpected <what> from shapely.<function>": the package answered
+// a guard's question (coordinates, vertex counts) in a form the guard does not
+// read.
+[[noreturn]] void unexpected_from_package(const char* what, const char* function);
+
+}  // namespace msg

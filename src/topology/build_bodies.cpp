@@ -4,6 +4,7 @@
 // rewritten by the calls back into Python (float(), cls.length, cls.area),
 // so items are taken as strong references and lengths re-read.
 #include "geometry/decoding.h"
+#include "geometry/shapely_bridge.h"
 #include "geometry/walker.h"
 #include "runtime/messages.h"
 #include "topology/bodies.h"
@@ -68,11 +69,9 @@ Ref build(PyObject* cls, PyObject* coordinates) {
     RecursionGuard guard(" in Topology.build");
     if (PyList_CheckExact(coordinates)) return from_array(cls, Py_None, coordinates);
     if (PyDict_CheckExact(coordinates)) return from_dict(cls, coordinates);
-    if (PyUnicode_CheckExact(coordinates)) return rebuild(cls, host::loads_through(cls, coordinates).get());
-    Ref name = take(PyType_GetName(Py_TYPE(coordinates)));
-    if (!geometry::decoding::is_geometry_type_name(name.get()))
-        msg::not_a_type(name.get(), "coordinates");
-    return rebuild(cls, host::from_shapely_through(cls, coordinates).get());
+    if (PyUnicode_CheckExact(coordinates)) return rebuild(cls, geometry::decoding::call_loads(cls, coordinates).get());
+    geometry::require_geometry_class_name(coordinates, "coordinates");
+    return rebuild(cls, geometry::from_shapely(cls, coordinates).get());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ std::pair<double, double> half_length_point(PyObject* line, Py_ssize_t count, do
         before = distance;
         auto [xi, yi] = vertex_xy(line, i);
         auto [xj, yj] = vertex_xy(line, i - 1);
-        distance += host::power(host::power(yj - yi, 2.0) + host::power(xj - xi, 2.0), 0.5);
+        distance += core::hm::plane_distance(yj - yi, xj - xi);
         ++i;
     }
     if (distance < half) msg::invalid("coordinates");

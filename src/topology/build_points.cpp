@@ -1,4 +1,6 @@
 // Topology.build for collections, points and multipoints.
+#include "core/hostmath.h"
+#include "geometry/shapely_bridge.h"
 #include "geometry/walker.h"
 #include "runtime/messages.h"
 #include "runtime/pytext.h"
@@ -65,7 +67,7 @@ std::pair<double, double> plain_xy(PyObject* member) {
 }  // namespace
 
 Ref build_collection(PyObject* cls, PyObject* type, PyObject* dict) {
-    Ref shape = host::to_shapely_through(cls, dict);
+    Ref shape = geometry::to_shapely(cls, dict, Py_None);
     Ref xy = host::attr(shape.get(), names::centroid);
     Ref b[4];
     unpack(host::attr(shape.get(), names::bounds).get(), b, 4);
@@ -99,7 +101,7 @@ Ref build_multipoint(PyObject*, PyObject* type, PyObject* coords) {
     Ref lx = Ref::newref(Py_None), ly = Ref::newref(Py_None);
     geometry::walk::for_each(coords, [&](PyObject* member) {
         auto [x, y] = plain_xy(member);
-        double d = host::power(host::power(x - cx, 2.0) + host::power(y - cy, 2.0), 0.5);
+        double d = core::hm::plane_distance(x - cx, y - cy);
         if (d < least) {
             least = d;
             lx = float_obj(x);

@@ -2,6 +2,7 @@
 // lines and polygons, the point check and the result. The lines and
 // polygons are checked in check_lines.cpp and check_rings.cpp.
 #include "geometry/collection_walk.h"
+#include "geometry/decoding.h"
 #include "geometry/walker.h"
 #include "runtime/messages.h"
 #include "topology/bodies.h"
@@ -49,7 +50,7 @@ public:
 
     Ref enter(PyObject* cls, const geometry::encoding::Visit& at) {
         Ref geometry = Ref::newref(at.stored);
-        if (!PyDict_CheckExact(at.stored)) geometry = host::loads_through(cls, at.stored);
+        if (!PyDict_CheckExact(at.stored)) geometry = geometry::decoding::call_loads(cls, at.stored);
         Ref type = take(PyObject_GetItem(geometry.get(), names::type));
         if (!require(PyObject_IsTrue(type.get()))) return Ref();
         if (contains(geometry.get(), names::coordinates)) {

@@ -2,6 +2,7 @@
 
 #include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
 #include "geometry/decoding.h"
+#include "geometry/shapely_bridge.h"
 #include "geometry/walker.h"
 #include "runtime/globals.h"
 #include "runtime/own_method.h"
@@ -190,7 +191,7 @@ void collect_repeats(PyObject* line, PyObject* out) {
 }
 
 Ref coordinate_tuples(Context& c, PyObject* geometry) {
-    Ref json = host::from_shapely_through(c.cls, geometry);
+    Ref json = geometry::from_shapely(c.cls, geometry);
     return host::get_xy_through(c.cls, json.get());
 }
 

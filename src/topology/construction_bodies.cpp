@@ -1,11 +1,12 @@
 // Constructive operations: a new geometry built from one geometry (snap:
 // from two) by one step of the package, and the Delaunay triangulation and
 // Voronoi diagram of a geometry's vertices, returned as lists of their parts.
-#include "topology/bodies.h"
 #include "geometry/encoding.h"
+#include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
-#include "topology/names.h"
 #include "runtime/pytext.h"
+#include "topology/bodies.h"
+#include "topology/names.h"
 #include "topology/spatial_frame.h"
 
 namespace topology {
@@ -41,9 +42,11 @@ const Operation snap{&names::snap, Via::function, 2, false, nullptr};
 
 namespace {
 
-// shapely.<name>(geometry, tolerance=<a new float>, [extend_to=envelope,]
-// only_edges=edges); `envelope` nullptr leaves extend_to out.
-Ref structure(PyObject* name, PyObject* geometry, double tolerance, PyObject* envelope, PyObject* edges) {
+// The diagram of a geometry's vertices that shapely.<name> makes (the
+// Delaunay triangles or the Voronoi polygons): shapely.<name>(geometry,
+// tolerance=<a new float>, [extend_to=envelope,] only_edges=edges);
+// `envelope` nullptr leaves extend_to out.
+Ref vertex_diagram(PyObject* name, PyObject* geometry, double tolerance, PyObject* envelope, PyObject* edges) {
     Ref t = float_obj(tolerance);
     if (!envelope) {
         PyObject* args[] = {geometry, t.get(), edges};
@@ -91,20 +94,20 @@ PyObject* construct(Args& a) { return spatial::apply(a, spatial::row_of(a)); }
 
 PyObject* triangulate(Args& a) {
     namespace P = param::triangulate;
-    Ref geometry = spatial::convert(a.self, a.obj[P::geometry]);
+    Ref geometry = geometry::to_shapely(a.self, a.obj[P::geometry], Py_None);
     Ref collection =
-        structure(names::delaunay_triangles, geometry.get(), a.num[P::tolerance], nullptr, a.obj[P::edges]);
+        vertex_diagram(names::delaunay_triangles, geometry.get(), a.num[P::tolerance], nullptr, a.obj[P::edges]);
     return spatial::parts(collection.get()).release();
 }
 
 // The conversion stands outside the guarded step: its errors pass unchanged.
 PyObject* voronoiDiagram(Args& a) {
     namespace P = param::voronoiDiagram;
-    Ref geometry = spatial::convert(a.self, a.obj[P::geometry]);
+    Ref geometry = geometry::to_shapely(a.self, a.obj[P::geometry], Py_None);
     Ref result;
     try {
-        result = structure(names::voronoi_polygons, geometry.get(), a.num[P::tolerance], a.obj[P::envelope],
-                           a.obj[P::edges]);
+        result = vertex_diagram(names::voronoi_polygons, geometry.get(), a.num[P::tolerance], a.obj[P::envelope],
+                                a.obj[P::edges]);
     } catch (const PyErrorSet&) {
         restate_voronoi_error(a.num[P::tolerance]);
     }

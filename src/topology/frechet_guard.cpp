@@ -3,9 +3,10 @@
 // only a geometry of one vertex against a large one has its coordinates read.
 #include "topology/frechet_guard.h"
 
-#include "geometry/encoding.h"
+#include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
 #include "runtime/pytext.h"
+#include "topology/bodies.h"
 #include "topology/names.h"
 
 #include <algorithm>
@@ -26,11 +27,6 @@ constexpr double kSparsePairs = 131072;
 // other (NaN is answered with NaN) before it builds anything.
 constexpr double kFewestPieceFraction = 0.001;
 
-bool is_geometry(PyObject* g) {
-    Ref base = geometry::encoding::package_attr(names::shapely, names::Geometry);
-    return require(PyObject_IsInstance(g, base.get())) == 1;
-}
-
 // Entry `i` of a buffer of C integers (the package answers counts as int32).
 template <typename Int>
 double count_at(const Py_buffer& view, Py_ssize_t i) {
@@ -50,7 +46,7 @@ void vertex_counts(PyObject* a, PyObject* b, double& n, double& m) {
     if (narrow) n = count_at<int>(view, 0), m = count_at<int>(view, 1);
     if (wide) n = count_at<long long>(view, 0), m = count_at<long long>(view, 1);
     PyBuffer_Release(&view);
-    if (!narrow && !wide) raise(PyExc_TypeError, "unexpected counts from shapely.get_num_coordinates");
+    if (!narrow && !wide) msg::unexpected_from_package("counts", "get_num_coordinates");
 }
 
 // Into how many pieces each segment is split at most: the engine rounds the
@@ -97,16 +93,21 @@ Ref farthest_vertex(PyObject* near, PyObject* far) {
 }  // namespace
 
 void guard_frechet(Call& c) {
-    if (!is_geometry(c.args[0]) || !is_geometry(c.args[1])) return;
-    const double pieces = pieces_of(c.args[2]);
+    namespace P = param::similarity;
+    PyObject* a = c.args[P::a];
+    PyObject* b = c.args[P::b];
+    // Any shapely geometry, whatever its class's name (a LinearRing, a
+    // subclass), has its vertices counted.
+    if (!geometry::is_shapely_geometry(a) || !geometry::is_shapely_geometry(b)) return;
+    const double pieces = pieces_of(c.args[P::densify]);
     if (pieces == 0) return;
     double n = 0, m = 0;
-    vertex_counts(c.args[0], c.args[1], n, m);
+    vertex_counts(a, b, n, m);
     const double dn = densified(n, pieces), dm = densified(m, pieces);
     if (n < 1 || m < 1 || dense(dn, dm)) return;
     if (n == 1 || m == 1) {
-        const std::size_t far = n == 1 ? 1 : 0;
-        c.held[far] = farthest_vertex(c.args[1 - far], c.args[far]);
+        const std::size_t near = n == 1 ? P::a : P::b, far = n == 1 ? P::b : P::a;
+        c.held[far] = farthest_vertex(c.args[near], c.args[far]);
         c.args[far] = c.held[far].get();
         return;
     }

@@ -1,27 +1,17 @@
 #include "topology/host_ops.h"
 
-#include "core/hostmath.h"
 #include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
-#include "geometry/decoding.h"
-#include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
 #include "runtime/own_method.h"
 #include "topology/bodies.h"
 #include "topology/names.h"
 
-#include <cmath>
 
 namespace topology::host {
 
 Ref build_through(PyObject* cls, PyObject* geometry) {
     return call_through(cls, names::build, &topology::build, {geometry});
 }
-
-Ref loads_through(PyObject* cls, PyObject* geometry) { return geometry::decoding::call_loads(cls, geometry); }
-
-Ref from_shapely_through(PyObject* cls, PyObject* shape) { return geometry::from_shapely(cls, shape); }
-
-Ref to_shapely_through(PyObject* cls, PyObject* geometry) { return geometry::to_shapely(cls, geometry, Py_None); }
 
 Ref get_xy_through(PyObject* cls, PyObject* geometry) {
     return call_through(cls, names::getXY, &geometry::getXY, {geometry});
@@ -80,12 +70,6 @@ std::vector<double> floats_of(PyObject* obj) {
     }
     if (PyErr_Occurred()) throw PyErrorSet{};
     return out;
-}
-
-double power(double x, double y) {
-    double r = std::pow(x, y);
-    if (std::isinf(r) && std::isfinite(x) && std::isfinite(y)) core::hm::fail(core::hm::MathErrc::power_overflow);
-    return r;
 }
 
 Ref item(PyObject* dict, PyObject* key) { return take(PyObject_GetItem(dict, key)); }

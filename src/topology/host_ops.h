@@ -1,5 +1,5 @@
 // Small host operations shared by Topology.build and Topology.check: calls
-// back through the class, the host's float conversion, unpacking and power,
+// back through the class, the host's float conversion and unpacking,
 // the host's builtins where their exact behaviour matters (sum, min, max),
 // and the host's float and dictionary operations. Names are interned ones
 // (topology/names.h).
@@ -11,12 +11,12 @@
 
 namespace topology::host {
 
-// The methods reached through the class, as the host would call them
-// (directly while the class still reaches the module's own method).
+// Topology's and Geometry's methods reached through the class, as the host
+// would call them (directly while the class still reaches the module's own
+// method). Geometry's loads, toShapely and fromShapely are reached the same
+// way through geometry::decoding::call_loads, geometry::to_shapely and
+// geometry::from_shapely.
 Ref build_through(PyObject* cls, PyObject* geometry);           // cls.build(geometry)
-Ref loads_through(PyObject* cls, PyObject* geometry);           // cls.loads(geometry)
-Ref from_shapely_through(PyObject* cls, PyObject* shape);       // cls.fromShapely(shape)
-Ref to_shapely_through(PyObject* cls, PyObject* geometry);      // cls.toShapely(geometry, None)
 Ref get_xy_through(PyObject* cls, PyObject* geometry);          // cls.getXY(geometry)
 Ref unions_through(PyObject* cls, PyObject* geometries);        // cls.unions(geometries)
 Ref intersections_through(PyObject* cls, PyObject* geometries); // cls.intersections(geometries)
@@ -39,9 +39,6 @@ Ref first_two(PyObject* obj);
 
 // [float(v) for v in obj] as doubles.
 std::vector<double> floats_of(PyObject* obj);
-
-// float ** float with the host's overflow error.
-double power(double x, double y);
 
 // obj[key] of a dictionary (KeyError when absent); a new reference.
 Ref item(PyObject* dict, PyObject* key);

@@ -1,5 +1,6 @@
 // Shared pieces of the measuring cores (area and length on a datum): the
-// datum constants, the range check of the cores and the host's float power.
+// datum constants and the range check of the cores. The plane distance of
+// the cores is core::hm::plane_distance.
 // Plain C++, no Python.
 #pragma once
 #include "core/datum.h"
@@ -29,20 +30,5 @@ constexpr double kSphereRadius = core::kWgs84.a;
 // parameter. Should be between -limit and +limit."), arithmetic errors
 // core::hm::MathError; the boundary turns both into the host's exceptions.
 using core::check_range;
-
-// x ** y of the host for a finite exponent: the C library's pow, and an
-// overflow error when a finite base gives an infinite power. The exponent
-// passes through a volatile so that pow(x, 2.0) stays a call of pow.
-inline double host_power(double x, double y) {
-    volatile double exponent = y;
-    const double r = std::pow(x, exponent);
-    if (std::isinf(r) && std::isfinite(x)) core::hm::fail(core::hm::MathErrc::power_overflow);
-    return r;
-}
-
-// (dx ** 2 + dy ** 2) ** 0.5, as the host evaluates it.
-inline double plane_distance(double dx, double dy) {
-    return host_power(host_power(dx, 2.0) + host_power(dy, 2.0), 0.5);
-}
 
 }  // namespace topology::measure

@@ -1,29 +1,18 @@
-// Coordinates that the decoding and the geometry package read without
-// running any Python code: exact lists of exactly two exact numbers.
+// Vertices that the decoding and the geometry package read without running
+// any Python code: exact lists of exactly two plain ordinates.
 #pragma once
-#include "runtime/ref.h"
-
-#include <cmath>
+#include "geometry/plain_shape.h"
 
 namespace topology {
 
-// A finite float, or an int that a double holds exactly, as that double.
-inline bool plain_ordinate(PyObject* o, double& v) {
-    if (PyFloat_CheckExact(o)) {
-        v = PyFloat_AS_DOUBLE(o);
-        return std::isfinite(v);
-    }
-    if (!PyLong_CheckExact(o) || !PyUnstable_Long_IsCompact(reinterpret_cast<PyLongObject*>(o))) return false;
-    Py_ssize_t i = PyUnstable_Long_CompactValue(reinterpret_cast<PyLongObject*>(o));
-    if (i > (Py_ssize_t{1} << 53) || i < -(Py_ssize_t{1} << 53)) return false;
-    v = static_cast<double>(i);
-    return true;
-}
-
-// An exact list [x, y] of two plain ordinates.
+// An exact list [x, y] of two plain ordinates (geometry::plain_ordinate).
+// Ints count only while compact: the decoding's repeat test reads two ints
+// again by their compact values (check_support.cpp).
 inline bool plain_vertex(PyObject* v, double& x, double& y) {
-    return PyList_CheckExact(v) && PyList_GET_SIZE(v) == 2 && plain_ordinate(PyList_GET_ITEM(v, 0), x) &&
-           plain_ordinate(PyList_GET_ITEM(v, 1), y);
+    using geometry::PlainInts;
+    return PyList_CheckExact(v) && PyList_GET_SIZE(v) == 2 &&
+           geometry::plain_ordinate(PyList_GET_ITEM(v, 0), x, PlainInts::compact) &&
+           geometry::plain_ordinate(PyList_GET_ITEM(v, 1), y, PlainInts::compact);
 }
 
 }  // namespace topology

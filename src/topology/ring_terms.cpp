@@ -117,7 +117,7 @@ RingSums ring_sums(const Datum* datum, const RingPlane& plane, const Bounds& b, 
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = i == 0 ? n - 1 : i - 1;
         cross += (p[j].y - p[i].y) * (p[j].x + p[i].x);
-        if (!on_datum) perimeter += plane_distance(p[j].x - p[i].x, p[j].y - p[i].y);
+        if (!on_datum) perimeter += core::hm::plane_distance(p[j].x - p[i].x, p[j].y - p[i].y);
     }
     if (on_datum) perimeter = segment_sum(*datum, x, y, n);
     int sign = (cross > 0) - (cross < 0);

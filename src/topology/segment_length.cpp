@@ -148,7 +148,7 @@ double SegmentMeter::operator()(double lon1, double lat1, double lon2, double la
     const PlanePoint p2 = gauss_plane(d_, cm.value, lon2, lat2);
     have_last_ = true;
     last_cm_ = cm.value, last_lon_ = lon2, last_lat_ = lat2, last_ = p2;
-    return plane_distance(p2.x - p1.x, p2.y - p1.y);
+    return core::hm::plane_distance(p2.x - p1.x, p2.y - p1.y);
 }
 
 }  // namespace topology::measure

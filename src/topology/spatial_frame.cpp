@@ -52,10 +52,6 @@ void capture_package_functions() {
     for (Recorded& r : g_recorded) r.function = package_function(*r.name).release();
 }
 
-Ref convert(PyObject* cls, PyObject* obj, PyObject* srid) {
-    return geometry::to_shapely(cls, obj, srid);
-}
-
 Ref call(PyObject* name, PyObject* const* args, std::size_t nargs, PyObject* kwnames) {
     Ref function = package_function(name);
     return vectorcall(function.get(), args, nargs, kwnames);
@@ -72,7 +68,7 @@ Coordinates::Coordinates(PyObject* g) : array_(call(names::get_coordinates, &g, 
     const bool pairs = view_.ndim == 2 && view_.shape[1] == 2 && view_.format && std::strcmp(view_.format, "d") == 0;
     if (pairs) return;
     PyBuffer_Release(&view_);
-    raise(PyExc_TypeError, "unexpected coordinate array from shapely.get_coordinates");
+    msg::unexpected_from_package("coordinate array", "get_coordinates");
 }
 
 Coordinates::~Coordinates() { PyBuffer_Release(&view_); }
@@ -116,7 +112,7 @@ Ref converted_members(PyObject* cls, PyObject* geometries, PyObject* srid) {
     Ref members = take(PyList_New(0));
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(geometries); ++i) {
         Ref member = Ref::newref(PyList_GET_ITEM(geometries, i));
-        Ref shape = convert(cls, member.get(), srid);
+        Ref shape = geometry::to_shapely(cls, member.get(), srid);
         require(PyList_Append(members.get(), shape.get()));
     }
     return members;
@@ -138,8 +134,10 @@ bool preparation_unseen(const Operation& op, const Call& c) {
     return is_recorded(names::prepare, prepare.get()) && is_recorded(*op.name, function.get());
 }
 
-// The leading arguments of the call, held by it; answers how many there are.
-std::size_t lead(Args& a, const Operation& op, Call& c) {
+// Converts the leading parameters (one or two geometries, or one list of
+// them) into the call's leading arguments, held by it, preparing the first
+// where the operation does; answers how many there are.
+std::size_t convert_leading(Args& a, const Operation& op, Call& c) {
     if (op.geometries == 0) {
         c.held[0] = converted_members(a.self, a.obj[0], op.srid < 0 ? Py_None : a.obj[op.srid]);
         c.args[0] = c.held[0].get();
@@ -160,7 +158,7 @@ PyObject* apply(Args& a, const Operation& op) {
     // follow in order (the SRID of a list's members, if any, comes last), so
     // a parameter's index is its place in the package call.
     Call c{*op.name, op.via, op.keywords};
-    c.nargs = lead(a, op, c);
+    c.nargs = convert_leading(a, op, c);
     std::size_t end = op.srid < 0 ? a.rec->nparams : static_cast<std::size_t>(op.srid);
     for (; c.nargs < end; ++c.nargs) {
         if (is_real(a.rec->params[c.nargs])) {

@@ -33,7 +33,8 @@
 // package an equivalent geometry on which the same question takes a path
 // that does not fault, or, where no sound answer exists, refuses with
 // Exception "Invalid [geometry] parameter.". Only the geometries it guards
-// against are looked at twice; every other call is made as before.
+// against are looked at twice; every other call goes to the package as the
+// frame made it.
 #pragma once
 #include "runtime/method.h"
 
@@ -45,9 +46,6 @@ namespace topology::spatial {
 // Records the package functions the frame calls in a form of their own
 // (see Operation::keywords, known_xy); at start-up.
 void capture_package_functions();
-
-// cls.toShapely(obj, srid), both by position: the optional shapely geometry.
-Ref convert(PyObject* cls, PyObject* obj, PyObject* srid = Py_None);
 
 // shapely.prepare(geometry), its answer dropped; None goes in like any value.
 void prepare(PyObject* geometry);
@@ -122,7 +120,10 @@ const std::vector<double>* known_xy(const Call& call, std::size_t i);
 using Finish = Ref (*)(Ref answer, const Call& call);
 
 // Looks at the call's geometries before it is made and may replace one of
-// them or refuse (spatial_guards.cpp). nullptr: no guard.
+// them or refuse (spatial_guards.cpp). nullptr: no guard. A guard reads the
+// call's arguments by its operation's declared parameters (args[P::name]
+// with namespace P = param::<list>): a parameter's index is its place in
+// the call.
 using Guard = void (*)(Call& call);
 
 // The relate machinery crashes on a polygon with an empty interior ring and

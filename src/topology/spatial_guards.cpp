@@ -2,42 +2,31 @@
 // faults on; see spatial_frame.h. What a geometry holds is read through the
 // package (its coordinates as an array, its WKB), or taken from what its
 // conversion read of a plain dictionary, and judged by shape_scan.
-#include "geometry/encoding.h"
 #include "geometry/geos_nesting.h"
-#include "topology/bodies.h"
+#include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
+#include "topology/bodies.h"
 #include "topology/names.h"
-#include "topology/host_ops.h"
 #include "topology/shape_scan.h"
 #include "topology/spatial_frame.h"
 
 #include <cmath>
-#include <cstring>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace topology::spatial {
 namespace {
 
-// Whether `g` is a shapely geometry whose class bears one of `names`. The
-// name is read first, at no cost; anything else (None, or an object that
-// only bears a geometry type's name) is left to the package.
-bool geometry_named(PyObject* g, std::initializer_list<const char*> names) {
-    const char* own = Py_TYPE(g)->tp_name;
-    bool named = false;
-    for (const char* n : names) named = named || std::strcmp(own, n) == 0;
-    if (!named) return false;
-    Ref base = geometry::encoding::package_attr(names::shapely, names::Geometry);
-    return require(PyObject_IsInstance(g, base.get())) == 1;
-}
+// A guard looks only at a shapely geometry whose class bears the name of one
+// of the given types (geometry::is_shapely_geometry_of); anything else (None,
+// or an object that only bears a geometry type's name) is left to the
+// package.
+using geometry::is_shapely_geometry_of;
+using Type = geometry::walk::Type;
 
-bool lineal(PyObject* g) { return geometry_named(g, {"LineString", "MultiLineString"}); }
+bool lineal(PyObject* g) { return is_shapely_geometry_of(g, {Type::line, Type::multi_line}); }
 
-bool any_geometry(PyObject* g) {
-    return geometry_named(g, {"Point", "LineString", "Polygon", "MultiPoint", "MultiLineString", "MultiPolygon",
-                              "GeometryCollection"});
-}
+bool any_geometry(PyObject* g) { return is_shapely_geometry_of(g, geometry::kEveryType); }
 
 // The x and y ordinates of every vertex, read from shapely.get_coordinates.
 shape::Ordinates ordinates_of(PyObject* g) {
@@ -115,9 +104,9 @@ Ref as_prepared_as(PyObject* g, Ref copy) {
 }  // namespace
 
 Ref relatable(PyObject* g, bool* higher_empty) {
-    const bool collection = geometry_named(g, {"GeometryCollection"});
-    if (!collection && !(geometry_named(g, {"Polygon", "MultiPolygon"}) && geometry::shapely_has_empty_hole(g)))
-        return Ref::newref(g);
+    const bool collection = is_shapely_geometry_of(g, {Type::collection});
+    const bool polygons = !collection && is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon});
+    if (!collection && !(polygons && geometry::shapely_has_empty_hole(g))) return Ref::newref(g);
     Ref wkb = wkb_of(g);
     const shape::Parts parts = scanned(wkb);
     const bool members = collection && parts.empty_member;
@@ -128,37 +117,43 @@ Ref relatable(PyObject* g, bool* higher_empty) {
 }
 
 Ref without_empty_holes(PyObject* g) {
-    if (!geometry_named(g, {"Polygon", "MultiPolygon", "GeometryCollection"}) || !geometry::shapely_has_empty_hole(g))
-        return Ref::newref(g);
+    const bool areas = is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon, Type::collection});
+    if (!areas || !geometry::shapely_has_empty_hole(g)) return Ref::newref(g);
     return rewritten(g, wkb_of(g), false);
 }
 
 void guard_areas(Call& c) {
+    namespace P = param::ab;
     bool higher_empty = false;
-    replace(c, 0, as_prepared_as(c.args[0], relatable(c.args[0])));
-    replace(c, 1, relatable(c.args[1], &higher_empty));
+    replace(c, P::a, as_prepared_as(c.args[P::a], relatable(c.args[P::a])));
+    replace(c, P::b, relatable(c.args[P::b], &higher_empty));
     // A prepared area crashes locating a collection whose empty part has the
     // higher dimension (no copy keeps that dimension): the package's
     // unprepared answer stands for it.
-    if (higher_empty && any_geometry(c.args[0])) replace(c, 0, unprepared_copy(c.args[0]));
+    if (higher_empty && any_geometry(c.args[P::a])) replace(c, P::a, unprepared_copy(c.args[P::a]));
 }
 
+// distanceOnLine (line, point) and pointOnLine (line, distance) lead with
+// the same line.
 void guard_line_parts(Call& c) {
-    PyObject* g = c.args[0];
-    const bool lines = geometry_named(g, {"MultiLineString"});
-    if (!lines && !geometry_named(g, {"GeometryCollection"})) return;
+    namespace P = param::linePoint;
+    static_assert(std::size_t{P::line} == std::size_t{param::pointOnLine::line});
+    PyObject* g = c.args[P::line];
+    const bool lines = is_shapely_geometry_of(g, {Type::multi_line});
+    if (!lines && !is_shapely_geometry_of(g, {Type::collection})) return;
     Ref wkb = wkb_of(g);
     const shape::Parts parts = scanned(wkb);
     // A collection that does not lead with a line is refused by the package
     // (or walked into a member that is no line) before an empty part is met.
-    if (parts.empty_member && (lines || parts.lines_first)) replace(c, 0, rewritten(g, wkb, true));
+    if (parts.empty_member && (lines || parts.lines_first)) replace(c, P::line, rewritten(g, wkb, true));
 }
 
 void guard_nearest(Call& c) {
-    PyObject* a = c.args[0];
-    PyObject* b = c.args[1];
+    namespace P = param::ab;
+    PyObject* a = c.args[P::a];
+    PyObject* b = c.args[P::b];
     if (!lineal(a) || !any_geometry(b)) return;
-    const shape::Ordinates oa = ordinates_of(c, 0), ob = ordinates_of(c, 1);
+    const shape::Ordinates oa = ordinates_of(c, P::a), ob = ordinates_of(c, P::b);
     const shape::Ordinates both = shape::merged(oa, ob);
     if (both.nan || both.infinite || shape::squares_overflow(both)) msg::invalid("geometry");
     if (!both.repeated && !both.vanishing) return;
@@ -169,53 +164,60 @@ void guard_nearest(Call& c) {
     if (pa.vanishing && pb.vanishing) msg::invalid("geometry");
     const bool segments_b = pb.kept_dimension >= 1;
     if (pa.collapsed || pb.collapsed || ((pa.vanishing || pb.vanishing) && segments_b))
-        replace(c, 0, unprepared_copy(a));
+        replace(c, P::a, unprepared_copy(a));
 }
 
 void guard_squares(Call& c) {
-    if (any_geometry(c.args[0]) && shape::squares_overflow(ordinates_of(c, 0))) msg::invalid("geometry");
-}
-
-void guard_simplify(Call& c) {
-    if (!any_geometry(c.args[0])) return;
-    const shape::Ordinates o = ordinates_of(c, 0);
-    if (shape::squares_overflow(o)) msg::invalid("geometry");
-    if (maybe_true(c.args[param::simplify::preserveTopology]) && shape::quadtree_cannot_hold(o))
+    namespace P = param::geometry;
+    if (any_geometry(c.args[P::geometry]) && shape::squares_overflow(ordinates_of(c, P::geometry)))
         msg::invalid("geometry");
 }
 
+void guard_simplify(Call& c) {
+    namespace P = param::simplify;
+    if (!any_geometry(c.args[P::geometry])) return;
+    const shape::Ordinates o = ordinates_of(c, P::geometry);
+    if (shape::squares_overflow(o)) msg::invalid("geometry");
+    if (maybe_true(c.args[P::preserveTopology]) && shape::quadtree_cannot_hold(o)) msg::invalid("geometry");
+}
+
 void guard_repair(Call& c) {
-    if (!any_geometry(c.args[0])) return;
-    const shape::Ordinates o = ordinates_of(c, 0);
-    if (shape::squares_overflow(o) || (o.nan && parts_of(c.args[0]).areas)) msg::invalid("geometry");
+    namespace P = param::geometry;
+    if (!any_geometry(c.args[P::geometry])) return;
+    const shape::Ordinates o = ordinates_of(c, P::geometry);
+    if (shape::squares_overflow(o) || (o.nan && parts_of(c.args[P::geometry]).areas)) msg::invalid("geometry");
 }
 
 // The distance is a float made by the frame.
 void guard_buffer(Call& c) {
     namespace P = param::buffer;
-    replace(c, 0, without_empty_holes(c.args[0]));
+    replace(c, P::geometry, without_empty_holes(c.args[P::geometry]));
     const double distance = PyFloat_AS_DOUBLE(c.args[P::distance]);
     const bool outwards = distance > 0 || (distance < 0 && maybe_true(c.args[P::single_sided]));
-    if (!(outwards || distance < 0) || !any_geometry(c.args[0])) return;
-    const shape::Ordinates o = ordinates_of(c, 0);
+    if (!(outwards || distance < 0) || !any_geometry(c.args[P::geometry])) return;
+    const shape::Ordinates o = ordinates_of(c, P::geometry);
     if (!o.nan && !o.infinite) return;
-    const shape::Parts parts = parts_of(c.args[0]);
+    const shape::Parts parts = parts_of(c.args[P::geometry]);
     if ((outwards && parts.undefined_segment) || (distance < 0 && o.infinite && parts.unbounded_hole))
         msg::invalid("geometry");
 }
 
-// The bounds follow the geometry, as floats made by the frame.
+// The bounds, floats made by the frame, are named in a refusal by their
+// parameters' names.
 void guard_clip(Call& c) {
-    if (!any_geometry(c.args[0])) return;
-    static const char* const bounds[] = {"west", "south", "east", "north"};
-    for (std::size_t i = 0; i < 4; ++i)
-        if (std::isnan(PyFloat_AS_DOUBLE(c.args[1 + i]))) msg::invalid(bounds[i]);
+    namespace P = param::clip;
+    if (!any_geometry(c.args[P::geometry])) return;
+    for (std::size_t bound : {P::west, P::south, P::east, P::north})
+        if (std::isnan(PyFloat_AS_DOUBLE(c.args[bound]))) msg::invalid(P::table[bound].name);
 }
 
+// The point's ordinates, floats made by the frame, are named by their
+// parameters' names.
 void guard_point(Call& c) {
-    msg::check_within(PyFloat_AS_DOUBLE(c.args[1]), 180, "longitude");
-    msg::check_within(PyFloat_AS_DOUBLE(c.args[2]), 90, "latitude");
-    replace(c, 0, as_prepared_as(c.args[0], relatable(c.args[0])));
+    namespace P = param::geometryPoint;
+    msg::check_within(PyFloat_AS_DOUBLE(c.args[P::longitude]), 180, P::table[P::longitude].name);
+    msg::check_within(PyFloat_AS_DOUBLE(c.args[P::latitude]), 90, P::table[P::latitude].name);
+    replace(c, P::geometry, as_prepared_as(c.args[P::geometry], relatable(c.args[P::geometry])));
 }
 
 }  // namespace topology::spatial
