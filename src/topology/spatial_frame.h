@@ -101,10 +101,10 @@ struct Call {
     PyObject* name;
     Via via;
     Keywords keywords = nullptr;  // see Operation::keywords
-    PyObject* args[kMaxParams];   // borrowed from `held` or from the bound arguments
-    Ref held[kMaxParams];
+    PyObject* args[kMaxParams] = {};  // borrowed from `held` or from the bound arguments
+    Ref held[kMaxParams] = {};
     std::size_t nargs = 0;
-    Read read[2];
+    Read read[2] = {};
 
     Ref invoke() const;
 };
