@@ -69,6 +69,7 @@
     X(Moon, "Moon")                                       \
     X(GeostationarySatellite, "Geostationary Satellite")  \
     X(noon_, "noon")                                      \
-    X(midnight, "midnight")
+    X(midnight, "midnight")                               \
+    X(pi, "pi")
 
 DECLARE_NAMES(astronomy::names, ASTRONOMY_NAMES)

@@ -53,7 +53,4 @@ void make_parser();
 // DTD, no network); `text` may be str, bytes or bytearray.
 Ref parse_xml(PyObject* text);
 
-// The int -1, the default code of inner calls (borrowed, immortal).
-PyObject* minus_one();
-
 }  // namespace geometry::decoding

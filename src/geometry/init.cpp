@@ -1,4 +1,4 @@
-// Geometry's start-up: its interned names, the safe XML parser of the KML and GML readers,
+// Geometry's start-up: its interned names and constants, the safe XML parser of the KML and GML readers,
 // shapely's shape builder as found now (the direct road to shapely is taken
 // only while it is still the one in place), and GEOS for measuring the
 // nesting of shapely geometries.
@@ -10,6 +10,7 @@
 
 void geometry::init(PyObject*) {
     names::init();
+    consts::init();
     decoding::make_parser();
     encoding::capture_shape_builder();
     capture_geos();

@@ -125,7 +125,7 @@ Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code) {
 
 
 Ref call_loads(PyObject* cls, PyObject* obj) {
-    if (reaches_own(cls, names::loads, &geometry::loads)) return loads(cls, obj, minus_one());
+    if (reaches_own(cls, names::loads, &geometry::loads)) return loads(cls, obj, consts::minus_one);
     RecursionGuard guard(" while decoding a geometry");
     Ref method = take(PyObject_GetAttr(cls, names::loads));
     return take(PyObject_CallOneArg(method.get(), obj));
@@ -158,11 +158,6 @@ int text_branch(PyObject* code) {
     for (long b = 0; b <= 2; ++b)
         if (code_is(code, b)) return static_cast<int>(b);
     code_error(code, "-1,0,1,2");
-}
-
-PyObject* minus_one() {
-    static PyObject* value = PyLong_FromLong(-1);  // a small int: immortal
-    return value;
 }
 
 }  // namespace decoding

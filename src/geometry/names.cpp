@@ -1,3 +1,6 @@
 #include "geometry/names.h"
 
+#include "geometry/walker.h"
+
 DEFINE_NAMES(geometry::names, GEOMETRY_NAMES)
+DEFINE_CONSTANTS(geometry::consts, GEOMETRY_CONSTANTS)

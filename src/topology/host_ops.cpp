@@ -36,12 +36,10 @@ Ref intersections_through(PyObject* cls, PyObject* geometries) {
 }
 
 Ref call_measure(PyObject* cls, PyObject* name, PyObject* coordinates) {
-    static PyObject* kwnames = nullptr;  // kept for the life of the process
-    if (!kwnames) kwnames = require(PyTuple_Pack(2, names::coordinates, names::crs));
     Ref method = attr(cls, name);
     Ref zero = take(PyLong_FromLong(0));
     PyObject* argv[] = {coordinates, zero.get()};
-    return take(PyObject_Vectorcall(method.get(), argv, 0, kwnames));
+    return take(PyObject_Vectorcall(method.get(), argv, 0, consts::measure_keywords));
 }
 
 Ref attr(PyObject* obj, PyObject* name) { return take(PyObject_GetAttr(obj, name)); }
@@ -66,9 +64,7 @@ double to_double(PyObject* obj) {
 }
 
 Ref first_two(PyObject* obj) {
-    static PyObject* up_to_two = nullptr;  // kept for the life of the process
-    if (!up_to_two) up_to_two = require(PySlice_New(Py_None, PyLong_FromLong(2), Py_None));
-    return take(PyObject_GetItem(obj, up_to_two));
+    return take(PyObject_GetItem(obj, consts::up_to_two));
 }
 
 std::vector<double> floats_of(PyObject* obj) {
