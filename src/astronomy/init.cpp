@@ -1,5 +1,5 @@
-// Astronomy's start-up (its interned names and the date-time types its
-// bodies make and read) and its class-level data.
+// Astronomy's start-up (its interned names and constants, and the date-time
+// types its bodies make and read) and its class-level data.
 #include "astronomy/bodies.h"
 #include "astronomy/datetimes.h"
 #include "astronomy/names.h"
@@ -7,6 +7,7 @@
 
 void astronomy::init(PyObject*) {
     names::init();
+    consts::init();
     datetime_init();
 }
 

@@ -1,5 +1,6 @@
 #include "geometry/names.h"
 
+#include "geometry/decoding.h"
 #include "geometry/walker.h"
 
 DEFINE_NAMES(geometry::names, GEOMETRY_NAMES)

@@ -68,17 +68,22 @@
     X(Track, "Track")                                   \
     X(gx_Track, "{" KML_GX_NAMESPACE "}Track")          \
     X(gx_coord, "gx:coord")                             \
-    X(coord, "coord")
+    X(coord, "coord")                                   \
+    X(XMLParser, "XMLParser")
 
 // minus_one: -1, the code of Geometry.loads's own choice of reader;
 // after_first: slice(1, None), a polygon's holes; type_indexes: {type
 // name: index of its walk::Type}, how toKml picks a builder;
-// kml_namespaces: {"gx": KML_GX_NAMESPACE}, the prefix fromKml's paths use.
+// kml_namespaces: {"gx": KML_GX_NAMESPACE}, the prefix fromKml's paths use;
+// xml_parser: the one parser of caller XML (decoding.h); parser_keyword:
+// ("parser",), the keyword it is passed with.
 #define GEOMETRY_CONSTANTS(X)                                            \
     X(minus_one, integer(-1))                                            \
     X(after_first, slice_from(1))                                        \
     X(type_indexes, walk::type_index_table())                            \
-    X(kml_namespaces, Py_BuildValue("{s:s}", "gx", KML_GX_NAMESPACE))
+    X(kml_namespaces, Py_BuildValue("{s:s}", "gx", KML_GX_NAMESPACE))   \
+    X(xml_parser, decoding::safe_parser())                               \
+    X(parser_keyword, PyTuple_Pack(1, names::parser))
 
 DECLARE_NAMES(geometry::names, GEOMETRY_NAMES)
 DECLARE_CONSTANTS(geometry::consts, GEOMETRY_CONSTANTS)

@@ -1,12 +1,11 @@
-// MapGrid's start-up (its interned names and the integer objects of the
-// scale denominators) and its class-level data.
+// MapGrid's start-up (its interned names and constants) and its class-level
+// data.
 #include "mapgrid/bodies.h"
-#include "mapgrid/dispatch.h"
 #include "mapgrid/names.h"
 
 void mapgrid::init(PyObject*) {
     names::init();
-    make_scale_numbers();
+    consts::init();
 }
 
 // The alphabets of the sheet codes, as private class attributes.

@@ -140,4 +140,8 @@ PyObject* integer(long long value);
 // slice(None, stop) and slice(start, None).
 PyObject* slice_to(long stop);
 PyObject* slice_from(long start);
+// getattr(<the module global `global`>, attribute), e.g. pytz.utc.
+PyObject* global_attribute(PyObject* global, PyObject* attribute);
+// getattr(<the module `module` as imported>, attribute).
+PyObject* imported_attribute(PyObject* module, PyObject* attribute);
 }  // namespace consts

@@ -94,16 +94,10 @@ Ref dict_of(std::initializer_list<std::pair<PyObject*, PyObject*>> entries) {
 
 namespace {
 
-PyObject* numpy_module() {
-    static PyObject* numpy = nullptr;  // kept for the life of the process
-    if (!numpy) numpy = require(PyImport_Import(names::numpy));
-    return numpy;
-}
-
 // numpy.frombuffer(bytes(values), dtype).
 Ref from_buffer(const void* data, std::size_t size, const char* dtype) {
     Ref bytes = take(PyBytes_FromStringAndSize(static_cast<const char*>(data), static_cast<Py_ssize_t>(size)));
-    Ref frombuffer = attr(numpy_module(), names::frombuffer);
+    Ref frombuffer = attr(consts::numpy_module, names::frombuffer);
     Ref type = take(PyUnicode_FromString(dtype));
     PyObject* args[] = {bytes.get(), type.get()};
     return take(PyObject_Vectorcall(frombuffer.get(), args, 2, nullptr));

@@ -91,10 +91,13 @@
 
 // measure_keywords: ("coordinates", "crs"), the keywords of an area or
 // length call through the class; from_two: slice(2, None), a vertex's
-// ordinates after x and y.
+// ordinates after x and y; numpy_module: numpy as imported at start-up;
+// counter_type: collections.Counter as imported at start-up.
 #define TOPOLOGY_CONSTANTS(X)                                                     \
     X(measure_keywords, PyTuple_Pack(2, names::coordinates, names::crs))          \
-    X(from_two, slice_from(2))
+    X(from_two, slice_from(2))                                                    \
+    X(numpy_module, PyImport_Import(names::numpy))                                \
+    X(counter_type, imported_attribute(names::collections, names::Counter))
 
 DECLARE_NAMES(topology::names, TOPOLOGY_NAMES)
 DECLARE_CONSTANTS(topology::consts, TOPOLOGY_CONSTANTS)
