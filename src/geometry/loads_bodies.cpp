@@ -46,7 +46,7 @@ int array_depth(PyObject* c) {
 Ref depth_typed(PyObject* c, PyObject* code) {
     switch (array_depth(c)) {
     case 1:
-        if (PyList_GET_SIZE(c) < 2) msg::invalid("coordinates", "Dimension should be greater than 1.");
+        if (PyList_GET_SIZE(c) < 2) msg::short_vertex();
         if (code != Py_None && !code_is(code, -1) && !code_is(code, 0)) code_error(code, "-1,0");
         return normalise(names::Point, c, code);
     case 2:
@@ -92,7 +92,7 @@ Ref structured_dict(PyObject* cls, PyObject* d, PyObject* code) {
         Ref geometries = Ref::newref(get_key(d, names::geometries));
         return decode_members(cls, geometries.get());
     }
-    msg::invalid("coordinates", "[\"coordinates/geometries\" not found]");
+    msg::no_coordinates_member();
 }
 
 // Any other type: a shapely geometry (by class name) is read through

@@ -104,7 +104,7 @@ PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, d
     }
     // No northing is refused for its size, but NaN would end Newton's method
     // at once and give the meridian's point on the equator.
-    if (std::isnan(x)) msg::invalid("x: nan");
+    if (std::isnan(x)) msg::invalid_value("x", x);
     core::Pair g = gk::inverse(s, radius, cm, x, r.y);  // (longitude, latitude)
     return float_pair(g.first, g.second);
 }
