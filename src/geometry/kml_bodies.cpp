@@ -83,7 +83,8 @@ public:
     }
 
     Ref track(PyObject* element) {
-        Ref coords = take(PyObject_CallMethodObjArgs(element, names::findall, names::gx_coord, consts::kml_namespaces, nullptr));
+        Ref coords = take(
+            PyObject_CallMethodObjArgs(element, names::findall, names::gx_coord, consts::kml_namespaces, nullptr));
         if (length(coords.get()) == 0) coords = call1(element, names::findall, names::coord);
         Ref vertices = take(PyList_New(0));
         for_each(coords.get(), [&](PyObject* c) {

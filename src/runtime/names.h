@@ -2,17 +2,21 @@
 // start-up, in two kinds of list:
 //   - names: interned texts (keys, attribute and method names, fixed texts),
 //     X(id, "text") per name, reached as names::<id>;
-//   - constants: any other object the code passes unchanged on every call
-//     (ints, slices, keyword tuples, fixed tables), X(id, expression) per
-//     constant, the expression giving a new reference (NULL with an error
-//     set on failure), reached as consts::<id>.
+//   - constants: any other object the code uses unchanged on every call
+//     (ints, slices, keyword tuples, fixed tables, objects taken from the
+//     imported packages), X(id, expression) per constant, the expression
+//     giving a new reference (NULL with an error set, or PyErrorSet thrown,
+//     on failure), reached as consts::<id>.
 // A name or constant used by one subsystem only is listed in that
 // subsystem's names.h; one shared by several, or by the module itself, in
 // the lists below. A subsystem's namespaces `names` and `consts` also see the
 // shared ones. The module's start-up makes the shared lists first, then each
-// subsystem's init makes its own; a failure there fails the import with the
-// error set. Nothing is made on first use, and there is no other way of
-// keeping an object.
+// subsystem's init makes its own; a failure fails the import with the error
+// set. Nothing is made on first use.
+//
+// Package functions recorded at start-up only so that a call can tell
+// whether the one in place is still that one (geometry/plain_shape.cpp,
+// topology/spatial_frame.cpp) stay beside the code that makes that test.
 #pragma once
 #include "runtime/ref.h"
 
