@@ -1,12 +1,13 @@
 // Each class is made as a class statement would make it: bases looked up by
 // name, the metaclass's namespace, __module__/__qualname__/__doc__ first,
-// then the class-level data, then the methods in table order.
+// then the class-level data, which the class's subsystem provides
+// (<subsystem>::class_data), then the methods in table order.
 #include "module/classes.h"
 
 #include "astronomy/bodies.h"
-#include "core/datum.h"
 #include "mapgrid/bodies.h"
 #include "module/docs.h"
+#include "projection/bodies.h"
 #include "runtime/function.h"
 #include "runtime/globals.h"
 #include "runtime/names.h"
@@ -23,7 +24,7 @@ struct ClassSpec {
     PyObject** name;         // interned class name
     PyObject** base;         // interned base class name among the module globals, or nullptr
     const char* doc;
-    Filler data;             // class-level data, or nullptr
+    Filler data;             // the subsystem's class-level data, or nullptr
 };
 
 // Resolves base entries as the host does: a non-class offering
@@ -83,53 +84,6 @@ void add_methods(PyObject* ns, ClassId id, PyObject* class_name) {
     }
 }
 
-// ---- class-level data --------------------------------------------------
-
-// Projection.CRS: a plain class passed through the module's `dataclass`.
-Ref make_crs_class() {
-    Ref ns = take(PyDict_New());
-    Ref qualname = take(PyUnicode_FromString("Projection.CRS"));
-    Ref doc = take(PyUnicode_FromString(doc::CRS));
-    require(PyDict_SetItem(ns.get(), names::dunder_module, names::module_name));
-    require(PyDict_SetItem(ns.get(), names::dunder_qualname, qualname.get()));
-    require(PyDict_SetItem(ns.get(), names::dunder_doc, doc.get()));
-    Ref ann = take(Py_BuildValue("{s:s,s:s,s:s,s:s,s:s}", "a", "float", "f", "float", "name", "str", "spheroid",
-                                 "str", "datum", "str"));
-    require(PyDict_SetItem(ns.get(), names::dunder_annotations, ann.get()));
-    Ref name = take(PyUnicode_FromString("CRS"));
-    Ref bases = take(PyTuple_New(0));
-    Ref cls = take(PyObject_CallFunctionObjArgs(reinterpret_cast<PyObject*>(&PyType_Type), name.get(), bases.get(),
-                                                ns.get(), nullptr));
-    Ref dataclass = runtime::global(names::dataclass);
-    return take(PyObject_CallOneArg(dataclass.get(), cls.get()));
-}
-
-// datum = row1954 | row1980 | row1984 | row2000, each row dict.fromkeys(keys, record).
-Ref make_datum_table(PyObject* crs) {
-    Ref table;
-    for (const core::Datum& ellipsoid : core::kDatums) {
-        Ref record = take(PyObject_CallFunction(crs, "ddsss", ellipsoid.a, ellipsoid.f(), ellipsoid.name,
-                                                ellipsoid.spheroid, ellipsoid.datum));
-        Ref keys = take(PyList_New(0));
-        require(PyList_Append(keys.get(), take(PyLong_FromLong(ellipsoid.code)).get()));
-        for (const char* alias : ellipsoid.aliases)
-            if (alias) require(PyList_Append(keys.get(), take(PyUnicode_FromString(alias)).get()));
-        Ref part = take(PyObject_CallMethodObjArgs(reinterpret_cast<PyObject*>(&PyDict_Type), names::fromkeys,
-                                                   keys.get(), record.get(), nullptr));
-        table = table ? take(PyNumber_Or(table.get(), part.get())) : part;
-    }
-    return table;
-}
-
-void projection_data(PyObject* ns) {
-    Ref ann = take(Py_BuildValue("{s:s}", "datum", "dict[int | str, CRS]"));
-    require(PyObject_SetItem(ns, names::dunder_annotations, ann.get()));
-    Ref crs = make_crs_class();
-    require(PyObject_SetItem(ns, names::CRS, crs.get()));
-    Ref datum = make_datum_table(crs.get());
-    require(PyObject_SetItem(ns, names::datum, datum.get()));
-}
-
 Ref make_class(const ClassSpec& spec, PyObject* module_dict) {
     PyObject* name = *spec.name;
     Ref bases = take(PyTuple_New(0));
@@ -167,7 +121,7 @@ void create_classes(PyObject* module_dict) {
         {ClassId::Geometry, &names::Geometry, nullptr, doc::Geometry, nullptr},
         {ClassId::Topology, &names::Topology, &names::Geometry, doc::Topology, nullptr},
         {ClassId::MapGrid, &names::MapGrid, nullptr, doc::MapGrid, mapgrid::class_data},
-        {ClassId::Projection, &names::Projection, nullptr, doc::Projection, projection_data},
+        {ClassId::Projection, &names::Projection, nullptr, doc::Projection, projection::class_data},
         {ClassId::ProjectionHelper, &names::ProjectionHelper, &names::Projection, doc::ProjectionHelper, nullptr},
         {ClassId::Astronomy, &names::Astronomy, nullptr, doc::Astronomy, astronomy::class_data},
     };

@@ -40,6 +40,9 @@
     X(MULTILINE, "MULTILINE")                               \
     X(sub, "sub")                                           \
     X(meter_unit_template, "UNIT[\"Meter\",{}]")            \
+    X(dataclass, "dataclass")                               \
+    X(fromkeys, "fromkeys")                                 \
+    X(CRS, "CRS")                                           \
     X(meter_unit_pattern, R"re(UNIT\[[\s]*"Meter"[\s]*,[\s]*([\S]*?)[\s]*\])re")
 
 // wgs84_datum: 1984, the datum code of WGS 84, whose radius Web Mercator

@@ -78,10 +78,7 @@
     X(append, "append")                         \
     X(is_empty, "is_empty")                     \
     X(to_wkb, "to_wkb")                         \
-    X(from_wkb, "from_wkb")                     \
-    X(dataclass, "dataclass")                   \
-    X(fromkeys, "fromkeys")                     \
-    X(CRS, "CRS")
+    X(from_wkb, "from_wkb")
 
 // slice(None, 2): a vertex's first two ordinates.
 #define ELLIPSOID_CONSTANTS(X) X(up_to_two, slice_to(2))
