@@ -71,9 +71,9 @@
     X(coord, "coord")                                   \
     X(XMLParser, "XMLParser")
 
-// minus_one: -1, the code of Geometry.loads's own choice of reader;
-// after_first: slice(1, None), a polygon's holes; type_indexes: {type
-// name: index of its walk::Type}, how toKml picks a builder;
+// minus_one: -1, the code inner calls of Geometry.loads pass; after_first:
+// slice(1, None), a polygon's holes; type_indexes: {type name: index of
+// its walk::Type}, how toKml picks a builder;
 // kml_namespaces: {"gx": KML_GX_NAMESPACE}, the prefix fromKml's paths use;
 // xml_parser: the one parser of caller XML (decoding.h); parser_keyword:
 // ("parser",), the keyword it is passed with.
