@@ -146,6 +146,39 @@ def test_scaled_target_text():
     assert plain.targetProjection == scaled.targetProjection.replace('UNIT["Meter",1000]', 'UNIT["Meter",1.0]')
 
 
+class ScaleReadBack(ProjectionHelper):
+    """A helper whose stored target scale reads back as `shown`."""
+
+    shown = None
+
+    def __getattribute__(self, name):
+        if name == "_ProjectionHelper__targetScale":
+            return type(self).shown
+        return super().__getattribute__(name)
+
+
+# The scale as it reads back goes through str.format of the unit clause;
+# a tuple is spread into format's arguments.
+@pytest.mark.parametrize("shown, clause", [
+    (1000, 'UNIT["Meter",1000]'),
+    (2.5, 'UNIT["Meter",2.5]'),
+    ((7,), 'UNIT["Meter",7]'),
+    ((7, 8), 'UNIT["Meter",7]'),
+    ([7], 'UNIT["Meter",[7]]'),
+])
+def test_scale_read_back_formats_the_unit_clause(monkeypatch, shown, clause):
+    monkeypatch.setattr(ScaleReadBack, "shown", shown)
+    helper = ScaleReadBack(targetProjection=GK99)
+    assert clause in object.__getattribute__(helper, "targetProjection")
+
+
+def test_empty_tuple_scale_read_back_leaves_format_index_error(monkeypatch):
+    monkeypatch.setattr(ScaleReadBack, "shown", ())
+    with pytest.raises(IndexError) as info:
+        ScaleReadBack(targetProjection=GK99)
+    assert str(info.value) == "Replacement index 0 out of range for positional args tuple"
+
+
 # ---- project -------------------------------------------------------------------
 
 HELPER = ProjectionHelper(targetProjection=GK99)

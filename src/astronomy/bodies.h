@@ -6,3 +6,9 @@
 #include "astronomy/methods.def"
 
 DECLARE_SUBSYSTEM(astronomy, ASTRONOMY)
+
+namespace astronomy {
+// Sets Astronomy's class-level data in the class namespace `ns`, which the
+// class creation (module/classes.cpp) fills before the methods.
+void class_data(PyObject* ns);
+}  // namespace astronomy

@@ -10,28 +10,21 @@
 
 namespace astronomy {
 
-namespace {
-PyObject* g_pytz_utc = nullptr;  // pytz.utc as imported at start-up
-}  // namespace
-
 void datetime_init() {
     if (!PyDateTimeAPI) {
         PyDateTime_IMPORT;
         if (!PyDateTimeAPI) throw PyErrorSet{};
     }
-    Ref pytz = runtime::global(names::pytz);
-    Ref utc = take(PyObject_GetAttrString(pytz.get(), "utc"));
-    Py_XSETREF(g_pytz_utc, utc.release());
 }
 
 bool plain_utc_datetimes(PyObject* zone) {
-    if (zone != g_pytz_utc) return false;
+    if (zone != consts::pytz_utc) return false;
     Ref cls = runtime::global(names::datetime);
     return cls.get() == reinterpret_cast<PyObject*>(PyDateTimeAPI->DateTimeType);
 }
 
 bool is_utc_datetime(PyObject* dt) {
-    return PyDateTime_CheckExact(dt) && PyDateTime_DATE_GET_TZINFO(dt) == g_pytz_utc;
+    return PyDateTime_CheckExact(dt) && PyDateTime_DATE_GET_TZINFO(dt) == consts::pytz_utc;
 }
 
 bool datetime_accepts(const astro::CivilTime& t) {

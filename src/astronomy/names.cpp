@@ -1,3 +1,4 @@
 #include "astronomy/names.h"
 
 DEFINE_NAMES(astronomy::names, ASTRONOMY_NAMES)
+DEFINE_CONSTANTS(astronomy::consts, ASTRONOMY_CONSTANTS)

@@ -1,6 +1,7 @@
-// Interned names used by the Astronomy code only, made once at start-up
-// (astronomy::init); the names shared with other subsystems are in runtime/names.h
-// and are reached the same way, as names::<id>.
+// Interned names and constants used by the Astronomy code only, made once at
+// start-up (astronomy::init); the ones shared with other subsystems are in
+// runtime/names.h and are reached the same way, as names::<id> and
+// consts::<id>.
 //
 // Every row of methods.def has its attribute name here under the id of its
 // body (the private ones mangled as the class stores them): dispatch.h makes
@@ -69,6 +70,12 @@
     X(Moon, "Moon")                                       \
     X(GeostationarySatellite, "Geostationary Satellite")  \
     X(noon_, "noon")                                      \
-    X(midnight, "midnight")
+    X(midnight, "midnight")                               \
+    X(pi, "pi")                                           \
+    X(utc, "utc")
+
+// pytz_utc: pytz.utc as imported at start-up.
+#define ASTRONOMY_CONSTANTS(X) X(pytz_utc, global_attribute(names::pytz, names::utc))
 
 DECLARE_NAMES(astronomy::names, ASTRONOMY_NAMES)
+DECLARE_CONSTANTS(astronomy::consts, ASTRONOMY_CONSTANTS)

@@ -32,7 +32,7 @@ Ref settle(PyObject* value, const FieldRange& r, PyObject* now) {
     Ref low = take(PyLong_FromLong(r.low)), high = take(PyLong_FromLong(r.high));
     if (require(PyObject_RichCompareBool(value, low.get(), Py_LT)) ||
         require(PyObject_RichCompareBool(value, high.get(), Py_GT))) {
-        msg::out_of_range(value, msg::span(r.low, r.high), PyUnicode_AsUTF8(*r.name));
+        msg::not_in_span(value, r.low, r.high, PyUnicode_AsUTF8(*r.name));
     }
     return Ref::newref(value);
 }

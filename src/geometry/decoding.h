@@ -43,14 +43,13 @@ bool code_is(PyObject* code, long v);
 // the code written as "{}".format(code) writes it.
 [[noreturn]] void code_error(PyObject* code, const char* set);
 
-// Makes the safe parser below; once, at start-up.
-void make_parser();
+// A new etree.XMLParser that resolves no entities, loads no DTD and opens no
+// network connection, for the constants list (geometry/names.h, where it is
+// consts::xml_parser); throws PyErrorSet on failure.
+PyObject* safe_parser();
 
 // etree.fromstring(text) with the module's safe parser (no entities, no
 // DTD, no network); `text` may be str, bytes or bytearray.
 Ref parse_xml(PyObject* text);
-
-// The int -1, the default code of inner calls (borrowed, immortal).
-PyObject* minus_one();
 
 }  // namespace geometry::decoding

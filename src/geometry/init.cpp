@@ -1,7 +1,7 @@
-// Geometry's start-up: its interned names, the safe XML parser of the KML and GML readers,
-// shapely's shape builder as found now (the direct road to shapely is taken
-// only while it is still the one in place), and GEOS for measuring the
-// nesting of shapely geometries.
+// Geometry's start-up: its interned names and constants (among them the
+// safe XML parser of the KML and GML readers), shapely's shape builder as
+// found now (the direct road to shapely is taken only while it is still the
+// one in place), and GEOS for measuring the nesting of shapely geometries.
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/geos_nesting.h"
@@ -10,7 +10,7 @@
 
 void geometry::init(PyObject*) {
     names::init();
-    decoding::make_parser();
+    consts::init();
     encoding::capture_shape_builder();
     capture_geos();
 }

@@ -12,11 +12,7 @@
 namespace geometry {
 namespace {
 
-constexpr const char* kGxNamespace = "http://www.google.com/kml/ext/2.2";
-
 Ref call1(PyObject* obj, PyObject* name, PyObject* arg) { return take(PyObject_CallMethodOneArg(obj, name, arg)); }
-
-Ref text_of(const char* s) { return take(PyUnicode_FromString(s)); }
 
 // A list of float(part) for each part of `text` split by `sep` (None: runs of whitespace).
 Ref floats(PyObject* text, PyObject* sep) {
@@ -34,6 +30,8 @@ Ref dict2(PyObject* type, PyObject* key, PyObject* value) {
     return d;
 }
 
+// Reads through lxml's own find and findall, with the element names and
+// paths of geometry/names.h.
 class KmlReader {
 public:
     // The vertices of the element's coordinates child; None without one.
@@ -45,7 +43,7 @@ public:
         Ref tuples = take(PyUnicode_Split(stripped.get(), nullptr, -1));
         Ref out = take(PyList_New(PyList_GET_SIZE(tuples.get())));
         for (Py_ssize_t i = 0; i < PyList_GET_SIZE(tuples.get()); ++i)
-            PyList_SET_ITEM(out.get(), i, floats(PyList_GET_ITEM(tuples.get(), i), comma_.get()).release());
+            PyList_SET_ITEM(out.get(), i, floats(PyList_GET_ITEM(tuples.get(), i), names::comma).release());
         return out;
     }
 
@@ -57,10 +55,10 @@ public:
 
     Ref rings(PyObject* polygon) {
         Ref out = take(PyList_New(0));
-        Ref outer = call1(polygon, names::find, outer_path_.get());
+        Ref outer = call1(polygon, names::find, names::outer_ring_path);
         Ref first = coordinates(outer.get());
         require(PyList_Append(out.get(), first.get()));
-        Ref inner = call1(polygon, names::findall, inner_path_.get());
+        Ref inner = call1(polygon, names::findall, names::inner_ring_path);
         for_each(inner.get(), [&](PyObject* ring) {
             Ref c = coordinates(ring);
             require(PyList_Append(out.get(), c.get()));
@@ -85,8 +83,9 @@ public:
     }
 
     Ref track(PyObject* element) {
-        Ref coords = take(PyObject_CallMethodObjArgs(element, names::findall, gx_coord_.get(), namespaces_.get(), nullptr));
-        if (length(coords.get()) == 0) coords = call1(element, names::findall, coord_.get());
+        Ref coords = take(
+            PyObject_CallMethodObjArgs(element, names::findall, names::gx_coord, consts::kml_namespaces, nullptr));
+        if (length(coords.get()) == 0) coords = call1(element, names::findall, names::coord);
         Ref vertices = take(PyList_New(0));
         for_each(coords.get(), [&](PyObject* c) {
             Ref text = take(PyObject_GetAttr(c, names::text));
@@ -106,8 +105,8 @@ public:
         if (equal(tag.get(), names::Point)) return dict2(tag.get(), names::coordinates, first_vertex(element).get());
         if (equal(tag.get(), names::LineString)) return dict2(tag.get(), names::coordinates, coordinates(element).get());
         if (equal(tag.get(), names::Polygon)) return dict2(tag.get(), names::coordinates, rings(element).get());
-        if (equal(tag.get(), multi_.get())) return multi_geometry(element);
-        if (equal(tag.get(), track_.get()) || equal(tag.get(), gx_track_.get())) return track(element);
+        if (equal(tag.get(), names::MultiGeometry)) return multi_geometry(element);
+        if (equal(tag.get(), names::Track) || equal(tag.get(), names::gx_Track)) return track(element);
         return Ref::newref(Py_None);
     }
 
@@ -141,15 +140,6 @@ private:
         });
     }
 
-    Ref comma_ = text_of(",");
-    Ref multi_ = text_of("MultiGeometry");
-    Ref track_ = text_of("Track");
-    Ref gx_track_ = take(PyUnicode_FromFormat("{%s}Track", kGxNamespace));
-    Ref gx_coord_ = text_of("gx:coord");
-    Ref coord_ = text_of("coord");
-    Ref outer_path_ = text_of("outerBoundaryIs/LinearRing");
-    Ref inner_path_ = text_of("innerBoundaryIs/LinearRing");
-    Ref namespaces_ = take(Py_BuildValue("{s:s}", "gx", kGxNamespace));
 };
 
 Ref element_of(PyObject* geometry) {

@@ -24,50 +24,16 @@ namespace {
 // In walk::Type's order, so that a type's Builder is its walk::Type.
 enum Builder : long { point, multi_point, line, multi_line, polygon, multi_polygon, collection };
 
-// Element names and the builder table, made once and kept for the life of
-// the process.
-struct KmlNames {
-    PyObject* tag[7];
-    PyObject* coordinates;
-    PyObject* linear_ring;
-    PyObject* outer;
-    PyObject* inner;
-    PyObject* builders;  // {type name: Builder}
-    PyObject* after_first;  // slice(1, None)
-
-    static const KmlNames& get() {
-        static const KmlNames* made = make();
-        if (!made) throw PyErrorSet{};
-        return *made;
+// The element a builder makes: the type's own name for the three simple
+// types, MultiGeometry for the multi types and collections.
+PyObject* tag_of(Builder b) {
+    switch (b) {
+    case point: return names::Point;
+    case line: return names::LineString;
+    case polygon: return names::Polygon;
+    default: return names::MultiGeometry;
     }
-
-private:
-    static const KmlNames* make() {
-        auto* n = new KmlNames;
-        const char* tags[] = {"Point", "MultiGeometry", "LineString", "MultiGeometry", "Polygon", "MultiGeometry",
-                              "MultiGeometry"};
-        // A type value selects its builder by dictionary lookup (its hash,
-        // then ==), not by walk::type_of's comparisons in order: an
-        // unhashable value raises the host's TypeError, and a text subclass
-        // is compared only with the name its hash selects.
-        n->builders = PyDict_New();
-        if (!n->builders) return nullptr;
-        for (long i = 0; i < 7; ++i) {
-            n->tag[i] = PyUnicode_InternFromString(tags[i]);
-            Ref index = Ref::steal(PyLong_FromLong(i));
-            PyObject* type = walk::name_of(static_cast<walk::Type>(i));
-            if (!n->tag[i] || !index || PyDict_SetItem(n->builders, type, index.get()) < 0) return nullptr;
-        }
-        n->coordinates = names::coordinates;
-        n->linear_ring = PyUnicode_InternFromString("LinearRing");
-        n->outer = PyUnicode_InternFromString("outerBoundaryIs");
-        n->inner = PyUnicode_InternFromString("innerBoundaryIs");
-        Ref one = Ref::steal(PyLong_FromLong(1));
-        n->after_first = PySlice_New(one.get(), Py_None, Py_None);
-        if (!n->linear_ring || !n->outer || !n->inner || !n->after_first) return nullptr;
-        return n;
-    }
-};
+}
 
 // d.get(key, []) for an exact dictionary.
 Ref get_or_empty(PyObject* d, PyObject* key) {
@@ -79,7 +45,7 @@ Ref get_or_empty(PyObject* d, PyObject* key) {
 
 class KmlBuilder {
 public:
-    KmlBuilder() : n_(KmlNames::get()) {
+    KmlBuilder() {
         Ref etree = runtime::global(names::etree);
         factory_ = take(PyObject_GetAttr(etree.get(), names::Element));
     }
@@ -97,7 +63,11 @@ public:
         PyObject* type = PyDict_GetItemWithError(g, names::type);
         if (!type && PyErr_Occurred()) throw PyErrorSet{};
         Ref type_ref = type ? Ref::newref(type) : take(PyUnicode_FromString(""));
-        PyObject* index = PyDict_GetItemWithError(n_.builders, type_ref.get());
+        // A type value selects its builder by dictionary lookup (its hash,
+        // then ==), not by walk::type_of's comparisons in order: an
+        // unhashable value raises the host's TypeError, and a text subclass
+        // is compared only with the name its hash selects.
+        PyObject* index = PyDict_GetItemWithError(consts::type_indexes, type_ref.get());
         if (index) return static_cast<Builder>(PyLong_AsLong(index));
         if (PyErr_Occurred()) throw PyErrorSet{};
         msg::not_a_type(msg::formatted(type_ref.get()).get(), "geometry");
@@ -112,7 +82,7 @@ public:
         case polygon: return polygon_tree(c.get());
         default: break;
         }
-        Ref multi = element(n_.tag[collection]);
+        Ref multi = element(tag_of(collection));
         walk::for_each(c.get(), [&](PyObject* part) {
             Ref child = b == multi_point ? point_tree(part) : b == multi_line ? line_tree(part) : polygon_tree(part);
             append(multi.get(), child.get());
@@ -139,40 +109,39 @@ private:
         if (!PyList_CheckExact(coords)) msg::expected("list", coords);
         TextBuffer text;
         append_vertices(text, coords, ' ', ',');
-        return text_element(n_.coordinates, text);
+        return text_element(names::coordinates, text);
     }
 
     Ref point_tree(PyObject* coords) {
         TextBuffer text;
         append_vertex(text, coords, ',');
-        Ref c = text_element(n_.coordinates, text);
-        return wrapped(n_.tag[point], c.get());
+        Ref c = text_element(names::coordinates, text);
+        return wrapped(tag_of(point), c.get());
     }
 
     Ref line_tree(PyObject* coords) {
         Ref c = vertex_list(coords);
-        return wrapped(n_.tag[line], c.get());
+        return wrapped(tag_of(line), c.get());
     }
 
     Ref boundary(PyObject* tag, PyObject* ring) {
         Ref c = vertex_list(ring);
-        Ref r = wrapped(n_.linear_ring, c.get());
+        Ref r = wrapped(names::LinearRing, c.get());
         return wrapped(tag, r.get());
     }
 
     Ref polygon_tree(PyObject* rings) {
         Ref outer_ring = walk::item(rings, 0);
-        Ref outer = boundary(n_.outer, outer_ring.get());
-        Ref holes = take(PyObject_GetItem(rings, n_.after_first));
-        Ref p = wrapped(n_.tag[polygon], outer.get());
+        Ref outer = boundary(names::outerBoundaryIs, outer_ring.get());
+        Ref holes = take(PyObject_GetItem(rings, consts::after_first));
+        Ref p = wrapped(tag_of(polygon), outer.get());
         walk::for_each(holes.get(), [&](PyObject* hole) {
-            Ref inner = boundary(n_.inner, hole);
+            Ref inner = boundary(names::innerBoundaryIs, hole);
             append(p.get(), inner.get());
         });
         return p;
     }
 
-    const KmlNames& n_;
     Ref factory_;
 };
 
@@ -188,7 +157,7 @@ public:
             attach(tree.get());
             return Ref();
         }
-        Ref multi = builder_.element(KmlNames::get().tag[collection]);
+        Ref multi = builder_.element(tag_of(collection));
         attach(multi.get());
         open(multi);
         return get_or_empty(g.get(), names::geometries);

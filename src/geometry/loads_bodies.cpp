@@ -45,7 +45,7 @@ int array_depth(PyObject* c) {
 Ref depth_typed(PyObject* c, PyObject* code) {
     switch (array_depth(c)) {
     case 1:
-        if (PyList_GET_SIZE(c) < 2) msg::invalid("coordinates", "Dimension should be greater than 1.");
+        if (PyList_GET_SIZE(c) < 2) msg::short_vertex();
         if (code != Py_None && !code_is(code, -1) && !code_is(code, 0)) code_error(code, "-1,0");
         return normalise(names::Point, c, code);
     case 2:
@@ -91,7 +91,7 @@ Ref structured_dict(PyObject* cls, PyObject* d, PyObject* code) {
         Ref geometries = Ref::newref(get_key(d, names::geometries));
         return decode_members(cls, geometries.get());
     }
-    msg::invalid("coordinates", "[\"coordinates/geometries\" not found]");
+    msg::no_coordinates_member();
 }
 
 // Any other type: a shapely geometry (by its class's name) is read through
@@ -114,7 +114,7 @@ Ref loads(PyObject* cls, PyObject* coordinates, PyObject* code) {
 
 
 Ref call_loads(PyObject* cls, PyObject* obj) {
-    if (reaches_own(cls, names::loads, &geometry::loads)) return loads(cls, obj, minus_one());
+    if (reaches_own(cls, names::loads, &geometry::loads)) return loads(cls, obj, consts::minus_one);
     RecursionGuard guard(" while decoding a geometry");
     Ref method = take(PyObject_GetAttr(cls, names::loads));
     return take(PyObject_CallOneArg(method.get(), obj));
@@ -147,11 +147,6 @@ int text_branch(PyObject* code) {
     for (long b = 0; b <= 2; ++b)
         if (code_is(code, b)) return static_cast<int>(b);
     code_error(code, "-1,0,1,2");
-}
-
-PyObject* minus_one() {
-    static PyObject* value = PyLong_FromLong(-1);  // a small int: immortal
-    return value;
 }
 
 }  // namespace decoding

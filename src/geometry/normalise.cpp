@@ -84,9 +84,9 @@ void set_point(PyObject* vertex) {
 }
 
 void check_vertex(PyObject* vertex) {
-    if (!PyList_CheckExact(vertex)) msg::invalid("coordinates", "Dimension should be greater than 1.");
+    if (!PyList_CheckExact(vertex)) msg::short_vertex();
     set_point(vertex);
-    if (PyList_GET_SIZE(vertex) < 2) msg::invalid("coordinates", "Dimension should be greater than 1.");
+    if (PyList_GET_SIZE(vertex) < 2) msg::short_vertex();
 }
 
 void vertex_pass(PyObject* seq) { walk::for_each(seq, check_vertex); }
@@ -131,7 +131,7 @@ void normalise_point(PyObject* coords) {
     if (!PyList_CheckExact(coords))
         msg::expected("list", coords);
     set_point(coords);
-    if (PyList_GET_SIZE(coords) < 2) msg::invalid("coordinates", "Dimension should be greater than 1.");
+    if (PyList_GET_SIZE(coords) < 2) msg::short_vertex();
 }
 
 void normalise_multipolygon(PyObject* coords) {

@@ -184,7 +184,7 @@ private:
     Ref member(PyObject* cls, Span m) {
         if (reaches_own(cls, names::loads, &geometry::loads)) {
             RecursionGuard guard(" while decoding a collection member");
-            return read(cls, m, minus_one(), -1);
+            return read(cls, m, consts::minus_one, -1);
         }
         RecursionGuard guard(" while decoding a collection member");
         Ref method = take(PyObject_GetAttr(cls, names::loads));

@@ -1,9 +1,8 @@
 // Vertex keys and the list edits that follow from them; see vertex_key.h.
 #include "geometry/vertex_key.h"
 #include "runtime/foreign_stack.h"
-
 #include "runtime/messages.h"
-
+#include "runtime/names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,9 +57,7 @@ bool same_number_text(PyObject* a, PyObject* b) {
 Ref first_two(PyObject* item) {
     PyMappingMethods* m = Py_TYPE(item)->tp_as_mapping;
     if (!m || !m->mp_subscript) msg::unsliceable(item);
-    static PyObject* up_to_two = nullptr;  // kept for the life of the process
-    if (!up_to_two) up_to_two = require(PySlice_New(Py_None, PyLong_FromLong(2), Py_None));  // 2 is immortal
-    return take(PyObject_GetItem(item, up_to_two));
+    return take(PyObject_GetItem(item, consts::up_to_two));
 }
 
 double float_of(PyObject* item) {

@@ -24,6 +24,16 @@ Type first_match(PyObject* type, Type last) {
 
 PyObject* name_of(Type t) { return *kNames[static_cast<int>(t)]; }
 
+PyObject* type_index_table() {
+    Ref table = Ref::steal(PyDict_New());
+    if (!table) return nullptr;
+    for (int i = 0; i <= static_cast<int>(Type::collection); ++i) {
+        Ref index = Ref::steal(PyLong_FromLong(i));
+        if (!index || PyDict_SetItem(table.get(), name_of(static_cast<Type>(i)), index.get()) < 0) return nullptr;
+    }
+    return table.release();
+}
+
 // The host's == answers identity at once, so interned names cost no text
 // comparison.
 bool is_type(PyObject* type, Type t) { return require(PyObject_RichCompareBool(type, name_of(t), Py_EQ)) == 1; }

@@ -41,6 +41,9 @@ Type coordinate_type_of(PyObject* type);
 bool is_type(PyObject* type, Type t);
 // The interned name of t (t not `other`).
 PyObject* name_of(Type t);
+// A new dictionary {name_of(t): int(t)} over the seven types, for the
+// constants list (geometry/names.h); NULL with an error set on failure.
+PyObject* type_index_table();
 
 // Nesting depth of the coordinate array of a coordinate type: Point 0,
 // MultiPoint and LineString 1, MultiLineString and Polygon 2, MultiPolygon 3;

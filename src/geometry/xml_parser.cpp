@@ -7,29 +7,23 @@
 #include "runtime/globals.h"
 
 namespace geometry {
-namespace {
-
-PyObject* g_parser = nullptr;  // etree.XMLParser, kept for the life of the process
-
-}  // namespace
 
 namespace decoding {
 
-void make_parser() {
-    if (g_parser) return;
+PyObject* safe_parser() {
     Ref etree = runtime::global(names::etree);
-    Ref factory = take(PyObject_GetAttrString(etree.get(), "XMLParser"));
+    Ref factory = take(PyObject_GetAttr(etree.get(), names::XMLParser));
     Ref kwargs = take(Py_BuildValue("{s:O,s:O,s:O}", "resolve_entities", Py_False, "load_dtd", Py_False,
                                     "no_network", Py_True));
     Ref noargs = take(PyTuple_New(0));
-    g_parser = take(PyObject_Call(factory.get(), noargs.get(), kwargs.get())).release();
+    return take(PyObject_Call(factory.get(), noargs.get(), kwargs.get())).release();
 }
 
 Ref parse_xml(PyObject* text) {
     Ref etree = runtime::global(names::etree);
-    PyObject* args[] = {etree.get(), text, g_parser};
-    Ref kwnames = take(Py_BuildValue("(O)", names::parser));
-    return take(PyObject_VectorcallMethod(names::fromstring, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, kwnames.get()));
+    PyObject* args[] = {etree.get(), text, consts::xml_parser};
+    return take(PyObject_VectorcallMethod(names::fromstring, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET,
+                                          consts::parser_keyword));
 }
 
 }  // namespace decoding

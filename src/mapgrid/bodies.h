@@ -6,3 +6,9 @@
 #include "mapgrid/methods.def"
 
 DECLARE_SUBSYSTEM(mapgrid, MAPGRID)
+
+namespace mapgrid {
+// Sets MapGrid's class-level data in the class namespace `ns`, which the
+// class creation (module/classes.cpp) fills before the methods.
+void class_data(PyObject* ns);
+}  // namespace mapgrid

@@ -9,15 +9,15 @@
 
 namespace mapgrid {
 
-namespace {
-
-PyObject* scale_numbers[sheet::kScales] = {};
-
-}  // namespace
-
-void make_scale_numbers() {
-    for (int k = 0; k < sheet::kScales; ++k)
-        if (!scale_numbers[k]) scale_numbers[k] = require(PyLong_FromLongLong(sheet::kTable[k].denominator));
+PyObject* scale_number_table() {
+    Ref table = Ref::steal(PyTuple_New(sheet::kScales));
+    if (!table) return nullptr;
+    for (int k = 0; k < sheet::kScales; ++k) {
+        PyObject* number = PyLong_FromLongLong(sheet::kTable[k].denominator);
+        if (!number) return nullptr;
+        PyTuple_SET_ITEM(table.get(), k, number);
+    }
+    return table.release();
 }
 
 Ref method_of(PyObject* cls, PyObject* name) { return take(PyObject_GetAttr(cls, name)); }
@@ -141,7 +141,7 @@ Ref int_obj(long long v) { return take(PyLong_FromLongLong(v)); }
 
 Ref scale_number(long long denominator) {
     for (int k = 0; k < sheet::kScales; ++k)
-        if (sheet::kTable[k].denominator == denominator) return Ref::newref(scale_numbers[k]);
+        if (sheet::kTable[k].denominator == denominator) return Ref::newref(PyTuple_GET_ITEM(consts::scale_numbers, k));
     return int_obj(denominator);
 }
 

@@ -50,8 +50,10 @@ Ref text_obj(Text t);
 
 // New dictionaries of the results.
 Ref int_obj(long long v);
-// The integer objects of the scale denominators; once, at start-up.
-void make_scale_numbers();
+// A new tuple of the scale denominators as ints, in the order of
+// sheet::kTable, for the constants list (mapgrid/names.h); NULL with an
+// error set on failure.
+PyObject* scale_number_table();
 // The integer object of a scale denominator of the table, made once.
 Ref scale_number(long long denominator);
 Ref boundary_dict(PyObject* north, PyObject* south, PyObject* west, PyObject* east);

@@ -21,11 +21,11 @@ using graticule::Fault;
 void check_window(const graticule::Window& w) {
     switch (graticule::check(w)) {
     case Fault::none: return;
-    case Fault::north: msg::out_of_range(w.north, msg::symmetric(90), "north");
-    case Fault::south: msg::out_of_range(w.south, msg::symmetric(90), "south");
+    case Fault::north: msg::not_within(w.north, 90, "north");
+    case Fault::south: msg::not_within(w.south, 90, "south");
     case Fault::order_ns: msg::not_in_order("north", w.north, "south", w.south);
-    case Fault::west: msg::out_of_range(w.west, msg::symmetric(180), "west");
-    case Fault::east: msg::out_of_range(w.east, msg::symmetric(180), "east");
+    case Fault::west: msg::not_within(w.west, 180, "west");
+    case Fault::east: msg::not_within(w.east, 180, "east");
     case Fault::order_we: msg::not_in_order("east", w.east, "west", w.west);
     }
 }

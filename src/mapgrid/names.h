@@ -1,6 +1,7 @@
-// Interned names used by the MapGrid code only, made once at start-up
-// (mapgrid::init); the names shared with other subsystems are in runtime/names.h
-// and are reached the same way, as names::<id>.
+// Interned names and constants used by the MapGrid code only, made once at
+// start-up (mapgrid::init); the ones shared with other subsystems are in
+// runtime/names.h and are reached the same way, as names::<id> and
+// consts::<id>.
 #pragma once
 #include "runtime/names.h"
 
@@ -21,4 +22,9 @@
     X(grid, "grid")                             \
     X(MapGrid_grid, "MapGrid.grid")
 
+// scale_numbers: the scale denominators as ints, one per row of
+// sheet::kTable (dispatch.h's scale_number hands them out).
+#define MAPGRID_CONSTANTS(X) X(scale_numbers, scale_number_table())
+
 DECLARE_NAMES(mapgrid::names, MAPGRID_NAMES)
+DECLARE_CONSTANTS(mapgrid::consts, MAPGRID_CONSTANTS)

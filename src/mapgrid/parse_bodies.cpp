@@ -34,7 +34,7 @@ Ref parse_code(PyObject* cls, Text code);
 
 // "[shown] should be between [1～high] in [code] parameter."
 [[noreturn]] void fail_between(Text shown, long long high) {
-    msg::out_of_range(text_obj(shown).get(), msg::span(1, high), "code");
+    msg::not_in_span(text_obj(shown).get(), 1, high, "code");
 }
 
 Ref extent(long long scale, Ref boundary) {

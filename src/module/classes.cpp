@@ -1,10 +1,13 @@
 // Each class is made as a class statement would make it: bases looked up by
 // name, the metaclass's namespace, __module__/__qualname__/__doc__ first,
-// then the class-level data, then the methods in table order.
+// then the class-level data, which the class's subsystem provides
+// (<subsystem>::class_data), then the methods in table order.
 #include "module/classes.h"
 
-#include "core/datum.h"
+#include "astronomy/bodies.h"
+#include "mapgrid/bodies.h"
 #include "module/docs.h"
+#include "projection/bodies.h"
 #include "runtime/function.h"
 #include "runtime/globals.h"
 #include "runtime/names.h"
@@ -19,9 +22,9 @@ using Filler = void (*)(PyObject* ns);
 struct ClassSpec {
     ClassId id;
     PyObject** name;         // interned class name
-    const char* base;        // base class name among the module globals, or nullptr
+    PyObject** base;         // interned base class name among the module globals, or nullptr
     const char* doc;
-    Filler data;             // class-level data, or nullptr
+    Filler data;             // the subsystem's class-level data, or nullptr
 };
 
 // Resolves base entries as the host does: a non-class offering
@@ -81,89 +84,6 @@ void add_methods(PyObject* ns, ClassId id, PyObject* class_name) {
     }
 }
 
-void set_text(PyObject* ns, const char* key, const char* value) {
-    Ref v = take(PyUnicode_FromString(value));
-    require(PyObject_SetItem(ns, Ref(take(PyUnicode_InternFromString(key))).get(), v.get()));
-}
-
-// ---- class-level data --------------------------------------------------
-
-void mapgrid_data(PyObject* ns) {
-    set_text(ns, "_MapGrid__mapcode", "ABCDEFGHIJKLMNOPQRSTUVW");
-    set_text(ns, "_MapGrid__mapword", "ABCD");
-    set_text(ns, "_MapGrid__mapword5000", "abcd");
-    set_text(ns, "_MapGrid__scalecode", "BCDEFGHIJK");
-}
-
-// Projection.CRS: a plain class passed through the module's `dataclass`.
-Ref make_crs_class() {
-    Ref ns = take(PyDict_New());
-    Ref qualname = take(PyUnicode_FromString("Projection.CRS"));
-    Ref doc = take(PyUnicode_FromString(doc::CRS));
-    require(PyDict_SetItem(ns.get(), names::dunder_module, names::module_name));
-    require(PyDict_SetItem(ns.get(), names::dunder_qualname, qualname.get()));
-    require(PyDict_SetItem(ns.get(), names::dunder_doc, doc.get()));
-    Ref ann = take(Py_BuildValue("{s:s,s:s,s:s,s:s,s:s}", "a", "float", "f", "float", "name", "str", "spheroid",
-                                 "str", "datum", "str"));
-    require(PyDict_SetItem(ns.get(), names::dunder_annotations, ann.get()));
-    Ref name = take(PyUnicode_FromString("CRS"));
-    Ref bases = take(PyTuple_New(0));
-    Ref cls = take(PyObject_CallFunctionObjArgs(reinterpret_cast<PyObject*>(&PyType_Type), name.get(), bases.get(),
-                                                ns.get(), nullptr));
-    Ref dataclass = runtime::global("dataclass");
-    return take(PyObject_CallOneArg(dataclass.get(), cls.get()));
-}
-
-// datum = row1954 | row1980 | row1984 | row2000, each row dict.fromkeys(keys, record).
-Ref make_datum_table(PyObject* crs) {
-    Ref table;
-    for (const core::Datum& ellipsoid : core::kDatums) {
-        Ref record = take(PyObject_CallFunction(crs, "ddsss", ellipsoid.a, ellipsoid.f(), ellipsoid.name,
-                                                ellipsoid.spheroid, ellipsoid.datum));
-        Ref keys = take(PyList_New(0));
-        require(PyList_Append(keys.get(), take(PyLong_FromLong(ellipsoid.code)).get()));
-        for (const char* alias : ellipsoid.aliases)
-            if (alias) require(PyList_Append(keys.get(), take(PyUnicode_FromString(alias)).get()));
-        Ref part = take(PyObject_CallMethod(reinterpret_cast<PyObject*>(&PyDict_Type), "fromkeys", "OO", keys.get(),
-                                            record.get()));
-        table = table ? take(PyNumber_Or(table.get(), part.get())) : part;
-    }
-    return table;
-}
-
-void projection_data(PyObject* ns) {
-    Ref ann = take(Py_BuildValue("{s:s}", "datum", "dict[int | str, CRS]"));
-    require(PyObject_SetItem(ns, names::dunder_annotations, ann.get()));
-    Ref crs = make_crs_class();
-    Ref key = take(PyUnicode_InternFromString("CRS"));
-    require(PyObject_SetItem(ns, key.get(), crs.get()));
-    Ref datum = make_datum_table(crs.get());
-    require(PyObject_SetItem(ns, names::datum, datum.get()));
-}
-
-void astronomy_data(PyObject* ns) {
-    Ref math = runtime::global(names::math);
-    Ref pi = take(PyObject_GetAttrString(math.get(), "pi"));
-    Ref d180 = take(PyLong_FromLong(180));
-    Ref rad = take(PyNumber_TrueDivide(pi.get(), d180.get()));
-    Ref k_rad = take(PyUnicode_InternFromString("_rad"));
-    require(PyObject_SetItem(ns, k_rad.get(), rad.get()));
-    Ref j2000 = take(PyLong_FromLong(2451545));
-    require(PyObject_SetItem(ns, Ref(take(PyUnicode_InternFromString("_J20000101"))).get(), j2000.get()));
-    Ref rad_again = take(PyObject_GetItem(ns, k_rad.get()));
-    Ref obliquity = take(PyFloat_FromDouble(23.4397));
-    Ref alfa = take(PyNumber_Multiply(rad_again.get(), obliquity.get()));
-    require(PyObject_SetItem(ns, Ref(take(PyUnicode_InternFromString("_alfa"))).get(), alfa.get()));
-    Ref sunshine = take(Py_BuildValue("[[sss][sss][sss][sss][sss][sss]]",  //
-                                      "-0.833", "sunrise", "sunset",          //
-                                      "-0.3", "sunriseEnd", "sunsetStart",    //
-                                      "-6", "dawn", "dusk",                   //
-                                      "-12", "nauticalDawn", "nauticalDusk",  //
-                                      "-18", "nightEnd", "night",             //
-                                      "6", "morning", "evening"));
-    require(PyObject_SetItem(ns, Ref(take(PyUnicode_InternFromString("_sunshine"))).get(), sunshine.get()));
-}
-
 Ref make_class(const ClassSpec& spec, PyObject* module_dict) {
     PyObject* name = *spec.name;
     Ref bases = take(PyTuple_New(0));
@@ -171,7 +91,7 @@ Ref make_class(const ClassSpec& spec, PyObject* module_dict) {
     PyObject* meta = reinterpret_cast<PyObject*>(&PyType_Type);
     Ref ns;
     if (spec.base) {
-        Ref base = runtime::global(spec.base);
+        Ref base = runtime::global(*spec.base);
         orig_bases = take(PyTuple_Pack(1, base.get()));
         bool changed = false;
         bases = resolve_bases(orig_bases.get(), &changed);
@@ -199,11 +119,11 @@ Ref make_class(const ClassSpec& spec, PyObject* module_dict) {
 void create_classes(PyObject* module_dict) {
     const ClassSpec specs[] = {
         {ClassId::Geometry, &names::Geometry, nullptr, doc::Geometry, nullptr},
-        {ClassId::Topology, &names::Topology, "Geometry", doc::Topology, nullptr},
-        {ClassId::MapGrid, &names::MapGrid, nullptr, doc::MapGrid, mapgrid_data},
-        {ClassId::Projection, &names::Projection, nullptr, doc::Projection, projection_data},
-        {ClassId::ProjectionHelper, &names::ProjectionHelper, "Projection", doc::ProjectionHelper, nullptr},
-        {ClassId::Astronomy, &names::Astronomy, nullptr, doc::Astronomy, astronomy_data},
+        {ClassId::Topology, &names::Topology, &names::Geometry, doc::Topology, nullptr},
+        {ClassId::MapGrid, &names::MapGrid, nullptr, doc::MapGrid, mapgrid::class_data},
+        {ClassId::Projection, &names::Projection, nullptr, doc::Projection, projection::class_data},
+        {ClassId::ProjectionHelper, &names::ProjectionHelper, &names::Projection, doc::ProjectionHelper, nullptr},
+        {ClassId::Astronomy, &names::Astronomy, nullptr, doc::Astronomy, astronomy::class_data},
     };
     for (const ClassSpec& spec : specs) make_class(spec, module_dict);
 }

@@ -136,9 +136,6 @@ inline constexpr const char* Astronomy =
     "[2] Louis Strous. Astronomy Answers: Position of the Sun; Position of the Moon（太阳与月亮位置的简化计算公式）.\n"
     "[3] 中国发明专利：一种静止轨道地球同步卫星的数字化寻星方法（卫星方位角、仰角与视距的计算方法）。";
 
-inline constexpr const char* CRS =
-    "参考椭球体及其坐标参照系的概要结构。";
-
 // clang-format on
 
 }  // namespace doc

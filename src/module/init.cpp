@@ -146,6 +146,7 @@ void start(PyObject* m, PyObject* d) {
     g_traceback_from_here = false;
     check_version();
     names::init();
+    consts::init();
     g_traceback_from_here = true;
     PyObject* sys_modules = PyImport_GetModuleDict();
     int present = require(PyDict_Contains(sys_modules, names::module_name));
@@ -154,8 +155,8 @@ void start(PyObject* m, PyObject* d) {
     generator_type_init();
     set_attributes(d);
     import_packages(d);
+    init_subsystems(m);  // the subsystems' names and constants, which their class data uses
     create_classes(d);
-    init_subsystems(m);
 }
 
 // A failed start-up drops the module: no half-built module stays reachable,

@@ -45,10 +45,7 @@ PyObject* to_text(PyObject* deg, PyObject* digit) {
     angle_text::Match m = angle_text::decimal(text.get());
     if (!m.ok) msg::invalid("deg");
     const double v = read_float(text.get(), m.degrees);
-    if (v > 360) {
-        Ref shown = float_obj(v);
-        msg::out_of_range(shown.get(), msg::symmetric(360), "deg");
-    }
+    if (v > 360) msg::not_within(v, 360, "deg");
     const double d = std::floor(v);
     const double m60 = std::floor((v - d) * 60);
     Ref seconds = float_obj((v - d) * 3600.0 - m60 * 60.0);
@@ -77,7 +74,7 @@ PyObject* from_text(PyObject* dms, PyObject* digit) {
         const double s = m.seconds.present() ? read_float(text.get(), m.seconds) : 0.0;
         value = (m.negative ? -1 : 1) * (d + mm / 60.0 + s / 3600.0);
     }
-    if (std::fabs(value) > 360) msg::out_of_range(dms, msg::symmetric(360), "dms");
+    if (std::fabs(value) > 360) msg::not_within(dms, 360, "dms");
     if (digit != Py_None) return rounded(value, digit).release();
     return require(PyFloat_FromDouble(value));
 }

@@ -6,3 +6,9 @@
 #include "projection/methods.def"
 
 DECLARE_SUBSYSTEM(projection, PROJECTION)
+
+namespace projection {
+// Sets Projection's class-level data in the class namespace `ns`, which the
+// class creation (module/classes.cpp) fills before the methods.
+void class_data(PyObject* ns);
+}  // namespace projection

@@ -12,13 +12,6 @@
 
 namespace projection {
 
-namespace consts {
-PyObject* k1984 = nullptr;
-PyObject* k2000 = nullptr;
-PyObject* k6 = nullptr;
-PyObject* kw_zone = nullptr;
-}  // namespace consts
-
 Ref datum_record(PyObject* cls, PyObject* code) {
     Ref table = take(PyObject_GetAttr(cls, names::datum));
     return take(PyObject_GetItem(table.get(), code));

@@ -8,14 +8,6 @@
 
 namespace projection {
 
-// Objects made once at start-up (never freed: they live as long as the module).
-namespace consts {
-extern PyObject* k1984;     // the int 1984
-extern PyObject* k2000;     // the int 2000
-extern PyObject* k6;        // the int 6
-extern PyObject* kw_zone;   // ("longitude", "zoneCode"), keywords of zone()/centralMeridian()
-}  // namespace consts
-
 // The value of an argument that is exactly a float or None.
 inline std::optional<double> optional_float(PyObject* o) {
     if (o == Py_None) return std::nullopt;

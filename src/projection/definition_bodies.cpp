@@ -129,7 +129,7 @@ Ref fill(const char* tmpl, const std::vector<PyObject*>& args) {
 PyObject* definition(Args& a) {
     namespace P = param::definition;
     PyObject* cls = a.self;
-    Ref record = datum_record(cls, datum_has(cls, a.obj[P::crs]) ? a.obj[P::crs] : consts::k2000);
+    Ref record = datum_record(cls, datum_has(cls, a.obj[P::crs]) ? a.obj[P::crs] : consts::cgcs2000_datum);
     Ref spheroid = take(PyObject_GetAttr(record.get(), names::spheroid));
     Ref datum = take(PyObject_GetAttr(record.get(), names::datum));
     Ref radius = take(PyObject_GetAttr(record.get(), names::a));

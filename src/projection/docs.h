@@ -5,6 +5,9 @@
 namespace projection::doc {
 
 // clang-format off
+inline constexpr const char* CRS =
+    "参考椭球体及其坐标参照系的概要结构。";
+
 inline constexpr const char* angle =
     "\n"
     "        十进制度与度分秒格式角度的相互转换\n"

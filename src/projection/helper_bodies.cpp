@@ -24,13 +24,9 @@ namespace projection {
 
 namespace {
 
-// Metre-unit clauses of ESRI WKT, rewritten with the scale as their factor.
-constexpr const char* kMeterUnit = R"re(UNIT\[[\s]*"Meter"[\s]*,[\s]*([\S]*?)[\s]*\])re";
-
-Ref call_method(PyObject* obj, const char* name, PyObject* arg = nullptr) {
-    Ref n = take(PyUnicode_InternFromString(name));
-    if (arg) return take(PyObject_CallMethodOneArg(obj, n.get(), arg));
-    return take(PyObject_CallMethodNoArgs(obj, n.get()));
+Ref call_method(PyObject* obj, PyObject* name, PyObject* arg = nullptr) {
+    if (arg) return take(PyObject_CallMethodOneArg(obj, name, arg));
+    return take(PyObject_CallMethodNoArgs(obj, name));
 }
 
 void set_attr(PyObject* obj, PyObject* name, PyObject* value) { require(PyObject_SetAttr(obj, name, value)); }
@@ -58,34 +54,37 @@ void screen_user_input(PyObject* value, const char* parameter) {
 // A spatial reference in traditional GIS axis order from an EPSG code or
 // from user input.
 Ref spatial_reference(PyObject* osr, PyObject* definition, const char* parameter) {
-    Ref srs = take(PyObject_CallMethod(osr, "SpatialReference", nullptr));
+    Ref srs = call_method(osr, names::SpatialReference);
     if (PyLong_CheckExact(definition)) {
-        call_method(srs.get(), "ImportFromEPSG", definition);
+        call_method(srs.get(), names::ImportFromEPSG, definition);
     } else {
         screen_user_input(definition, parameter);
-        call_method(srs.get(), "SetFromUserInput", definition);
+        call_method(srs.get(), names::SetFromUserInput, definition);
     }
-    Ref order = take(PyObject_GetAttrString(osr, "OAMS_TRADITIONAL_GIS_ORDER"));
-    call_method(srs.get(), "SetAxisMappingStrategy", order.get());
+    Ref order = take(PyObject_GetAttr(osr, names::OAMS_TRADITIONAL_GIS_ORDER));
+    call_method(srs.get(), names::SetAxisMappingStrategy, order.get());
     return srs;
 }
 
 // The system's ESRI-flavoured WKT, its metre units rewritten by the scale.
 void store_text(PyObject* self, PyObject* srs, PyObject* text_name, PyObject* scale_name) {
-    Ref clone = call_method(srs, "Clone");
-    call_method(clone.get(), "MorphToESRI");
-    Ref wkt = call_method(clone.get(), "ExportToWkt");
+    Ref clone = call_method(srs, names::Clone);
+    call_method(clone.get(), names::MorphToESRI);
+    Ref wkt = call_method(clone.get(), names::ExportToWkt);
     set_attr(self, text_name, wkt.get());
     Ref scale = take(PyObject_GetAttr(self, scale_name));
     if (equals_one(scale.get())) return;
     Ref re = runtime::global(names::re);
-    Ref tmpl = take(PyUnicode_FromString("UNIT[\"Meter\",{}]"));
-    Ref replacement = take(PyObject_CallMethod(tmpl.get(), "format", "O", scale.get()));
-    Ref flags = take(PyNumber_Or(Ref(take(PyObject_GetAttrString(re.get(), "IGNORECASE"))).get(),
-                                 Ref(take(PyObject_GetAttrString(re.get(), "MULTILINE"))).get()));
+    Ref format = take(PyObject_GetAttr(names::meter_unit_template, names::format));
+    // A tuple read back as the scale is spread into format's arguments.
+    Ref replacement = PyTuple_Check(scale.get()) ? take(PyObject_Call(format.get(), scale.get(), nullptr))
+                                                 : take(PyObject_CallOneArg(format.get(), scale.get()));
+    Ref flags = take(PyNumber_Or(Ref(take(PyObject_GetAttr(re.get(), names::IGNORECASE))).get(),
+                                 Ref(take(PyObject_GetAttr(re.get(), names::MULTILINE))).get()));
     Ref current = take(PyObject_GetAttr(self, text_name));
-    Ref rewritten = take(PyObject_CallMethod(re.get(), "sub", "sOOiO", kMeterUnit, replacement.get(), current.get(), 0,
-                                             flags.get()));
+    Ref zero = take(PyLong_FromLong(0));
+    Ref rewritten = take(PyObject_CallMethodObjArgs(re.get(), names::sub, names::meter_unit_pattern, replacement.get(),
+                                                    current.get(), zero.get(), flags.get(), nullptr));
     set_attr(self, text_name, rewritten.get());
 }
 
@@ -134,16 +133,16 @@ PyObject* helperInit(Args& a) {
     set_attr(self, names::targetProjection, Py_None);
     set_attr(self, names::helper_transformer, Py_None);
     Ref osr = runtime::global(names::osr);
-    call_method(osr.get(), "UseExceptions");
+    call_method(osr.get(), names::UseExceptions);
     Ref sourceSrs = spatial_reference(osr.get(), source, "sourceProjection");
     store_text(self, sourceSrs.get(), names::sourceProjection, names::helper_sourceScale);
     Ref targetSrs = spatial_reference(osr.get(), target, "targetProjection");
     store_text(self, targetSrs.get(), names::targetProjection, names::helper_targetScale);
-    Ref same = call_method(sourceSrs.get(), "IsSame", targetSrs.get());
+    Ref same = call_method(sourceSrs.get(), names::IsSame, targetSrs.get());
     if (!require(PyObject_IsTrue(same.get()))) {
         forget_cached_transformer(sourceSrs.get(), targetSrs.get());
-        Ref transformer = take(
-            PyObject_CallMethod(osr.get(), "CoordinateTransformation", "OO", sourceSrs.get(), targetSrs.get()));
+        Ref transformer = take(PyObject_CallMethodObjArgs(osr.get(), names::CoordinateTransformation, sourceSrs.get(),
+                                                          targetSrs.get(), nullptr));
         set_attr(self, names::helper_transformer, transformer.get());
     }
     Py_RETURN_NONE;

@@ -1,3 +1,4 @@
 #include "projection/names.h"
 
 DEFINE_NAMES(projection::names, PROJECTION_NAMES)
+DEFINE_CONSTANTS(projection::consts, PROJECTION_CONSTANTS)

@@ -57,10 +57,10 @@ void check_cone(Args& a) {
 double meridian_of(PyObject* cls, PyObject* longitude) {
     Ref cm;
     if (reaches_own(cls, names::centralMeridian, &centralMeridian)) {
-        cm = central_meridian(cls, longitude, Py_None, consts::k6);
+        cm = central_meridian(cls, longitude, Py_None, consts::six_degree_zones);
     } else {
-        PyObject* args[] = {cls, longitude, consts::k6};
-        cm = take(PyObject_VectorcallMethod(names::centralMeridian, args, 1, consts::kw_zone));
+        PyObject* args[] = {cls, longitude, consts::six_degree_zones};
+        cm = take(PyObject_VectorcallMethod(names::centralMeridian, args, 1, consts::zone_keywords));
     }
     if (!PyFloat_CheckExact(cm.get()))
         msg::expected("float", cm.get());
@@ -104,7 +104,7 @@ PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, d
     }
     // No northing is refused for its size, but NaN would end Newton's method
     // at once and give the meridian's point on the equator.
-    if (std::isnan(x)) msg::invalid("x: nan");
+    if (std::isnan(x)) msg::invalid_value("x", x);
     core::Pair g = gk::inverse(s, radius, cm, x, r.y);  // (longitude, latitude)
     return float_pair(g.first, g.second);
 }
@@ -112,7 +112,7 @@ PyObject* gauss_inverse(Args& a, const gk::Series& s, double radius, double x, d
 }  // namespace
 
 PyObject* webMercator(Args& a) {
-    Ref record = datum_record(a.self, consts::k1984);
+    Ref record = datum_record(a.self, consts::wgs84_datum);
     const double radius = record_number(record.get(), names::a);
     Direction d = choose(a, W::longitude, W::latitude, W::x, W::y);
     webmerc::Pair r;

@@ -24,7 +24,7 @@ bool bindings_transform_point(PyObject* osr, PyObject* transformer) {
     PyObject* function = PyMethod_GET_FUNCTION(method.get());
     if (function == known) return true;
     if (!PyFunction_Check(function) || PyFunction_GET_GLOBALS(function) != PyModule_GetDict(osr)) return false;
-    Ref qualname = take(PyObject_GetAttrString(function, "__qualname__"));
+    Ref qualname = take(PyObject_GetAttr(function, names::dunder_qualname));
     if (!PyUnicode_Check(qualname.get()) ||
         PyUnicode_CompareWithASCIIString(qualname.get(), "CoordinateTransformation.TransformPoint") != 0)
         return false;

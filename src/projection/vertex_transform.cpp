@@ -33,15 +33,15 @@ bool beyond_transform_range(double ordinate) {
 
 namespace {
 
-// RuntimeError "Invalid coordinate", what the bindings raise for a point
-// whose coordinates PROJ refuses, when the transformer's TransformPoint is
-// the bindings' own and x or y lies beyond the range GDAL is given.
+// msg::invalid_coordinate, what the bindings raise for a point whose
+// coordinates PROJ refuses, when the transformer's TransformPoint is the
+// bindings' own and x or y lies beyond the range GDAL is given.
 void refuse_beyond_range(const Transform& t, PyObject* const* xy, Py_ssize_t count) {
     for (Py_ssize_t i = 0; i < count; ++i) {
         double v;
         if (!bindings_ordinate(xy[i], v) || !beyond_transform_range(v)) continue;
         if (!uses_bindings_transform_point(t.transformer())) return;
-        raise(PyExc_RuntimeError, "Invalid coordinate");
+        msg::invalid_coordinate();
     }
 }
 

@@ -25,7 +25,7 @@ Ref zone_of(double longitude, PyObject* zoneCode) {
 Ref zone_through_class(PyObject* cls, PyObject* longitude, PyObject* zoneCode) {
     if (reaches_own(cls, names::zone, &zone)) return zone_of(PyFloat_AS_DOUBLE(longitude), zoneCode);
     PyObject* args[] = {cls, longitude, zoneCode};
-    Ref z = take(PyObject_VectorcallMethod(names::zone, args, 1, consts::kw_zone));
+    Ref z = take(PyObject_VectorcallMethod(names::zone, args, 1, consts::zone_keywords));
     if (z.get() != Py_None && !PyLong_CheckExact(z.get()))
         msg::expected("int", z.get());
     return z;

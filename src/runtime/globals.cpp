@@ -21,9 +21,4 @@ Ref global(PyObject* name) {
     return Ref::newref(v);
 }
 
-Ref global(const char* name) {
-    Ref n = take(PyUnicode_InternFromString(name));
-    return global(n.get());
-}
-
 }  // namespace runtime

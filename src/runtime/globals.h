@@ -9,8 +9,8 @@ namespace runtime {
 PyObject* dict();
 
 // Looks `name` up among the module globals, then the builtins; NameError
-// "name '%U' is not defined" when absent. Returns a new reference.
+// "name '%U' is not defined" when absent. `name` is an interned name
+// (runtime/names.h). Returns a new reference.
 Ref global(PyObject* name);
-Ref global(const char* name);
 
 }  // namespace runtime

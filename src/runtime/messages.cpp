@@ -28,21 +28,35 @@ void invalid_type(const char* what, const char* type) {
     raise_exception("Invalid type in [%s] parameter. Should be [%s]", what, type);
 }
 
-void out_of_range(PyObject* shown, const std::string& range, const char* name) {
+namespace {
+
+// "[<shown>] should be between [<range>] in [<name>] parameter."
+[[noreturn]] void out_of_range(const char* shown, const std::string& range, const char* name) {
+    raise_exception("[%s] should be between [%s] in [%s] parameter.", shown, range.c_str(), name);
+}
+
+[[noreturn]] void out_of_range(PyObject* shown, const std::string& range, const char* name) {
     Ref text = formatted(shown);
     raise_exception("[%U] should be between [%s] in [%s] parameter.", text.get(), range.c_str(), name);
 }
 
-void out_of_range(double shown, const std::string& range, const char* name) {
-    raise_exception("[%s] should be between [%s] in [%s] parameter.", float_repr(shown).c_str(), range.c_str(), name);
-}
-
+// The range text "-<limit> ～ +<limit>" of a symmetric range.
 std::string symmetric(long long limit) {
     std::string bound = std::to_string(limit);
     return "-" + bound + " \xef\xbd\x9e +" + bound;
 }
 
-std::string span(long long low, long long high) { return std::to_string(low) + "\xef\xbd\x9e" + std::to_string(high); }
+}  // namespace
+
+void not_within(PyObject* shown, long long limit, const char* name) { out_of_range(shown, symmetric(limit), name); }
+
+void not_within(double shown, long long limit, const char* name) {
+    out_of_range(float_repr(shown).c_str(), symmetric(limit), name);
+}
+
+void not_in_span(PyObject* shown, long long low, long long high, const char* name) {
+    out_of_range(shown, std::to_string(low) + "\xef\xbd\x9e" + std::to_string(high), name);
+}
 
 void not_between(const char* name, PyObject* shown, const char* low, const char* high) {
     Ref text = formatted(shown);
@@ -55,7 +69,7 @@ void not_between(const char* name, double v, long long limit) {
 }
 
 void check_within(double v, long long limit, const char* name) {
-    if (!core::within(v, static_cast<double>(limit))) out_of_range(v, symmetric(limit), name);
+    if (!core::within(v, static_cast<double>(limit))) not_within(v, limit, name);
 }
 
 void check_between(const char* name, double v, long long limit) {
@@ -81,6 +95,10 @@ void not_in_order(const char* first, double a, const char* second, double b) {
     raise_exception("[%s:%s] should be greater than [%s:%s] in parameters.", first, float_repr(a).c_str(), second,
                     float_repr(b).c_str());
 }
+
+void short_vertex() { invalid("coordinates", "Dimension should be greater than 1."); }
+
+void no_coordinates_member() { invalid("coordinates", "[\"coordinates/geometries\" not found]"); }
 
 void unrecognised(const char* what) { raise_exception("Unable to recognize [%s] parameter.", what); }
 
@@ -121,12 +139,18 @@ void invalid_value(const char* what, PyObject* value) {
     raise_exception("Invalid [%s: %U] parameter.", what, shown.get());
 }
 
+void invalid_value(const char* what, double value) {
+    raise_exception("Invalid [%s: %s] parameter.", what, float_repr(value).c_str());
+}
+
 void invalid_value(const char* what, PyObject* value, PyObject* detail) {
     Ref shown = checked_repr(value);
     raise_exception("Invalid [%s: %U] parameter. [%U]", what, shown.get(), detail);
 }
 
 void unsupported(const char* what) { raise_exception("The [%s] parameter type not supported.", what); }
+
+void invalid_coordinate() { raise(PyExc_RuntimeError, "Invalid coordinate"); }
 
 void voronoi_failed(Ref cause, bool retry) {
     Ref text = take(PyObject_Str(cause.get()));

@@ -4,7 +4,7 @@
 // and throws PyErrorSet, so a body just writes
 //     if (!ok) msg::invalid("crs");                  // Exception "Invalid [crs] parameter."
 //     msg::expected("list", obj);                      // TypeError "Expected list, got tuple"
-//     msg::out_of_range(v, msg::symmetric(180), "longitude");
+//     msg::check_within(v, 180, "longitude");
 //         // Exception "[200.0] should be between [-180 ～ +180] in [longitude] parameter."
 // `shown` texts are the value as the message quotes it: a double is written
 // as repr() writes it, an object as "{}".format(object) writes it, and a
@@ -33,14 +33,12 @@ void set_expected(const char* what, PyObject* got);
 // "Invalid type in [<what>] parameter." with " Should be [<type>]" when a
 // type is named.
 [[noreturn]] void invalid_type(const char* what, const char* type = nullptr);
-// "[<shown>] should be between [<range>] in [<name>] parameter."
-[[noreturn]] void out_of_range(PyObject* shown, const std::string& range, const char* name);
-[[noreturn]] void out_of_range(double shown, const std::string& range, const char* name);
-// The range text "-<limit> ～ +<limit>" of a symmetric range.
-std::string symmetric(long long limit);
-// The range text "<low>～<high>" (no spaces), as the calendar and sheet
-// messages write theirs.
-std::string span(long long low, long long high);
+// "[<shown>] should be between [-<limit> ～ +<limit>] in [<name>] parameter."
+[[noreturn]] void not_within(PyObject* shown, long long limit, const char* name);
+[[noreturn]] void not_within(double shown, long long limit, const char* name);
+// "[<shown>] should be between [<low>～<high>] in [<name>] parameter." (no
+// spaces in the range, as the calendar and sheet messages write theirs)
+[[noreturn]] void not_in_span(PyObject* shown, long long low, long long high, const char* name);
 // "Invalid [<name>: <shown>] parameter. Should be between <low> and <high>."
 [[noreturn]] void not_between(const char* name, PyObject* shown, const char* low, const char* high);
 // The same with shown = repr(v), low = -limit, high = +limit.
@@ -48,7 +46,7 @@ std::string span(long long low, long long high);
 
 // The range checkers, one per message form; each passes v when
 // -limit <= v <= limit and raises otherwise (NaN fails).
-// out_of_range(v, symmetric(limit), name):
+// not_within(v, limit, name):
 void check_within(double v, long long limit, const char* name);
 // not_between(name, v, limit); a core raises the same through
 // core::check_range (core/range.h):
@@ -60,6 +58,12 @@ void check_between(const char* name, double v, long long limit);
 [[noreturn]] void not_above(PyObject* shown, const char* bound, const char* name);
 // "[<first>:<a>] should be greater than [<second>:<b>] in parameters."
 [[noreturn]] void not_in_order(const char* first, double a, const char* second, double b);
+// "Invalid [coordinates] parameter. Dimension should be greater than 1.": a
+// vertex that is no list of at least two ordinates.
+[[noreturn]] void short_vertex();
+// "Invalid [coordinates] parameter. [\"coordinates/geometries\" not found]":
+// a geometry dictionary with neither member.
+[[noreturn]] void no_coordinates_member();
 // "Unable to recognize [<what>] parameter."
 [[noreturn]] void unrecognised(const char* what);
 // "Invalid geometry type."
@@ -82,6 +86,11 @@ void check_between(const char* name, double v, long long limit);
 // "The [<what>] parameter type not supported."
 [[noreturn]] void unsupported(const char* what);
 
+// ---- coordinate transformation -------------------------------------------------
+// RuntimeError "Invalid coordinate", what GDAL's bindings raise for a point
+// whose coordinates PROJ refuses.
+[[noreturn]] void invalid_coordinate();
+
 // ---- spatial operations ------------------------------------------------------
 // ValueError "Could not create Voronoi Diagram with the specified inputs
 // (<str(cause)>)." with " Try running again with default tolerance value."
@@ -97,6 +106,7 @@ void check_between(const char* name, double v, long long limit);
 // "Invalid [<what>: <repr>] parameter." and, with a detail,
 // "Invalid [<what>: <repr>] parameter. [<detail>]".
 [[noreturn]] void invalid_value(const char* what, PyObject* value);
+[[noreturn]] void invalid_value(const char* what, double value);
 [[noreturn]] void invalid_value(const char* what, PyObject* value, PyObject* detail);
 
 // ---- unpacking (`a, b = value`), the host's messages -------------------------

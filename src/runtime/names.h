@@ -1,7 +1,22 @@
-// Interned names and texts, made once at start-up. A name used by one
-// subsystem only is listed in that subsystem's names.h; a name shared by
-// several, or by the module itself, in the list below. Either way it becomes
-// names::<id>: a subsystem's namespace `names` also sees the shared names.
+// The objects the module keeps for the life of the process, all made once at
+// start-up, in two kinds of list:
+//   - names: interned texts (keys, attribute and method names, fixed texts),
+//     X(id, "text") per name, reached as names::<id>;
+//   - constants: any other object the code uses unchanged on every call
+//     (ints, slices, keyword tuples, fixed tables, objects taken from the
+//     imported packages), X(id, expression) per constant, the expression
+//     giving a new reference (NULL with an error set, or PyErrorSet thrown,
+//     on failure), reached as consts::<id>.
+// A name or constant used by one subsystem only is listed in that
+// subsystem's names.h; one shared by several, or by the module itself, in
+// the lists below. A subsystem's namespaces `names` and `consts` also see the
+// shared ones. The module's start-up makes the shared lists first, then each
+// subsystem's init makes its own; a failure fails the import with the error
+// set. Nothing is made on first use.
+//
+// Package functions recorded at start-up only so that a call can tell
+// whether the one in place is still that one (geometry/plain_shape.cpp,
+// topology/spatial_frame.cpp) stay beside the code that makes that test.
 #pragma once
 #include "runtime/ref.h"
 
@@ -65,6 +80,9 @@
     X(to_wkb, "to_wkb")                         \
     X(from_wkb, "from_wkb")
 
+// slice(None, 2): a vertex's first two ordinates.
+#define ELLIPSOID_CONSTANTS(X) X(up_to_two, slice_to(2))
+
 // A list of names, X(id, "text") per name, becomes in namespace `ns` one
 // PyObject* per id and init(), which interns them all (idempotent; throws
 // PyErrorSet on failure). DECLARE_NAMES goes in a header, DEFINE_NAMES in
@@ -86,7 +104,45 @@
     void init() { LIST(NAMES_INTERN_ONE) }    \
     }
 
+// A list of constants, X(id, expression) per constant, becomes in namespace
+// `ns` one PyObject* per id and init(), which makes them all in list order
+// (idempotent; throws PyErrorSet on failure). The expressions are evaluated
+// inside `ns` after the names are made, so they may use names.
+#define CONSTANTS_DECLARE_ONE(id, make) extern PyObject* id;
+#define CONSTANTS_DEFINE_ONE(id, make) PyObject* id = nullptr;
+#define CONSTANTS_MAKE_ONE(id, make) \
+    if (!id) id = require(make);
+
+#define DECLARE_CONSTANTS(ns, LIST)           \
+    namespace ns {                            \
+    using namespace ::consts;                 \
+    LIST(CONSTANTS_DECLARE_ONE)               \
+    void init();                              \
+    }
+#define DEFINE_CONSTANTS(ns, LIST)            \
+    namespace ns {                            \
+    LIST(CONSTANTS_DEFINE_ONE)                \
+    void init() { LIST(CONSTANTS_MAKE_ONE) }  \
+    }
+
 namespace names {
 ELLIPSOID_NAMES(NAMES_DECLARE_ONE)
 void init();
 }  // namespace names
+
+namespace consts {
+ELLIPSOID_CONSTANTS(CONSTANTS_DECLARE_ONE)
+void init();
+
+// Makers for the constant lists; each returns a new reference, or NULL with
+// an error set.
+// An int.
+PyObject* integer(long long value);
+// slice(None, stop) and slice(start, None).
+PyObject* slice_to(long stop);
+PyObject* slice_from(long start);
+// getattr(<the module global `global`>, attribute), e.g. pytz.utc.
+PyObject* global_attribute(PyObject* global, PyObject* attribute);
+// getattr(<the module `module` as imported>, attribute).
+PyObject* imported_attribute(PyObject* module, PyObject* attribute);
+}  // namespace consts

@@ -62,7 +62,7 @@ Ref from_dict(PyObject* cls, PyObject* d) {
         if (geometry::walk::is_collection(type.get())) return build_collection(cls, type.get(), d);
         msg::invalid_type_unstopped("coordinates");
     }
-    msg::invalid("coordinates", "[\"coordinates/geometries\" not found]");
+    msg::no_coordinates_member();
 }
 
 Ref build(PyObject* cls, PyObject* coordinates) {

@@ -73,12 +73,10 @@ Ref subscript(PyObject* point, PyObject* key) { return take(PyObject_GetItem(poi
 
 // (float(p[0]), float(p[1]), *p[2:]).
 Ref point_tuple(PyObject* point) {
-    static PyObject* from_two = nullptr;  // slice(2, None), kept for the life of the process
-    if (!from_two) from_two = require(PySlice_New(PyLong_FromLong(2), Py_None, Py_None));  // 2 is immortal
     Ref zero = take(PyLong_FromLong(0)), one = take(PyLong_FromLong(1));
     Ref x = take(PyNumber_Float(subscript(point, zero.get()).get()));
     Ref y = take(PyNumber_Float(subscript(point, one.get()).get()));
-    Ref rest = subscript(point, from_two);
+    Ref rest = subscript(point, consts::from_two);
     Ref items = take(PyList_New(0));
     append(items.get(), x.get());
     append(items.get(), y.get());

@@ -25,15 +25,6 @@ bool same_text(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-Ref counter_type() {
-    static PyObject* counter = nullptr;  // kept for the life of the process
-    if (!counter) {
-        Ref collections = take(PyImport_Import(names::collections));
-        counter = require(PyObject_GetAttr(collections.get(), names::Counter));
-    }
-    return Ref::newref(counter);
-}
-
 // Whether the union, its reading back and the decoding on the way are all
 // the module's own, so that passing over them changes nothing the caller
 // can see but the time taken.
@@ -230,7 +221,7 @@ Ref intersections_of_dicts(Context& c, PyObject* lines) {
 }
 
 std::vector<std::pair<Ref, long long>> counted(PyObject* items) {
-    Ref counter = counter_type();
+    Ref counter = Ref::newref(consts::counter_type);
     Ref counts = take(PyObject_CallOneArg(counter.get(), items));
     Ref pairs = take(PySequence_List(take(PyObject_CallMethodNoArgs(counts.get(), names::items)).get()));
     std::vector<std::pair<Ref, long long>> out;

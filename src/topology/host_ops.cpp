@@ -26,12 +26,10 @@ Ref intersections_through(PyObject* cls, PyObject* geometries) {
 }
 
 Ref call_measure(PyObject* cls, PyObject* name, PyObject* coordinates) {
-    static PyObject* kwnames = nullptr;  // kept for the life of the process
-    if (!kwnames) kwnames = require(PyTuple_Pack(2, names::coordinates, names::crs));
     Ref method = attr(cls, name);
     Ref zero = take(PyLong_FromLong(0));
     PyObject* argv[] = {coordinates, zero.get()};
-    return take(PyObject_Vectorcall(method.get(), argv, 0, kwnames));
+    return take(PyObject_Vectorcall(method.get(), argv, 0, consts::measure_keywords));
 }
 
 Ref attr(PyObject* obj, PyObject* name) { return take(PyObject_GetAttr(obj, name)); }
@@ -56,9 +54,7 @@ double to_double(PyObject* obj) {
 }
 
 Ref first_two(PyObject* obj) {
-    static PyObject* up_to_two = nullptr;  // kept for the life of the process
-    if (!up_to_two) up_to_two = require(PySlice_New(Py_None, PyLong_FromLong(2), Py_None));
-    return take(PyObject_GetItem(obj, up_to_two));
+    return take(PyObject_GetItem(obj, consts::up_to_two));
 }
 
 std::vector<double> floats_of(PyObject* obj) {
@@ -82,16 +78,10 @@ Ref dict_of(std::initializer_list<std::pair<PyObject*, PyObject*>> entries) {
 
 namespace {
 
-PyObject* numpy_module() {
-    static PyObject* numpy = nullptr;  // kept for the life of the process
-    if (!numpy) numpy = require(PyImport_Import(names::numpy));
-    return numpy;
-}
-
 // numpy.frombuffer(bytes(values), dtype).
 Ref from_buffer(const void* data, std::size_t size, const char* dtype) {
     Ref bytes = take(PyBytes_FromStringAndSize(static_cast<const char*>(data), static_cast<Py_ssize_t>(size)));
-    Ref frombuffer = attr(numpy_module(), names::frombuffer);
+    Ref frombuffer = attr(consts::numpy_module, names::frombuffer);
     Ref type = take(PyUnicode_FromString(dtype));
     PyObject* args[] = {bytes.get(), type.get()};
     return take(PyObject_Vectorcall(frombuffer.get(), args, 2, nullptr));

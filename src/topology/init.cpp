@@ -1,4 +1,4 @@
-// Topology's start-up: its interned names, and the package functions the
+// Topology's start-up: its interned names and constants, and the package functions the
 // spatial frame calls in a form of its own while they are still in place.
 #include "topology/bodies.h"
 #include "topology/names.h"
@@ -6,5 +6,6 @@
 
 void topology::init(PyObject*) {
     names::init();
+    consts::init();
     spatial::capture_package_functions();
 }

@@ -1,3 +1,4 @@
 #include "topology/names.h"
 
 DEFINE_NAMES(topology::names, TOPOLOGY_NAMES)
+DEFINE_CONSTANTS(topology::consts, TOPOLOGY_CONSTANTS)

@@ -1,6 +1,7 @@
-// Interned names used by the Topology code only, made once at start-up
-// (topology::init); the names shared with other subsystems are in runtime/names.h
-// and are reached the same way, as names::<id>.
+// Interned names and constants used by the Topology code only, made once at
+// start-up (topology::init); the ones shared with other subsystems are in
+// runtime/names.h and are reached the same way, as names::<id> and
+// consts::<id>.
 #pragma once
 #include "runtime/names.h"
 
@@ -88,4 +89,15 @@
     X(linestrings, "linestrings")                             \
     X(crs, "crs")
 
+// measure_keywords: ("coordinates", "crs"), the keywords of an area or
+// length call through the class; from_two: slice(2, None), a vertex's
+// ordinates after x and y; numpy_module: numpy as imported at start-up;
+// counter_type: collections.Counter as imported at start-up.
+#define TOPOLOGY_CONSTANTS(X)                                                     \
+    X(measure_keywords, PyTuple_Pack(2, names::coordinates, names::crs))          \
+    X(from_two, slice_from(2))                                                    \
+    X(numpy_module, PyImport_Import(names::numpy))                                \
+    X(counter_type, imported_attribute(names::collections, names::Counter))
+
 DECLARE_NAMES(topology::names, TOPOLOGY_NAMES)
+DECLARE_CONSTANTS(topology::consts, TOPOLOGY_CONSTANTS)
