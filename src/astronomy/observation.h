@@ -10,10 +10,10 @@ namespace astronomy {
 
 struct Observation {
     double longitude, latitude, elevation;
-    Ref fields[6];  // year, month, day, hour, minute, second, as settled
-    Ref input;      // the input date-time, in pytz's UTC zone
-    Ref server;     // the same instant in the server's zone
-    Ref server_zone;
+    Ref fields[6] = {};  // year, month, day, hour, minute, second, as settled
+    Ref input = {};      // the input date-time, in pytz's UTC zone
+    Ref server = {};     // the same instant in the server's zone
+    Ref server_zone = {};
 };
 
 // `a` holds the nine parameters of sun and moon, in their order.

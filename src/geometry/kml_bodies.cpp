@@ -6,6 +6,7 @@
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/names.h"
+#include "geometry/walker.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 
@@ -31,7 +32,8 @@ Ref dict2(PyObject* type, PyObject* key, PyObject* value) {
 }
 
 // Reads through lxml's own find and findall, with the element names and
-// paths of geometry/names.h.
+// paths of geometry/names.h; their results are walked as the host iterates
+// them (geometry/walker.h).
 class KmlReader {
 public:
     // The vertices of the element's coordinates child; None without one.
@@ -49,8 +51,7 @@ public:
 
     Ref first_vertex(PyObject* element) {
         Ref coords = coordinates(element);
-        Ref zero = take(PyLong_FromLong(0));
-        return take(PyObject_GetItem(coords.get(), zero.get()));
+        return walk::item(coords.get(), 0);
     }
 
     Ref rings(PyObject* polygon) {
@@ -59,7 +60,7 @@ public:
         Ref first = coordinates(outer.get());
         require(PyList_Append(out.get(), first.get()));
         Ref inner = call1(polygon, names::findall, names::inner_ring_path);
-        for_each(inner.get(), [&](PyObject* ring) {
+        walk::for_each(inner.get(), [&](PyObject* ring) {
             Ref c = coordinates(ring);
             require(PyList_Append(out.get(), c.get()));
         });
@@ -70,7 +71,7 @@ public:
         Ref points = call1(element, names::findall, names::Point);
         Ref lines = call1(element, names::findall, names::LineString);
         Ref polygons = call1(element, names::findall, names::Polygon);
-        Py_ssize_t np = length(points.get()), nl = length(lines.get()), ng = length(polygons.get());
+        Py_ssize_t np = walk::length(points.get()), nl = walk::length(lines.get()), ng = walk::length(polygons.get());
         if (np && !nl && !ng) return dict2(names::MultiPoint, names::coordinates, mapped(points.get(), &KmlReader::first_vertex).get());
         if (nl && !np && !ng) return dict2(names::MultiLineString, names::coordinates, mapped(lines.get(), &KmlReader::coordinates).get());
         if (ng && !np && !nl) return dict2(names::MultiPolygon, names::coordinates, mapped(polygons.get(), &KmlReader::rings).get());
@@ -85,13 +86,13 @@ public:
     Ref track(PyObject* element) {
         Ref coords = take(
             PyObject_CallMethodObjArgs(element, names::findall, names::gx_coord, consts::kml_namespaces, nullptr));
-        if (length(coords.get()) == 0) coords = call1(element, names::findall, names::coord);
+        if (walk::length(coords.get()) == 0) coords = call1(element, names::findall, names::coord);
         Ref vertices = take(PyList_New(0));
-        for_each(coords.get(), [&](PyObject* c) {
+        walk::for_each(coords.get(), [&](PyObject* c) {
             Ref text = take(PyObject_GetAttr(c, names::text));
             Ref split = take(PyObject_CallMethodNoArgs(text.get(), names::split));
             Ref vertex = take(PyList_New(0));
-            for_each(split.get(), [&](PyObject* part) {
+            walk::for_each(split.get(), [&](PyObject* part) {
                 Ref f = take(PyNumber_Float(part));
                 require(PyList_Append(vertex.get(), f.get()));
             });
@@ -114,27 +115,13 @@ private:
     using Part = Ref (KmlReader::*)(PyObject*);
 
     static bool equal(PyObject* a, PyObject* b) { return require(PyObject_RichCompareBool(a, b, Py_EQ)) == 1; }
-    static Py_ssize_t length(PyObject* seq) {
-        Py_ssize_t n = PyObject_Length(seq);
-        if (n < 0) throw PyErrorSet{};
-        return n;
-    }
-    template <class F>
-    static void for_each(PyObject* seq, F&& f) {
-        Ref it = take(PyObject_GetIter(seq));
-        while (PyObject* raw = PyIter_Next(it.get())) {
-            Ref item = Ref::steal(raw);
-            f(item.get());
-        }
-        if (PyErr_Occurred()) throw PyErrorSet{};
-    }
     Ref mapped(PyObject* elements, Part part) {
         Ref out = take(PyList_New(0));
-        for_each(elements, [&](PyObject* e) { require(PyList_Append(out.get(), (this->*part)(e).get())); });
+        walk::for_each(elements, [&](PyObject* e) { require(PyList_Append(out.get(), (this->*part)(e).get())); });
         return out;
     }
     void add_members(PyObject* members, PyObject* elements, PyObject* type, Part part) {
-        for_each(elements, [&](PyObject* e) {
+        walk::for_each(elements, [&](PyObject* e) {
             Ref d = dict2(type, names::coordinates, (this->*part)(e).get());
             require(PyList_Append(members, d.get()));
         });
