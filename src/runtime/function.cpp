@@ -4,6 +4,7 @@
 
 #include "runtime/errors.h"
 #include "runtime/names.h"
+#include "runtime/type_slots.h"
 
 #include <cstring>
 
@@ -165,10 +166,7 @@ void fill_parameters(FunctionObject* f, const MethodRecord* rec) {
 
 }  // namespace
 
-// A type object names only the slots it fills; the language zeroes the
-// others, as the interpreter expects of an unused slot.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+BEGIN_TYPE_SLOTS
 PyTypeObject FunctionType = {
     .ob_base = PyVarObject_HEAD_INIT(nullptr, 0)
     .tp_name = "models.ellipsoid.function",
@@ -182,7 +180,7 @@ PyTypeObject FunctionType = {
     .tp_getset = function_getset,
     .tp_descr_get = function_descr_get,
 };
-#pragma GCC diagnostic pop
+END_TYPE_SLOTS
 
 void function_type_init() {
     if (FunctionType.tp_flags & Py_TPFLAGS_READY) return;

@@ -1,6 +1,7 @@
 #include "runtime/generator.h"
 
 #include "runtime/errors.h"
+#include "runtime/type_slots.h"
 
 namespace {
 
@@ -146,10 +147,7 @@ PyGetSetDef gen_getset[] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
-// A type object names only the slots it fills; the language zeroes the
-// others, as the interpreter expects of an unused slot.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+BEGIN_TYPE_SLOTS
 PyTypeObject GeneratorType = {
     .ob_base = PyVarObject_HEAD_INIT(nullptr, 0)
     .tp_name = "models.ellipsoid.generator",
@@ -165,7 +163,7 @@ PyTypeObject GeneratorType = {
     .tp_methods = gen_methods,
     .tp_getset = gen_getset,
 };
-#pragma GCC diagnostic pop
+END_TYPE_SLOTS
 
 }  // namespace
 
