@@ -1,20 +1,180 @@
 // The nesting measures of the geometry libraries' checks; see foreign_depth.h.
 #include "geometry/foreign_depth.h"
 
-#include "geometry/geos_nesting.h"
 #include "geometry/names.h"
+#include "geometry/wkb_reader.h"
 #include "runtime/globals.h"
-#include "runtime/nesting_walk.h"
 #include "runtime/pytext.h"
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace geometry {
 namespace {
 
-// ---- geometry dictionaries ------------------------------------------------
+// ---- nested collections ----------------------------------------------------
+
+// The geometry collection's type number, in GEOS's type ids and OGR's
+// geometry types alike: the only type whose members may be collections.
+constexpr int kCollectionType = 7;
+
+// What a geometry is to the depth of its collections.
+enum class Kind { single, parts, collection };
+
+// The depth of nested collections under `root`: 0 for a single geometry, 1
+// for one made of parts (a multi-geometry, a curved type of parts) or a
+// collection of single geometries, one more for each level of collections
+// within collections; counting stops once `limit` is passed. The collections
+// still to open wait on a stack of their own, with the number of collections
+// above their members. `kind_of(x)`, `count(x)` and `member(x, i)` read the
+// library's geometries.
+template <class Node, class KindOf, class Count, class Member>
+Py_ssize_t collection_depth(Node root, Py_ssize_t limit, KindOf&& kind_of, Count&& count, Member&& member) {
+    std::vector<std::pair<Node, Py_ssize_t>> todo;
+    Py_ssize_t deepest = 0;
+    auto visit = [&](Node x, Py_ssize_t above) {
+        const Kind kind = kind_of(x);
+        if (kind != Kind::single) deepest = std::max(deepest, above + 1);
+        if (kind == Kind::collection) todo.emplace_back(std::move(x), above + 1);
+    };
+    visit(std::move(root), 0);
+    while (!todo.empty() && deepest <= limit) {
+        auto [x, above] = std::move(todo.back());
+        todo.pop_back();
+        const auto n = count(x);
+        for (std::remove_const_t<decltype(n)> i = 0; i < n && deepest <= limit; ++i) visit(member(x, i), above);
+    }
+    return deepest;
+}
+
+// ---- shapely geometries, read in GEOS ----------------------------------------
+
+using Context = void*;
+using Geom = const void*;
+
+// shapely's function that gives the GEOS geometry of a shapely object: 1 and
+// the pointer for a geometry (or a subclass's), 1 and null for None, 0 for
+// anything else. Entry 1 of the table in shapely.lib._C_API, in the order of
+// shapely's _pygeos_api.pxd.
+using GetGeometry = char (*)(PyObject* object, void** out);
+constexpr int kGetGeometryEntry = 1;
+
+// GEOS's C interface as far as the walks need it, with a context of the
+// module's own, and shapely's accessor of the GEOS pointer. Made once, at
+// start-up; null when any part is missing.
+struct Geos {
+    Context context;
+    int (*type_id)(Context, Geom);
+    int (*count)(Context, Geom);
+    Geom (*member)(Context, Geom, int);
+    int (*holes)(Context, Geom);
+    Geom (*hole)(Context, Geom, int);
+    char (*is_empty)(Context, Geom);
+    GetGeometry geometry_of;
+};
+const Geos* g_geos = nullptr;
+
+// GEOS's type ids: 3 the polygon, 4 to 6 the multi-geometries, 7 the
+// collection, 9 to 12 the curved types made of parts (compound curve, curve
+// polygon, multicurve, multisurface).
+constexpr int kGeosPolygon = 3;
+Kind geos_kind(int type) {
+    if (type == kCollectionType) return Kind::collection;
+    return (type >= 4 && type <= 6) || (type >= 9 && type <= 12) ? Kind::parts : Kind::single;
+}
+
+// The path of shapely's own extension module; "" when it cannot be read.
+// Several copies of GEOS may be loaded (GDAL brings the system's, shapely
+// its own), and only the copy shapely's module was linked with may touch its
+// geometries: looked up through that module's handle, a GEOS function is
+// found in the libraries it depends on, never in another copy.
+std::string shapely_module_path() {
+    Ref lib = Ref::steal(PyImport_ImportModule("shapely.lib"));
+    Ref file = lib ? Ref::steal(PyObject_GetAttrString(lib.get(), "__file__")) : Ref();
+    const char* path = file && PyUnicode_Check(file.get()) ? PyUnicode_AsUTF8(file.get()) : nullptr;
+    std::string out = path ? path : "";
+    PyErr_Clear();
+    return out;
+}
+
+template <class F>
+bool symbol(void* library, const char* name, F& out) {
+    out = reinterpret_cast<F>(dlsym(library, name));
+    return out != nullptr;
+}
+
+const Geos* load() {
+    auto* api = static_cast<void**>(PyCapsule_Import("shapely.lib._C_API", 0));
+    PyErr_Clear();
+    const std::string path = shapely_module_path();
+    if (!api || path.empty()) return nullptr;
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    Context (*init)() = nullptr;
+    Geos g{};
+    if (!library || !symbol(library, "GEOS_init_r", init) || !symbol(library, "GEOSGeomTypeId_r", g.type_id) ||
+        !symbol(library, "GEOSGetNumGeometries_r", g.count) || !symbol(library, "GEOSGetGeometryN_r", g.member) ||
+        !symbol(library, "GEOSGetNumInteriorRings_r", g.holes) || !symbol(library, "GEOSGetInteriorRingN_r", g.hole) ||
+        !symbol(library, "GEOSisEmpty_r", g.is_empty))
+        return nullptr;
+    g.context = init();
+    g.geometry_of = reinterpret_cast<GetGeometry>(api[kGetGeometryEntry]);
+    if (!g.context || !g.geometry_of) return nullptr;
+    return new Geos(g);
+}
+
+// The GEOS geometry a shapely object keeps; null for any other object.
+Geom pointer_of(const Geos& g, PyObject* shape) {
+    void* p = nullptr;
+    return g.geometry_of(shape, &p) == 1 ? p : nullptr;
+}
+
+// The collection depth of a shapely geometry, 0 for any other object and
+// when GEOS cannot be reached. Runs no Python code, so the nesting measures
+// of runtime/foreign_stack.h take it for the shapely geometries they meet
+// (whose text form GEOS writes by recursion).
+Py_ssize_t shapely_collection_depth(PyObject* shape, Py_ssize_t limit) {
+    const Geos* g = g_geos;
+    Geom root = g ? pointer_of(*g, shape) : nullptr;
+    if (!root) return 0;
+    return collection_depth(
+        root, limit, [g](Geom x) { return geos_kind(g->type_id(g->context, x)); },
+        [g](Geom x) { return g->count(g->context, x); }, [g](Geom x, int i) { return g->member(g->context, x, i); });
+}
+
+// ---- OGR geometries --------------------------------------------------------
+
+long call_long(PyObject* obj, PyObject* name) {
+    Ref r = take(PyObject_CallMethodNoArgs(obj, name));
+    return static_cast<long>(require_ll(PyLong_AsLongLong(r.get())));
+}
+
+// OGR's geometry types, without their dimension flags: 7 the collection, 4
+// to 6 the multi-geometries, 9 to 12 and 15 and 16 the others of parts.
+Kind ogr_kind(long type) {
+    const int flat = static_cast<int>((type & 0x7fffffffL) % 1000);
+    if (flat == kCollectionType) return Kind::collection;
+    return (flat >= 4 && flat <= 12 && flat != 8) || flat == 15 || flat == 16 ? Kind::parts : Kind::single;
+}
+
+// Read through the geometry's methods, in the order GetGeometryType, then
+// for a collection GetGeometryCount and each member's GetGeometryRef.
+Py_ssize_t ogr_depth(PyObject* geometry, Py_ssize_t limit) {
+    return collection_depth(
+        Ref::newref(geometry), limit, [](const Ref& g) { return ogr_kind(call_long(g.get(), names::GetGeometryType)); },
+        [](const Ref& g) { return call_long(g.get(), names::GetGeometryCount); },
+        [](const Ref& g, long i) {
+            Ref index = take(PyLong_FromLong(i));
+            return take(PyObject_CallMethodOneArg(g.get(), names::GetGeometryRef, index.get()));
+        });
+}
+
+// ---- geometry dictionaries -------------------------------------------------
 
 // A dictionary's value for an exact text key, borrowed; null when absent.
 // Keys are compared as texts only, so no Python code runs.
@@ -84,140 +244,34 @@ Py_ssize_t written_depth(PyObject* dict, Py_ssize_t limit) {
     return deepest;
 }
 
-// ---- WKB text ------------------------------------------------------------
+// ---- WKB text --------------------------------------------------------------
 
-// The bytes of hexadecimal text, read one at a time.
+// The depth of collections in WKB as hexadecimal text, read as far as GEOS's
+// reader would read (vertices skipped).
 template <class C>
-class HexBytes {
-public:
-    HexBytes(const C* s, Py_ssize_t chars) : s_(s), size_(chars / 2) {}
-
-    bool byte(std::uint8_t& out) {
-        if (pos_ >= size_) return false;
-        const int hi = digit(s_[2 * pos_]), lo = digit(s_[2 * pos_ + 1]);
-        if (hi < 0 || lo < 0) return false;
-        out = static_cast<std::uint8_t>(hi * 16 + lo);
-        ++pos_;
-        return true;
-    }
-    bool u32(bool little, std::uint32_t& out) {
-        out = 0;
-        for (int i = 0; i < 4; ++i) {
-            std::uint8_t b;
-            if (!byte(b)) return false;
-            out |= little ? std::uint32_t{b} << (8 * i) : std::uint32_t{b} << (8 * (3 - i));
-        }
-        return true;
-    }
-    bool skip(std::uint64_t n) {
-        if (n > static_cast<std::uint64_t>(size_ - pos_)) return false;
-        pos_ += static_cast<Py_ssize_t>(n);
-        return true;
-    }
-
-private:
-    static int digit(C c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    }
-    const C* s_;
-    Py_ssize_t size_;
-    Py_ssize_t pos_ = 0;
-};
-
-// One geometry's header and, for a geometry without members, its body:
-// the number of members it opens (0 for none), false where the reader
-// would stop (unknown type, text ended).
-template <class C>
-bool wkb_geometry(HexBytes<C>& in, std::uint32_t& members) {
-    std::uint8_t order;
-    std::uint32_t code;
-    if (!in.byte(order) || order > 1 || !in.u32(order == 1, code)) return false;
-    const bool srid = code & 0x20000000u;
-    std::uint32_t ordinates = 2 + ((code & 0x80000000u) != 0) + ((code & 0x40000000u) != 0);
-    code &= 0x0fffffffu;
-    const std::uint32_t iso = code / 1000;  // 1 z, 2 m, 3 zm
-    ordinates += (iso == 1 || iso == 3) + (iso == 2 || iso == 3);
-    code %= 1000;
-    if (srid && !in.skip(4)) return false;
-    const std::uint64_t vertex = std::uint64_t{ordinates} * 8;
-    const bool little = order == 1;
-    std::uint32_t n = 0;
-    members = 0;
-    switch (code) {
-    case 1: return in.skip(vertex);                                // point
-    case 2: case 8: return in.u32(little, n) && in.skip(n * vertex);  // line, circular string
-    case 3: {                                                      // polygon
-        std::uint32_t rings;
-        if (!in.u32(little, rings)) return false;
-        for (std::uint32_t r = 0; r < rings; ++r)
-            if (!in.u32(little, n) || !in.skip(n * vertex)) return false;
-        return true;
-    }
-    case 4: case 5: case 6: case 7: case 9: case 10: case 11: case 12:
-        return in.u32(little, members);
-    default: return false;
-    }
-}
-
-// The depth of collections in WKB: the member counts of the open ones on a
-// stack of their own, read as far as GEOS's reader would read.
-template <class C>
-Py_ssize_t wkb_depth(const C* s, Py_ssize_t chars, Py_ssize_t limit) {
-    HexBytes<C> in(s, chars);
-    std::vector<std::uint32_t> open;
+Py_ssize_t wkb_depth(const C* s, Py_ssize_t units, Py_ssize_t limit) {
+    wkb::HexText<C> in(s, units);
     Py_ssize_t deepest = 0;
-    for (;;) {
-        std::uint32_t members;
-        if (!wkb_geometry(in, members)) return deepest;
-        if (members) {
-            open.push_back(members);
-            deepest = std::max(deepest, static_cast<Py_ssize_t>(open.size()));
-            if (deepest > limit) return deepest;
-        }
-        while (!open.empty() && open.back() == 0) open.pop_back();
-        if (open.empty()) return deepest;
-        --open.back();
-    }
-}
-
-// ---- OGR geometries ------------------------------------------------------
-
-long call_long(PyObject* obj, PyObject* name) {
-    Ref r = take(PyObject_CallMethodNoArgs(obj, name));
-    return static_cast<long>(require_ll(PyLong_AsLongLong(r.get())));
-}
-
-// OGR's geometry types without their dimension flags: 7 the collection,
-// 4 to 6 the multi-geometries, 9 to 12 and 15 and 16 the others of parts.
-int flat_ogr_type(long type) { return static_cast<int>((type & 0x7fffffffL) % 1000); }
-
-// The collections still to open wait on a stack of their own.
-Py_ssize_t ogr_depth(PyObject* geometry, Py_ssize_t limit) {
-    std::vector<std::pair<Ref, Py_ssize_t>> todo;
-    Py_ssize_t deepest = 0;
-    auto visit = [&](Ref g, Py_ssize_t above) {
-        const int type = flat_ogr_type(call_long(g.get(), names::GetGeometryType));
-        const bool parts = (type >= 4 && type <= 12 && type != 8) || type == 15 || type == 16;
-        if (parts) deepest = std::max(deepest, above + 1);
-        if (type == 7) todo.emplace_back(std::move(g), above + 1);
-    };
-    visit(Ref::newref(geometry), 0);
-    while (!todo.empty() && deepest <= limit) {
-        auto [g, above] = std::move(todo.back());
-        todo.pop_back();
-        const long n = call_long(g.get(), names::GetGeometryCount);
-        for (long i = 0; i < n && deepest <= limit; ++i) {
-            Ref index = take(PyLong_FromLong(i));
-            visit(take(PyObject_CallMethodOneArg(g.get(), names::GetGeometryRef, index.get())), above);
-        }
-    }
+    wkb::read_tree(
+        [&](std::size_t depth, std::uint32_t& members) {
+            wkb::Header h;
+            if (!wkb::read_header(in, h) || !wkb::read_body(in, h, members, [&](std::uint32_t count, std::uint32_t) {
+                    return in.skip(count * h.vertex_size());
+                }))
+                return false;
+            if (members > 0) deepest = std::max(deepest, static_cast<Py_ssize_t>(depth) + 1);
+            return deepest <= limit;
+        },
+        [](std::size_t, std::size_t) {});
     return deepest;
 }
 
 }  // namespace
+
+void capture_geos() {
+    g_geos = load();
+    set_object_nesting(&shapely_collection_depth, &require_wkt_room);
+}
 
 void require_builder_room(PyObject* dict) {
     const Py_ssize_t collections = depth_limit(cost::builder_collections);
@@ -229,7 +283,7 @@ void require_builder_room(PyObject* dict) {
 }
 
 void require_encoder_room(PyObject* dict) {
-    const Py_ssize_t limit = depth_limit(::cost::host_containers);
+    const Py_ssize_t limit = depth_limit(cost::host_containers);
     if (limit < 0 || !PyDict_Check(dict)) return;
     if (geometry_nesting(dict, -1, limit, written_depth).members > limit)
         raise_stack_exhausted(" while getting the repr of an object");
@@ -259,6 +313,27 @@ void require_ogr_room(PyObject* geometry, const StackCost& cost) {
 void require_wkt_room(PyObject* geometry) {
     require_shapely_room(geometry, cost::geos_copies);
     require_ogr_room(geometry, cost::ogr_wkt_writer);
+}
+
+bool shapely_has_empty_hole(PyObject* shape) {
+    const Geos* g = g_geos;
+    Geom root = g ? pointer_of(*g, shape) : nullptr;
+    if (!root) return true;
+    std::vector<Geom> todo{root};
+    while (!todo.empty()) {
+        Geom x = todo.back();
+        todo.pop_back();
+        const int type = g->type_id(g->context, x);
+        if (type == kGeosPolygon) {
+            const int n = g->holes(g->context, x);
+            for (int i = 0; i < n; ++i)
+                if (g->is_empty(g->context, g->hole(g->context, x, i)) != 0) return true;
+        } else if (geos_kind(type) != Kind::single) {
+            const int n = g->count(g->context, x);
+            for (int i = 0; i < n; ++i) todo.push_back(g->member(g->context, x, i));
+        }
+    }
+    return false;
 }
 
 }  // namespace geometry

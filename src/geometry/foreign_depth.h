@@ -1,9 +1,19 @@
 // Stack room for the geometry libraries that recurse over caller nesting
-// (see runtime/foreign_stack.h): shapely's shape builder over a geometry
-// dictionary, GEOS over the nested collections of a shapely geometry and
-// over WKB text, pygml over coordinates, OGR over an OGR geometry. Each
-// check measures the nesting without recursion and raises RecursionError
-// when the code's levels would not fit in the room left on the stack.
+// (see runtime/foreign_stack.h, which also holds their costs per level):
+// shapely's shape builder over a geometry dictionary, GEOS over the nested
+// collections of a shapely geometry and over WKB text, pygml over
+// coordinates, OGR over an OGR geometry. Each check measures the nesting
+// without recursion and raises RecursionError when the code's levels would
+// not fit in the room left on the stack.
+//
+// A shapely geometry is measured in GEOS itself, without copies: shapely
+// hands out the members of a collection only as copies, and GEOS copies a
+// collection (as it does everything to one) by recursion, so neither can
+// measure a deep collection safely. The GEOS pointer comes from shapely's
+// public C interface (the capsule shapely.lib._C_API); GEOS's C functions that
+// type, count and lend members are looked up through shapely's own extension
+// module, so that they are those of the copy of GEOS shapely was linked with,
+// whichever other copies GDAL brings.
 //
 // Use, right before the foreign call:
 //     require_builder_room(dict);                                   // shapely.geometry.shape(dict)
@@ -14,32 +24,12 @@
 #pragma once
 #include "runtime/foreign_stack.h"
 
-namespace geometry::cost {
-// shapely's shape builder: per list level of "coordinates" (560 bytes, the
-// emptiness test that recurses through the host's all() and map()), and per
-// level of "geometries" (128 bytes, GEOS copying the members).
-inline constexpr StackCost builder_coordinates{864, HostCount::python_frames};
-inline constexpr StackCost builder_collections{192, HostCount::python_frames};
-// GEOS copying a geometry (as setting its SRID does) or writing its WKT
-// (128 bytes).
-inline constexpr StackCost geos_copies{192, HostCount::none};
-// GEOS walking the nested collections of a geometry: the predicates,
-// overlays and constructions of Topology, the WKB writer, copies, the
-// affine transforms (224 bytes at most, in simplify and snap).
-inline constexpr StackCost geos_operations{384, HostCount::none};
-// GEOS's GeoJSON writer (288 bytes).
-inline constexpr StackCost geojson_writer{448, HostCount::none};
-// GEOS's WKB reader (705 bytes).
-inline constexpr StackCost wkb_reader{1056, HostCount::none};
-// shapely's svg() of a collection: each member's, joined by str.join from a
-// generator (621 bytes).
-inline constexpr StackCost svg_writer{960, HostCount::python_frames};
-// OGR's GeoJSON writer (176 bytes) and its WKT writer (350 bytes).
-inline constexpr StackCost ogr_json_writer{272, HostCount::none};
-inline constexpr StackCost ogr_wkt_writer{528, HostCount::none};
-}  // namespace geometry::cost
-
 namespace geometry {
+
+// Finds shapely's interface and GEOS, and hands the measures of shapely
+// geometries to runtime/foreign_stack.h; at start-up. Without them every
+// depth reads 0.
+void capture_geos();
 
 // shapely.geometry.shape(dict): the depth of the collections under "geometries"
 // (and "geometry") and, separately, of the lists under "coordinates".
@@ -63,5 +53,12 @@ void require_ogr_room(PyObject* geometry, const StackCost& cost);
 
 // str() of a shapely or an OGR geometry, whose text is its WKT.
 void require_wkt_room(PyObject* geometry);
+
+// Whether a polygon of `shape`, at any depth, has an interior ring without
+// vertices (GEOS's relate machinery reads a null ring there). Read from GEOS
+// without copies and without Python code; true when `shape` is no shapely
+// geometry or GEOS cannot be reached, so a caller that rewrites such polygons
+// reads the geometry itself.
+bool shapely_has_empty_hole(PyObject* shape);
 
 }  // namespace geometry

@@ -4,7 +4,7 @@
 // one in place), and GEOS for measuring the nesting of shapely geometries.
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"
-#include "geometry/geos_nesting.h"
+#include "geometry/foreign_depth.h"
 #include "geometry/names.h"
 #include "geometry/plain_shape.h"
 

@@ -1,6 +1,7 @@
 // Number and ordinate text for the writers (see number_text.h).
 #include "geometry/number_text.h"
 #include "geometry/walker.h"
+#include "runtime/compat.h"
 #include "runtime/foreign_stack.h"
 
 #include <algorithm>
@@ -179,7 +180,7 @@ void fetch_ahead(PyObject* list, Py_ssize_t i) {
     if (i + 16 < n) __builtin_prefetch(PyList_GET_ITEM(list, i + 16));
     if (i + 8 < n) {
         PyObject* v = PyList_GET_ITEM(list, i + 8);
-        if (PyList_CheckExact(v)) __builtin_prefetch(reinterpret_cast<PyListObject*>(v)->ob_item);
+        if (PyList_CheckExact(v)) __builtin_prefetch(compat::list_items(v));
     }
     if (i + 4 < n) {
         PyObject* v = PyList_GET_ITEM(list, i + 4);

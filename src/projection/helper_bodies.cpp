@@ -271,10 +271,6 @@ private:
 }  // namespace
 
 PyObject* project(Args& a) {
-    // A member reached through Python (a subclass's project calling this one)
-    // comes back here one C stack level deeper each time: in a thread with a
-    // small stack, the room left ends it before the host's count would.
-    if (stack_nearly_full()) raise_stack_exhausted(" in ProjectionHelper.project");
     ProjectWalk walk;
     geometry::encoding::walk_collections(a.self, a.obj[param::project::geometry], walk, " in ProjectionHelper.project");
     return walk.root().release();

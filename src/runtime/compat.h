@@ -38,6 +38,30 @@ inline void traceback_add(const char* function, const char* file, int line) {
     _PyTraceback_Add(function, file, line);
 }
 
+// The next entry of a set or frozenset (or of a subclass) from its storage,
+// borrowed, advancing `pos` (0 at the start); false after the last. The
+// nesting measures (runtime/foreign_stack.h) read containers without running
+// Python code: an iterator would reach a subclass's __iter__, and the public
+// interface offers no other way through a set.
+inline bool set_next(PyObject* set, Py_ssize_t* pos, PyObject** key) {
+    Py_hash_t hash;
+    return _PySet_NextEntry(set, pos, key, &hash) != 0;
+}
+
+// The levels the host's recursion counts still allow the running thread:
+// Python frames before sys.getrecursionlimit() trips, and C-level recursion
+// (the json modules, repr of containers) before its fixed limit does. Fields
+// of the thread state with no public accessor; the stack-room measures
+// (depth_limit) need them to tell whether the host's count stops a foreign
+// walk before the stack runs out.
+inline Py_ssize_t python_frames_left() { return PyThreadState_Get()->py_recursion_remaining; }
+inline Py_ssize_t c_recursion_left() { return PyThreadState_Get()->c_recursion_remaining; }
+
+// The address of a list's array of items, for a prefetch of the array itself
+// before its items are read (the public macros give an item, never the
+// array's address). Only the address is taken; nothing is read through it.
+inline PyObject* const* list_items(PyObject* list) { return reinterpret_cast<PyListObject*>(list)->ob_item; }
+
 // GDAL's Python bindings, made with SWIG, keep the C++ object behind a
 // wrapper in its `this`, a SwigPyObject whose text names the pointer's type
 // ("<Swig Object of type 'T' at 0x...>") and whose integer value is the

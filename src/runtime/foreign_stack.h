@@ -1,37 +1,36 @@
 // Stack room for foreign code that recurses over caller data.
 //
 // The host's json reader and writer and its repr, shapely's builder, GEOS's
-// readers and writers, OGR's writer: each recurses once per level of the
-// nesting it walks, and none of them knows how large the running thread's
-// stack is. In a thread started after threading.stack_size(64 * 1024), a
-// nesting that the host's recursion count lets through overflows the stack
-// long before the count trips. So before caller data is handed to such
-// code, its nesting is measured without recursion, and RecursionError is
-// raised when that many levels do not fit in the room left on the stack at
-// the code's cost per level. Whenever they fit, the foreign code runs as
-// before and decides alone.
-//
-// A cost is the C stack one level of the foreign code takes, measured on
-// the libraries the module is built with (the deepest nesting that does not
-// overflow threads of 64, 128 and 256 KB), with half as much again as a
-// margin. When the host's own count stops the recursion first (Python
+// readers and writers, pygml's encoder, OGR's writers: each recurses once per
+// level of the nesting it walks, and none of them knows how large the running
+// thread's stack is. In a thread started after threading.stack_size(64 * 1024),
+// a nesting that the host's recursion count lets through overflows the stack
+// long before the count trips. So before caller data is handed to such code,
+// its nesting is measured without recursion, and RecursionError is raised when
+// that many levels do not fit in the room left on the stack at the code's cost
+// per level (the table below). Whenever they fit, the foreign code runs and
+// decides alone. When the host's own count stops the recursion first (Python
 // frames, or its count of C-level recursion), no nesting takes more levels
-// than that count still allows; where even that many fit, nothing is
-// measured at all, as in any thread with a stack of a few megabytes. The
-// costs of the geometry libraries are in geometry/foreign_depth.h.
+// than that count still allows; where even that many fit, nothing is measured
+// at all, as in any thread with a stack of a few megabytes.
+//
+// This header holds the measures of the host's containers and the walk they
+// share; geometry/foreign_depth.h holds those of the geometry libraries.
 //
 // Use:
 //     require_stack_room(value, cost::host_containers, " while encoding a JSON object");
 //     require_json_text_room(text);                          // before json.loads(text)
 //     Ref text = checked_repr(value);                         // repr(value), room checked first
 // or, for a nesting measured some other way:
-//     Py_ssize_t limit = depth_limit(some_cost);             // -1: any depth fits
+//     Py_ssize_t limit = depth_limit(cost::wkb_reader);      // -1: any depth fits
 //     if (limit >= 0 && depth_of(x, limit) > limit) raise_stack_exhausted(where);
 #pragma once
-#include "runtime/nesting_walk.h"
 #include "runtime/ref.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <unordered_map>
+#include <vector>
 
 // The host's count that stops a recursion before the stack can run out, if any.
 enum class HostCount : unsigned char {
@@ -45,10 +44,40 @@ struct StackCost {
     HostCount count;
 };
 
+// The C stack one level of each foreign walk takes. Each figure was measured
+// on the libraries the module is built with (CPython 3.12.1, shapely 2.2.0
+// with its GEOS 3.14.1, GDAL 3.6.2, pygml 0.3.2) from the deepest nesting
+// that does not overflow threads of 64, 128 and 256 KB, and is taken with
+// about half as much again as a margin (the factor given is the figure over
+// the measure).
 namespace cost {
-// json.loads, json.dumps and repr of lists, tuples, dicts and sets: one
-// level per container (176 bytes measured).
+// The host's json.loads, json.dumps and repr of lists, tuples, dicts and
+// sets, one level per container: 176 bytes measured, margin 1.55.
 inline constexpr StackCost host_containers{272, HostCount::c_calls};
+// shapely's shape builder per list level of "coordinates" (its emptiness test
+// recursing through the host's all() and map()): 560 bytes, margin 1.54.
+inline constexpr StackCost builder_coordinates{864, HostCount::python_frames};
+// shapely's shape builder per level of "geometries" (GEOS copying the
+// members): 128 bytes, margin 1.5.
+inline constexpr StackCost builder_collections{192, HostCount::python_frames};
+// GEOS copying a geometry (as setting its SRID does) or writing its WKT:
+// 128 bytes, margin 1.5.
+inline constexpr StackCost geos_copies{192, HostCount::none};
+// GEOS walking the nested collections of a geometry (the predicates, overlays
+// and constructions of Topology, the WKB writer, copies, the affine
+// transforms): 224 bytes at most, in simplify and snap; margin 1.71.
+inline constexpr StackCost geos_operations{384, HostCount::none};
+// GEOS's GeoJSON writer: 288 bytes, margin 1.56.
+inline constexpr StackCost geojson_writer{448, HostCount::none};
+// GEOS's WKB reader: 705 bytes, margin 1.5.
+inline constexpr StackCost wkb_reader{1056, HostCount::none};
+// shapely's svg() of a collection (each member's, joined by str.join from a
+// generator): 621 bytes, margin 1.55.
+inline constexpr StackCost svg_writer{960, HostCount::python_frames};
+// OGR's GeoJSON writer: 176 bytes, margin 1.55.
+inline constexpr StackCost ogr_json_writer{272, HostCount::none};
+// OGR's WKT writer: 350 bytes, margin 1.51.
+inline constexpr StackCost ogr_wkt_writer{528, HostCount::none};
 }  // namespace cost
 
 // The deepest nesting that the foreign code of `cost` can walk from here
@@ -57,12 +86,16 @@ inline constexpr StackCost host_containers{272, HostCount::c_calls};
 // known, as on the stack of a coroutine library).
 Py_ssize_t depth_limit(const StackCost& cost);
 
+// How code that meets a container again while inside it goes on: round the
+// cycle without end, or stopping there as the host's repr and json writer do.
+enum class Cycles : bool { stop, endless };
+
 // The nesting of lists, tuples, dictionaries (keys and values), sets and
 // their subclasses in `value`, read from their storage without running
 // Python code: 0 for any other object, 1 for an empty list. Counting stops
 // once `limit` is passed. A value that contains itself is as deep as code
 // that stops at the repeat could go (Cycles::stop), or passes any limit
-// (Cycles::endless); see runtime/nesting_walk.h.
+// (Cycles::endless); see nesting_height.
 Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles);
 
 // Objects of packages whose text walks a nesting of their own (geometries
@@ -75,16 +108,13 @@ using ObjectNesting = Py_ssize_t (*)(PyObject* object, Py_ssize_t limit);
 using TextRoom = void (*)(PyObject* object);
 void set_object_nesting(ObjectNesting repr_depth, TextRoom text_room);
 
-// The nesting of JSON arrays and objects in `text` (a str), outside strings;
-// counting stops once `limit` is passed.
-Py_ssize_t json_text_depth(PyObject* text, Py_ssize_t limit);
-
 // RecursionError, "maximum recursion depth exceeded" and `where`, unless
 // walking the containers of `value` at `cost` fits; for the host's repr and
 // json, which stop at a cycle.
 void require_stack_room(PyObject* value, const StackCost& cost, const char* where);
 
-// The same for json.loads(text) (`text` a str; anything else passes).
+// The same for json.loads(text) (`text` a str; anything else passes): the
+// nesting of its arrays and objects, outside strings.
 void require_json_text_room(PyObject* text);
 
 // Room for str(value) or format(value, ""): the host's walk of nested
@@ -94,3 +124,70 @@ void require_text_room(PyObject* value);
 // repr(value) and str(value), with the room checked first.
 Ref checked_repr(PyObject* value);
 Ref checked_str(PyObject* value);
+
+// ---- the walk behind the measures of containers ---------------------------
+//
+// The height of a value's tree of containers, found depth first on a stack of
+// its own instead of the C stack. A container met again after its height is
+// known (only one with more than one reference can be) takes that height, so
+// a value that shares its parts is read in time linear in its size. A
+// container met again while it is still being read closes a cycle: with
+// Cycles::endless the walk passes any limit on it; with Cycles::stop, how
+// deep the host's writers go depends on the path they came by, so the walk
+// answers the number of containers it opened, which no path without a repeat
+// can pass. The walk runs no Python code (the `next` it is given must not
+// either), so no container can change while it is read.
+//
+//     Py_ssize_t h = nesting_height(root, limit, Cycles::stop, [](NestingFrame& f) -> PyObject* {
+//         ... return the next child of f.node to descend into, nullptr after the last
+//     });
+
+// One container being read: where its reading stands (for `next` to use as
+// it sees fit) and the greatest height found below it so far.
+struct NestingFrame {
+    PyObject* node;
+    bool started = false;
+    PyObject* seq = nullptr;
+    Py_ssize_t pos = 0;
+    PyObject* value = nullptr;
+    Py_ssize_t below = 0;
+};
+
+// The number of containers on the longest path down from `root` (itself
+// counted), or limit + 1 once the path passes `limit`.
+template <class Next>
+Py_ssize_t nesting_height(PyObject* root, Py_ssize_t limit, Cycles cycles, Next&& next) {
+    constexpr Py_ssize_t kOpen = -1;
+    std::vector<NestingFrame> open{NestingFrame{root}};
+    std::unordered_map<PyObject*, Py_ssize_t> known;
+    if (Py_REFCNT(root) > 1) known[root] = kOpen;
+    Py_ssize_t opened = 1;
+    bool cyclic = false;
+    for (;;) {
+        if (static_cast<Py_ssize_t>(open.size()) > limit || (cyclic && opened > limit)) return limit + 1;
+        PyObject* child = next(open.back());
+        if (!child) {
+            const NestingFrame done = open.back();
+            open.pop_back();
+            const Py_ssize_t height = done.below + 1;
+            if (Py_REFCNT(done.node) > 1) known[done.node] = height;
+            if (open.empty()) return cyclic ? opened : height;
+            open.back().below = std::max(open.back().below, height);
+            continue;
+        }
+        if (Py_REFCNT(child) > 1) {
+            auto [it, fresh] = known.try_emplace(child, kOpen);
+            if (!fresh && it->second == kOpen) {
+                if (cycles == Cycles::endless) return limit + 1;
+                cyclic = true;
+                continue;
+            }
+            if (!fresh) {
+                open.back().below = std::max(open.back().below, it->second);
+                continue;
+            }
+        }
+        open.push_back(NestingFrame{child});
+        ++opened;
+    }
+}

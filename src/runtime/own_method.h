@@ -1,6 +1,8 @@
 // Whether a call through a class still reaches this module's own method,
 // and the only place that reads a class's attributes without running Python
-// code (the interpreter's private type lookup and version tags).
+// code (class_lookup, class_version). The interpreter's private type lookup
+// and version tags they rest on are in runtime/compat.h, with every other
+// interpreter internal the module uses.
 //
 // Bodies call each other through the class they were called on (`cls`), so a
 // subclass that redefines a method receives those calls. When what `cls`

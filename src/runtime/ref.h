@@ -67,7 +67,7 @@ inline Ref take(PyObject* p) { return Ref::steal(require(p)); }
 // The module's "value it cannot use" error: the base Exception, one line.
 [[noreturn]] void raise_exception(const char* fmt, ...);
 
-// Whether the running thread's C stack is nearly used up (stack_room.cpp).
+// Whether the running thread's C stack is nearly used up (foreign_stack.cpp).
 bool stack_nearly_full();
 // Sets RecursionError as the host words it, with `where` appended, and throws.
 [[noreturn]] void raise_stack_exhausted(const char* where);

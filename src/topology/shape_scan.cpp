@@ -1,6 +1,8 @@
 // Ordinates and members of a geometry, read from plain numbers; see shape_scan.h.
 #include "topology/shape_scan.h"
 
+#include "geometry/wkb_reader.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -88,13 +90,7 @@ bool quadtree_cannot_hold(const Ordinates& o) {
 
 namespace {
 
-enum Type : std::uint32_t { kPoint = 1, kLine = 2, kPolygon = 3, kMultiPoint = 4, kMultiLine = 5, kMultiPolygon = 6,
-                            kCollection = 7 };
-
-std::uint32_t u32_at(const unsigned char* b, bool big_endian) {
-    return big_endian ? (std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3])
-                      : (std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0]);
-}
+using namespace geometry::wkb;
 
 // One geometry of the WKB, in the order the bytes give them (a collection
 // before its members).
@@ -120,72 +116,42 @@ struct Run {
     bool infinite = false;   // an infinite ordinate
 };
 
-// Reads the bytes front to back; every read is checked against the end.
+// Reads the points, lines, polygons and collections of WKB front to back
+// (geometry/wkb_reader.h), noting what their vertices and members hold.
 class Reader {
 public:
-    Reader(const unsigned char* p, std::size_t n) : p_(p), n_(n) {}
+    Reader(const unsigned char* p, std::size_t n) : in_(p, n) {}
 
     bool read(std::vector<Node>& nodes, Parts& parts) {
-        // Open collections: the node's index and how many members are still to come.
-        std::vector<std::pair<std::size_t, std::uint32_t>> open;
-        do {
-            const bool member = !open.empty();
-            if (member) --open.back().second;
-            nodes.emplace_back();
-            const std::size_t index = nodes.size() - 1;
-            if (!node(nodes[index], member, parts)) return false;
-            nodes[index].last = index;
-            if (nodes[index].type >= kMultiPoint) open.emplace_back(index, nodes[index].members);
+        const bool whole = read_tree(
+            [&](std::size_t depth, std::uint32_t& members) {
+                nodes.emplace_back();
+                const std::size_t index = nodes.size() - 1;
+                if (!node(nodes[index], depth > 0, members, parts)) return false;
+                nodes[index].last = index;
+                return true;
+            },
             // A collection is complete once its last member is read.
-            while (!open.empty() && open.back().second == 0) {
-                Node& done = nodes[open.back().first];
-                done.end = at_;
-                done.last = nodes.size() - 1;
-                open.pop_back();
-            }
-        } while (!open.empty());
+            [&](std::size_t collection, std::size_t last) {
+                nodes[collection].end = in_.at();
+                nodes[collection].last = last;
+            });
+        if (!whole) return false;
         parts.lines_first = nodes[0].type == kCollection && nodes.size() > 1 && nodes[1].type == kLine;
-        return at_ == n_;
+        return in_.left() == 0;
     }
 
 private:
-    const unsigned char* p_;
-    std::size_t n_;
-    std::size_t at_ = 0;
+    Bytes in_;
     bool big_ = false;
     int dims_ = 2;
 
-    bool u32(std::uint32_t& v) {
-        if (n_ - at_ < 4) return false;
-        v = u32_at(p_ + at_, big_);
-        at_ += 4;
-        return true;
-    }
-
     double f64(std::size_t at) const {
         unsigned char b[8];
-        for (int i = 0; i < 8; ++i) b[i] = p_[at + (big_ ? 7 - i : i)];
+        for (int i = 0; i < 8; ++i) b[i] = in_.data()[at + (big_ ? 7 - i : i)];
         double v;
         std::memcpy(&v, b, 8);
         return v;
-    }
-
-    // The byte order, the type with its z, m and SRID flags (extended or ISO
-    // form) and the SRID when there is one.
-    bool header(Node& n) {
-        if (at_ >= n_ || p_[at_] > 1) return false;
-        big_ = n.big_endian = p_[at_++] == 0;
-        std::uint32_t code;
-        if (!u32(code)) return false;
-        const bool z = code & 0x80000000u, m = code & 0x40000000u, srid = code & 0x20000000u;
-        code &= 0x0fffffffu;
-        const std::uint32_t iso = code / 1000;
-        code %= 1000;
-        if (code < kPoint || code > kCollection || iso > 3) return false;
-        n.type = code;
-        n.dims = dims_ = 2 + (z || iso == 1 || iso == 3) + (m || iso == 2 || iso == 3);
-        std::uint32_t ignored;
-        return !srid || u32(ignored);
     }
 
     bool finite_at(std::size_t at) const { return std::isfinite(f64(at)) && std::isfinite(f64(at + 8)); }
@@ -201,11 +167,11 @@ private:
     // `count` vertices from here.
     bool vertices(std::uint32_t count, Run& run) {
         const std::size_t stride = static_cast<std::size_t>(dims_) * 8;
-        if (count > (n_ - at_) / stride) return false;
+        if (count > in_.left() / stride) return false;
         run = Run{};
         run.collapsed = count >= 2;
         for (std::uint32_t i = 0; i < count; ++i) {
-            const std::size_t here = at_ + i * stride;
+            const std::size_t here = in_.at() + i * stride;
             run.finite |= finite_at(here);
             run.infinite |= infinite_at(here);
             if (i == 0) continue;
@@ -215,63 +181,49 @@ private:
             if (length == 1) run.vanishing = true;
             if (!finite_at(here) && !finite_at(before)) run.undefined = true;
         }
-        at_ += count * stride;
-        return true;
+        return in_.skip(count * stride);
     }
 
-    bool line(Node& n, Parts& parts) {
-        std::uint32_t count;
+    // A point's vertex, a line's vertices, or ring `ring` of a polygon.
+    bool run_of(Node& n, std::uint32_t count, std::uint32_t ring, Parts& parts) {
+        const std::size_t start = in_.at();
         Run run;
-        if (!u32(count) || !vertices(count, run)) return false;
-        n.empty = count == 0;
+        if (!vertices(count, run)) return false;
         parts.collapsed |= run.collapsed;
         parts.vanishing |= run.vanishing;
         parts.undefined_segment |= run.undefined;
-        return true;
-    }
-
-    bool polygon(Node& n, Parts& parts) {
-        n.count_at = at_;
-        if (!u32(n.members)) return false;
-        for (std::uint32_t r = 0; r < n.members; ++r) {
-            std::uint32_t count;
-            Run run;
-            if (!u32(count) || !vertices(count, run)) return false;
-            parts.collapsed |= run.collapsed;
-            parts.vanishing |= run.vanishing;
-            parts.undefined_segment |= run.undefined;
-            if (r == 0) n.empty = count == 0;
-            if (r > 0 && count == 0) n.empty_hole = true;
-            if (r > 0 && run.infinite && !run.finite) parts.unbounded_hole = true;
-        }
-        n.empty |= n.members == 0;
-        parts.empty_hole |= n.empty_hole;
-        parts.areas |= !n.empty;
-        return true;
-    }
-
-    bool node(Node& n, bool member, Parts& parts) {
-        n.begin = at_;
-        if (!header(n)) return false;
-        switch (n.type) {
-        case kPoint: {
-            const std::size_t start = at_;
-            Run run;
-            if (!vertices(1, run)) return false;
+        if (n.type == kPoint) {
             n.empty = std::isnan(f64(start)) && std::isnan(f64(start + 8));
-            break;
+        } else if (n.type == kLine) {
+            n.empty = count == 0;
+        } else {
+            n.members = ring + 1;
+            if (ring == 0) n.empty = count == 0;
+            if (ring > 0 && count == 0) n.empty_hole = true;
+            if (ring > 0 && run.infinite && !run.finite) parts.unbounded_hole = true;
         }
-        case kLine:
-            if (!line(n, parts)) return false;
-            break;
-        case kPolygon:
-            if (!polygon(n, parts)) return false;
-            break;
-        default:
-            n.count_at = at_;
-            if (!u32(n.members)) return false;
-            n.empty = n.members == 0;
-            break;
+        return true;
+    }
+
+    bool node(Node& n, bool member, std::uint32_t& members, Parts& parts) {
+        n.begin = in_.at();
+        Header h;
+        if (!read_header(in_, h) || h.type < kPoint || h.type > kCollection || h.range > 3) return false;
+        n.type = h.type;
+        n.dims = dims_ = h.dims;
+        n.big_endian = big_ = h.big_endian;
+        n.count_at = in_.at();
+        if (!read_body(in_, h, members, [&](std::uint32_t count, std::uint32_t ring) {
+                return run_of(n, count, ring, parts);
+            }))
+            return false;
+        if (n.type >= kMultiPoint) {
+            n.members = members;
+            n.empty = members == 0;
+        } else if (n.type == kPolygon) {
+            n.empty |= n.members == 0;
+            parts.empty_hole |= n.empty_hole;
+            parts.areas |= !n.empty;
         }
         parts.empty_member |= member && n.empty;
         // Points and multi-points have dimension 0, lines 1, areas 2; an
@@ -279,7 +231,7 @@ private:
         const int dimension = n.type == kCollection ? -1 : static_cast<int>((n.type - 1) % 3);
         if (member && n.empty && dimension > parts.empty_dimension) parts.empty_dimension = dimension;
         if (!n.empty && n.type <= kPolygon && dimension > parts.kept_dimension) parts.kept_dimension = dimension;
-        n.end = at_;
+        n.end = in_.at();
         return true;
     }
 };

@@ -2,7 +2,7 @@
 // faults on; see spatial_frame.h. What a geometry holds is read through the
 // package (its coordinates as an array, its WKB), or taken from what its
 // conversion read of a plain dictionary, and judged by shape_scan.
-#include "geometry/geos_nesting.h"
+#include "geometry/foreign_depth.h"
 #include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
 #include "topology/bodies.h"
