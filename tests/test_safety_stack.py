@@ -50,6 +50,18 @@ def wkb_collection(n):
 def shapely_collection(n):
     return shapely.from_wkb(bytes.fromhex(wkb_collection(n)))
 
+def z_twice_collection(n):
+    # each level's first member a point whose z both the extended flag and ISO's 1000 give
+    point = "01E9030080" + "000000000000F03F" * 3
+    return ("010700000002000000" + point) * n + "0101000000000000000000F03F0000000000000040"
+
+class SubCollection(shapely.GeometryCollection):
+    __slots__ = ()
+
+def as_subclass(g):
+    g.__class__ = SubCollection
+    return g
+
 def ogr_collection(n):
     g = ogr.CreateGeometryFromWkt("POINT (1 2)")
     for _ in range(n):
@@ -158,6 +170,9 @@ HOSTILE = [
     ("shapely_collection(1000)", "Projection.angle(A)"),
     ("ogr_collection(1000)", "Projection.angle(A)"),
     ("wkb_collection(1000)", "Geometry.loads(A)"),
+    ("z_twice_collection(1000)", "Geometry.loads(A)"),
+    ("as_subclass(shapely_collection(1000))", "Geometry.fromShapely(A)"),
+    ("[None, 5, as_subclass(shapely_collection(1000))]", "Projection.angle(A)"),
     ("json.dumps(deep_point(1000))", "Geometry.loads(A)"),
     ("deep_point(1000)", "Geometry.toOgr(A)"),
     ("deep_point(1000)", "Geometry.dumps(A)"),
@@ -201,6 +216,11 @@ ORDINARY = [
     ("shapely_collection(3)", "Geometry.fromShapely(A)"),
     ("shapely_collection(3)", "Topology.intersects(A, POINT)"),
     ("wkb_collection(3)", "Geometry.loads(A)"),
+    ("z_twice_collection(3)", "Geometry.loads(A)"),
+    ("as_subclass(shapely_collection(3))", "Geometry.fromShapely(A)"),
+    ("[None, 5, as_subclass(shapely_collection(3))]", "Projection.angle(A)"),
+    ("None", "Geometry.fromShapely(A)"),
+    ("object()", "Geometry.fromShapely(A)"),
     ("json.dumps(deep_collection(3))", "Geometry.loads(A)"),
     ("deep_collection(3)", "Geometry.toOgr(A)"),
     ("deep_collection(3)", "Geometry.dumps(A)"),
@@ -234,6 +254,8 @@ MODERATE = [
     ("shapely_collection(300)", "Geometry.fromShapely(A)"),
     ("shapely_collection(400)", "Topology.intersects(A, POINT)"),
     ("wkb_collection(100)", "Geometry.loads(A)"),
+    ("z_twice_collection(100)", "Geometry.loads(A)"),
+    ("as_subclass(shapely_collection(300))", "Geometry.fromShapely(A)"),
     ("json.dumps(deep_point(500))", "Geometry.loads(A)"),
     ("deep_point(500)", "Geometry.toOgr(A)"),
     ("deep_point(500)", "Geometry.toGml(A)"),

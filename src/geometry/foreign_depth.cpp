@@ -250,7 +250,7 @@ Py_ssize_t written_depth(PyObject* dict, Py_ssize_t limit) {
 // reader would read (vertices skipped).
 template <class C>
 Py_ssize_t wkb_depth(const C* s, Py_ssize_t units, Py_ssize_t limit) {
-    wkb::HexText<C> in(s, units);
+    wkb::HexText<C> in(s, static_cast<std::size_t>(units));
     Py_ssize_t deepest = 0;
     wkb::read_tree(
         [&](std::size_t depth, std::uint32_t& members) {

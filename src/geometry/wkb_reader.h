@@ -15,13 +15,11 @@
 // and the caller stops where GEOS's reader would.
 //
 // Use:
-//     wkb::Bytes in(data, size);                              // or wkb::HexText<C>(units, length)
+//     wkb::Bytes in(data, size);                 // or wkb::HexText<C> in(units, length)
 //     bool whole = wkb::read_tree([&](std::size_t depth, std::uint32_t& members) {
 //         wkb::Header h;
-//         return wkb::read_header(in, h) && wkb::read_body(in, h, members, [&](std::uint32_t count, std::uint32_t ring) {
-//             return in.skip(count * h.vertex_size());           // or read the vertices
-//         });
-//     }, [](std::size_t collection, std::size_t last) {});
+//         return wkb::read_header(in, h) && wkb::read_body(in, h, members, read_or_skip_vertices);
+//     }, on_collection_closed);
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -39,66 +37,50 @@ inline std::uint32_t u32_at(const unsigned char* b, bool big_endian) {
                       : (std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0]);
 }
 
-// WKB as bytes in memory.
-class Bytes {
+// WKB read a byte at a time, every read checked against the end: bytes in
+// memory (Hex false), or hexadecimal text of any code unit (Hex true), two
+// digits a byte, where reading a byte stops at a unit that is no digit (a
+// skip only counts).
+template <class C, bool Hex>
+class Input {
 public:
-    Bytes(const unsigned char* p, std::size_t n) : p_(p), n_(n) {}
+    Input(const C* s, std::size_t units) : s_(s), size_(Hex ? units / 2 : units) {}
 
     bool byte(std::uint8_t& out) {
-        if (at_ >= n_) return false;
-        out = p_[at_++];
+        if (at_ >= size_) return false;
+        if constexpr (Hex) {
+            const int hi = digit(s_[2 * at_]), lo = digit(s_[2 * at_ + 1]);
+            if (hi < 0 || lo < 0) return false;
+            out = static_cast<std::uint8_t>(hi * 16 + lo);
+        } else {
+            out = s_[at_];
+        }
+        ++at_;
         return true;
     }
     bool u32(bool big_endian, std::uint32_t& out) {
-        if (n_ - at_ < 4) return false;
-        out = u32_at(p_ + at_, big_endian);
-        at_ += 4;
-        return true;
-    }
-    bool skip(std::uint64_t n) {
-        if (n > n_ - at_) return false;
-        at_ += static_cast<std::size_t>(n);
-        return true;
-    }
-    const unsigned char* data() const { return p_; }
-    std::size_t at() const { return at_; }
-    std::size_t left() const { return n_ - at_; }
-
-private:
-    const unsigned char* p_;
-    std::size_t n_;
-    std::size_t at_ = 0;
-};
-
-// WKB as hexadecimal text, two code units a byte. A byte read fails on a unit
-// that is no hexadecimal digit; a skip only counts.
-template <class C>
-class HexText {
-public:
-    HexText(const C* s, std::ptrdiff_t units) : s_(s), size_(units / 2) {}
-
-    bool byte(std::uint8_t& out) {
-        if (pos_ >= size_) return false;
-        const int hi = digit(s_[2 * pos_]), lo = digit(s_[2 * pos_ + 1]);
-        if (hi < 0 || lo < 0) return false;
-        out = static_cast<std::uint8_t>(hi * 16 + lo);
-        ++pos_;
-        return true;
-    }
-    bool u32(bool big_endian, std::uint32_t& out) {
+        if constexpr (!Hex) {
+            if (size_ - at_ < 4) return false;
+            out = u32_at(s_ + at_, big_endian);
+            at_ += 4;
+            return true;
+        }
         out = 0;
         for (int i = 0; i < 4; ++i) {
             std::uint8_t b;
             if (!byte(b)) return false;
-            out |= big_endian ? std::uint32_t{b} << (8 * (3 - i)) : std::uint32_t{b} << (8 * i);
+            out |= std::uint32_t{b} << (8 * (big_endian ? 3 - i : i));
         }
         return true;
     }
     bool skip(std::uint64_t n) {
-        if (n > static_cast<std::uint64_t>(size_ - pos_)) return false;
-        pos_ += static_cast<std::ptrdiff_t>(n);
+        if (n > size_ - at_) return false;
+        at_ += static_cast<std::size_t>(n);
         return true;
     }
+    const C* data() const { return s_; }
+    std::size_t at() const { return at_; }
+    std::size_t left() const { return size_ - at_; }
 
 private:
     static int digit(C c) {
@@ -108,9 +90,12 @@ private:
         return -1;
     }
     const C* s_;
-    std::ptrdiff_t size_;
-    std::ptrdiff_t pos_ = 0;
+    std::size_t size_;
+    std::size_t at_ = 0;
 };
+using Bytes = Input<unsigned char, false>;
+template <class C>
+using HexText = Input<C, true>;
 
 struct Header {
     bool big_endian = false;
