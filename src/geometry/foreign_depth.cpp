@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -27,13 +26,11 @@ constexpr int kCollectionType = 7;
 // What a geometry is to the depth of its collections.
 enum class Kind { single, parts, collection };
 
-// The depth of nested collections under `root`: 0 for a single geometry, 1
-// for one made of parts (a multi-geometry, a curved type of parts) or a
-// collection of single geometries, one more for each level of collections
-// within collections; counting stops once `limit` is passed. The collections
-// still to open wait on a stack of their own, with the number of collections
-// above their members. `kind_of(x)`, `count(x)` and `member(x, i)` read the
-// library's geometries.
+// The depth of nested collections under `root`, read through the library's
+// `kind_of(x)`, `count(x)` and `member(x, i)`: 0 for a single geometry, 1 for
+// one of parts, one more for each level of collections within collections;
+// counting stops once `limit` is passed. The collections still to open wait
+// on a stack of their own, with the number of collections above them.
 template <class Node, class KindOf, class Count, class Member>
 Py_ssize_t collection_depth(Node root, Py_ssize_t limit, KindOf&& kind_of, Count&& count, Member&& member) {
     std::vector<std::pair<Node, Py_ssize_t>> todo;
@@ -58,10 +55,10 @@ Py_ssize_t collection_depth(Node root, Py_ssize_t limit, KindOf&& kind_of, Count
 using Context = void*;
 using Geom = const void*;
 
-// shapely's function that gives the GEOS geometry of a shapely object: 1 and
-// the pointer for a geometry (or a subclass's), 1 and null for None, 0 for
-// anything else. Entry 1 of the table in shapely.lib._C_API, in the order of
-// shapely's _pygeos_api.pxd.
+// shapely's public function that gives the GEOS geometry of an object: 1 and
+// the pointer for a geometry (of any subclass), 1 and null for None, 0 for
+// anything else; entry 1 of the table in the capsule shapely.lib._C_API (the
+// order of shapely's _pygeos_api.pxd). It runs no Python code.
 using GetGeometry = char (*)(PyObject* object, void** out);
 constexpr int kGetGeometryEntry = 1;
 
@@ -89,32 +86,23 @@ Kind geos_kind(int type) {
     return (type >= 4 && type <= 6) || (type >= 9 && type <= 12) ? Kind::parts : Kind::single;
 }
 
-// The path of shapely's own extension module; "" when it cannot be read.
-// Several copies of GEOS may be loaded (GDAL brings the system's, shapely
-// its own), and only the copy shapely's module was linked with may touch its
-// geometries: looked up through that module's handle, a GEOS function is
-// found in the libraries it depends on, never in another copy.
-std::string shapely_module_path() {
-    Ref lib = Ref::steal(PyImport_ImportModule("shapely.lib"));
-    Ref file = lib ? Ref::steal(PyObject_GetAttrString(lib.get(), "__file__")) : Ref();
-    const char* path = file && PyUnicode_Check(file.get()) ? PyUnicode_AsUTF8(file.get()) : nullptr;
-    std::string out = path ? path : "";
-    PyErr_Clear();
-    return out;
-}
-
 template <class F>
 bool symbol(void* library, const char* name, F& out) {
     out = reinterpret_cast<F>(dlsym(library, name));
     return out != nullptr;
 }
 
+// Several copies of GEOS may be loaded (GDAL brings the system's, shapely its
+// own), and only the copy shapely's extension module was linked with may
+// touch its geometries: looked up through that module's handle, a GEOS
+// function is found in the libraries it depends on, never in another copy.
 const Geos* load() {
     auto* api = static_cast<void**>(PyCapsule_Import("shapely.lib._C_API", 0));
+    Ref lib = api ? Ref::steal(PyImport_ImportModule("shapely.lib")) : Ref();
+    Ref file = lib ? Ref::steal(PyObject_GetAttrString(lib.get(), "__file__")) : Ref();
+    const char* path = file && PyUnicode_Check(file.get()) ? PyUnicode_AsUTF8(file.get()) : nullptr;
     PyErr_Clear();
-    const std::string path = shapely_module_path();
-    if (!api || path.empty()) return nullptr;
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    void* library = path ? dlopen(path, RTLD_NOW | RTLD_NOLOAD) : nullptr;
     Context (*init)() = nullptr;
     Geos g{};
     if (!library || !symbol(library, "GEOS_init_r", init) || !symbol(library, "GEOSGeomTypeId_r", g.type_id) ||
@@ -124,14 +112,14 @@ const Geos* load() {
         return nullptr;
     g.context = init();
     g.geometry_of = reinterpret_cast<GetGeometry>(api[kGetGeometryEntry]);
-    if (!g.context || !g.geometry_of) return nullptr;
-    return new Geos(g);
+    return g.context && g.geometry_of ? new Geos(g) : nullptr;
 }
 
-// The GEOS geometry a shapely object keeps; null for any other object.
-Geom pointer_of(const Geos& g, PyObject* shape) {
+// The GEOS geometry a shapely object keeps; null for any other object, and
+// when GEOS cannot be reached.
+Geom geos_of(PyObject* shape) {
     void* p = nullptr;
-    return g.geometry_of(shape, &p) == 1 ? p : nullptr;
+    return g_geos && g_geos->geometry_of(shape, &p) == 1 ? p : nullptr;
 }
 
 // The collection depth of a shapely geometry, 0 for any other object and
@@ -140,7 +128,7 @@ Geom pointer_of(const Geos& g, PyObject* shape) {
 // (whose text form GEOS writes by recursion).
 Py_ssize_t shapely_collection_depth(PyObject* shape, Py_ssize_t limit) {
     const Geos* g = g_geos;
-    Geom root = g ? pointer_of(*g, shape) : nullptr;
+    Geom root = geos_of(shape);
     if (!root) return 0;
     return collection_depth(
         root, limit, [g](Geom x) { return geos_kind(g->type_id(g->context, x)); },
@@ -283,31 +271,30 @@ void require_builder_room(PyObject* dict) {
 }
 
 void require_encoder_room(PyObject* dict) {
-    const Py_ssize_t limit = depth_limit(cost::host_containers);
-    if (limit < 0 || !PyDict_Check(dict)) return;
-    if (geometry_nesting(dict, -1, limit, written_depth).members > limit)
-        raise_stack_exhausted(" while getting the repr of an object");
+    if (!PyDict_Check(dict)) return;
+    require_room(cost::host_containers, " while getting the repr of an object", [dict](Py_ssize_t limit) {
+        return geometry_nesting(dict, -1, limit, written_depth).members;
+    });
 }
 
 void require_shapely_room(PyObject* shape, const StackCost& cost) {
-    const Py_ssize_t limit = depth_limit(cost);
-    if (limit >= 0 && shapely_collection_depth(shape, limit) > limit)
-        raise_stack_exhausted(" while walking a geometry collection");
+    require_room(cost, " while walking a geometry collection",
+                 [shape](Py_ssize_t limit) { return shapely_collection_depth(shape, limit); });
 }
 
 void require_wkb_room(PyObject* hex) {
-    const Py_ssize_t limit = depth_limit(cost::wkb_reader);
-    if (limit < 0 || !PyUnicode_Check(hex)) return;
-    auto depth = with_code_units(hex, [limit](const auto* s, Py_ssize_t n) { return wkb_depth(s, n, limit); });
-    if (depth > limit) raise_stack_exhausted(" while reading WKB");
+    if (!PyUnicode_Check(hex)) return;
+    require_room(cost::wkb_reader, " while reading WKB", [hex](Py_ssize_t limit) {
+        return with_code_units(hex, [limit](const auto* s, Py_ssize_t n) { return wkb_depth(s, n, limit); });
+    });
 }
 
+// ogr.Geometry is looked up, and the instance tested, only where a limit applies.
 void require_ogr_room(PyObject* geometry, const StackCost& cost) {
-    const Py_ssize_t limit = depth_limit(cost);
-    if (limit < 0) return;
-    Ref ogr_geometry = take(PyObject_GetAttr(runtime::global(names::ogr).get(), names::Geometry));
-    if (!require(PyObject_IsInstance(geometry, ogr_geometry.get()))) return;
-    if (ogr_depth(geometry, limit) > limit) raise_stack_exhausted(" while walking a geometry collection");
+    require_room(cost, " while walking a geometry collection", [geometry](Py_ssize_t limit) -> Py_ssize_t {
+        Ref ogr_geometry = take(PyObject_GetAttr(runtime::global(names::ogr).get(), names::Geometry));
+        return require(PyObject_IsInstance(geometry, ogr_geometry.get())) ? ogr_depth(geometry, limit) : 0;
+    });
 }
 
 void require_wkt_room(PyObject* geometry) {
@@ -317,7 +304,7 @@ void require_wkt_room(PyObject* geometry) {
 
 bool shapely_has_empty_hole(PyObject* shape) {
     const Geos* g = g_geos;
-    Geom root = g ? pointer_of(*g, shape) : nullptr;
+    Geom root = geos_of(shape);
     if (!root) return true;
     std::vector<Geom> todo{root};
     while (!todo.empty()) {

@@ -1,18 +1,13 @@
-// The module's one reader of WKB, without recursion: the nesting measure of
-// WKB text before GEOS reads it (geometry/foreign_depth.cpp) and the scans of
-// the spatial guards (topology/shape_scan.cpp) both read through it.
+// The module's one reader of WKB, without recursion, for the nesting measure
+// of WKB text before GEOS reads it (geometry/foreign_depth.cpp) and for the
+// scans of the spatial guards (topology/shape_scan.cpp).
 //
-// A geometry is a byte order (0 big-endian, 1 little-endian), a type code and
-// a body. The code carries the dimensions as GEOS's reader takes them: either
-// extended WKB's flags (0x80000000 z, 0x40000000 m) or ISO's thousands (1000
-// z, 2000 m, 3000 zm) add an ordinate; the flag 0x20000000 puts an SRID of
-// four bytes before the body. Bodies: a point's one vertex; a line's (and a
-// circular string's) vertex count and vertices; a polygon's ring count and
-// rings, each a vertex count and vertices; for every type made of members
-// (4 to 7, the multi-geometries and the collection, and 9 to 12, the curved
-// ones) their count, the members following one after another. Every read is
-// checked against the end of the input; a reader that cannot go on says so
-// and the caller stops where GEOS's reader would.
+// A geometry is a byte order (0 big-endian, 1 little), a type code and a body.
+// The code's dimensions are read as GEOS reads them: extended WKB's flags
+// (0x80000000 z, 0x40000000 m) or ISO's thousands (1000 z, 2000 m, 3000 zm)
+// add an ordinate; the flag 0x20000000 puts a four-byte SRID before the body.
+// Every read is checked against the end of the input, and a reader that
+// cannot go on says so, where GEOS's reader would stop.
 //
 // Use:
 //     wkb::Bytes in(data, size);                 // or wkb::HexText<C> in(units, length)
@@ -23,6 +18,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace geometry::wkb {
@@ -59,12 +55,6 @@ public:
         return true;
     }
     bool u32(bool big_endian, std::uint32_t& out) {
-        if constexpr (!Hex) {
-            if (size_ - at_ < 4) return false;
-            out = u32_at(s_ + at_, big_endian);
-            at_ += 4;
-            return true;
-        }
         out = 0;
         for (int i = 0; i < 4; ++i) {
             std::uint8_t b;
@@ -121,11 +111,14 @@ bool read_header(In& in, Header& h) {
     return !srid || in.skip(4);
 }
 
-// A geometry's body after its header `h`: each run of vertices is handed to
-// `vertices(count, ring)` (a point's one vertex, a line's, a polygon's rings
-// numbered from 0), which reads or skips them and may refuse; a geometry made
-// of members gives their number in `members`, every other 0. False for an
-// unknown type, a short input or a refused run.
+// A geometry's body after its header `h`: a point's one vertex, a line's (or
+// a circular string's) vertex count and vertices, a polygon's ring count and
+// rings (each a vertex count and vertices), or the member count of the types
+// made of members (4 to 7, the multi-geometries and the collection, and 9 to
+// 12, the curved ones), which follow one after another. Each run of vertices
+// is handed to `vertices(count, ring)` (rings numbered from 0), which reads or
+// skips them and may refuse; `members` is 0 for a geometry without members.
+// False for an unknown type, a short input or a refused run.
 template <class In, class Vertices>
 bool read_body(In& in, const Header& h, std::uint32_t& members, Vertices&& vertices) {
     members = 0;
@@ -155,19 +148,15 @@ bool read_body(In& in, const Header& h, std::uint32_t& members, Vertices&& verti
 // the collection and of the last geometry read. False when stopped.
 template <class Geometry, class Closed>
 bool read_tree(Geometry&& geometry, Closed&& closed) {
-    struct Open {
-        std::size_t index;
-        std::uint32_t left;
-    };
-    std::vector<Open> open;
+    std::vector<std::pair<std::size_t, std::uint32_t>> open;  // a collection's index, its members still to come
     std::size_t index = 0;
     do {
-        if (!open.empty()) --open.back().left;
+        if (!open.empty()) --open.back().second;
         std::uint32_t members = 0;
         if (!geometry(open.size(), members)) return false;
         if (members > 0) open.push_back({index, members});
-        while (!open.empty() && open.back().left == 0) {
-            closed(open.back().index, index);
+        while (!open.empty() && open.back().second == 0) {
+            closed(open.back().first, index);
             open.pop_back();
         }
         ++index;

@@ -169,15 +169,14 @@ Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles) {
 }
 
 void require_stack_room(PyObject* value, const StackCost& cost, const char* where) {
-    const Py_ssize_t limit = depth_limit(cost);
-    if (limit >= 0 && nesting_depth(value, limit, Cycles::stop) > limit) raise_stack_exhausted(where);
+    require_room(cost, where, [value](Py_ssize_t limit) { return nesting_depth(value, limit, Cycles::stop); });
 }
 
 void require_json_text_room(PyObject* text) {
-    const Py_ssize_t limit = depth_limit(cost::host_containers);
-    if (limit < 0 || !PyUnicode_Check(text)) return;
-    if (with_code_units(text, [limit](const auto* s, Py_ssize_t n) { return json_depth(s, n, limit); }) > limit)
-        raise_stack_exhausted(" while decoding JSON text");
+    if (!PyUnicode_Check(text)) return;
+    require_room(cost::host_containers, " while decoding JSON text", [text](Py_ssize_t limit) {
+        return with_code_units(text, [limit](const auto* s, Py_ssize_t n) { return json_depth(s, n, limit); });
+    });
 }
 
 Ref checked_repr(PyObject* value) {

@@ -2,28 +2,25 @@
 //
 // The host's json reader and writer and its repr, shapely's builder, GEOS's
 // readers and writers, pygml's encoder, OGR's writers: each recurses once per
-// level of the nesting it walks, and none of them knows how large the running
-// thread's stack is. In a thread started after threading.stack_size(64 * 1024),
-// a nesting that the host's recursion count lets through overflows the stack
-// long before the count trips. So before caller data is handed to such code,
-// its nesting is measured without recursion, and RecursionError is raised when
-// that many levels do not fit in the room left on the stack at the code's cost
-// per level (the table below). Whenever they fit, the foreign code runs and
-// decides alone. When the host's own count stops the recursion first (Python
-// frames, or its count of C-level recursion), no nesting takes more levels
-// than that count still allows; where even that many fit, nothing is measured
-// at all, as in any thread with a stack of a few megabytes.
+// level of the nesting it walks, without knowing how large the running
+// thread's stack is. In a thread started after threading.stack_size(64 *
+// 1024), a nesting that the host's recursion count lets through overflows the
+// stack long before the count trips. So before caller data is handed to such
+// code, its nesting is measured without recursion, and RecursionError is
+// raised when that many levels do not fit in the room left on the stack at
+// the code's cost per level (the table below); whenever they fit, the foreign
+// code runs and decides alone. Where the host's own count (Python frames, or
+// C-level recursion) stops the walk before the stack could run out, as in any
+// thread with a stack of a few megabytes, nothing is measured at all.
 //
-// This header holds the measures of the host's containers and the walk they
-// share; geometry/foreign_depth.h holds those of the geometry libraries.
+// The measures of the host's containers are here; those of the geometry
+// libraries in geometry/foreign_depth.h.
 //
 // Use:
 //     require_stack_room(value, cost::host_containers, " while encoding a JSON object");
 //     require_json_text_room(text);                          // before json.loads(text)
 //     Ref text = checked_repr(value);                         // repr(value), room checked first
-// or, for a nesting measured some other way:
-//     Py_ssize_t limit = depth_limit(cost::wkb_reader);      // -1: any depth fits
-//     if (limit >= 0 && depth_of(x, limit) > limit) raise_stack_exhausted(where);
+//     require_room(cost::wkb_reader, " while reading WKB", [&](Py_ssize_t limit) { return depth_of(x, limit); });
 #pragma once
 #include "runtime/ref.h"
 
@@ -44,12 +41,11 @@ struct StackCost {
     HostCount count;
 };
 
-// The C stack one level of each foreign walk takes. Each figure was measured
-// on the libraries the module is built with (CPython 3.12.1, shapely 2.2.0
-// with its GEOS 3.14.1, GDAL 3.6.2, pygml 0.3.2) from the deepest nesting
-// that does not overflow threads of 64, 128 and 256 KB, and is taken with
-// about half as much again as a margin (the factor given is the figure over
-// the measure).
+// The C stack one level of each foreign walk takes: measured on the libraries
+// the module is built with (CPython 3.12.1, shapely 2.2.0 with its GEOS
+// 3.14.1, GDAL 3.6.2, pygml 0.3.2) from the deepest nesting that does not
+// overflow threads of 64, 128 and 256 KB, with about half as much again as a
+// margin (the factor given is the figure over the measure).
 namespace cost {
 // The host's json.loads, json.dumps and repr of lists, tuples, dicts and
 // sets, one level per container: 176 bytes measured, margin 1.55.
@@ -86,16 +82,24 @@ inline constexpr StackCost ogr_wkt_writer{528, HostCount::none};
 // known, as on the stack of a coroutine library).
 Py_ssize_t depth_limit(const StackCost& cost);
 
-// How code that meets a container again while inside it goes on: round the
-// cycle without end, or stopping there as the host's repr and json writer do.
+// RecursionError, "maximum recursion depth exceeded" and `where`, unless
+// any depth fits at `cost` or depth(limit), a measure that may stop counting
+// once past `limit`, stays within the limit.
+template <class Depth>
+void require_room(const StackCost& cost, const char* where, Depth&& depth) {
+    const Py_ssize_t limit = depth_limit(cost);
+    if (limit >= 0 && depth(limit) > limit) raise_stack_exhausted(where);
+}
+
+// How foreign code goes on at a container met again while inside it: round
+// the cycle without end, or stopping there as the host's repr and json do.
 enum class Cycles : bool { stop, endless };
 
 // The nesting of lists, tuples, dictionaries (keys and values), sets and
 // their subclasses in `value`, read from their storage without running
 // Python code: 0 for any other object, 1 for an empty list. Counting stops
-// once `limit` is passed. A value that contains itself is as deep as code
-// that stops at the repeat could go (Cycles::stop), or passes any limit
-// (Cycles::endless); see nesting_height.
+// once `limit` is passed; a value that contains itself counts as
+// nesting_height says.
 Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles);
 
 // Objects of packages whose text walks a nesting of their own (geometries
@@ -108,9 +112,8 @@ using ObjectNesting = Py_ssize_t (*)(PyObject* object, Py_ssize_t limit);
 using TextRoom = void (*)(PyObject* object);
 void set_object_nesting(ObjectNesting repr_depth, TextRoom text_room);
 
-// RecursionError, "maximum recursion depth exceeded" and `where`, unless
-// walking the containers of `value` at `cost` fits; for the host's repr and
-// json, which stop at a cycle.
+// require_room for walking the containers of `value` at `cost`, for the
+// host's repr and json, which stop at a cycle.
 void require_stack_room(PyObject* value, const StackCost& cost, const char* where);
 
 // The same for json.loads(text) (`text` a str; anything else passes): the
@@ -125,25 +128,8 @@ void require_text_room(PyObject* value);
 Ref checked_repr(PyObject* value);
 Ref checked_str(PyObject* value);
 
-// ---- the walk behind the measures of containers ---------------------------
-//
-// The height of a value's tree of containers, found depth first on a stack of
-// its own instead of the C stack. A container met again after its height is
-// known (only one with more than one reference can be) takes that height, so
-// a value that shares its parts is read in time linear in its size. A
-// container met again while it is still being read closes a cycle: with
-// Cycles::endless the walk passes any limit on it; with Cycles::stop, how
-// deep the host's writers go depends on the path they came by, so the walk
-// answers the number of containers it opened, which no path without a repeat
-// can pass. The walk runs no Python code (the `next` it is given must not
-// either), so no container can change while it is read.
-//
-//     Py_ssize_t h = nesting_height(root, limit, Cycles::stop, [](NestingFrame& f) -> PyObject* {
-//         ... return the next child of f.node to descend into, nullptr after the last
-//     });
-
-// One container being read: where its reading stands (for `next` to use as
-// it sees fit) and the greatest height found below it so far.
+// One container being read by nesting_height: where its reading stands (for
+// `next` to use as it sees fit) and the greatest height found below it so far.
 struct NestingFrame {
     PyObject* node;
     bool started = false;
@@ -154,7 +140,16 @@ struct NestingFrame {
 };
 
 // The number of containers on the longest path down from `root` (itself
-// counted), or limit + 1 once the path passes `limit`.
+// counted), or limit + 1 once the path passes `limit`; `next(frame)` gives
+// the next child of frame.node to descend into, nullptr after the last, and
+// runs no Python code (so no container changes while it is read). The path is
+// followed depth first on a stack of its own instead of the C stack. A
+// container met again after its height is known (only one with more than one
+// reference can be) takes that height, so shared parts are read once. A
+// container met again while it is still being read closes a cycle: with
+// Cycles::endless the walk passes any limit; with Cycles::stop, how deep the
+// host's writers go depends on the path they came by, so the walk answers the
+// number of containers it opened, which no path without a repeat can pass.
 template <class Next>
 Py_ssize_t nesting_height(PyObject* root, Py_ssize_t limit, Cycles cycles, Next&& next) {
     constexpr Py_ssize_t kOpen = -1;
