@@ -17,6 +17,7 @@
 #pragma once
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
+#include <cstddef>
 #include <utility>
 
 struct PyErrorSet {};
@@ -67,8 +68,11 @@ inline Ref take(PyObject* p) { return Ref::steal(require(p)); }
 // The module's "value it cannot use" error: the base Exception, one line.
 [[noreturn]] void raise_exception(const char* fmt, ...);
 
-// Whether the running thread's C stack is nearly used up (foreign_stack.cpp).
+// Whether the running thread's C stack is nearly used up (stack_floor.cpp).
 bool stack_nearly_full();
+// The bytes of the running thread's C stack below the running frame; -1 when
+// the frame is on a stack of unknown bounds (a coroutine library's).
+std::ptrdiff_t stack_room();
 // Sets RecursionError as the host words it, with `where` appended, and throws.
 [[noreturn]] void raise_stack_exhausted(const char* where);
 
