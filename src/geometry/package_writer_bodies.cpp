@@ -3,6 +3,7 @@
 // Geometry.toGml (pygml's GML 3.2 element), Geometry.toOgr (an OGR geometry
 // read from GeoJSON text) and Geometry.toSvg (shapely's SVG fragment in one
 // svg element).
+#include "crs/screen.h"
 #include "geometry/bodies.h"
 #include "geometry/collection_walk.h"
 #include "geometry/encoding.h"
@@ -12,7 +13,6 @@
 #include "geometry/walker.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
-#include "crs/screen.h"
 
 namespace geometry {
 namespace encoding {

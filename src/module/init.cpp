@@ -3,8 +3,8 @@
 // once; a failed start-up leaves nothing behind.
 #include "module/bodies.h"
 #include "module/classes.h"
-#include "runtime/compat.h"
 #include "module/docs.h"
+#include "runtime/compat.h"
 #include "runtime/errors.h"
 #include "runtime/function.h"
 #include "runtime/generator.h"

@@ -1,14 +1,14 @@
 // Body of Projection.angle: decimal degrees to degree-minute-second text and
 // back. Numbers are read with the host's int() and float(), which accept any
 // Unicode decimal digits, and rounded with the host's round().
-#include "runtime/errors.h"
-#include "runtime/foreign_stack.h"
-#include "runtime/messages.h"
-#include "runtime/pytext.h"
 #include "projection/angle_text.h"
 #include "projection/bodies.h"
 #include "projection/common.h"
 #include "projection/names.h"
+#include "runtime/errors.h"
+#include "runtime/foreign_stack.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
 
 #include <cmath>
 #include <string>

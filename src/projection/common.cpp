@@ -2,11 +2,11 @@
 #include "projection/common.h"
 
 #include "core/hostmath.h"
+#include "projection/bodies.h"
+#include "projection/names.h"
 #include "runtime/errors.h"
 #include "runtime/messages.h"
 #include "runtime/pytext.h"
-#include "projection/bodies.h"
-#include "projection/names.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // Body of ProjectionHelper.definition: projected coordinate-system WKT from
 // one of four templates, filled by the host's str.format.
-#include "runtime/errors.h"
-#include "runtime/messages.h"
-#include "runtime/pytext.h"
 #include "projection/bodies.h"
 #include "projection/common.h"
 #include "projection/names.h"
+#include "runtime/errors.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -2,21 +2,21 @@
 // coordinate transformer between two systems of GDAL's osr bindings, and the
 // transformation of geometry dictionaries, nested collections followed by
 // the collection walk and the vertices of each geometry sent to GDAL a chunk at a time.
+#include "crs/screen.h"
 #include "geometry/collection_walk.h"
 #include "geometry/walker.h"
 #include "projection/bodies.h"
+#include "projection/common.h"
+#include "projection/gdal_batch.h"
+#include "projection/names.h"
+#include "projection/vertex_batch.h"
+#include "projection/vertex_transform.h"
 #include "runtime/compat.h"
 #include "runtime/errors.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
-#include "projection/names.h"
 #include "runtime/own_method.h"
 #include "runtime/pytext.h"
-#include "projection/common.h"
-#include "crs/screen.h"
-#include "projection/gdal_batch.h"
-#include "projection/vertex_batch.h"
-#include "projection/vertex_transform.h"
 
 #include <string_view>
 

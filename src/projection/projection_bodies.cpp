@@ -1,11 +1,6 @@
 // Bodies of the four projections of Projection: argument checks in the
 // order the messages are promised, then the pure formulas.
 #include "core/range.h"
-#include "runtime/errors.h"
-#include "runtime/ints.h"
-#include "runtime/messages.h"
-#include "runtime/own_method.h"
-#include "runtime/pytext.h"
 #include "projection/albers.h"
 #include "projection/bodies.h"
 #include "projection/common.h"
@@ -13,6 +8,11 @@
 #include "projection/lambert.h"
 #include "projection/names.h"
 #include "projection/web_mercator.h"
+#include "runtime/errors.h"
+#include "runtime/ints.h"
+#include "runtime/messages.h"
+#include "runtime/own_method.h"
+#include "runtime/pytext.h"
 
 #include <cmath>
 

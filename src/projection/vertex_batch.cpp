@@ -1,10 +1,10 @@
 // The vertices of one geometry through GDAL a chunk at a time; see vertex_batch.h.
 #include "projection/vertex_batch.h"
 
+#include "projection/gdal_batch.h"
+#include "projection/names.h"
 #include "runtime/compat.h"
 #include "runtime/globals.h"
-#include "projection/names.h"
-#include "projection/gdal_batch.h"
 
 #include <unordered_map>
 

@@ -1,8 +1,8 @@
 // The vertices of one geometry gathered in chunks, each chunk sent to GDAL
 // together and spread back into new vertex lists before the walk goes on.
 #pragma once
-#include "runtime/ref.h"
 #include "projection/vertex_transform.h"
+#include "runtime/ref.h"
 
 #include <vector>
 

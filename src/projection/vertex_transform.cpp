@@ -1,8 +1,8 @@
 // One vertex through the bindings' TransformPoint; see vertex_transform.h.
 #include "projection/vertex_transform.h"
 
-#include "runtime/messages.h"
 #include "projection/vertex_batch.h"
+#include "runtime/messages.h"
 
 #include <cmath>
 #include "projection/names.h"

@@ -1,11 +1,11 @@
 // Bodies of Projection.zone and Projection.centralMeridian.
-#include "runtime/ints.h"
-#include "runtime/messages.h"
-#include "runtime/own_method.h"
 #include "projection/bodies.h"
 #include "projection/common.h"
 #include "projection/names.h"
 #include "projection/zones.h"
+#include "runtime/ints.h"
+#include "runtime/messages.h"
+#include "runtime/own_method.h"
 
 namespace projection {
 

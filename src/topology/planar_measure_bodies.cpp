@@ -1,9 +1,9 @@
 // Planar measures between geometries and along a line, in the coordinates'
 // own units: the shortest line, the distance of a point along a line and the
 // point at a distance, the Fréchet distance and the minimum clearance.
+#include "runtime/messages.h"
 #include "topology/bodies.h"
 #include "topology/frechet_guard.h"
-#include "runtime/messages.h"
 #include "topology/names.h"
 #include "topology/spatial_frame.h"
 

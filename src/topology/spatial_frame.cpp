@@ -3,8 +3,8 @@
 #include "geometry/encoding.h"
 #include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
-#include "topology/names.h"
 #include "runtime/pytext.h"
+#include "topology/names.h"
 
 #include <cstring>
 
