@@ -69,21 +69,25 @@
     X(gx_Track, "{" KML_GX_NAMESPACE "}Track")          \
     X(gx_coord, "gx:coord")                             \
     X(coord, "coord")                                   \
-    X(XMLParser, "XMLParser")
+    X(XMLParser, "XMLParser")                           \
+    X(gml_identifier, "-1")
 
 // minus_one: -1, the code inner calls of Geometry.loads pass; after_first:
 // slice(1, None), a polygon's holes; type_indexes: {type name: index of
 // its walk::Type}, how toKml picks a builder;
 // kml_namespaces: {"gx": KML_GX_NAMESPACE}, the prefix fromKml's paths use;
 // xml_parser: the one parser of caller XML (decoding.h); parser_keyword:
-// ("parser",), the keyword it is passed with.
+// ("parser",), the keyword it is passed with; xml_escapes: the pairs
+// (character, its XML reference) of & < > " ', the ampersand first, that
+// toSvg writes a colour with.
 #define GEOMETRY_CONSTANTS(X)                                            \
     X(minus_one, integer(-1))                                            \
     X(after_first, slice_from(1))                                        \
     X(type_indexes, walk::type_index_table())                            \
     X(kml_namespaces, Py_BuildValue("{s:s}", "gx", KML_GX_NAMESPACE))   \
     X(xml_parser, decoding::safe_parser())                               \
-    X(parser_keyword, PyTuple_Pack(1, names::parser))
+    X(parser_keyword, PyTuple_Pack(1, names::parser))                    \
+    X(xml_escapes, Py_BuildValue("((ss)(ss)(ss)(ss)(ss))", "&", "&amp;", "<", "&lt;", ">", "&gt;", "\"", "&quot;", "'", "&apos;"))
 
 DECLARE_NAMES(geometry::names, GEOMETRY_NAMES)
 DECLARE_CONSTANTS(geometry::consts, GEOMETRY_CONSTANTS)

@@ -72,11 +72,9 @@ bool has_empty_coordinates(PyObject* g) {
 Ref escaped_color(PyObject* color) {
     if (color == Py_None) return Ref::newref(color);
     Ref escaped = Ref::newref(color);
-    static const char* const pairs[][2] = {{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"'", "&apos;"}};
-    for (const auto& pair : pairs) {
-        Ref from = take(PyUnicode_FromString(pair[0]));
-        Ref to = take(PyUnicode_FromString(pair[1]));
-        escaped = take(PyUnicode_Replace(escaped.get(), from.get(), to.get(), -1));
+    for (Py_ssize_t i = 0; i < PyTuple_GET_SIZE(consts::xml_escapes); ++i) {
+        PyObject* pair = PyTuple_GET_ITEM(consts::xml_escapes, i);
+        escaped = take(PyUnicode_Replace(escaped.get(), PyTuple_GET_ITEM(pair, 0), PyTuple_GET_ITEM(pair, 1), -1));
     }
     return escaped;
 }
@@ -95,9 +93,8 @@ PyObject* toGml(Args& a) {
     encoding::walk_collections(a.self, g.get(), copy);
     require_encoder_room(copy.root().get());
     Ref encoder = encoding::package_attr(names::pygml, names::v32);
-    Ref identifier = take(PyUnicode_FromString("-1"));
     return encoding::call(take(PyObject_GetAttr(encoder.get(), names::encode_v32)).get(),
-                          {copy.root().get(), identifier.get()})
+                          {copy.root().get(), names::gml_identifier})
         .release();
 }
 
