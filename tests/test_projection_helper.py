@@ -454,12 +454,19 @@ def reference_project(helper, geometry):
     if not kind:
         raise Exception("Invalid [geometry] parameter.")
 
+    def scaled(value, source):
+        # Only a real number is scaled: text or a list times the scale would be a repetition, no number.
+        if not isinstance(value, (int, float)) and not hasattr(type(value), "__float__") \
+                and not hasattr(type(value), "__index__"):
+            raise TypeError(f"must be real number, not {type(value).__name__}")
+        return value * source
+
     def vertex(v):
         if type(v) is not list:
             raise TypeError(f"Expected list, got {type(v).__name__}")
         n = len(v)
         source = helper._ProjectionHelper__sourceScale
-        args = [0 if i >= n else v[i] * source if i < 2 and source != 1 else v[i]
+        args = [0 if i >= n else scaled(v[i], source) if i < 2 and source != 1 else v[i]
                 for i in range(min(n + 2, 3) if n < 4 else 4)]
         if any(beyond_transform_range(value) for value in args[:2]):
             raise RuntimeError("Invalid coordinate")
@@ -622,6 +629,20 @@ GEOMETRIES = [
 @pytest.mark.parametrize("geometry", GEOMETRIES)
 def test_project_matches_vertex_by_vertex_reference(name, geometry):
     assert_matches_reference(twins(name), geometry)
+
+
+@pytest.mark.parametrize("ordinate", ["1", b"1", bytearray(b"1"), [1.0], (1.0,), None, 1 + 0j])
+@pytest.mark.parametrize("scale", [2 ** 32, 2 ** 62])
+def test_an_ordinate_that_is_no_real_number_is_refused_before_it_is_scaled(ordinate, scale):
+    # Scaled as the host multiplies, text or a list would become gigabytes before GDAL refused it.
+    helper = ProjectionHelper(4326, 3857, scale)
+    message = f"must be real number, not {type(ordinate).__name__}"
+    for geometry in [{"type": "Point", "coordinates": [ordinate, 0.0]},
+                     {"type": "Point", "coordinates": [0.0, ordinate]},
+                     line([0.0, 0.0], [0.0, ordinate], [1e-30, 0.0])]:
+        with pytest.raises(TypeError) as info:
+            helper.project(geometry)
+        assert type(info.value) is TypeError and str(info.value) == message
 
 
 def test_generator_containers_match_reference():

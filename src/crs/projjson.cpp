@@ -8,6 +8,7 @@
 #include "runtime/foreign_stack.h"
 #include "runtime/globals.h"
 #include "runtime/names.h"
+#include "runtime/pytext.h"
 #include "runtime/ref.h"
 
 #include <string_view>
@@ -25,11 +26,8 @@ enum class Place { plain, id, ids, parameters, parameter, value, geoid_model, ge
 // either (a lone surrogate from a "\ud800" escape).
 bool utf8(PyObject* text, std::string_view* out) {
     Py_ssize_t n = 0;
-    const char* s = PyUnicode_AsUTF8AndSize(text, &n);
-    if (!s) {
-        PyErr_Clear();
-        return false;
-    }
+    const char* s = utf8_or_null(text, n);
+    if (!s) return false;
     *out = std::string_view(s, static_cast<std::size_t>(n));
     return true;
 }

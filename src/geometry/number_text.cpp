@@ -3,6 +3,7 @@
 #include "geometry/walker.h"
 #include "runtime/compat.h"
 #include "runtime/foreign_stack.h"
+#include "runtime/pytext.h"
 
 #include <algorithm>
 #include <charconv>
@@ -119,9 +120,7 @@ void append_double(TextBuffer& out, double x) {
 
 void append_text(TextBuffer& out, PyObject* text) {
     Py_ssize_t n = 0;
-    if (const char* p = PyUnicode_AsUTF8AndSize(text, &n)) return out.append(p, static_cast<std::size_t>(n));
-    if (!PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) throw PyErrorSet{};
-    PyErr_Clear();
+    if (const char* p = utf8_or_null(text, n)) return out.append(p, static_cast<std::size_t>(n));
     Ref bytes = take(PyUnicode_AsEncodedString(text, "utf-8", "surrogatepass"));
     out.append(PyBytes_AS_STRING(bytes.get()), static_cast<std::size_t>(PyBytes_GET_SIZE(bytes.get())));
 }

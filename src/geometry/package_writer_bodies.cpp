@@ -13,6 +13,7 @@
 #include "geometry/walker.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "runtime/pytext.h"
 
 namespace geometry {
 namespace encoding {
@@ -108,8 +109,7 @@ PyObject* toOgr(Args& a) {
     Ref g = encoding::input_dict(a.self, a.obj[param::geometry::geometry]);
     Ref text = encoding::json_text(g.get());
     Py_ssize_t n = 0;
-    const char* json = PyUnicode_Check(text.get()) ? PyUnicode_AsUTF8AndSize(text.get(), &n) : nullptr;
-    if (!json) PyErr_Clear();
+    const char* json = PyUnicode_Check(text.get()) ? utf8_or_null(text.get(), n) : nullptr;
     if (json && !crs::geojson_crs_is_safe(std::string_view(json, static_cast<std::size_t>(n))))
         msg::invalid("geometry");
     Ref result = encoding::call(encoding::package_attr(names::ogr, names::CreateGeometryFromJson).get(), {text.get()});

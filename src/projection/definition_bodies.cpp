@@ -68,11 +68,8 @@ Kind kind_of(PyObject* projection) {
     Ref stripped = take(PyObject_CallMethodNoArgs(projection, names::strip));
     Ref name = take(PyObject_CallMethodNoArgs(stripped.get(), names::lower));
     Py_ssize_t size = 0;
-    const char* s = PyUnicode_AsUTF8AndSize(name.get(), &size);
-    if (!s) {  // a lone surrogate cannot be one of the names
-        PyErr_Clear();
-        return Kind::none;
-    }
+    const char* s = utf8_or_null(name.get(), size);
+    if (!s) return Kind::none;  // a lone surrogate cannot be one of the names
     // The whole text must equal a name: one with a NUL inside ("gauss\0x")
     // is no name, though its C string stops at the NUL.
     if (std::strlen(s) != static_cast<std::size_t>(size)) return Kind::none;

@@ -40,11 +40,8 @@ bool equals_one(PyObject* value) {
 void screen_user_input(PyObject* value, const char* parameter) {
     if (!PyUnicode_Check(value)) return;  // the bindings take only text as user input
     Py_ssize_t n = 0;
-    const char* s = PyUnicode_AsUTF8AndSize(value, &n);
-    if (!s) {  // text the bindings cannot encode either: let them report it
-        PyErr_Clear();
-        return;
-    }
+    const char* s = utf8_or_null(value, n);
+    if (!s) return;  // text the bindings cannot encode either: let them report it
     if (!crs::is_safe(std::string_view(s, static_cast<std::size_t>(n))))
         msg::invalid(parameter,
                      "Coordinate-system text must be WKT, PROJJSON, an AUTHORITY:CODE or URN form, or a PROJ string, "
@@ -94,20 +91,18 @@ void store_text(PyObject* self, PyObject* srs, PyObject* text_name, PyObject* sc
 // error as a released transformer's history dictates. The cached one is
 // dropped first, so that every helper's transformer starts with no failures
 // counted.
-// Spatial references that are not this library's own are left alone.
+// Spatial references that are not this library's own (without the
+// bindings' `this`) are left alone.
 void forget_cached_transformer(PyObject* sourceSrs, PyObject* targetSrs) {
-    try {
-        void* handles[2] = {nullptr, nullptr};
-        PyObject* srs[2] = {sourceSrs, targetSrs};
-        for (int i = 0; i < 2; ++i) {
-            Ref pointer = take(PyObject_GetAttr(srs[i], names::swig_this));
-            handles[i] = compat::swig_pointer(pointer.get(), "OSRSpatialReferenceShadow *");
-            if (!gdal_batch::same_library(handles[i])) return;
-        }
-        gdal_batch::forget_cached(handles[0], handles[1]);
-    } catch (const PyErrorSet&) {
-        PyErr_Clear();  // the bindings' own call below reports whatever is wrong
+    void* handles[2] = {nullptr, nullptr};
+    PyObject* srs[2] = {sourceSrs, targetSrs};
+    for (int i = 0; i < 2; ++i) {
+        Ref pointer = Ref::steal(PyObject_GetAttr(srs[i], names::swig_this));
+        if (!pointer) return clear_expected({PyExc_AttributeError});
+        handles[i] = compat::swig_pointer(pointer.get(), "OSRSpatialReferenceShadow *");
+        if (!gdal_batch::same_library(handles[i])) return;
     }
+    gdal_batch::forget_cached(handles[0], handles[1]);
 }
 
 // A scale denominator: values of 0 or less mean 1.
@@ -222,7 +217,7 @@ bool project_is_own(PyObject* self) {
     if (!reaches_own(reinterpret_cast<PyObject*>(cls), names::project, &project)) return false;
     Ref dict = Ref::steal(PyObject_GenericGetDict(self, nullptr));
     if (!dict) {
-        PyErr_Clear();
+        clear_expected({PyExc_AttributeError});
         return true;  // an instance without a namespace holds nothing of its own
     }
     return !require(PyDict_Contains(dict.get(), names::project));

@@ -42,7 +42,7 @@ bool bindings_ordinate(PyObject* value, double& out) {
     if (!PyLong_Check(value)) return false;
     out = PyLong_AsDouble(value);
     if (out == -1.0 && PyErr_Occurred()) {
-        PyErr_Clear();
+        clear_expected({PyExc_OverflowError});  // too large for a double: TransformPoint words it
         return false;
     }
     return true;
@@ -121,12 +121,15 @@ Ref copy_of(PyObject* transformer, PyObject* pointer) {
 
 }  // namespace
 
+// What cannot be told here (the module's `osr` gone, a name the bindings or
+// the transformer lack) is left to TransformPoint, one vertex at a time;
+// only those lookups' own errors are cleared.
 bool uses_bindings_transform_point(PyObject* transformer) {
     try {
         Ref osr = runtime::global(names::osr);
         return bindings_transform_point(osr.get(), transformer);
     } catch (const PyErrorSet&) {
-        PyErr_Clear();
+        clear_expected({PyExc_NameError, PyExc_AttributeError});
         return false;
     }
 }
@@ -137,7 +140,7 @@ bool bindings_transformer(PyObject* transformer) {
         Ref type = take(PyObject_GetAttr(osr.get(), names::CoordinateTransformation));
         if (reinterpret_cast<PyObject*>(Py_TYPE(transformer)) != type.get()) return false;
     } catch (const PyErrorSet&) {
-        PyErr_Clear();
+        clear_expected({PyExc_NameError, PyExc_AttributeError});
         return false;
     }
     return uses_bindings_transform_point(transformer);
@@ -145,19 +148,19 @@ bool bindings_transformer(PyObject* transformer) {
 
 Ref batch_handle(PyObject* transformer) {
     if (!bindings_transformer(transformer)) return Ref();
-    try {
-        Ref pointer = take(PyObject_GetAttr(transformer, names::swig_this));
-        return copy_of(transformer, pointer.get());
-    } catch (const PyErrorSet&) {
-        // Whatever cannot be told here is left to TransformPoint, one by one.
-        PyErr_Clear();
+    Ref pointer = Ref::steal(PyObject_GetAttr(transformer, names::swig_this));
+    if (!pointer) {
+        clear_expected({PyExc_AttributeError});
         return Ref();
     }
+    return copy_of(transformer, pointer.get());
 }
 
 VertexBatch::VertexBatch(const Transform& t, Ref copy)
     : t_(t), copy_(std::move(copy)), handle_(PyCapsule_GetPointer(copy_.get(), kCopyName)) {}
 
+// An ordinate that is no real number is left to TransformPoint's route,
+// which refuses it in its turn among the vertices.
 bool VertexBatch::ordinate(PyObject* value, PyObject* scale, double& out) {
     if (!scale) return bindings_ordinate(value, out);
     double factor;
@@ -165,7 +168,8 @@ bool VertexBatch::ordinate(PyObject* value, PyObject* scale, double& out) {
         out = PyFloat_AS_DOUBLE(value) * factor;  // the host's float product
         return true;
     }
-    Ref product = take(PyNumber_Multiply(value, scale));
+    if (!real_ordinate(value)) return false;
+    Ref product = scaled_ordinate(value, scale);
     return bindings_ordinate(product.get(), out);
 }
 

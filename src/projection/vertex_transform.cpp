@@ -51,6 +51,17 @@ void require_vertex(PyObject* xyzm) {
     if (!PyList_CheckExact(xyzm)) msg::expected("list", xyzm);
 }
 
+bool real_ordinate(PyObject* value) {
+    if (PyFloat_Check(value) || PyLong_Check(value)) return true;
+    const PyNumberMethods* nb = Py_TYPE(value)->tp_as_number;
+    return nb && (nb->nb_float || nb->nb_index);
+}
+
+Ref scaled_ordinate(PyObject* value, PyObject* scale) {
+    if (!real_ordinate(value)) raise(PyExc_TypeError, "must be real number, not %.200s", Py_TYPE(value)->tp_name);
+    return take(PyNumber_Multiply(value, scale));
+}
+
 // x and y scaled into the source units, at most four ordinates through the
 // transformer (three when the vertex has fewer than four, so that no epoch is
 // invented), x and y scaled out of the target units, and any ordinate after
@@ -70,7 +81,7 @@ Ref transform_point(const Transform& t, PyObject* xyzm) {
         } else {
             v = Ref::newref(PyList_GET_ITEM(vertex.get(), i));
             PyObject* scale = i < 2 ? t.source_scale() : nullptr;
-            if (scale) v = take(PyNumber_Multiply(v.get(), scale));
+            if (scale) v = scaled_ordinate(v.get(), scale);
         }
         PyTuple_SET_ITEM(args.get(), i, v.release());
     }

@@ -39,6 +39,17 @@ bool beyond_transform_range(double ordinate);
 // A vertex must be exactly a list: TypeError "Expected list, got <type>".
 void require_vertex(PyObject* xyzm);
 
+// Whether an x or y ordinate is a real number (a float or an int of any
+// kind, or an object with __float__ or __index__): only those are scaled.
+// Anything else can never be projected, and the product the host would make
+// of it is no number but a repetition (text or a list times a scale of 2^32
+// is gigabytes before GDAL refuses it).
+bool real_ordinate(PyObject* value);
+
+// x or y times the source scale, the host's product, after TypeError "must
+// be real number, not <type>" for an ordinate that is no real number.
+Ref scaled_ordinate(PyObject* value, PyObject* scale);
+
 // One vertex through TransformPoint, the whole way in Python objects: the
 // route of a transformer that cannot take batches, and the one that reports
 // the exact error of a vertex that a batch could not transform.

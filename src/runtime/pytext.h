@@ -25,6 +25,16 @@ inline std::string utf8_of(Ref text) {
     return std::string(p, static_cast<std::size_t>(n));
 }
 
+// The UTF-8 of a text object, borrowed from it, with its length in `n`; null
+// for text UTF-8 cannot hold (a lone surrogate), whose error is cleared so
+// the caller can leave that text to whoever refuses it. Any other failure
+// (memory) is thrown.
+inline const char* utf8_or_null(PyObject* text, Py_ssize_t& n) {
+    if (const char* p = PyUnicode_AsUTF8AndSize(text, &n)) return p;
+    clear_expected({PyExc_UnicodeEncodeError});
+    return nullptr;
+}
+
 // f(units, length) over the code units of a text object, whatever their width.
 template <class F>
 auto with_code_units(PyObject* text, F&& f) {

@@ -18,6 +18,7 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 #include <cstddef>
+#include <initializer_list>
 #include <utility>
 
 struct PyErrorSet {};
@@ -62,6 +63,15 @@ private:
 
 // A new reference from a C-API call, checked: throws PyErrorSet on NULL.
 inline Ref take(PyObject* p) { return Ref::steal(require(p)); }
+
+// After a failed call whose error the caller expects and answers itself: an
+// error of one of the `expected` kinds is cleared; any other (an
+// interruption, MemoryError) is thrown on.
+inline void clear_expected(std::initializer_list<PyObject*> expected) {
+    for (PyObject* kind : expected)
+        if (PyErr_ExceptionMatches(kind)) return PyErr_Clear();
+    throw PyErrorSet{};
+}
 
 // Sets `type` with a formatted message and throws.
 [[noreturn]] void raise(PyObject* type, const char* fmt, ...);
