@@ -569,3 +569,116 @@ def test_geos_is_read_through_the_copy_shapely_uses():
     plain = shape(HOLED)
     assert done.stdout.split() == [str(shapely.overlaps(plain, shapely.from_wkt(TRIANGLE))),
                                    shapely.relate(shapely.from_wkt(TRIANGLE), plain)]
+
+
+# ---- measured geometries and empty members of multi-geometries -------------------------------------------------
+
+SNAP_TARGET = Code("shapely.Point(0, 0)")
+
+
+@pytest.mark.parametrize("wkt, stripped", [
+    ("MULTILINESTRING M ((0 0 0, 1 0 0), EMPTY)", "MULTILINESTRING M ((0 0 0, 1 0 0))"),
+    ("MULTILINESTRING ZM (EMPTY, (0.1 0 5 7, 1 0 6 8), (3 3 1 1, 4 4 2 2))",
+     "MULTILINESTRING ZM ((0.1 0 5 7, 1 0 6 8), (3 3 1 1, 4 4 2 2))"),
+    ("POLYGON M ((0 0 0, 4 0 0, 4 4 0, 0 0 0), EMPTY)", "POLYGON M ((0 0 0, 4 0 0, 4 4 0, 0 0 0))"),
+    ("MULTIPOLYGON ZM (((0 0 0 0, 4 0 0 0, 4 4 0 0, 0 0 0 0)), EMPTY)", "MULTIPOLYGON ZM (((0 0 0 0, 4 0 0 0, 4 4 0 0, 0 0 0 0)))"),
+    ("GEOMETRYCOLLECTION M (POINT M EMPTY, POINT M (1 1 1))", "GEOMETRYCOLLECTION M (POINT M (1 1 1))"),
+    ("MULTIPOINT M (EMPTY, (0.2 0.1 1))", "MULTIPOINT M ((0.2 0.1 1))"),
+], ids=["multi-line M", "multi-line ZM", "polygon M, empty ring", "multi-polygon ZM", "collection M", "multi-point M"])
+def test_snap_of_a_measured_geometry_with_empty_parts_snaps_it_without_them(wkt, stripped):
+    # The snapper crashes on such a geometry; the same point set without its empty parts answers.
+    g, plain = Code(f"shapely.from_wkt({wkt!r})"), Code(f"shapely.from_wkt({stripped!r})")
+    ours, theirs = ours_and_theirs(call("snap", g, SNAP_TARGET, 1.0), package("snap", plain, SNAP_TARGET, 1.0))
+    assert ours == theirs and ours[0] == "result"
+
+
+@pytest.mark.parametrize("wkt", ["MULTILINESTRING ((0 0, 1 0), EMPTY)", "POLYGON ((0 0, 4 0, 4 4, 0 0), EMPTY)",
+                                 "MULTILINESTRING M ((0 0 0, 1 0 0))"])
+def test_snap_of_other_geometries_is_the_package_answer(wkt):
+    g = Code(f"shapely.from_wkt({wkt!r})")
+    ours, theirs = ours_and_theirs(call("snap", g, SNAP_TARGET, 1.0), package("snap", g, SNAP_TARGET, 1.0))
+    assert ours == theirs and ours[0] == "result"
+
+
+RECTANGLE = "POLYGON ((0 0, 3 0, 3 3, 0 3, 0 0))"
+
+
+@pytest.mark.parametrize("wkt, stripped", [
+    ("MULTIPOINT (EMPTY, (1 1))", "MULTIPOINT ((1 1))"),
+    ("MULTIPOINT ((0 0), EMPTY)", "MULTIPOINT ((0 0))"),
+    ("MULTILINESTRING ((0 0, 1 0), EMPTY)", "MULTILINESTRING ((0 0, 1 0))"),
+    ("MULTILINESTRING M (EMPTY, (1 1 7, 2 1 7), (0 0 7, 1 0 7))", "MULTILINESTRING M ((1 1 7, 2 1 7), (0 0 7, 1 0 7))"),
+    ("MULTIPOINT M (EMPTY, (1 1 7))", "MULTIPOINT M ((1 1 7))"),
+], ids=["point inside", "point on the boundary", "line on the boundary", "measured lines", "measured point"])
+def test_multi_geometries_holding_an_empty_member_are_related_without_it(wkt, stripped):
+    # A prepared rectangle crashes testing whether it contains such a geometry.
+    g, plain, square = (Code(f"shapely.from_wkt({w!r})") for w in (wkt, stripped, RECTANGLE))
+    pairs = [(call(m, *args), package(m, *plain_args)) for m in RELATE_FAMILY
+             for args, plain_args in [((square, g), (square, plain)), ((g, square), (plain, square))]]
+    code = "\n".join(f"print(repr((outcome(lambda: {ours}), {theirs})))" for ours, theirs in pairs)
+    for line in in_child(code):
+        ours, theirs = eval(line)  # noqa: S307 - the child prints reprs of tuples of texts
+        assert ours == theirs and ours[0] == "result"
+
+
+# ---- what a guard's copy keeps of the caller's geometry -----------------------------------------------------------
+
+@pytest.mark.parametrize("method, args, function, plain_args", [
+    ("buffer", ("POLYGON ((0 0, 4 0, 4 4, 0 4, 0 0), EMPTY)", -0.5), "buffer", ("POLYGON ((0 0, 4 0, 4 4, 0 4, 0 0))", -0.5)),
+    ("pointOnLine", ("MULTILINESTRING ((0 0, 4 0), EMPTY)", 1.0), "line_interpolate_point",
+     ("MULTILINESTRING ((0 0, 4 0))", 1.0)),
+    ("snap", ("MULTILINESTRING M ((0 0 0, 1 0 0), EMPTY)", SNAP_TARGET, 1.0), "snap",
+     ("MULTILINESTRING M ((0 0 0, 1 0 0))", SNAP_TARGET, 1.0)),
+], ids=["buffer without an empty ring", "linear referencing without an empty part", "snap without empty parts"])
+def test_a_guards_copy_keeps_the_callers_srid(method, args, function, plain_args):
+    def with_srid(a):
+        return Code(f"shapely.set_srid(shapely.from_wkt({a!r}), 4326)") if type(a) is str else a
+    ours = f"shapely.get_srid({call(method, *map(with_srid, args))})"
+    theirs = f"shapely.get_srid(shapely.{function}({', '.join(map(repr, map(with_srid, plain_args)))}))"
+    assert in_child(f"print({ours}, {theirs})") == ["4326 4326"]
+
+
+NAN_HOLED = "POLYGON ((0 0, 4 0, 4 4, 0 nan, 0 0), EMPTY)"
+
+
+@pytest.mark.parametrize("method, rest", [(m, ("POLYGON ((1 1, 2 1, 2 2, 1 1))",))
+                                          for m in ["covers", "touches", "crosses", "equals", "intersects", "overlaps",
+                                                    "relate"]] + [("buffer", (-0.5,))])
+def test_a_guard_adds_no_warning_of_its_own(method, rest):
+    # The copy without the empty ring is read back from WKB, which raises the invalid-operation flag on NaN; the
+    # warnings are those of the same call on the polygon without that ring.
+    lines = in_child(f"""
+        warnings.resetwarnings()
+        def warned(wkt):
+            g = shapely.from_wkt(wkt)
+            with warnings.catch_warnings(record=True) as seen:
+                warnings.simplefilter("always")
+                outcome(lambda: Topology.{method}(g, *{rest!r}))
+            return sorted(str(w.message) for w in seen)
+        print(warned({NAN_HOLED!r}) == warned({NAN_HOLED.replace(", EMPTY", "")!r}))
+    """)
+    assert lines == ["True"]
+
+
+# ---- what the guards leave to the package -----------------------------------------------------------------------
+
+@pytest.mark.parametrize("method, rest", [("buffer", (1.0,)), ("simplify", (0.5,)), ("convexHull", ()), ("repair", ())])
+def test_curved_parts_reach_the_package_as_they_are(method, rest):
+    # Unprepared (shapely.prepare rebound to do nothing), a curve polygon reaches the guards, which read no curve
+    # (and GEOS answers a curve polygon's first member with the polygon itself): the package's own answer stands.
+    g = Code("shapely.from_wkt('GEOMETRYCOLLECTION (CURVEPOLYGON (CIRCULARSTRING (0 0, 1 1, 2 0, 1 -1, 0 0)))')")
+    function = {"convexHull": "convex_hull", "repair": "make_valid"}.get(method, method)
+    ours, theirs = ours_and_theirs(f"(setattr(shapely, 'prepare', lambda *a, **k: None), {call(method, g, *rest)})[1]",
+                                   package(function, g, *rest))
+    assert ours == theirs and ours[0] == "GEOSException"
+
+
+@pytest.mark.parametrize("a, b", [
+    ("LINESTRING (0 1e-30, 1e-30 0)", "POLYGON ((1e-300 1e-300, 2e-300 1e-300, 2e-300 2e-300, 1e-300 1e-300))"),
+    ("MULTILINESTRING ((0 1e-30, 1e-30 0))", "LINESTRING (1e-300 1e-300, 2e-300 1e-300)"),
+], ids=["to a polygon", "to a line"])
+def test_a_shortest_line_the_package_cannot_find_is_refused(a, b):
+    # The unprepared search finds every distance NaN and answers no line at all; the reversed call answers.
+    assert ours_and_theirs(call("shortest", a, b), "None")[0] == REFUSED
+    reversed_line = ours_and_theirs(call("shortest", b, a), "None")[0]
+    assert reversed_line[0] == "result" and reversed_line[1].startswith("LINESTRING (1e-300 1e-300, ")

@@ -182,6 +182,10 @@ HOSTILE = [
     ("deep_ordinate(1000)", "Geometry.toKml(A)"),
     ("deep_ordinate(1000)", "Geometry.loads(A)"),
     ("{'type': 'Point', 'coordinates': [deep_list(1000, 1.0), 1.0]}", "Topology.build(A)"),
+    ("{'type': 'Polygon', 'coordinates': deep_list(1000, [1.0, 2.0])}", "Topology.build(A)"),
+    ("(lambda b: b.append(b) or {'type': 'Polygon', 'coordinates': [b]})([])", "Topology.build(A)"),
+    ("{'type': 'GeometryCollection', 'geometries': [{'type': 'Polygon', 'coordinates': deep_list(1000, [1.0, 2.0])}]}",
+     "Topology.build(A)"),
     ("deep_list(1400, 1.0)", "Projection.angle(A)"),
     ("ogr_collection(1000)", "Geometry.fromOgr(A)"),
     ("projjson(1000)", "ProjectionHelper(sourceProjection=A, targetProjection=4326)"),
@@ -263,6 +267,7 @@ MODERATE = [
     ("ogr_collection(300)", "Geometry.fromOgr(A)"),
     ("projjson(500)", "ProjectionHelper(sourceProjection=A, targetProjection=4326)"),
     ("deep_collection(50)", "G.getXY(A)"),
+    ("{'type': 'Polygon', 'coordinates': deep_list(40, [1.0, 2.0])}", "Topology.build(A)"),
 ]
 
 

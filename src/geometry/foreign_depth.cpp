@@ -79,17 +79,38 @@ const Geos* g_geos = nullptr;
 
 // GEOS's type ids: 3 the polygon, 4 to 6 the multi-geometries, 7 the
 // collection, 9 to 12 the curved types made of parts (compound curve, curve
-// polygon, multicurve, multisurface).
+// polygon, multicurve, multisurface). Of those, only the multi-geometries,
+// the collection, the multicurve and the multisurface hold their parts as
+// members: GEOS answers a compound curve's or a curve polygon's first
+// "member" with the geometry itself.
 constexpr int kGeosPolygon = 3;
+constexpr int kGeosCircularString = 8;  // and every curved type after it
 Kind geos_kind(int type) {
     if (type == kCollectionType) return Kind::collection;
     return (type >= 4 && type <= 6) || (type >= 9 && type <= 12) ? Kind::parts : Kind::single;
 }
+bool geos_has_members(int type) { return (type >= 4 && type <= kCollectionType) || type == 11 || type == 12; }
+
+// Fails the import with ImportError naming what shapely or its GEOS lacks
+// (the lookup's own error, if any, as its cause): without it no shapely
+// geometry could be measured, and the RecursionError promised for deep
+// collections would lapse without a word.
+[[noreturn]] void missing(const char* what) {
+    Ref cause = Ref::steal(PyErr_GetRaisedException());
+    PyErr_Format(PyExc_ImportError, "cannot measure the nesting of shapely geometries: %s not found", what);
+    if (cause) {
+        Ref error = Ref::steal(PyErr_GetRaisedException());
+        PyException_SetContext(error.get(), Ref::newref(cause.get()).release());
+        PyException_SetCause(error.get(), cause.release());
+        PyErr_SetRaisedException(error.release());
+    }
+    throw PyErrorSet{};
+}
 
 template <class F>
-bool symbol(void* library, const char* name, F& out) {
+void symbol(void* library, const char* name, F& out) {
     out = reinterpret_cast<F>(dlsym(library, name));
-    return out != nullptr;
+    if (!out) missing(name);
 }
 
 // Several copies of GEOS may be loaded (GDAL brings the system's, shapely its
@@ -98,32 +119,36 @@ bool symbol(void* library, const char* name, F& out) {
 // function is found in the libraries it depends on, never in another copy.
 const Geos* load() {
     auto* api = static_cast<void**>(PyCapsule_Import("shapely.lib._C_API", 0));
-    Ref lib = api ? Ref::steal(PyImport_ImportModule("shapely.lib")) : Ref();
-    Ref file = lib ? Ref::steal(PyObject_GetAttrString(lib.get(), "__file__")) : Ref();
-    const char* path = file && PyUnicode_Check(file.get()) ? PyUnicode_AsUTF8(file.get()) : nullptr;
-    PyErr_Clear();
-    void* library = path ? dlopen(path, RTLD_NOW | RTLD_NOLOAD) : nullptr;
-    Context (*init)() = nullptr;
+    if (!api || !api[kGetGeometryEntry]) missing("shapely's C interface shapely.lib._C_API");
     Geos g{};
-    if (!library || !symbol(library, "GEOS_init_r", init) || !symbol(library, "GEOSGeomTypeId_r", g.type_id) ||
-        !symbol(library, "GEOSGetNumGeometries_r", g.count) || !symbol(library, "GEOSGetGeometryN_r", g.member) ||
-        !symbol(library, "GEOSGetNumInteriorRings_r", g.holes) || !symbol(library, "GEOSGetInteriorRingN_r", g.hole) ||
-        !symbol(library, "GEOSisEmpty_r", g.is_empty))
-        return nullptr;
-    g.context = init();
     g.geometry_of = reinterpret_cast<GetGeometry>(api[kGetGeometryEntry]);
-    return g.context && g.geometry_of ? new Geos(g) : nullptr;
+    Ref lib = Ref::steal(PyImport_ImportModule("shapely.lib"));
+    Ref file = lib ? Ref::steal(PyObject_GetAttr(lib.get(), names::dunder_file)) : Ref();
+    const char* path = file && PyUnicode_Check(file.get()) ? PyUnicode_AsUTF8(file.get()) : nullptr;
+    if (!path) missing("the file of shapely.lib");
+    void* library = dlopen(path, RTLD_NOW | RTLD_NOLOAD);
+    if (!library) missing("shapely.lib's loaded library");
+    Context (*init)() = nullptr;
+    symbol(library, "GEOS_init_r", init);
+    symbol(library, "GEOSGeomTypeId_r", g.type_id);
+    symbol(library, "GEOSGetNumGeometries_r", g.count);
+    symbol(library, "GEOSGetGeometryN_r", g.member);
+    symbol(library, "GEOSGetNumInteriorRings_r", g.holes);
+    symbol(library, "GEOSGetInteriorRingN_r", g.hole);
+    symbol(library, "GEOSisEmpty_r", g.is_empty);
+    g.context = init();
+    if (!g.context) missing("a GEOS context");
+    return new Geos(g);
 }
 
-// The GEOS geometry a shapely object keeps; null for any other object, and
-// when GEOS cannot be reached.
+// The GEOS geometry a shapely object keeps; null for any other object.
 Geom geos_of(PyObject* shape) {
     void* p = nullptr;
-    return g_geos && g_geos->geometry_of(shape, &p) == 1 ? p : nullptr;
+    return g_geos->geometry_of(shape, &p) == 1 ? p : nullptr;
 }
 
-// The collection depth of a shapely geometry, 0 for any other object and
-// when GEOS cannot be reached. Runs no Python code, so the nesting measures
+// The collection depth of a shapely geometry, 0 for any other object. Runs
+// no Python code, so the nesting measures
 // of runtime/foreign_stack.h take it for the shapely geometries they meet
 // (whose text form GEOS writes by recursion).
 Py_ssize_t shapely_collection_depth(PyObject* shape, Py_ssize_t limit) {
@@ -302,25 +327,28 @@ void require_wkt_room(PyObject* geometry) {
     require_ogr_room(geometry, cost::ogr_wkt_writer);
 }
 
-bool shapely_has_empty_hole(PyObject* shape) {
+GeosParts shapely_parts(PyObject* shape) {
     const Geos* g = g_geos;
     Geom root = geos_of(shape);
-    if (!root) return true;
+    if (!root) return {true, true, false};  // no shapely geometry: the caller reads it itself
+    GeosParts found;
     std::vector<Geom> todo{root};
-    while (!todo.empty()) {
+    while (!todo.empty() && !(found.hole && found.member && found.curved)) {
         Geom x = todo.back();
         todo.pop_back();
         const int type = g->type_id(g->context, x);
+        if (x != root && g->is_empty(g->context, x) != 0) found.member = true;
+        if (type >= kGeosCircularString) found.curved = true;
         if (type == kGeosPolygon) {
             const int n = g->holes(g->context, x);
             for (int i = 0; i < n; ++i)
-                if (g->is_empty(g->context, g->hole(g->context, x, i)) != 0) return true;
-        } else if (geos_kind(type) != Kind::single) {
+                if (g->is_empty(g->context, g->hole(g->context, x, i)) != 0) found.hole = true;
+        } else if (geos_has_members(type)) {
             const int n = g->count(g->context, x);
             for (int i = 0; i < n; ++i) todo.push_back(g->member(g->context, x, i));
         }
     }
-    return false;
+    return found;
 }
 
 }  // namespace geometry

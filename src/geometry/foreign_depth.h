@@ -27,8 +27,8 @@
 namespace geometry {
 
 // Finds shapely's interface and GEOS, and hands the measures of shapely
-// geometries to runtime/foreign_stack.h; at start-up. Without them every
-// depth reads 0.
+// geometries to runtime/foreign_stack.h; at start-up. Whatever of them is
+// missing fails the import with ImportError naming it.
 void capture_geos();
 
 // shapely.geometry.shape(dict): the depth of the collections under "geometries"
@@ -54,11 +54,15 @@ void require_ogr_room(PyObject* geometry, const StackCost& cost);
 // str() of a shapely or an OGR geometry, whose text is its WKT.
 void require_wkt_room(PyObject* geometry);
 
-// Whether a polygon of `shape`, at any depth, has an interior ring without
-// vertices (GEOS's relate machinery reads a null ring there). Read from GEOS
-// without copies and without Python code; true when `shape` is no shapely
-// geometry or GEOS cannot be reached, so a caller that rewrites such polygons
-// reads the geometry itself.
-bool shapely_has_empty_hole(PyObject* shape);
+// What a shapely geometry holds below its top, at any depth, read from GEOS
+// without copies and without Python code. When `shape` is no shapely
+// geometry, `hole` and `member` are true, so a caller that rewrites such
+// geometries reads it itself.
+struct GeosParts {
+    bool hole = false;    // a polygon's interior ring without vertices (GEOS's relate machinery reads a null ring there)
+    bool member = false;  // a member of a multi-geometry or collection without vertices
+    bool curved = false;  // a curved part, whose vertices shapely's coordinate readers refuse
+};
+GeosParts shapely_parts(PyObject* shape);
 
 }  // namespace geometry

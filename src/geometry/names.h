@@ -57,6 +57,7 @@
     X(GetGeometryCount, "GetGeometryCount")             \
     X(GetGeometryRef, "GetGeometryRef")                 \
     X(dunder_geo_interface, "__geo_interface__")        \
+    X(dunder_file, "__file__")                          \
     X(Element_class, "_Element")                        \
     X(comma, ",")                                       \
     X(MultiGeometry, "MultiGeometry")                   \

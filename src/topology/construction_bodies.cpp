@@ -21,7 +21,8 @@ using spatial::Via;
 // spatial_frame.h). Guards: the convex hull and the minimum rectangle refuse
 // geometries whose squares overflow, the simplifier those and what its
 // quadtree cannot hold, the repair those and areas with a NaN ordinate, the
-// buffer segments that have no finite end, the clip a NaN bound.
+// buffer segments that have no finite end, the clip a NaN bound; the snap
+// leaves out the empty parts of a measured geometry.
 namespace rows {
 namespace {
 PyObject* const* const buffer_options[] = {&names::quad_segs,   &names::cap_style,    &names::join_style,
@@ -37,7 +38,7 @@ const Operation rectangle{&names::minimum_rotated_rectangle, Via::attribute, 1, 
 const Operation repair{&names::make_valid, Via::function, 1, false, nullptr, spatial::guard_repair};
 const Operation simplify{&names::simplify, Via::function, 1, true, nullptr, spatial::guard_simplify, -1,
                          simplify_options, true};
-const Operation snap{&names::snap, Via::function, 2, false, nullptr};
+const Operation snap{&names::snap, Via::function, 2, false, nullptr, spatial::guard_snap};
 }  // namespace rows
 
 namespace {

@@ -3,6 +3,7 @@
 // only a geometry of one vertex against a large one has its coordinates read.
 #include "topology/frechet_guard.h"
 
+#include "geometry/foreign_depth.h"
 #include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
 #include "runtime/pytext.h"
@@ -97,8 +98,10 @@ void guard_frechet(Call& c) {
     PyObject* a = c.args[P::a];
     PyObject* b = c.args[P::b];
     // Any shapely geometry, whatever its class's name (a LinearRing, a
-    // subclass), has its vertices counted.
+    // subclass), has its vertices counted, unless a part of it is curved
+    // (the package answers curves in its own way).
     if (!geometry::is_shapely_geometry(a) || !geometry::is_shapely_geometry(b)) return;
+    if (geometry::shapely_parts(a).curved || geometry::shapely_parts(b).curved) return;
     const double pieces = pieces_of(c.args[P::densify]);
     if (pieces == 0) return;
     double n = 0, m = 0;

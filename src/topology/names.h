@@ -87,17 +87,27 @@
     X(tolist, "tolist")                                       \
     X(items, "items")                                         \
     X(linestrings, "linestrings")                             \
-    X(crs, "crs")
+    X(crs, "crs")                                             \
+    X(has_m, "has_m")                                         \
+    X(include_srid, "include_srid")                           \
+    X(errstate, "errstate")                                   \
+    X(dunder_enter, "__enter__")                              \
+    X(dunder_exit, "__exit__")
 
 // measure_keywords: ("coordinates", "crs"), the keywords of an area or
 // length call through the class; from_two: slice(2, None), a vertex's
 // ordinates after x and y; numpy_module: numpy as imported at start-up;
-// counter_type: collections.Counter as imported at start-up.
+// counter_type: collections.Counter as imported at start-up;
+// invalid_ignored: {"invalid": "ignore"}, numpy.errstate's keywords that
+// silence its check of the invalid-operation flag; srid_keyword:
+// ("include_srid",), to_wkb's keyword for writing the SRID.
 #define TOPOLOGY_CONSTANTS(X)                                                     \
     X(measure_keywords, PyTuple_Pack(2, names::coordinates, names::crs))          \
     X(from_two, slice_from(2))                                                    \
     X(numpy_module, PyImport_Import(names::numpy))                                \
-    X(counter_type, imported_attribute(names::collections, names::Counter))
+    X(counter_type, imported_attribute(names::collections, names::Counter))       \
+    X(invalid_ignored, Py_BuildValue("{s:s}", "invalid", "ignore"))               \
+    X(srid_keyword, PyTuple_Pack(1, names::include_srid))
 
 DECLARE_NAMES(topology::names, TOPOLOGY_NAMES)
 DECLARE_CONSTANTS(topology::consts, TOPOLOGY_CONSTANTS)

@@ -24,6 +24,16 @@ Ref distance_or_refused(Ref answer, const spatial::Call&) {
     return answer;
 }
 
+// Two geometries, neither of them empty, always have a shortest line; where
+// the package's search finds none (at tiny scales its distances come out
+// NaN), no sound line can be given, and the call is refused.
+Ref line_or_refused(Ref answer, const spatial::Call& c) {
+    if (answer.get() != Py_None) return answer;
+    for (PyObject* g : {c.args[0], c.args[1]})
+        if (g == Py_None || spatial::is_empty(g)) return answer;
+    msg::invalid("geometry");
+}
+
 // A geometry with no finite clearance (a single point) has clearance 0,
 // answered as the integer 0.
 Ref clearance_of(Ref answer, const spatial::Call&) {
@@ -38,7 +48,7 @@ Ref clearance_of(Ref answer, const spatial::Call&) {
 // Only the shortest line prepares (its first geometry). The shortest line,
 // the two linear references and the Fréchet distance stand behind guards.
 namespace rows {
-const Operation shortest{&names::shortest_line, Via::function, 2, true, nullptr, spatial::guard_nearest};
+const Operation shortest{&names::shortest_line, Via::function, 2, true, line_or_refused, spatial::guard_nearest};
 const Operation distanceOnLine{&names::line_locate_point, Via::function, 2, false, nullptr,
                                spatial::guard_line_parts};
 const Operation pointOnLine{&names::line_interpolate_point, Via::function, 1, false, nullptr,

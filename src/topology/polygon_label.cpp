@@ -7,6 +7,7 @@
 // exactly as the package makes them behave.
 #include "topology/polygon_label.h"
 
+#include "geometry/foreign_depth.h"
 #include "runtime/globals.h"
 #include "runtime/pytext.h"
 #include "runtime/unpack.h"
@@ -116,6 +117,8 @@ Ref polygon_shape(PyObject* shapely, PyObject* geometry, PyObject* polygon, std:
     std::vector<std::vector<label::XY>> plain;
     Ref coords = take(PyObject_GetItem(polygon, names::coordinates));
     if (!plain_rings(coords.get(), plain)) {
+        // The package's builder recurses over the caller's nesting.
+        geometry::require_builder_room(polygon);
         Ref shape = call_attr(geometry, names::shape, polygon);
         Ref exterior = attr(shape.get(), names::exterior);
         Ref interiors = take(PySequence_List(attr(shape.get(), names::interiors).get()));

@@ -126,14 +126,16 @@ using Finish = Ref (*)(Ref answer, const Call& call);
 // the call.
 using Guard = void (*)(Call& call);
 
-// The relate machinery crashes on a polygon with an empty interior ring and
-// on a collection that holds an empty part (one of areas always, one of
-// lines or points beside a geometry whose squares overflow). The geometry to
-// hand it in place of `g`: `g` itself, or a copy without its empty interior
-// rings and, for a collection, without its empty parts when none of them has
-// a higher dimension than its other parts (the same point set and the same
-// dimension). `higher_empty`, when given, tells whether `g` is a collection
-// whose empty part has the higher dimension (and so keeps it).
+// The relate machinery crashes on a polygon with an empty interior ring, on
+// a collection that holds an empty part (one of areas always, one of lines
+// or points beside a geometry whose squares overflow), and, where a prepared
+// rectangle tests what it contains, on a multi-point or multi-line that
+// holds one. The geometry to hand it in place of `g`: `g` itself, or a copy
+// without its empty interior rings and, for a multi-geometry, without its
+// empty members, and for a collection without its empty parts when none of
+// them has a higher dimension than its other parts (the same point set and
+// the same dimension). `higher_empty`, when given, tells whether `g` is a
+// collection whose empty part has the higher dimension (and so keeps it).
 Ref relatable(PyObject* g, bool* higher_empty = nullptr);
 
 // `g`, or a copy of it without its empty interior rings when a polygon of it
@@ -190,6 +192,12 @@ void guard_repair(Call& call);
 // without a finite vertex but with an infinite ordinate at any negative
 // distance: such a geometry is refused.
 void guard_buffer(Call& call);
+
+// The snapper crashes on a measured geometry (XYM or XYZM) that holds an
+// empty part or interior ring: the geometry to snap goes without them (the
+// same point set; the snapper leaves empty parts out of its answer, and M
+// with them, on every geometry it does not crash on).
+void guard_snap(Call& call);
 
 // A clipping rectangle with a NaN bound has no sound answer, and the
 // package's clipper may loop for ever on it: Exception "Invalid [<bound>]

@@ -28,6 +28,11 @@ bool lineal(PyObject* g) { return is_shapely_geometry_of(g, {Type::line, Type::m
 
 bool any_geometry(PyObject* g) { return is_shapely_geometry_of(g, geometry::kEveryType); }
 
+// Whether the guards can read the vertices of `g`: a geometry of the seven
+// types without a curved part (shapely's coordinate readers refuse curves,
+// and the package answers them in its own way).
+bool readable(PyObject* g) { return any_geometry(g) && !geometry::shapely_parts(g).curved; }
+
 // The x and y ordinates of every vertex, read from shapely.get_coordinates.
 shape::Ordinates ordinates_of(PyObject* g) {
     const Coordinates read(g);
@@ -41,9 +46,11 @@ shape::Ordinates ordinates_of(const Call& c, std::size_t i) {
     return ordinates_of(c.args[i]);
 }
 
-// shapely.to_wkb(g) as bytes.
+// shapely.to_wkb(g, include_srid=True) as bytes: a copy read back from them
+// keeps the caller's SRID, so the package answers on it as on `g`.
 Ref wkb_of(PyObject* g) {
-    Ref wkb = call(names::to_wkb, &g, 1);
+    PyObject* args[] = {g, Py_True};
+    Ref wkb = call(names::to_wkb, args, 2, consts::srid_keyword);
     if (!PyBytes_Check(wkb.get())) msg::expected("bytes", wkb.get());
     return wkb;
 }
@@ -58,11 +65,34 @@ shape::Parts scanned(const Ref& wkb) { return shape::scan_parts(bytes_of(wkb), s
 
 shape::Parts parts_of(PyObject* g) { return scanned(wkb_of(g)); }
 
-// shapely.from_wkb of the given bytes: a new, unprepared geometry.
+// shapely.from_wkb of the given bytes: a new, unprepared geometry, read
+// inside numpy.errstate(invalid="ignore"). The package's functions are
+// numpy's universal functions, which warn (or raise, as numpy is set) when
+// the invalid-operation flag comes up while they run, and reading a NaN
+// ordinate back raises it: a copy is no call of the caller's, and warns
+// nowhere the package's own call on the same geometry does not.
 Ref from_wkb(const char* data, std::size_t size) {
     Ref bytes = take(PyBytes_FromStringAndSize(data, static_cast<Py_ssize_t>(size)));
+    Ref errstate = take(PyObject_GetAttr(consts::numpy_module, names::errstate));
+    Ref state = take(PyObject_VectorcallDict(errstate.get(), nullptr, 0, consts::invalid_ignored));
+    take(PyObject_CallMethodNoArgs(state.get(), names::dunder_enter));
     PyObject* arg = bytes.get();
-    return call(names::from_wkb, &arg, 1);
+    Ref copy;
+    try {
+        copy = call(names::from_wkb, &arg, 1);
+    } catch (const PyErrorSet&) {
+    }
+    // The state is left whatever happened; the reading's error, if any,
+    // stands before one of the leaving.
+    Ref raised = Ref::steal(PyErr_GetRaisedException());
+    Ref left = Ref::steal(PyObject_CallMethodObjArgs(state.get(), names::dunder_exit, Py_None, Py_None, Py_None,
+                                                     nullptr));
+    if (raised) {
+        if (!left) PyErr_Clear();
+        PyErr_SetRaisedException(raised.release());
+    }
+    if (raised || !left) throw PyErrorSet{};
+    return copy;
 }
 
 void replace(Call& c, std::size_t i, Ref g) {
@@ -105,21 +135,35 @@ Ref as_prepared_as(PyObject* g, Ref copy) {
 
 Ref relatable(PyObject* g, bool* higher_empty) {
     const bool collection = is_shapely_geometry_of(g, {Type::collection});
-    const bool polygons = !collection && is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon});
-    if (!collection && !(polygons && geometry::shapely_has_empty_hole(g))) return Ref::newref(g);
+    const bool multi = is_shapely_geometry_of(g, {Type::multi_point, Type::multi_line, Type::multi_polygon});
+    const bool polygons = is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon});
+    if (!collection && !multi && !polygons) return Ref::newref(g);
+    const geometry::GeosParts empty = geometry::shapely_parts(g);
+    if (!empty.hole && !((collection || multi) && empty.member)) return Ref::newref(g);
     Ref wkb = wkb_of(g);
+    // A multi-geometry's members all have its dimension.
+    if (!collection) return rewritten(g, wkb, multi && empty.member);
     const shape::Parts parts = scanned(wkb);
-    const bool members = collection && parts.empty_member;
     const bool same_dimension = parts.empty_dimension <= parts.kept_dimension;
-    if (higher_empty) *higher_empty = members && !same_dimension;
-    if (!parts.empty_hole && !(members && same_dimension)) return Ref::newref(g);
-    return rewritten(g, wkb, members && same_dimension);
+    if (higher_empty) *higher_empty = parts.empty_member && !same_dimension;
+    if (!parts.empty_hole && !(parts.empty_member && same_dimension)) return Ref::newref(g);
+    return rewritten(g, wkb, parts.empty_member && same_dimension);
 }
 
 Ref without_empty_holes(PyObject* g) {
     const bool areas = is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon, Type::collection});
-    if (!areas || !geometry::shapely_has_empty_hole(g)) return Ref::newref(g);
+    if (!areas || !geometry::shapely_parts(g).hole) return Ref::newref(g);
     return rewritten(g, wkb_of(g), false);
+}
+
+void guard_snap(Call& c) {
+    namespace P = param::snap;
+    PyObject* g = c.args[P::geometry];
+    if (!any_geometry(g)) return;
+    const geometry::GeosParts empty = geometry::shapely_parts(g);
+    if (!empty.hole && !empty.member) return;
+    Ref measured = call(names::has_m, &g, 1);
+    if (require(PyObject_IsTrue(measured.get())) == 1) replace(c, P::geometry, rewritten(g, wkb_of(g), true));
 }
 
 void guard_areas(Call& c) {
@@ -152,7 +196,7 @@ void guard_nearest(Call& c) {
     namespace P = param::ab;
     PyObject* a = c.args[P::a];
     PyObject* b = c.args[P::b];
-    if (!lineal(a) || !any_geometry(b)) return;
+    if (!lineal(a) || !readable(b)) return;
     const shape::Ordinates oa = ordinates_of(c, P::a), ob = ordinates_of(c, P::b);
     const shape::Ordinates both = shape::merged(oa, ob);
     if (both.nan || both.infinite || shape::squares_overflow(both)) msg::invalid("geometry");
@@ -169,13 +213,13 @@ void guard_nearest(Call& c) {
 
 void guard_squares(Call& c) {
     namespace P = param::geometry;
-    if (any_geometry(c.args[P::geometry]) && shape::squares_overflow(ordinates_of(c, P::geometry)))
+    if (readable(c.args[P::geometry]) && shape::squares_overflow(ordinates_of(c, P::geometry)))
         msg::invalid("geometry");
 }
 
 void guard_simplify(Call& c) {
     namespace P = param::simplify;
-    if (!any_geometry(c.args[P::geometry])) return;
+    if (!readable(c.args[P::geometry])) return;
     const shape::Ordinates o = ordinates_of(c, P::geometry);
     if (shape::squares_overflow(o)) msg::invalid("geometry");
     if (maybe_true(c.args[P::preserveTopology]) && shape::quadtree_cannot_hold(o)) msg::invalid("geometry");
@@ -183,7 +227,7 @@ void guard_simplify(Call& c) {
 
 void guard_repair(Call& c) {
     namespace P = param::geometry;
-    if (!any_geometry(c.args[P::geometry])) return;
+    if (!readable(c.args[P::geometry])) return;
     const shape::Ordinates o = ordinates_of(c, P::geometry);
     if (shape::squares_overflow(o) || (o.nan && parts_of(c.args[P::geometry]).areas)) msg::invalid("geometry");
 }
@@ -194,7 +238,7 @@ void guard_buffer(Call& c) {
     replace(c, P::geometry, without_empty_holes(c.args[P::geometry]));
     const double distance = PyFloat_AS_DOUBLE(c.args[P::distance]);
     const bool outwards = distance > 0 || (distance < 0 && maybe_true(c.args[P::single_sided]));
-    if (!(outwards || distance < 0) || !any_geometry(c.args[P::geometry])) return;
+    if (!(outwards || distance < 0) || !readable(c.args[P::geometry])) return;
     const shape::Ordinates o = ordinates_of(c, P::geometry);
     if (!o.nan && !o.infinite) return;
     const shape::Parts parts = parts_of(c.args[P::geometry]);
