@@ -548,15 +548,41 @@ def test_an_answer_the_guard_cannot_read_is_a_type_error(monkeypatch, function, 
 
 def test_geos_is_read_through_the_copy_shapely_uses():
     # GDAL brings the system's GEOS; imported first, its copy comes first among the loaded libraries, and its
-    # functions must never be called on shapely's geometries.
-    done = run_child(f"""
-        from models.ellipsoid import Topology
+    # functions must never be called on shapely's geometries. Two answers come only from GEOS reached through
+    # shapely's copy: that a polygon has no empty interior ring (unanswered, every polygon is read back through
+    # its WKB to look for one), and the depth of nested collections (unanswered, it reads 0 and a collection too
+    # deep for a 256 KB stack goes on to the package's walk instead of raising RecursionError).
+    lines = run_child(f"""
         from osgeo import ogr
+        from models.ellipsoid import Topology
+        import threading
         import shapely
         from shapely.geometry import shape
+
         holed = shape({HOLED_EMPTY!r})
         print(Topology.overlaps(holed, {TRIANGLE!r}), Topology.relate({TRIANGLE!r}, holed))
-    """, timeout=60, check=True)
+
+        read_back, to_wkb = [], shapely.to_wkb
+        shapely.to_wkb = lambda g, *rest, **kwargs: read_back.append(g) or to_wkb(g, *rest, **kwargs)
+        Topology.overlaps(shape({HOLED!r}), {TRIANGLE!r})
+        shapely.to_wkb = to_wkb
+        print(len(read_back))
+
+        point = "0101000000000000000000F03F0000000000000040"
+        deep = shapely.from_wkb(bytes.fromhex("010700000001000000" * 1000 + point))
+        box = []
+        def intersects():
+            try:
+                box.append(repr(Topology.intersects(deep, {{"type": "Point", "coordinates": [1.0, 2.0]}})))
+            except RecursionError as e:
+                box.append(f"RecursionError: {{e}}")
+        threading.stack_size(256 * 1024)
+        thread = threading.Thread(target=intersects)
+        thread.start()
+        thread.join()
+        print(box[0])
+    """, timeout=60, check=True).stdout.splitlines()
     plain = shape(HOLED)
-    assert done.stdout.split() == [str(shapely.overlaps(plain, shapely.from_wkt(TRIANGLE))),
-                                   shapely.relate(shapely.from_wkt(TRIANGLE), plain)]
+    assert lines[0].split() == [str(shapely.overlaps(plain, shapely.from_wkt(TRIANGLE))),
+                                shapely.relate(shapely.from_wkt(TRIANGLE), plain)]
+    assert lines[1:] == ["0", "RecursionError: maximum recursion depth exceeded while walking a geometry collection"]
