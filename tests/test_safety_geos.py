@@ -37,9 +37,10 @@ def outcome(call):
 """
 
 
-def in_child(code):
-    """The lines a snippet prints after CHILD in a fresh interpreter that must end normally within a minute."""
-    return run_child(code, prelude=CHILD, timeout=60, check=True).stdout.splitlines()
+def in_child(code, timeout=60):
+    """The lines a snippet prints after CHILD in a fresh interpreter that must end normally within `timeout`
+    seconds."""
+    return run_child(code, prelude=CHILD, timeout=timeout, check=True).stdout.splitlines()
 
 
 def ours_and_theirs(ours, theirs):
