@@ -25,16 +25,24 @@ def raising(call):
     return run
 
 
+def run_child(code, *args, prelude="", timeout=120, cwd=ROOT, check=False):
+    """Runs `prelude` and then the snippet `code` (dedented) in a fresh interpreter that imports the module from
+    this checkout, with `args` as its sys.argv[1:]; returns the finished process, its output captured as text.
+
+    A fresh interpreter is what start-up behaviour needs, and what lets a crash or a hang fail one test (by its
+    status, or by `timeout` seconds) instead of ending or holding the whole run. With check=True the child must
+    also end normally; its status and the end of its error output are shown otherwise."""
+    done = subprocess.run([sys.executable, "-c", prelude + textwrap.dedent(code), *args], capture_output=True,
+                          text=True, env=dict(os.environ, PYTHONPATH=ROOT), cwd=cwd, timeout=timeout)
+    if check:
+        assert done.returncode == 0, (done.returncode, done.stderr[-2000:])
+    return done
+
+
 @pytest.fixture
 def run_python():
-    """Runs a snippet in a fresh interpreter (start-up behaviour needs one)."""
-
-    def run(code):
-        env = dict(os.environ, PYTHONPATH=ROOT)
-        return subprocess.run([sys.executable, "-c", textwrap.dedent(code)], capture_output=True, text=True,
-                              env=env, cwd=ROOT, timeout=120)
-
-    return run
+    """run_child as a fixture: a snippet in a fresh interpreter, its finished process returned."""
+    return run_child
 
 
 @pytest.fixture

@@ -3,16 +3,14 @@ registry itself writes passes, and no spelling of a file or path in a PROJ
 string, in WKT, in PROJJSON or in an authority reaches GDAL."""
 import json
 import os
-import subprocess
-import sys
 
 import pytest
 from hypothesis import given, settings
 from hypothesis import strategies as st
 from osgeo import osr
 
-import models
 import models.ellipsoid as ellipsoid
+from conftest import ROOT, run_child
 from models.ellipsoid import ProjectionHelper
 
 REFUSED_PREFIX = "Invalid [sourceProjection] parameter."
@@ -291,7 +289,7 @@ def test_refused_with_the_parameter_named(planted):
         assert str(info.value).startswith(f"Invalid [{parameter}] parameter.")
 
 
-def messages_in_child(texts, call, cwd=None):
+def messages_in_child(texts, call, cwd=ROOT):
     """What `call` (a statement on `text`) raises for each of `texts`, run in
     a child process so that a call a named pipe holds fails the test (by the
     time-out) instead of hanging it."""
@@ -299,10 +297,7 @@ def messages_in_child(texts, call, cwd=None):
              "for text in sys.argv[1:]:\n"
              f"    try:\n        {call}\n"
              "    except Exception as e:\n        print(e)\n")
-    root = os.path.dirname(os.path.dirname(models.__file__))
-    done = subprocess.run([sys.executable, "-c", child, *texts], capture_output=True, text=True, timeout=300,
-                          cwd=cwd, env={**os.environ, "PYTHONPATH": root})
-    return done.stdout.splitlines()
+    return run_child(child, *texts, timeout=300, cwd=cwd, check=True).stdout.splitlines()
 
 
 def test_named_pipe_in_an_authority_does_not_hang(tmp_path):

@@ -4,17 +4,13 @@ the same geometry without its empty parts), or is refused with Exception "Invali
 no sound answer exists. Every such call runs in a child process with a time-out; ordinary geometries keep the
 package's answers. tests/spatial_sweep.py sweeps every spatial operation over degenerate and extreme geometries."""
 import math
-import os
-import subprocess
-import sys
-import textwrap
 
 import numpy
 import pytest
 import shapely
 from shapely.geometry import shape
 
-from conftest import ROOT, raises_message
+from conftest import raises_message, run_child
 from spatial_shapes import (AREA_1, AREA_2, AREAS, AREAS_WITH_EMPTY, BELOW, EMPTY_LINE, EMPTY_POLYGON, FAR_LINE, LINE,
                             SPIKE, SQUARE, TINY_LINE, ZERO_LINE, ZERO_POLYGON, G, box, collection)
 from models.ellipsoid import Topology
@@ -42,12 +38,9 @@ def outcome(call):
 
 
 def in_child(code, timeout=60):
-    """The lines a snippet prints in a fresh interpreter that must end normally within `timeout` seconds."""
-    env = dict(os.environ, PYTHONPATH=ROOT)
-    done = subprocess.run([sys.executable, "-c", CHILD + textwrap.dedent(code)], capture_output=True, text=True,
-                          env=env, cwd=ROOT, timeout=timeout)
-    assert done.returncode == 0, (done.returncode, done.stderr[-2000:])
-    return done.stdout.splitlines()
+    """The lines a snippet prints after CHILD in a fresh interpreter that must end normally within `timeout`
+    seconds."""
+    return run_child(code, prelude=CHILD, timeout=timeout, check=True).stdout.splitlines()
 
 
 def ours_and_theirs(ours, theirs):
@@ -556,19 +549,44 @@ def test_an_answer_the_guard_cannot_read_is_a_type_error(monkeypatch, function, 
 
 def test_geos_is_read_through_the_copy_shapely_uses():
     # GDAL brings the system's GEOS; imported first, its copy comes first among the loaded libraries, and its
-    # functions must never be called on shapely's geometries.
-    done = subprocess.run([sys.executable, "-c", textwrap.dedent(f"""
-        from models.ellipsoid import Topology
+    # functions must never be called on shapely's geometries. Two answers come only from GEOS reached through
+    # shapely's copy: that a polygon has no empty interior ring (unanswered, every polygon is read back through
+    # its WKB to look for one), and the depth of nested collections (unanswered, it reads 0 and a collection too
+    # deep for a 256 KB stack goes on to the package's walk instead of raising RecursionError).
+    lines = run_child(f"""
         from osgeo import ogr
+        from models.ellipsoid import Topology
+        import threading
         import shapely
         from shapely.geometry import shape
+
         holed = shape({HOLED_EMPTY!r})
         print(Topology.overlaps(holed, {TRIANGLE!r}), Topology.relate({TRIANGLE!r}, holed))
-    """)], capture_output=True, text=True, env=dict(os.environ, PYTHONPATH=ROOT), cwd=ROOT, timeout=60)
-    assert done.returncode == 0, done.stderr[-2000:]
+
+        read_back, to_wkb = [], shapely.to_wkb
+        shapely.to_wkb = lambda g, *rest, **kwargs: read_back.append(g) or to_wkb(g, *rest, **kwargs)
+        Topology.overlaps(shape({HOLED!r}), {TRIANGLE!r})
+        shapely.to_wkb = to_wkb
+        print(len(read_back))
+
+        point = "0101000000000000000000F03F0000000000000040"
+        deep = shapely.from_wkb(bytes.fromhex("010700000001000000" * 1000 + point))
+        box = []
+        def intersects():
+            try:
+                box.append(repr(Topology.intersects(deep, {{"type": "Point", "coordinates": [1.0, 2.0]}})))
+            except RecursionError as e:
+                box.append(f"RecursionError: {{e}}")
+        threading.stack_size(256 * 1024)
+        thread = threading.Thread(target=intersects)
+        thread.start()
+        thread.join()
+        print(box[0])
+    """, timeout=60, check=True).stdout.splitlines()
     plain = shape(HOLED)
-    assert done.stdout.split() == [str(shapely.overlaps(plain, shapely.from_wkt(TRIANGLE))),
-                                   shapely.relate(shapely.from_wkt(TRIANGLE), plain)]
+    assert lines[0].split() == [str(shapely.overlaps(plain, shapely.from_wkt(TRIANGLE))),
+                                shapely.relate(shapely.from_wkt(TRIANGLE), plain)]
+    assert lines[1:] == ["0", "RecursionError: maximum recursion depth exceeded while walking a geometry collection"]
 
 
 # ---- measured geometries and empty members of multi-geometries -------------------------------------------------

@@ -7,18 +7,14 @@ threads of 64, 128 and 256 KB, so that a crash fails the test instead of
 ending the test run; ordinary and moderately nested inputs give there what
 they give in the main thread."""
 import json
-import os
-import subprocess
-import sys
-import textwrap
 
 import pytest
 import shapely
 from osgeo import ogr
 
+from conftest import run_child
 from models.ellipsoid import Geometry, ProjectionHelper, Topology
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 STACKS = [64, 128, 256]
 
 # What the child knows: builders of deep inputs, and a subclass whose
@@ -144,12 +140,9 @@ def run_cases(kb, cases, compare):
     """[small-thread outcome, main-thread outcome or None] per case; a case
     that ends the child is ["crash", its exit status], and the rest run on."""
     results = []
-    env = dict(os.environ, PYTHONPATH=ROOT)
     while len(results) < len(cases):
         rest = cases[len(results):]
-        code = PRELUDE + f"KB = {kb}\nCASES = {rest!r}\nCOMPARE = {compare}\n" + RUN
-        p = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, env=env, cwd=ROOT,
-                           timeout=300)
+        p = run_child(f"KB = {kb}\nCASES = {rest!r}\nCOMPARE = {compare}\n" + RUN, prelude=PRELUDE, timeout=300)
         results += [json.loads(line) for line in p.stdout.splitlines() if not line.startswith("START")]
         if p.returncode != 0:
             results.append([["crash", p.returncode], None])
@@ -280,15 +273,13 @@ def test_moderate_nesting_gives_the_main_threads_results_in_a_256_kb_thread():
 def test_shared_parts_are_measured_once():
     # 2**60 paths through 60 levels: the host's writer stops at the first
     # leaf, and so must the measure before it.
-    code = PRELUDE + textwrap.dedent("""
+    p = run_child("""
         parts = [object(), 1.0]
         for _ in range(60):
             parts = [parts, parts]
         print(in_thread(256, lambda: Geometry.toOgr({"type": "Point", "coordinates": parts})))
-    """)
-    env = dict(os.environ, PYTHONPATH=ROOT)
-    p = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, env=env, cwd=ROOT, timeout=60)
-    assert p.returncode == 0 and p.stdout.startswith("('TypeError', 'Object of type object is not JSON serializable')")
+    """, prelude=PRELUDE, timeout=60, check=True)
+    assert p.stdout.startswith("('TypeError', 'Object of type object is not JSON serializable')")
 
 
 def shapely_collection(n):
