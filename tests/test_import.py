@@ -86,6 +86,27 @@ def test_missing_package_fails_the_import_and_leaves_nothing(run_python, package
     assert result.stdout.strip() == "ok", result.stderr
 
 
+@pytest.mark.parametrize("hide, missing", [
+    ("del shapely.lib._C_API", "shapely's C interface shapely.lib._C_API"),
+    ("shapely.lib.__file__ = None", "the file of shapely.lib"),
+    ("shapely.lib.__file__ = '/nonexistent/lib.so'", "shapely.lib's loaded library"),
+], ids=["C interface", "no file", "not loaded"])
+def test_what_the_nesting_measures_need_of_shapely_fails_the_import_when_missing(run_python, hide, missing):
+    # Without it no shapely geometry could be measured, and deep collections would reach GEOS unmeasured.
+    result = run_python(f"""
+        import shapely.lib
+        {hide}
+        try:
+            import models.ellipsoid
+        except ImportError as exc:
+            print(type(exc).__name__, exc)
+        import sys
+        print("models.ellipsoid" in sys.modules)
+    """)
+    assert result.stdout.splitlines() == [
+        f"ImportError cannot measure the nesting of shapely geometries: {missing} not found", "False"], result.stderr
+
+
 def test_missing_name_in_a_package(run_python):
     result = run_python("""
         import sys, types

@@ -290,6 +290,28 @@ def test_scales():
     assert recorder.calls == [(1500.0, 2500.0, 0)]
 
 
+class Interrupting:
+    """A stand-in transformer whose second attribute lookup fails as an interruption or exhausted memory would."""
+
+    def __init__(self):
+        self.lookups = 0
+
+    def __getattr__(self, name):
+        self.lookups += 1
+        if self.lookups > 1:
+            raise MemoryError
+        return Recorder().TransformPoint
+
+
+def test_an_error_a_lookup_does_not_expect_reaches_the_caller():
+    # Whether a vertex beyond 2^53 goes to the bindings' own TransformPoint is asked of the transformer: a name
+    # it lacks answers no, anything else it raises is the caller's.
+    h = ProjectionHelper()
+    h._ProjectionHelper__transformer = Interrupting()
+    with pytest.raises(MemoryError):
+        h.project({"type": "Point", "coordinates": [1e300, 2.0]})
+
+
 def test_three_d_keeps_transformed_z():
     h = ProjectionHelper(targetProjection="EPSG:4979", sourceProjection="EPSG:4326+5773")
     x, y, z = h.project({"type": "Point", "coordinates": [100.0, 36.0, 10.0]})["coordinates"]
