@@ -19,6 +19,7 @@
 // y of every vertex it wrote, so that checks made next on the geometry need
 // not read its coordinates out of shapely again.
 #pragma once
+#include "runtime/compat.h"
 #include "runtime/ref.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ namespace geometry {
 // Which exact ints count as plain ordinates: every one a double holds
 // exactly (at most 2**53 in magnitude), or only those the host stores in
 // one digit (compact: under 2**30 in magnitude), whose value
-// PyUnstable_Long_CompactValue can read again later.
+// compat::long_compact_value can read again later.
 enum class PlainInts : unsigned char { exact_in_double, compact };
 
 // A number read without running any Python code: a finite exact float, or
@@ -40,10 +41,9 @@ inline bool plain_ordinate(PyObject* o, double& v, PlainInts ints) {
         return std::isfinite(v);
     }
     if (!PyLong_CheckExact(o)) return false;
-    PyLongObject* n = reinterpret_cast<PyLongObject*>(o);
     long long i;
-    if (PyUnstable_Long_IsCompact(n)) {
-        i = PyUnstable_Long_CompactValue(n);
+    if (compat::long_is_compact(o)) {
+        i = compat::long_compact_value(o);
     } else {
         if (ints == PlainInts::compact) return false;
         int overflow = 0;

@@ -1,5 +1,6 @@
 // Vertex keys and the list edits that follow from them; see vertex_key.h.
 #include "geometry/vertex_key.h"
+#include "runtime/compat.h"
 #include "runtime/foreign_stack.h"
 #include "runtime/messages.h"
 #include "runtime/names.h"
@@ -45,10 +46,8 @@ bool same_number_text(PyObject* a, PyObject* b) {
         return std::memcmp(&x, &y, sizeof x) == 0;
     }
     if (PyLong_CheckExact(a) && PyLong_CheckExact(b)) {
-        auto* x = reinterpret_cast<PyLongObject*>(a);
-        auto* y = reinterpret_cast<PyLongObject*>(b);
-        if (PyUnstable_Long_IsCompact(x) && PyUnstable_Long_IsCompact(y))
-            return PyUnstable_Long_CompactValue(x) == PyUnstable_Long_CompactValue(y);
+        if (compat::long_is_compact(a) && compat::long_is_compact(b))
+            return compat::long_compact_value(a) == compat::long_compact_value(b);
         return require(PyObject_RichCompareBool(a, b, Py_EQ)) == 1;
     }
     return false;
@@ -63,8 +62,7 @@ Ref first_two(PyObject* item) {
 double float_of(PyObject* item) {
     if (PyFloat_CheckExact(item)) return PyFloat_AS_DOUBLE(item);
     if (PyLong_CheckExact(item)) {
-        auto* v = reinterpret_cast<PyLongObject*>(item);
-        if (PyUnstable_Long_IsCompact(v)) return static_cast<double>(PyUnstable_Long_CompactValue(v));
+        if (compat::long_is_compact(item)) return static_cast<double>(compat::long_compact_value(item));
     }
     Ref converted = take(PyNumber_Float(item));
     return PyFloat_AS_DOUBLE(converted.get());

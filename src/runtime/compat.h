@@ -1,9 +1,13 @@
-// Interpreter internals the module relies on, in one place.
+// The internals the module relies on, in one place: CPython's private
+// functions and fields and its unstable interface, and the one reading of
+// the GDAL bindings' internals (the C++ object behind a SWIG wrapper).
 //
-// Each of these is a private function or field of CPython 3.12 (the only
-// interpreter the build accepts; see CMakeLists.txt). A new interpreter
-// version must be checked against each entry below before the guard is
-// widened: the private functions may change their signature or meaning.
+// Each interpreter entry is a private function or field, or an unstable
+// function, of CPython 3.12 (the only interpreter the build accepts; see
+// CMakeLists.txt). A new interpreter version must be checked against each
+// entry below before the guard is widened: they may change their signature
+// or meaning in any release. The bindings' entry depends on how SWIG wraps
+// a pointer, checked as it is read.
 #pragma once
 #include "runtime/ref.h"
 
@@ -56,6 +60,15 @@ inline bool set_next(PyObject* set, Py_ssize_t* pos, PyObject** key) {
 // walk before the stack runs out.
 inline Py_ssize_t python_frames_left() { return PyThreadState_Get()->py_recursion_remaining; }
 inline Py_ssize_t c_recursion_left() { return PyThreadState_Get()->c_recursion_remaining; }
+
+// Whether an exact int is stored in one digit (under 2^30 in magnitude), and
+// its value then, read straight from the object: the loops that compare and
+// convert ordinates by the million read them without the overflow checks of
+// PyLong_AsLongLong. CPython's unstable interface.
+inline bool long_is_compact(PyObject* n) { return PyUnstable_Long_IsCompact(reinterpret_cast<PyLongObject*>(n)); }
+inline Py_ssize_t long_compact_value(PyObject* n) {
+    return PyUnstable_Long_CompactValue(reinterpret_cast<PyLongObject*>(n));
+}
 
 // The address of a list's array of items, for a prefetch of the array itself
 // before its items are read (the public macros give an item, never the

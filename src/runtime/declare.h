@@ -76,8 +76,9 @@
                  ns::param::params::count, returns, doc, &ns::body, ns::DECLARE_ROW_AT_##data},
 
 // namespace <ns> { void init(PyObject*); namespace param { ...lists... } ...bodies... }
-// init (<ns>/init.cpp) runs once at start-up, after the classes exist, and
-// throws PyErrorSet on failure.
+// init (<ns>/init.cpp) runs once at start-up, before the classes are created
+// (their class data reads the subsystem's names and constants), and throws
+// PyErrorSet on failure.
 #define DECLARE_SUBSYSTEM(ns, PREFIX)                  \
     namespace ns {                                     \
     void init(PyObject* module);                       \

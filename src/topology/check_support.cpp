@@ -4,6 +4,7 @@
 #include "geometry/decoding.h"
 #include "geometry/shapely_bridge.h"
 #include "geometry/walker.h"
+#include "runtime/compat.h"
 #include "runtime/globals.h"
 #include "runtime/own_method.h"
 #include "topology/bodies.h"
@@ -40,8 +41,7 @@ bool own_union_chain(PyObject* cls) {
 bool same_stored(PyObject* a, PyObject* b) {
     if (PyFloat_CheckExact(a) != PyFloat_CheckExact(b)) return false;
     if (PyFloat_CheckExact(a)) return same_text(PyFloat_AS_DOUBLE(a), PyFloat_AS_DOUBLE(b));
-    return PyUnstable_Long_CompactValue(reinterpret_cast<PyLongObject*>(a)) ==
-           PyUnstable_Long_CompactValue(reinterpret_cast<PyLongObject*>(b));
+    return compat::long_compact_value(a) == compat::long_compact_value(b);
 }
 
 // The points the decoding would leave in `line` (repeats by their stored

@@ -1,3 +1,4 @@
+// The frame every spatial operation runs in; see spatial_frame.h.
 #include "topology/spatial_frame.h"
 
 #include "geometry/encoding.h"
