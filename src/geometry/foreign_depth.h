@@ -24,6 +24,38 @@
 #pragma once
 #include "runtime/foreign_stack.h"
 
+// The C stack one level of each geometry library's walk takes (see the table
+// of runtime/foreign_stack.h): measured on shapely 2.2.0 with its GEOS
+// 3.14.1, GDAL 3.6.2 and CPython 3.12.1 from the deepest nesting that does
+// not overflow threads of 64, 128 and 256 KB, with about half as much again
+// as a margin (the factor given is the figure over the measure).
+namespace cost {
+// shapely's shape builder per list level of "coordinates" (its emptiness test
+// recursing through the host's all() and map()): 560 bytes, margin 1.54.
+inline constexpr StackCost builder_coordinates{864, HostCount::python_frames};
+// shapely's shape builder per level of "geometries" (GEOS copying the
+// members): 128 bytes, margin 1.5.
+inline constexpr StackCost builder_collections{192, HostCount::python_frames};
+// GEOS copying a geometry (as setting its SRID does) or writing its WKT:
+// 128 bytes, margin 1.5.
+inline constexpr StackCost geos_copies{192, HostCount::none};
+// GEOS walking the nested collections of a geometry (the predicates, overlays
+// and constructions of Topology, the WKB writer, copies, the affine
+// transforms): 224 bytes at most, in simplify and snap; margin 1.71.
+inline constexpr StackCost geos_operations{384, HostCount::none};
+// GEOS's GeoJSON writer: 288 bytes, margin 1.56.
+inline constexpr StackCost geojson_writer{448, HostCount::none};
+// GEOS's WKB reader: 705 bytes, margin 1.5.
+inline constexpr StackCost wkb_reader{1056, HostCount::none};
+// shapely's svg() of a collection (each member's, joined by str.join from a
+// generator): 621 bytes, margin 1.55.
+inline constexpr StackCost svg_writer{960, HostCount::python_frames};
+// OGR's GeoJSON writer: 176 bytes, margin 1.55.
+inline constexpr StackCost ogr_json_writer{272, HostCount::none};
+// OGR's WKT writer: 350 bytes, margin 1.51.
+inline constexpr StackCost ogr_wkt_writer{528, HostCount::none};
+}  // namespace cost
+
 namespace geometry {
 
 // Finds shapely's interface and GEOS, and hands the measures of shapely

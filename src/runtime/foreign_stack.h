@@ -13,14 +13,15 @@
 // C-level recursion) stops the walk before the stack could run out, as in any
 // thread with a stack of a few megabytes, nothing is measured at all.
 //
-// The measures of the host's containers are here; those of the geometry
-// libraries in geometry/foreign_depth.h.
+// The measures of the host's containers and their cost are here; those of
+// the geometry libraries, with their costs, in geometry/foreign_depth.h.
 //
 // Use:
 //     require_stack_room(value, cost::host_containers, " while encoding a JSON object");
 //     require_json_text_room(text);                          // before json.loads(text)
 //     Ref text = checked_repr(value);                         // repr(value), room checked first
-//     require_room(cost::wkb_reader, " while reading WKB", [&](Py_ssize_t limit) { return depth_of(x, limit); });
+//     require_room(cost::wkb_reader, " while reading WKB",    // a cost of geometry/foreign_depth.h
+//                  [&](Py_ssize_t limit) { return depth_of(x, limit); });
 #pragma once
 #include "runtime/ref.h"
 
@@ -42,38 +43,16 @@ struct StackCost {
 };
 
 // The C stack one level of each foreign walk takes: measured on the libraries
-// the module is built with (CPython 3.12.1, shapely 2.2.0 with its GEOS
-// 3.14.1, GDAL 3.6.2, pygml 0.3.2) from the deepest nesting that does not
-// overflow threads of 64, 128 and 256 KB, with about half as much again as a
-// margin (the factor given is the figure over the measure).
+// the module is built with from the deepest nesting that does not overflow
+// threads of 64, 128 and 256 KB, with about half as much again as a margin
+// (the factor given is the figure over the measure). The host's rows are
+// here, measured on CPython 3.12.1; those of the geometry libraries stand
+// beside their measures, in geometry/foreign_depth.h.
 namespace cost {
 // The host's json.loads, json.dumps and repr of lists, tuples, dicts and
-// sets, one level per container: 176 bytes measured, margin 1.55.
+// sets, one level per container (also pygml's encoder, which writes the
+// members of a geometry with str()): 176 bytes measured, margin 1.55.
 inline constexpr StackCost host_containers{272, HostCount::c_calls};
-// shapely's shape builder per list level of "coordinates" (its emptiness test
-// recursing through the host's all() and map()): 560 bytes, margin 1.54.
-inline constexpr StackCost builder_coordinates{864, HostCount::python_frames};
-// shapely's shape builder per level of "geometries" (GEOS copying the
-// members): 128 bytes, margin 1.5.
-inline constexpr StackCost builder_collections{192, HostCount::python_frames};
-// GEOS copying a geometry (as setting its SRID does) or writing its WKT:
-// 128 bytes, margin 1.5.
-inline constexpr StackCost geos_copies{192, HostCount::none};
-// GEOS walking the nested collections of a geometry (the predicates, overlays
-// and constructions of Topology, the WKB writer, copies, the affine
-// transforms): 224 bytes at most, in simplify and snap; margin 1.71.
-inline constexpr StackCost geos_operations{384, HostCount::none};
-// GEOS's GeoJSON writer: 288 bytes, margin 1.56.
-inline constexpr StackCost geojson_writer{448, HostCount::none};
-// GEOS's WKB reader: 705 bytes, margin 1.5.
-inline constexpr StackCost wkb_reader{1056, HostCount::none};
-// shapely's svg() of a collection (each member's, joined by str.join from a
-// generator): 621 bytes, margin 1.55.
-inline constexpr StackCost svg_writer{960, HostCount::python_frames};
-// OGR's GeoJSON writer: 176 bytes, margin 1.55.
-inline constexpr StackCost ogr_json_writer{272, HostCount::none};
-// OGR's WKT writer: 350 bytes, margin 1.51.
-inline constexpr StackCost ogr_wkt_writer{528, HostCount::none};
 }  // namespace cost
 
 // The deepest nesting that the foreign code of `cost` can walk from here
