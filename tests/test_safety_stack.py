@@ -46,6 +46,11 @@ def wkb_collection(n):
 def shapely_collection(n):
     return shapely.from_wkb(bytes.fromhex(wkb_collection(n)))
 
+def holed_collection(n):
+    # a polygon with an empty interior ring, which the spatial guards copy without it, n collections down
+    holed = shapely.to_wkb(shapely.from_wkt("POLYGON ((0 0, 4 0, 4 4, 0 0), EMPTY)"), hex=True)
+    return shapely.from_wkb(bytes.fromhex("010700000001000000" * n + holed))
+
 def z_twice_collection(n):
     # each level's first member a point whose z both the extended flag and ISO's 1000 give
     point = "01E9030080" + "000000000000F03F" * 3
@@ -182,6 +187,8 @@ HOSTILE = [
     ("deep_list(1400, 1.0)", "Projection.angle(A)"),
     ("ogr_collection(1000)", "Geometry.fromOgr(A)"),
     ("projjson(1000)", "ProjectionHelper(sourceProjection=A, targetProjection=4326)"),
+    ("deep_list(1000, 1.0)", "ProjectionHelper.definition('Lambert', 2000, 0.0, 45.0, A)"),
+    ("deep_list(1000, 1.0)", "ProjectionHelper.definition('GaussKruger', 2000, falseEasting=A)"),
 ]
 
 # Members handed back to the module through an override that calls super():
@@ -270,6 +277,20 @@ def test_moderate_nesting_gives_the_main_threads_results_in_a_256_kb_thread():
         [(call, main) for (_, call), (_, main) in zip(MODERATE, results)]
 
 
+# A guard's copy of a geometry (here without its empty interior ring) is read back by GEOS's WKB reader, whose
+# levels take more stack than the operations' own: at depths the operations take, the reading is measured too.
+HOLED = [(f"holed_collection({depth})", call) for depth in (60, 150, 400)
+         for call in ("Topology.intersects(A, POINT)", "Topology.buffer(A, -0.1)", "Topology.containsPoint(A, 1, 1)")]
+
+
+@pytest.mark.parametrize("kb", STACKS)
+def test_a_guards_copy_is_measured_before_it_is_read_back(kb):
+    results = run_cases(kb, HOLED, compare=True)
+    outcomes = [(f"{setup}: {call}", small[0] if small[0] in ("crash", "RecursionError") else small == main)
+                for (setup, call), (small, main) in zip(HOLED, results)]
+    assert [(call, outcome) for call, outcome in outcomes if outcome not in ("RecursionError", True)] == []
+
+
 def test_shared_parts_are_measured_once():
     # 2**60 paths through 60 levels: the host's writer stops at the first
     # leaf, and so must the measure before it.
@@ -301,6 +322,21 @@ def test_deep_collections_convert_in_the_main_thread():
         c.AddGeometryDirectly(g)
         g = c
     assert Geometry.fromOgr(g) == json.loads(g.ExportToJson())
+
+
+@pytest.mark.parametrize("read", [lambda g: Geometry.fromShapely(g), lambda g: Geometry.toWkt(shapely.to_wkb(g, hex=True))],
+                         ids=["shapely", "WKB text"])
+def test_collections_deeper_than_the_json_reader_goes_are_refused_before_geos_writes_them(monkeypatch, read):
+    # GEOS writes the GeoJSON text of nested collections in a time that grows with the square of their depth
+    # (seconds at 4000), and the host's JSON reader would refuse the text anyway.
+    written = []
+    to_geojson = shapely.to_geojson
+    monkeypatch.setattr(shapely, "to_geojson", lambda g, *rest, **kw: written.append(g) or to_geojson(g, *rest, **kw))
+    with pytest.raises(RecursionError, match="maximum recursion depth exceeded"):
+        read(shapely_collection(4000))
+    assert written == []
+    assert Geometry.fromShapely(shapely_collection(300)) == json.loads(to_geojson(shapely_collection(300)))
+    assert len(written) == 1
 
 
 class Huge(list):

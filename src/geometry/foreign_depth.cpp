@@ -3,6 +3,7 @@
 
 #include "geometry/names.h"
 #include "geometry/wkb_reader.h"
+#include "runtime/compat.h"
 #include "runtime/globals.h"
 #include "runtime/pytext.h"
 
@@ -260,10 +261,9 @@ Py_ssize_t written_depth(PyObject* dict, Py_ssize_t limit) {
 // ---- WKB text --------------------------------------------------------------
 
 // The depth of collections in WKB as hexadecimal text, read as far as GEOS's
-// reader would read (vertices skipped).
-template <class C>
-Py_ssize_t wkb_depth(const C* s, Py_ssize_t units, Py_ssize_t limit) {
-    wkb::HexText<C> in(s, static_cast<std::size_t>(units));
+// reader would read (vertices skipped); `In` reads hexadecimal text or bytes.
+template <class In>
+Py_ssize_t wkb_depth(In in, Py_ssize_t limit) {
     Py_ssize_t deepest = 0;
     wkb::read_tree(
         [&](std::size_t depth, std::uint32_t& members) {
@@ -307,11 +307,30 @@ void require_shapely_room(PyObject* shape, const StackCost& cost) {
                  [shape](Py_ssize_t limit) { return shapely_collection_depth(shape, limit); });
 }
 
-void require_wkb_room(PyObject* hex) {
-    if (!PyUnicode_Check(hex)) return;
-    require_room(cost::wkb_reader, " while reading WKB", [hex](Py_ssize_t limit) {
-        return with_code_units(hex, [limit](const auto* s, Py_ssize_t n) { return wkb_depth(s, n, limit); });
+void require_wkb_room(PyObject* wkb) {
+    if (PyBytes_Check(wkb)) {
+        require_room(cost::wkb_reader, " while reading WKB", [wkb](Py_ssize_t limit) {
+            const auto* s = reinterpret_cast<const unsigned char*>(PyBytes_AS_STRING(wkb));
+            return wkb_depth(wkb::Bytes(s, static_cast<std::size_t>(PyBytes_GET_SIZE(wkb))), limit);
+        });
+        return;
+    }
+    if (!PyUnicode_Check(wkb)) return;
+    require_room(cost::wkb_reader, " while reading WKB", [wkb](Py_ssize_t limit) {
+        return with_code_units(wkb, [limit](const auto* s, Py_ssize_t n) {
+            using Unit = std::remove_cv_t<std::remove_pointer_t<decltype(s)>>;
+            return wkb_depth(wkb::HexText<Unit>(s, static_cast<std::size_t>(n)), limit);
+        });
     });
+}
+
+void require_geojson_room(PyObject* shape) {
+    require_shapely_room(shape, cost::geojson_writer);
+    // An object and an array of the text per collection, each a level of the
+    // host's C recursion count.
+    const Py_ssize_t allowance = compat::c_recursion_left() / 2;
+    if (shapely_collection_depth(shape, allowance) > allowance)
+        raise_stack_exhausted(" while walking a geometry collection");
 }
 
 // ogr.Geometry is looked up, and the instance tested, only where a limit applies.

@@ -75,8 +75,16 @@ void require_encoder_room(PyObject* dict);
 // collections. Any other object passes (the package refuses it itself).
 void require_shapely_room(PyObject* shape, const StackCost& cost);
 
-// GEOS's reader on WKB as hexadecimal text: the depth of its collections.
-void require_wkb_room(PyObject* hex);
+// GEOS's reader on WKB as hexadecimal text or as bytes: the depth of its
+// collections.
+void require_wkb_room(PyObject* wkb);
+
+// shapely.to_geojson(shape), whose text the host's json.loads reads back:
+// GEOS's writer has room (cost::geojson_writer), and the collections are
+// refused when they nest deeper than the host's count of C recursion lets
+// the JSON reader go (an object and an array per collection), before GEOS
+// writes their text in a time that grows with the square of their depth.
+void require_geojson_room(PyObject* shape);
 
 // OGR code of `cost` on an OGR geometry (an instance of ogr.Geometry;
 // anything else passes): the depth of its collections, read through its

@@ -70,7 +70,7 @@ bool is_xml_source(PyObject* v) { return PyUnicode_Check(v) || PyObject_CheckBuf
 }  // namespace
 
 PyObject* fromShapely(Args& a) {
-    require_shapely_room(a.obj[param::fromShapely::geometry], cost::geojson_writer);
+    require_geojson_room(a.obj[param::fromShapely::geometry]);
     Ref text = call_package(names::shapely, names::to_geojson, a.obj[param::fromShapely::geometry]);
     return decoding::json_loads(text.get()).release();
 }

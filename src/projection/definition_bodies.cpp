@@ -4,6 +4,7 @@
 #include "projection/common.h"
 #include "projection/names.h"
 #include "runtime/errors.h"
+#include "runtime/foreign_stack.h"
 #include "runtime/messages.h"
 #include "runtime/pytext.h"
 
@@ -113,7 +114,10 @@ bool is_zero(PyObject* value) {
     return require(PyObject_RichCompareBool(value, zero.get(), Py_EQ)) == 1;
 }
 
+// str.format writes each value with format(value, ""), which recurses over
+// a caller's nested containers.
 Ref fill(const char* tmpl, const std::vector<PyObject*>& args) {
+    for (PyObject* value : args) require_text_room(value);
     Ref t = take(PyUnicode_FromString(tmpl));
     Ref format = take(PyObject_GetAttr(t.get(), names::format));
     Ref tuple = take(PyTuple_New(static_cast<Py_ssize_t>(args.size())));

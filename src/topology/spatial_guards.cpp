@@ -73,6 +73,7 @@ shape::Parts parts_of(PyObject* g) { return scanned(wkb_of(g)); }
 // nowhere the package's own call on the same geometry does not.
 Ref from_wkb(const char* data, std::size_t size) {
     Ref bytes = take(PyBytes_FromStringAndSize(data, static_cast<Py_ssize_t>(size)));
+    geometry::require_wkb_room(bytes.get());  // GEOS's reader recurses over the copy's collections
     Ref errstate = take(PyObject_GetAttr(consts::numpy_module, names::errstate));
     Ref state = take(PyObject_VectorcallDict(errstate.get(), nullptr, 0, consts::invalid_ignored));
     take(PyObject_CallMethodNoArgs(state.get(), names::dunder_enter));
