@@ -335,6 +335,8 @@ KNOWN = [  # (label, methods, kinds, predicate of the arguments), as in spatial_
     ("found: ProjectionHelper.project, a sequence ordinate (str, bytes, bytearray, list, tuple) repeated by a "
      "source scale beyond 2**20", {"ProjectionHelper.project"}, {"memory", "hang"}, repeated_ordinate),
     # Found by the nested family:
+    ("found: Topology.build, the label search hands the polygon to shapely.geometry.shape without measuring its "
+     "nesting: a crash in a small thread", {"Topology.build"}, {"crash -11"}, has_marker),
     ("found: ProjectionHelper.definition formats a deep or self-referential parameter with str.format (the "
      "host's repr recurses) without measuring it: a crash in a 64 KB thread", {"ProjectionHelper.definition"},
      {"crash -11"}, has_marker),

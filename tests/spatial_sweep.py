@@ -24,7 +24,7 @@ above, the same calls seed for seed as before the families were added:
                     one place nested 10 to 100,000 deep or made to hold itself (the coordinates, a part, ring,
                     vertex, ordinate, a member list or member, the whole geometry inside collections or
                     features, a crs, bbox or properties member), WKT, GeoJSON and WKB text nested as deep, or a
-                    shapely collection nested up to 3,000 deep; each call runs in a thread of 64, 128 or 256 KB
+                    shapely collection nested up to 8,000 deep; each call runs in a thread of 64, 128 or 256 KB
                     of stack (or in the worker's main thread). RecursionError, or any error, is the promised
                     answer; an answer given is compared.
 
@@ -1235,15 +1235,20 @@ def inside(value):
 
 def nested_empty_hole(args):
     """Whether a marker of the arguments holds a polygon with an empty interior ring."""
-    return any(isinstance(d, dict) and d.get("type") == "Polygon" and isinstance(d.get("coordinates"), list)
-               and any(isinstance(ring, list) and not ring for ring in d["coordinates"][1:])
-               for a in args if isinstance(a, Marker) for d in inside(a))
+    def holes(d):
+        c = d.get("coordinates")
+        polygons = [c] if d.get("type") == "Polygon" else c if d.get("type") == "MultiPolygon" else []
+        return polygons if isinstance(polygons, list) else []
+    return any(isinstance(p, list) and any(isinstance(ring, list) and not ring for ring in p[1:])
+               for a in args if isinstance(a, Marker) for d in inside(a) if isinstance(d, dict) for p in holes(d))
 
 
 def deep_collection(args, depth):
-    """Whether an argument is a shapely collection or WKB text nested `depth` deep or more."""
-    return any(isinstance(a, ShapelyDeep) and a.depth >= depth or
-               isinstance(a, Text) and a.kind == "wkb collection" and a.depth >= depth for a in args)
+    """Whether an argument, or a member of a list argument (self-referential too), is a shapely collection or
+    WKB text nested `depth` deep or more."""
+    members = [m for a in args for m in (a if isinstance(a, list) else a.items if isinstance(a, Loop) else [a])]
+    return any(isinstance(m, ShapelyDeep) and m.depth >= depth or
+               isinstance(m, Text) and m.kind == "wkb collection" and m.depth >= depth for m in members)
 
 
 RELATE_FAMILY = {"contains", "covers", "crosses", "intersects", "overlaps", "touches", "equals", "relate",
@@ -1283,6 +1288,8 @@ KNOWN = [  # (label, methods, kinds, predicate of the arguments)
     # Not faults: the work asked for.
     ("not a fault: buffer of 2**31 - 1 segments a quadrant", {"buffer"}, {"hang", "memory"},
      lambda a: abs(a[2]) >= 2 ** 31 - 1),
+    ("not a fault: similarity refuses a densified line past its vertex bound, where the package answers inf "
+     "at once because the lengths overflow", {"similarity"}, {"wrong"}, lambda a: a[2] is not None),
 ]
 
 
