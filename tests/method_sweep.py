@@ -6,7 +6,24 @@ runaway allocation or a SystemError is reported; answers are not compared. Kept 
     python tests/method_sweep.py random SEED COUNT [--workers 4] [--timeout 3] [--only Class.method,...] [--log FILE]
     python tests/method_sweep.py show SEED INDEX
     python tests/method_sweep.py shrink SEED INDEX
-    python tests/method_sweep.py triage LOG..."""
+    python tests/method_sweep.py triage LOG...
+
+As in tests/spatial_sweep.py, a SEED of the form FAMILY/SEED draws from one family of input, any other from
+the plain family:
+
+    measured/SEED   the methods that take a geometry, given XYM and XYZM geometries with empty parts as shapely
+                    geometries (from WKT, prepared, from ISO, extended and mixed-dimension WKB), as OGR
+                    geometries, as WKT and WKB text; ProjectionHelper.project vertices of three to five ordinates
+    nested/SEED     every method, each call in a thread of 64, 128 or 256 KB of stack (or the main thread):
+                    geometry arguments nested as in spatial_sweep's nested family, KML and GML text and lxml
+                    elements nested up to 100,000 deep, shapely and OGR collections nested deep, coordinate
+                    system text nested deep (PROJJSON, WKT) for ProjectionHelper, a self-referential list of
+                    geometries for Topology.check, and for a method without a geometry one argument replaced by
+                    a deep or self-referential list or dictionary or deep JSON text
+    ordinates/SEED  ProjectionHelper.project with ordinates that are no real number (text, bytes, bytearray,
+                    lists, tuples, None, bools, complex, objects, dictionaries, sets, huge ints) in x, y and the
+                    others, in every geometry type and in collections, under source and target scales up to
+                    2**63 and 10**30, negative and zero"""
 import datetime
 import os
 import random
@@ -14,7 +31,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import spatial_sweep as harness  # noqa: E402 - the sibling sweep holds the harness
-from spatial_sweep import FORMS, SPECIAL, Geo, Shaper, inf, nan  # noqa: E402
+from spatial_sweep import (DEPTHS, FORMS, NAMES, SHAPELY_DEPTHS, SPECIAL, STACKS, Deep, Draw, Geo, Loop,  # noqa: E402
+                           Marker, Nest, Opaque, Shaper, ShapelyDeep, Text, Wrap, draw_measured, draw_nested, in_thread,
+                           inf, nan, plant)
 
 NUMBERS = SPECIAL + [0.5, 1.0, -1.0, 2.5, 39.9, 45.0, 90.0, -90.0, 116.4, 180.0, -180.0, 360.0, -720.0, 1e15,
                      90.00000000000001, 180.00000000000003, 2 ** 53, 10 ** 20, 3, True]
@@ -43,8 +62,136 @@ def maybe(r, value):
     return None if r.random() < 0.15 else value
 
 
+MEASURED_SHAPELY = ["shapely", "shapely", "prepared", "wkb iso", "wkb extended", "wkb mixed"]
+OGR_DEPTHS = [10, 50, 100, 120, 200, 500, 1000]  # built by cloning, in time quadratic in the depth
+
+
 def geometry(r, forms=FORMS):
+    """A geometry argument in one of `forms`; in the measured family a measured one, in the nested family one
+    nested deep or self-referential (as the forms allow: a shapely or OGR collection nested deep, a
+    dictionary with a marker planted for ProjectionHelper.project)."""
+    family = getattr(r, "family", "plain")
+    if family == "measured":
+        if forms == ["dict"]:  # ProjectionHelper.project: vertices of three to five ordinates
+            return Geo(Shaper(r, r.choice([3, 4, 5]), r.choice([0.1, 0.25, 0.5])).geometry(), "dict")
+        return draw_measured(r, MEASURED_SHAPELY if forms == ["shapely", "prepared"] else
+                             forms if forms == ["ogr"] else harness.MEASURED_FORMS)
+    if family == "nested" and r.random() < 0.8:
+        if forms == ["dict"]:
+            return Nest(plant(r, Shaper(r).geometry()))
+        if forms == ["shapely", "prepared"]:
+            return ShapelyDeep(r.choice(SHAPELY_DEPTHS), forms[r.randrange(2)] == "prepared")
+        if forms == ["ogr"]:
+            return OgrDeep(r.choice(OGR_DEPTHS))
+        return draw_nested(r)
     return Geo(Shaper(r).geometry(), r.choice(forms))
+
+
+class OgrDeep(Marker):
+    """An OGR collection nested `depth` deep around a point."""
+
+    def __init__(self, depth):
+        self.depth = depth
+
+    def __repr__(self):
+        return f"OgrDeep({self.depth})"
+
+    def build(self):
+        from osgeo import ogr
+        g = ogr.CreateGeometryFromWkt("POINT (1 2)")
+        for _ in range(self.depth):
+            c = ogr.Geometry(ogr.wkbGeometryCollection)
+            c.AddGeometry(g)
+            g = c
+        return g
+
+    def code(self):
+        return f"deep_ogr({self.depth})"
+
+    def smaller(self):
+        if self.depth > 1:
+            yield OgrDeep(self.depth // 2)
+
+
+class ElementDeep(Marker):
+    """A KML or GML element nested `depth` deep (Text of that kind, parsed without libxml2's depth bound)."""
+
+    def __init__(self, kind, depth):
+        self.kind, self.depth = kind, depth
+
+    def __repr__(self):
+        return f"ElementDeep({self.kind!r}, {self.depth})"
+
+    def build(self):
+        from lxml import etree
+        return etree.fromstring(Text(self.kind, self.depth).build(), etree.XMLParser(huge_tree=True))
+
+    def code(self):
+        return f"etree.fromstring({Text(self.kind, self.depth).code()}, etree.XMLParser(huge_tree=True))"
+
+    def smaller(self):
+        if self.depth > 1:
+            yield ElementDeep(self.kind, self.depth // 2)
+
+
+CRS_TEXTS = ["projjson object", "projjson array", "crs wkt", "crs wkt brackets", "json array"]
+
+
+def nested_value(r, method):
+    """A deep or self-referential value for an argument that takes no geometry (text of a coordinate system
+    for ProjectionHelper)."""
+    depth = r.choice(DEPTHS)
+    if method.startswith("ProjectionHelper") and r.random() < 0.6:
+        return Text(r.choice(CRS_TEXTS), depth)
+    return r.choice([Deep(1.0, depth), Deep([], depth), Loop([]), Loop([1.0]), Wrap({}, depth, "crs"),
+                     Text("json array", depth)])
+
+
+def has_marker(args):
+    return any(isinstance(a, Marker) or isinstance(a, list) and any(isinstance(b, Marker) for b in a) for a in args)
+
+
+ODD_ORDINATES = ["1", "", "-2.5", "nan", "1e400", "x" * 3, b"1", b"", bytearray(b"1"), [1.0], [], (1.0,), (),
+                 None, True, False, 1 + 0j, Opaque(), 10 ** 400, -10 ** 30, 2 ** 63, {"x": 1}, {1.0}]
+ODD_SCALES = [2 ** 32, 2 ** 32, 2 ** 31, 2 ** 33, 2 ** 40, 2 ** 62, 2 ** 63 - 1, 2 ** 63, 10 ** 30, -2 ** 32, -1, 0, 1,
+              1000, 10 ** 6]
+
+
+def odd_ordinates(r, g):
+    """The geometry dictionary g with ordinates (x and y most often, which the source scale multiplies)
+    replaced by values that are no real number: text, bytes, sequences, None, complex, objects, huge ints."""
+    chance = r.choice([0.05, 0.3, 1.0])
+    vertices = []
+
+    def walk(value):
+        if isinstance(value, dict):
+            for member in value.get("geometries", []):
+                walk(member)
+            walk(value.get("coordinates"))
+        elif isinstance(value, list) and value and all(isinstance(x, float) for x in value):
+            vertices.append(value)
+        elif isinstance(value, list):
+            for item in value:
+                walk(item)
+
+    walk(g)
+    for v in vertices:
+        for k in range(len(v)):
+            if r.random() < (chance if k < 2 else chance / 4):
+                v[k] = r.choice(ODD_ORDINATES)
+    if vertices and not any(not isinstance(x, float) for v in vertices for x in v[:2]):
+        vertices[0][r.randrange(2)] = r.choice(ODD_ORDINATES)
+    return g
+
+
+def odd_project(r):
+    """ProjectionHelper.project with non-real ordinates under large, negative or zero source and target scales."""
+    scales = [r.choice(ODD_SCALES), r.choice(ODD_SCALES) if r.random() < 0.5 else 1]
+    if r.random() < 0.3:
+        scales.reverse()
+    width = r.choice([None, None, 3, 4, 5])
+    g = odd_ordinates(r, Shaper(r, width).geometry())
+    return [[r.choice(PROJECTIONS[:8]), r.choice(PROJECTIONS[:8]), *scales], Geo(g, "dict")]
 
 
 def sheet_code(r):
@@ -57,7 +204,11 @@ def sheet_code(r):
 
 
 def xml_text(r, kind):
-    """A small KML or GML geometry with random ordinates, sometimes cut short or nested deep."""
+    """A small KML or GML geometry with random ordinates, sometimes cut short or nested deep; in the nested
+    family mostly text or an element nested deeper."""
+    if getattr(r, "family", "plain") == "nested" and r.random() < 0.8:
+        depth = r.choice(DEPTHS)
+        return Text(kind, depth) if r.random() < 0.6 else ElementDeep(kind, min(depth, 20000))
     xs = " ".join(",".join(harness.wkt_number(number(r)) for _ in range(r.choice([2, 2, 3]))) for _ in
                   range(r.randint(0, 5)))
     if kind == "kml":
@@ -156,80 +307,158 @@ ARGUMENTS = {  # "Class.method": its positional arguments drawn from a random.Ra
 
 GRID_ITEMS = 5000  # a graticule is read this far
 
+def real_ordinates(arg):
+    """Whether every ordinate of a geometry argument drawn as a dictionary is a float."""
+    return isinstance(arg, Geo) and all(isinstance(x, float) for v in harness.vertices([arg]) for x in v)
+
+
+SEQUENCES = (str, bytes, bytearray, list, tuple)
+
+
+def repeated_ordinate(a):
+    """Whether ProjectionHelper.project's x or y is a sequence (or a deep list standing for a vertex) that a
+    source scale beyond 2**20 repeats."""
+    scale = a[0][2] if len(a[0]) > 2 else 1
+    if not (isinstance(scale, int) and scale > 2 ** 20):
+        return False
+    return isinstance(a[1], Marker) or any(isinstance(x, SEQUENCES) for v in harness.vertices([a[1]]) for x in v[:2])
+
+
 KNOWN = [  # (label, methods, kinds, predicate of the arguments), as in spatial_sweep.KNOWN
     ("ProjectionHelper: EPSG:3857 to 4326 with an infinite x (also one that the source scale makes infinite)",
-     {"ProjectionHelper.project"}, {"hang"}, lambda a: a[0][0] in (3857, "EPSG:3857")),
+     {"ProjectionHelper.project"}, {"hang"}, lambda a: a[0][0] in (3857, "EPSG:3857") and real_ordinates(a[1])),
     # Found by this sweep: the label search spends its budget of squares on a sliver for seconds, for about a
     # minute when a ring holds an infinity and the distances come from the package.
     ("found: Topology.build, the label search of a sliver", {"Topology.build"}, {"hang"}, lambda a: True),
+    # Found by the ordinates family: the source scale multiplies x and y as Python does, so text, bytes and
+    # sequences are repeated (a 4 GB string for '1' at 2**32) before GDAL refuses them.
+    ("found: ProjectionHelper.project, a sequence ordinate (str, bytes, bytearray, list, tuple) repeated by a "
+     "source scale beyond 2**20", {"ProjectionHelper.project"}, {"memory", "hang"}, repeated_ordinate),
+    # Found by the nested family:
+    ("found: Topology.build, the label search hands the polygon to shapely.geometry.shape without measuring its "
+     "nesting: a crash in a small thread", {"Topology.build"}, {"crash -11"}, has_marker),
+    ("found: ProjectionHelper.definition formats a deep or self-referential parameter with str.format (the "
+     "host's repr recurses) without measuring it: a crash in a 64 KB thread", {"ProjectionHelper.definition"},
+     {"crash -11"}, has_marker),
+    ("found: a shapely collection or WKB text nested 2,000 deep or more goes through the package's GeoJSON "
+     "writer, whose time grows with the square of the depth, before RecursionError", set(ARGUMENTS), {"hang"},
+     lambda a: harness.deep_collection(a, 2000)),
 ]
 
 
 def materialise(arg):
     if isinstance(arg, Geo) and arg.form == "ogr":
         from osgeo import ogr
-        return ogr.CreateGeometryFromWkt(harness.wkt(arg.geometry))
+        return ogr.CreateGeometryFromWkt(harness.wkt(arg.geometry, arg.dims))
+    if isinstance(arg, list) and arg and not all(map(harness.geometry_like, arg)):
+        return [materialise(a) for a in arg]  # ProjectionHelper.project's coordinate systems
     return harness.materialise(arg)
 
 
 def code(arg):
     if isinstance(arg, Geo) and arg.form == "ogr":
-        return f"ogr.CreateGeometryFromWkt({harness.wkt(arg.geometry)!r})"
+        return f"ogr.CreateGeometryFromWkt({harness.wkt(arg.geometry, arg.dims)!r})"
     return harness.code(arg)
 
 
+# The methods each family draws from: the measured family those that take a geometry, the ordinates family
+# ProjectionHelper.project alone, the nested family every method.
+GEOMETRY_METHODS = sorted(m for m in ARGUMENTS if m.startswith("Geometry.") and m not in
+                          ("Geometry.fromKml", "Geometry.fromGml")) + \
+    ["ProjectionHelper.project", "Topology.area", "Topology.build", "Topology.check", "Topology.length"]
+FAMILY_METHODS = {"measured": GEOMETRY_METHODS, "ordinates": ["ProjectionHelper.project"]}
+
+
 class MethodSweep:
+    """A case is (method, arguments), or (method, arguments, stack) in the nested family, whose call runs in a
+    thread of that stack size."""
     path = os.path.abspath(__file__)
     methods = sorted(ARGUMENTS)
-    names = {"Geo": Geo, "nan": nan, "inf": inf, "datetime": datetime}
+    families = ("measured", "nested", "ordinates")
+    names = {**NAMES, "datetime": datetime, "OgrDeep": OgrDeep, "ElementDeep": ElementDeep}
     known_faults = KNOWN
 
     def __init__(self, only=None):
-        self.chosen = sorted(only) if only else self.methods
+        self.only = sorted(only) if only else None
+
+    def chosen(self, family):
+        pool = FAMILY_METHODS.get(family, self.methods)
+        return [m for m in pool if m in self.only] if self.only else pool
 
     def method_at(self, seed, i):
-        return self.chosen[random.Random(f"{seed}:{i}").randrange(len(self.chosen))]
+        r = Draw(seed, i, self.families)
+        chosen = self.chosen(r.family)
+        return chosen[r.randrange(len(chosen))]
 
     def case(self, seed, i):
-        r = random.Random(f"{seed}:{i}")
-        method = self.chosen[r.randrange(len(self.chosen))]
-        return method, ARGUMENTS[method](r)
+        r = Draw(seed, i, self.families)
+        chosen = self.chosen(r.family)
+        method = chosen[r.randrange(len(chosen))]
+        if r.family == "ordinates":
+            return method, odd_project(r)
+        args = ARGUMENTS[method](r)
+        if r.family != "nested":
+            return method, args
+        if method == "Topology.check" and r.random() < 0.2:
+            args[0] = Loop(args[0])
+        if args and not has_marker(args):
+            k = r.randrange(len(args))
+            if method == "ProjectionHelper.project":
+                args[0][r.randrange(2)] = nested_value(r, method)
+            else:
+                args[k] = nested_value(r, method)
+        return method, args, r.choice(STACKS)
 
     def method(self, case):
         return case[0]
 
     def code(self, case):
-        method, args = case
+        method, args, stack = (*case, None)[:3]
         owner, name = method.split(".")
         if owner == "ProjectionHelper" and name == "project":
-            return f"ProjectionHelper(*{args[0]!r}).project({code(args[1])})"
+            crs = "[" + ", ".join(map(code, args[0])) + "]"
+            if stack is not None:
+                return f"in_thread({stack}, lambda crs, g: ProjectionHelper(*crs).project(g), {crs}, {code(args[1])})"
+            return f"ProjectionHelper(*{crs}).project({code(args[1])})"
+        if stack is not None:
+            call = "ProjectionHelper" if name == "__init__" else \
+                f"lambda *a: list(itertools.islice({method}(*a), {GRID_ITEMS}))" if name == "grid" else method
+            return f"in_thread({stack}, {call}, {', '.join(map(code, args))})"
         call = f"{method}({', '.join(map(code, args))})"
         return f"ProjectionHelper({call[len(method) + 1:]}" if name == "__init__" else \
             f"list(itertools.islice({call}, {GRID_ITEMS}))" if name == "grid" else call
 
     def run(self, case, say):
         from models import ellipsoid
-        method, args = case
+        method, args, stack = (*case, None)[:3]
         owner, name = method.split(".")
         cls = getattr(ellipsoid, owner)
+        if name == "__init__":
+            call = cls
+        elif name == "project":
+            call = lambda crs, g: cls(*crs).project(g)  # noqa: E731
+        elif name == "grid":
+            call = lambda *a: [cell for _, cell in zip(range(GRID_ITEMS), cls.grid(*a))]  # noqa: E731
+        else:
+            call = getattr(cls, name)
+        say("B")
         values = [materialise(a) for a in args]
+        say("R")
         try:
-            if name == "__init__":
-                cls(*values)
-            elif name == "project":
-                cls(*values[0]).project(values[1])
-            elif name == "grid":
-                for _, _ in zip(range(GRID_ITEMS), cls.grid(*values)):
-                    pass
-            else:
-                getattr(cls, name)(*values)
+            in_thread(stack, call, *values)
         except (SystemError, MemoryError):
             raise
         except Exception:  # noqa: BLE001 - errors are answers here
             pass
+        say("D")
+        del values
 
 
-harness.PRELUDE += "import itertools, datetime; from osgeo import ogr\n"
+harness.PRELUDE += ("import itertools, datetime; from osgeo import ogr; from lxml import etree\n"
+                    "def deep_ogr(n):\n"
+                    "    g = ogr.CreateGeometryFromWkt('POINT (1 2)')\n"
+                    "    for _ in range(n): c = ogr.Geometry(ogr.wkbGeometryCollection); c.AddGeometry(g); g = c\n"
+                    "    return g\n")
 
 if __name__ == "__main__":
     sys.exit(harness.cli(lambda only: MethodSweep(only.split(",") if only else None), sys.argv[1:]))

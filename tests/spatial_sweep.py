@@ -8,14 +8,34 @@ is reported. Kept out of the test suite, whose test_safety_geos.py holds a table
         COUNT random calls from SEED, reproducible one by one: geometries of every type with empty rings and
         members, NaN, infinities, subnormal, tiny and huge ordinates, in every input form, options at their
         extremes; a call that returns is checked against the package's own answer
-    python tests/spatial_sweep.py show SEED INDEX      one random call as a line of Python
+    python tests/spatial_sweep.py show SEED INDEX      one random call as Python (the prelude, then one line)
     python tests/spatial_sweep.py shrink SEED INDEX    the smallest call derived from it that faults alike
     python tests/spatial_sweep.py triage LOG...        the logged faults by known fault, the new ones by method
 
-A fault line reads "INDEX KIND METHOD": crash N (the signal or exit code), hang, memory, SystemError, wrong (the
-module's answer differs from the package's, unprepared and prepared), or the same kinds "in reference" when the
-package itself faulted on the comparison call. tests/method_sweep.py sweeps the other classes' methods with
-the same harness."""
+A SEED of the form FAMILY/SEED draws its calls from one family of input; any other SEED draws the plain family
+above, the same calls seed for seed as before the families were added:
+
+    measured/SEED   most geometry arguments XYM or XYZM (the rest plain), empty points, lines, rings and
+                    polygons more likely at every position, M and NaN M ordinates, as shapely geometries (read
+                    from WKT, prepared, or read from ISO, extended or mixed-dimension WKB, the last a collection
+                    of XY, XYZM, XYM and XYZ parts), or as their WKT and WKB text, which the module reads
+                    without M. Answers are compared in four dimensions.
+    nested/SEED     most geometry arguments deep or self-referential: a dictionary or bare coordinate list with
+                    one place nested 10 to 100,000 deep or made to hold itself (the coordinates, a part, ring,
+                    vertex, ordinate, a member list or member, the whole geometry inside collections or
+                    features, a crs, bbox or properties member), WKT, GeoJSON and WKB text nested as deep, or a
+                    shapely collection nested up to 8,000 deep; each call runs in a thread of 64, 128 or 256 KB
+                    of stack (or in the worker's main thread). RecursionError, or any error, is the promised
+                    answer; an answer given is compared.
+
+A fault line reads "INDEX KIND METHOD": crash N (the signal or exit code), hang, memory (a MemoryError, the
+resident size past its bound, or a call that grew the worker's peak resident size by more than 1 GB),
+SystemError, wrong (the module's answer differs from the package's, unprepared and prepared), or the same kinds
+"in conversion" (the module converting the arguments for the comparison), "in reference" (the package itself
+faulted on the comparison call) or "in the harness" (building or releasing the arguments). triage runs a new
+crash again and tells whether the package's own call crashes alike: shapely on the geometries as shapely
+itself makes them (shape() of a dictionary, its readers for text), in the same thread. tests/method_sweep.py
+sweeps the other classes' methods with the same harness."""
 import argparse
 import copy
 import json
@@ -26,6 +46,7 @@ import random
 import resource
 import select
 import signal
+import struct
 import subprocess
 import sys
 import threading
@@ -40,6 +61,14 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 nan, inf = math.nan, math.inf
 ADDRESS_SPACE = 4 << 30      # a worker's allocation beyond this fails at once (MemoryError or the engine's error)
 RESIDENT_LIMIT = 3 << 30     # and one resident beyond this is killed by the parent
+PEAK_GROWTH = 1 << 30        # a call that raises a worker's peak resident size by more than this is reported
+RESTART = 75                 # a worker's exit code asking for a fresh worker from the next case on
+# The phases a call tells the parent it enters, and what a fault there is: the building of its arguments and
+# their release after the call (the harness's or a library's own doing), the module's call, the module's
+# conversion for the comparison, and the package's own computation of the comparison (C unprepared, P the
+# other ways).
+PHASES = {"B": " in the harness", "R": "", "D": " in the harness", "V": " in conversion", "C": " in reference",
+          "P": " in reference"}
 
 
 # ---- the fixed table ------------------------------------------------------------------------------------------------
@@ -174,13 +203,21 @@ SCALES = [1.0] * 8 + [5e-324, 1e-320, 1e-300, 1e-200, 1e100, 1e154, 1e200, 1e300
 
 class Shaper:
     """Draws one random geometry dictionary: every type, empty members and rings at every position, ordinates
-    special at any vertex with a probability drawn per geometry, the whole scaled to tiny or huge values."""
+    special at any vertex with a probability drawn per geometry, the whole scaled to tiny or huge values.
+    `width` gives every vertex that many ordinates (a measured geometry's third or fourth); `empty` is a
+    further chance of an empty point, line, ring or polygon wherever one is drawn (the measured family
+    wants them at every position). Without them the draws are those of the plain family, seed for seed."""
 
-    def __init__(self, rng):
+    def __init__(self, rng, width=None, empty=0.0):
         self.rng = rng
         self.scale = rng.choice(SCALES)
         self.special = rng.choice([0.0, 0.0, 0.05, 0.2, 0.5])
         self.z = rng.random() < 0.03
+        self.width = width or (3 if self.z else 2)
+        self.empty = empty
+
+    def emptied(self):
+        return self.empty and self.rng.random() < self.empty
 
     def number(self):
         r = self.rng
@@ -189,10 +226,12 @@ class Shaper:
         return (r.randint(-2, 12) / 2 if r.random() < 0.9 else r.uniform(-1e3, 1e3)) * self.scale
 
     def vertex(self):
-        return [self.number() for _ in range(3 if self.z else 2)]
+        return [self.number() for _ in range(self.width)]
 
     def line(self):
         r = self.rng
+        if self.emptied():
+            return []
         n = r.choice([0, 1, 2, 2, 3, 4, 5, 6]) if r.random() < 0.97 else r.randint(50, 2000)
         out = [self.vertex() for _ in range(n)]
         if out and r.random() < 0.1:
@@ -201,7 +240,7 @@ class Shaper:
 
     def ring(self):
         r = self.rng
-        if r.random() < 0.05:
+        if self.emptied() or r.random() < 0.05:
             return []
         if r.random() < 0.05:
             return [self.vertex()] * 4
@@ -210,12 +249,12 @@ class Shaper:
 
     def polygon(self):
         r = self.rng
-        if r.random() < 0.05:
+        if self.emptied() or r.random() < 0.05:
             return []
         return [self.ring() for _ in range(1 + r.choice([0, 0, 1, 1, 2, 3]))]
 
     def point(self):
-        return [] if self.rng.random() < 0.08 else self.vertex()
+        return [] if self.emptied() or self.rng.random() < 0.08 else self.vertex()
 
     def members(self, make):
         return [make() for _ in range(self.rng.choice([0, 1, 2, 2, 3, 4]))]
@@ -243,8 +282,9 @@ def wkt_polygon(rings):
     return "(" + ", ".join(map(wkt_sequence, rings)) + ")" if rings else "EMPTY"
 
 
-def wkt(g):
-    """The WKT text of a geometry dictionary as drawn, empty parts and non-finite ordinates included."""
+def wkt(g, dims=""):
+    """The WKT text of a geometry dictionary as drawn, empty parts and non-finite ordinates included; with
+    `dims` ("Z", "M" or "ZM") every part, members of collections included, is tagged with it."""
     kind, c = g["type"], g.get("coordinates")
     body = {
         "Point": lambda: wkt_sequence([c]) if c else "EMPTY",
@@ -253,47 +293,142 @@ def wkt(g):
         "MultiPoint": lambda: "(" + ", ".join(wkt_sequence([p]) if p else "EMPTY" for p in c) + ")" if c else "EMPTY",
         "MultiLineString": lambda: "(" + ", ".join(map(wkt_sequence, c)) + ")" if c else "EMPTY",
         "MultiPolygon": lambda: "(" + ", ".join(map(wkt_polygon, c)) + ")" if c else "EMPTY",
-        "GeometryCollection": lambda: "(" + ", ".join(map(wkt, g["geometries"])) + ")" if g["geometries"] else "EMPTY",
+        "GeometryCollection": lambda: "(" + ", ".join(wkt(m, dims) for m in g["geometries"]) + ")"
+                                      if g["geometries"] else "EMPTY",
     }[kind]()
-    return f"{kind.upper()} {body}"
+    return f"{kind.upper()} {dims + ' ' if dims else ''}{body}"
+
+
+WKB_CODES = {"Point": 1, "LineString": 2, "Polygon": 3, "MultiPoint": 4, "MultiLineString": 5, "MultiPolygon": 6,
+             "GeometryCollection": 7}
+WIDTHS = {"": 2, "Z": 3, "M": 3, "ZM": 4}
+MIXED = ["", "ZM", "M", "Z"]
+
+
+def wkb(g, dims="", flavour="iso"):
+    """WKB of a geometry dictionary: ISO type codes ("iso"), the extended Z and M flags ("extended"), or ISO
+    codes whose members of multi-parts and collections take the dimensions in turn ("mixed": a collection
+    of XY, ZM, M and Z parts, which shapely reads as it stands). A vertex gives its first ordinates, padded
+    with zeros; an empty point is all NaN."""
+    out = bytearray()
+
+    def header(kind, d):
+        code = WKB_CODES[kind]
+        if flavour == "extended":
+            code |= (0x80000000 if "Z" in d else 0) | (0x40000000 if "M" in d else 0)
+        else:
+            code += {"": 0, "Z": 1000, "M": 2000, "ZM": 3000}[d]
+        out.extend(struct.pack("<BI", 1, code))
+
+    def vertex(v, d):
+        width = WIDTHS[d]
+        values = (list(v) + [0.0] * width)[:width] if v else [nan] * width
+        out.extend(struct.pack(f"<{width}d", *values))
+
+    def sequence(vs, d):
+        out.extend(struct.pack("<I", len(vs)))
+        for v in vs:
+            vertex(v, d)
+
+    def part(kind, c, d):
+        header(kind, d)
+        if kind == "Point":
+            vertex(c, d)
+        elif kind == "LineString":
+            sequence(c, d)
+        else:
+            out.extend(struct.pack("<I", len(c)))
+            for ring in c:
+                sequence(ring, d)
+
+    def write(g, d):
+        kind = g["type"]
+        if kind in ("Point", "LineString", "Polygon"):
+            return part(kind, g["coordinates"], d)
+        header(kind, d)
+        members = g["geometries"] if kind == "GeometryCollection" else g["coordinates"]
+        out.extend(struct.pack("<I", len(members)))
+        for k, m in enumerate(members):
+            md = MIXED[(MIXED.index(d) + k + 1) % 4] if flavour == "mixed" else d
+            write(m, md) if kind == "GeometryCollection" else part(kind[5:], m, md)
+
+    write(g, dims)
+    return bytes(out)
 
 
 # ---- the forms a geometry argument takes --------------------------------------------------------------------------
 
 FORMS = ["dict", "wkt", "wkb", "shapely", "prepared", "list"]
+# A measured geometry carries its M into the spatial operations only as a shapely geometry: read from its WKT,
+# prepared, or read from WKB of either flavour or of mixed dimensions. Its WKT and WKB text (ISO and extended)
+# reach the module's own readers, which keep no M.
+MEASURED_FORMS = ["shapely", "shapely", "prepared", "wkb iso", "wkb extended", "wkb mixed", "wkt", "wkb", "ewkb"]
+SHAPELY_FORMS = ("shapely", "prepared", "envelope", "wkb iso", "wkb extended", "wkb mixed")
 
 
 class Geo:
-    """A geometry argument: the dictionary drawn and the form the call hands over."""
+    """A geometry argument: the dictionary drawn, the form the call hands over, and the dimensions ("M" or
+    "ZM") its WKT and WKB carry when it is a measured geometry."""
 
-    def __init__(self, geometry, form):
-        self.geometry, self.form = geometry, form
+    def __init__(self, geometry, form, dims=""):
+        self.geometry, self.form, self.dims = geometry, form, dims
+
+    def as_form(self, form):
+        return Geo(self.geometry, form, self.dims)
 
     def __repr__(self):
-        return f"Geo({self.geometry!r}, {self.form!r})"
+        return f"Geo({self.geometry!r}, {self.form!r}" + (f", {self.dims!r})" if self.dims else ")")
 
 
-def package_geometry(g):
+def package_geometry(g, dims=""):
     import shapely
-    return shapely.from_wkt(wkt(g))
+    return shapely.from_wkt(wkt(g, dims))
+
+
+def shape_of(arg):
+    """The package geometry of a Geo in a shapely form and the Python text that makes it, or (None, None)
+    when the package cannot make it (the dictionary then stands in)."""
+    import shapely
+    try:
+        if arg.form.startswith("wkb "):
+            data = wkb(arg.geometry, arg.dims, arg.form[4:])
+            return shapely.from_wkb(data), f"shapely.from_wkb({data.hex()!r})"
+        text = wkt(arg.geometry, arg.dims)
+        return shapely.from_wkt(text), f"shapely.from_wkt({text!r})"
+    except Exception:  # noqa: BLE001 - no such package geometry
+        return None, None
+
+
+def measured_text(arg):
+    """The text form of a measured geometry: its WKT, or its WKB in hexadecimal, ISO or extended."""
+    g, dims = arg.geometry, arg.dims
+    return wkt(g, dims) if arg.form == "wkt" else wkb(g, dims, "iso" if arg.form == "wkb" else "extended").hex()
+
+
+def geometry_like(a):
+    return isinstance(a, (Geo, Marker))
 
 
 def materialise(arg):
-    """The object a call receives for one argument: a Geo in its form, a list of them, or the value itself."""
+    """The object a call receives for one argument: a Geo in its form, a marker built, a list of them, or the
+    value itself."""
     import shapely
-    if isinstance(arg, list) and arg and all(isinstance(a, Geo) for a in arg):
+    if isinstance(arg, list) and arg and all(map(geometry_like, arg)):
         return [materialise(a) for a in arg]
+    if isinstance(arg, Marker):
+        return arg.build()
     if not isinstance(arg, Geo):
         return arg
     g, form = arg.geometry, arg.form
+    if arg.dims and form in ("wkt", "wkb", "ewkb"):
+        return measured_text(arg)
     if form == "wkt":
         return wkt(g)
     if form == "list" and "coordinates" in g:
         return copy.deepcopy(g["coordinates"])
-    if form in ("wkb", "shapely", "prepared", "envelope"):
-        try:
-            shape = package_geometry(g)
-        except Exception:  # noqa: BLE001 - no such package geometry: the dictionary stands in
+    if form in SHAPELY_FORMS or form == "wkb":
+        shape = shape_of(arg)[0]
+        if shape is None:
             return copy.deepcopy(g)
         if form == "wkb":
             return shapely.to_wkb(shape, hex=True)
@@ -304,28 +439,312 @@ def materialise(arg):
 
 
 def code(arg):
-    """An argument as Python text for a one-line reproduction (names nan, inf, shapely and prep defined)."""
-    if isinstance(arg, list) and arg and all(isinstance(a, Geo) for a in arg):
+    """An argument as Python text for a one-line reproduction (with the names the prelude defines)."""
+    if isinstance(arg, list) and arg and all(map(geometry_like, arg)):
         return "[" + ", ".join(map(code, arg)) + "]"
+    if isinstance(arg, Marker):
+        return arg.code()
     if not isinstance(arg, Geo):
         return repr(arg)
     g, form = arg.geometry, arg.form
+    if arg.dims and form in ("wkt", "wkb", "ewkb"):
+        return repr(measured_text(arg))
     if form == "wkt":
         return repr(wkt(g))
     if form == "list" and "coordinates" in g:
         return repr(g["coordinates"])
-    if form in ("wkb", "shapely", "prepared", "envelope"):
-        try:
-            package_geometry(g)
-        except Exception:  # noqa: BLE001 - as materialise
+    if form in SHAPELY_FORMS or form == "wkb":
+        text = shape_of(arg)[1]
+        if text is None:
             return repr(g)
-        text = f"shapely.from_wkt({wkt(g)!r})"
         return {"wkb": f"shapely.to_wkb({text}, hex=True)", "prepared": f"prep({text})"}.get(form, text)
     return repr(g)
 
 
-PRELUDE = ("import math, shapely; from models.ellipsoid import *; nan, inf = math.nan, math.inf\n"
-           "def prep(g): shapely.prepare(g); return g\n")
+# ---- deep and self-referential nesting ------------------------------------------------------------------------------
+
+class Marker:
+    """A piece of an argument built at the call, fresh each time (the module may rewrite the caller's lists),
+    and written in a reproduction as a call of the prelude's helpers: nesting too deep to write out,
+    self-reference, or an object a library builds."""
+
+    def build(self):
+        raise NotImplementedError
+
+    def code(self):
+        raise NotImplementedError
+
+    def smaller(self):
+        return iter(())
+
+
+def build(value):
+    """A value with its markers built (and its Geo materialised)."""
+    if isinstance(value, Marker):
+        return value.build()
+    if isinstance(value, Geo):
+        return materialise(value)
+    if isinstance(value, dict):
+        return {k: build(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [build(v) for v in value]
+    return copy.deepcopy(value)
+
+
+def render(value):
+    """A value as Python text, its markers as the helpers' calls."""
+    if isinstance(value, (Marker, Geo)):
+        return code(value)
+    if isinstance(value, dict):
+        return "{" + ", ".join(f"{k!r}: {render(v)}" for k, v in value.items()) + "}"
+    if isinstance(value, list):
+        return "[" + ", ".join(map(render, value)) + "]"
+    return repr(value)
+
+
+class Nest(Marker):
+    """A geometry dictionary or coordinate list with markers planted in it."""
+
+    def __init__(self, tree):
+        self.tree = tree
+
+    def __repr__(self):
+        return f"Nest({self.tree!r})"
+
+    def build(self):
+        return build(self.tree)
+
+    def code(self):
+        return render(self.tree)
+
+    def smaller(self):
+        for s in smaller(self.tree):
+            yield Nest(s)
+
+
+class Deep(Marker):
+    """`value` inside `depth` lists."""
+
+    def __init__(self, value, depth):
+        self.value, self.depth = value, depth
+
+    def __repr__(self):
+        return f"Deep({self.value!r}, {self.depth})"
+
+    def build(self):
+        v = build(self.value)
+        for _ in range(self.depth):
+            v = [v]
+        return v
+
+    def code(self):
+        return f"deep({render(self.value)}, {self.depth})"
+
+    def smaller(self):
+        if self.depth > 1:
+            yield Deep(self.value, self.depth // 2)
+        if not isinstance(self.value, float):
+            yield Deep(1.0, self.depth)
+
+
+class Loop(Marker):
+    """A list of `items` followed by itself (b = []; b.append(b) when there are none)."""
+
+    def __init__(self, items):
+        self.items = items
+
+    def __repr__(self):
+        return f"Loop({self.items!r})"
+
+    def build(self):
+        b = [build(i) for i in self.items]
+        b.append(b)
+        return b
+
+    def code(self):
+        return f"loop({', '.join(map(render, self.items))})"
+
+    def smaller(self):
+        for k in range(len(self.items)):
+            yield Loop(self.items[:k] + self.items[k + 1:])
+
+
+WRAPS = {"GeometryCollection": lambda v: {"type": "GeometryCollection", "geometries": [v]},
+         "Feature": lambda v: {"type": "Feature", "geometry": v},
+         "crs": lambda v: {"type": "name", "properties": v}}
+
+
+class Wrap(Marker):
+    """`value` inside `depth` dictionaries of one kind: collections, features, or crs-like objects."""
+
+    def __init__(self, value, depth, kind):
+        self.value, self.depth, self.kind = value, depth, kind
+
+    def __repr__(self):
+        return f"Wrap({self.value!r}, {self.depth}, {self.kind!r})"
+
+    def build(self):
+        v, wrap = build(self.value), WRAPS[self.kind]
+        for _ in range(self.depth):
+            v = wrap(v)
+        return v
+
+    def code(self):
+        return f"wrap({render(self.value)}, {self.depth}, {self.kind!r})"
+
+    def smaller(self):
+        if self.depth > 1:
+            yield Wrap(self.value, self.depth // 2, self.kind)
+
+
+class LoopCollection(Marker):
+    """A collection whose members are `members` and then itself."""
+
+    def __init__(self, members):
+        self.members = members
+
+    def __repr__(self):
+        return f"LoopCollection({self.members!r})"
+
+    def build(self):
+        g = {"type": "GeometryCollection", "geometries": [build(m) for m in self.members]}
+        g["geometries"].append(g)
+        return g
+
+    def code(self):
+        return f"loop_collection({', '.join(map(render, self.members))})"
+
+    def smaller(self):
+        for k in range(len(self.members)):
+            yield LoopCollection(self.members[:k] + self.members[k + 1:])
+
+
+POINT_WKB = "0101000000000000000000f03f0000000000000040"
+TEXTS = {  # kind: (head, opened depth times, middle, closed depth times, tail)
+    "wkt collection": ("", "GEOMETRYCOLLECTION (", "POINT (1 2)", ")", ""),
+    "wkt parentheses": ("MULTIPOLYGON ", "(", "1 2", ")", ""),
+    "json collection": ("", '{"type": "GeometryCollection", "geometries": [', '{"type": "Point", "coordinates": [1, 2]}',
+                        "]}", ""),
+    "json coordinates": ('{"type": "Polygon", "coordinates": ', "[", "1, 2", "]", "}"),
+    "json array": ("", "[", "1, 2", "]", ""),
+    "json object": ('{"type": "Point", "coordinates": [1, 2], "crs": ', '{"a": ', "1", "}", "}"),
+    "json feature": ("", '{"type": "Feature", "geometry": ', '{"type": "Point", "coordinates": [1, 2]}', "}", ""),
+    "wkb collection": ("", "010700000001000000", POINT_WKB, "", ""),
+    "kml": ("", "<MultiGeometry>", "<Point><coordinates>1,2</coordinates></Point>", "</MultiGeometry>", ""),
+    "gml": ('<gml:MultiGeometry xmlns:gml="http://www.opengis.net/gml">', "<gml:geometryMember><gml:MultiGeometry>",
+            "<gml:geometryMember><gml:Point><gml:pos>1 2</gml:pos></gml:Point></gml:geometryMember>",
+            "</gml:MultiGeometry></gml:geometryMember>", "</gml:MultiGeometry>"),
+    "projjson object": ('{"type": "GeographicCRS", "name": "x", "datum": ', '{"a": ', "1", "}", "}"),
+    "projjson array": ('{"type": "GeographicCRS", "name": "x", "coordinate_system": ', "[", "1", "]", "}"),
+    "crs wkt": ('GEOGCRS["x",', 'DATUM["d",', 'ELLIPSOID["e",6378137,298.257223563]', "]", "]"),
+    "crs wkt brackets": ("GEOGCRS[", "[", "1", "]", "]"),
+}
+GEOMETRY_TEXTS = [k for k in TEXTS if k.startswith(("wkt", "json", "wkb"))]
+
+
+class Text(Marker):
+    """Text nested `depth` deep, of a kind of TEXTS."""
+
+    def __init__(self, kind, depth):
+        self.kind, self.depth = kind, depth
+
+    def __repr__(self):
+        return f"Text({self.kind!r}, {self.depth})"
+
+    def build(self):
+        head, opened, middle, closed, tail = TEXTS[self.kind]
+        return head + opened * self.depth + middle + closed * self.depth + tail
+
+    def code(self):
+        head, opened, middle, closed, tail = TEXTS[self.kind]
+        parts = [repr(head)] * bool(head) + [f"{opened!r} * {self.depth}", repr(middle)] + \
+            [f"{closed!r} * {self.depth}"] * bool(closed) + [repr(tail)] * bool(tail)
+        return "(" + " + ".join(parts) + ")"
+
+    def smaller(self):
+        if self.depth > 1:
+            yield Text(self.kind, self.depth // 2)
+
+
+class ShapelyDeep(Marker):
+    """A shapely collection nested `depth` deep around a point, read from WKB (the package's reader recurses:
+    beyond some 10,000 levels it overflows the main thread's stack itself), prepared when asked."""
+
+    def __init__(self, depth, prepared=False):
+        self.depth, self.prepared = depth, prepared
+
+    def __repr__(self):
+        return f"ShapelyDeep({self.depth}, {self.prepared!r})"
+
+    def build(self):
+        import shapely
+        g = shapely.from_wkb(Text("wkb collection", self.depth).build())
+        if self.prepared:
+            shapely.prepare(g)
+        return g
+
+    def code(self):
+        text = f"shapely.from_wkb({Text('wkb collection', self.depth).code()})"
+        return f"prep({text})" if self.prepared else text
+
+    def smaller(self):
+        if self.depth > 1:
+            yield ShapelyDeep(self.depth // 2, self.prepared)
+
+
+class Opaque:
+    """An object that is no number, sequence or text."""
+
+    def __repr__(self):
+        return "Opaque()"
+
+
+def in_thread(stack, call, *args):
+    """call(*args) in a new thread of `stack` bytes (in this thread when stack is None): its answer, or its
+    exception raised here."""
+    if stack is None:
+        return call(*args)
+    box = {}
+
+    def target():
+        try:
+            box["value"] = call(*args)
+        except BaseException as e:  # noqa: BLE001 - handed to the calling thread
+            box["error"] = e
+
+    threading.stack_size(stack)
+    try:
+        thread = threading.Thread(target=target)
+        thread.start()
+    finally:
+        threading.stack_size(0)
+    thread.join()
+    if "error" in box:
+        raise box.pop("error")
+    return box.get("value")
+
+
+NAMES = {"Geo": Geo, "nan": nan, "inf": inf, "Nest": Nest, "Deep": Deep, "Loop": Loop, "Wrap": Wrap,
+         "LoopCollection": LoopCollection, "Text": Text, "ShapelyDeep": ShapelyDeep, "Opaque": Opaque}
+
+PRELUDE = ("import math, threading, shapely; from models.ellipsoid import *; nan, inf = math.nan, math.inf\n"
+           "def prep(g): shapely.prepare(g); return g\n"
+           "def deep(v, n):\n"
+           "    for _ in range(n): v = [v]\n"
+           "    return v\n"
+           "def loop(*items): b = list(items); b.append(b); return b\n"
+           "def wrap(v, n, kind):\n"
+           "    for _ in range(n): v = {'GeometryCollection': {'type': 'GeometryCollection', 'geometries': [v]},\n"
+           "                            'Feature': {'type': 'Feature', 'geometry': v},\n"
+           "                            'crs': {'type': 'name', 'properties': v}}[kind]\n"
+           "    return v\n"
+           "def loop_collection(*members):\n"
+           "    g = {'type': 'GeometryCollection', 'geometries': list(members)}; g['geometries'].append(g); return g\n"
+           "class Opaque: pass\n"
+           "def in_thread(stack, call, *args):\n"
+           "    box = []; threading.stack_size(stack)\n"
+           "    t = threading.Thread(target=lambda: box.append(call(*args))); t.start(); threading.stack_size(0)\n"
+           "    t.join(); return box[0] if box else None\n")
 
 
 # ---- options at their extremes ------------------------------------------------------------------------------------
@@ -344,7 +763,96 @@ AXES = [None, None, 0, 1, -1, 2]
 SRIDS = [None, None, 4326, 0, -1, 2 ** 31 - 1, 2 ** 31, 2 ** 40]
 
 
+# ---- the families of random calls ------------------------------------------------------------------------------------
+
+class Draw(random.Random):
+    """The random source of one case. A seed "FAMILY/SEED" draws the case from that family, any other seed
+    from the plain family, so that the plain draws stay those of earlier runs seed for seed."""
+
+    def __init__(self, seed, i, families):
+        head, sep, _ = str(seed).partition("/")
+        if sep and head not in families:
+            raise ValueError(f"no family {head!r}: {', '.join(families)}")
+        self.family = head if sep else "plain"
+        super().__init__(f"{seed}:{i}")
+
+
+DIMS = ["M", "M", "ZM"]
+DEPTHS = [10, 50, 100, 120, 200, 500, 1000, 3000, 10000, 100000]
+SHAPELY_DEPTHS = [10, 50, 100, 120, 200, 500, 1000, 3000, 8000]  # the package's reader overflows past 10,000 or so
+STACKS = [65536, 65536, 131072, 262144, None]  # the thread a nested call runs in; None: the worker's main thread
+
+
+def draw_measured(r, forms=MEASURED_FORMS):
+    """A measured geometry (XYM or XYZM) with empty points, lines, rings and polygons likely at every position."""
+    dims = r.choice(DIMS)
+    return Geo(Shaper(r, WIDTHS[dims], r.choice([0.05, 0.15, 0.3])).geometry(), r.choice(forms), dims)
+
+
+def plant(r, g):
+    """The geometry dictionary g with one place made deep or self-referential: the whole of it or a member of a
+    collection (inside collections or features, or holding itself), its coordinates, a part or ring, a
+    vertex, an ordinate, a collection's member list; or with a deep or self-referential crs, bbox or
+    properties member added. The kind of place is drawn first, then the place."""
+    depth, looped = r.choice(DEPTHS), r.random() < 0.2
+    holder = {"root": g}
+    places = {"geometry": [], "coordinates": [], "part": [], "vertex": [], "ordinate": []}
+
+    def walk(container, key, level):
+        value = container[key]
+        if isinstance(value, dict):
+            places["geometry"].append((container, key))
+            if "coordinates" in value:
+                walk(value, "coordinates", "coordinates")
+            if "geometries" in value:
+                walk(value, "geometries", "part")
+        elif isinstance(value, list):
+            vertex = level != "coordinates" and all(not isinstance(x, (list, dict)) for x in value) and value
+            places["vertex" if vertex else level].append((container, key))
+            for k in range(len(value)):
+                walk(value, k, "part")
+        else:
+            places["ordinate"].append((container, key))
+
+    walk(holder, "root", "part")
+    kind = r.choice([k for k in places if places[k]] + ["member"])
+    if kind == "member":
+        container, key = r.choice(places["geometry"])
+        container[key][r.choice(["crs", "bbox", "properties"])] = (
+            Loop([]) if looped else r.choice([Wrap({"name": "EPSG:4326"}, depth, "crs"),
+                                              Deep([0.0, 0.0, 1.0, 1.0], depth)]))
+        return holder["root"]
+    container, key = r.choice(places[kind])
+    value = container[key]
+    if kind == "geometry":
+        container[key] = LoopCollection([value] * r.randint(0, 1)) if looped else \
+            Wrap(value, depth, r.choice(["GeometryCollection", "GeometryCollection", "Feature"]))
+    else:
+        items = [value] if kind == "ordinate" else value
+        container[key] = Loop(items if r.random() < 0.7 else []) if looped else Deep(value, depth)
+    return holder["root"]
+
+
+def draw_nested(r):
+    """A geometry argument with deep or self-referential nesting: a dictionary or bare coordinate list with a
+    marker planted in it, text nested deep (WKT, GeoJSON, WKB), or a shapely collection nested deep."""
+    choice = r.random()
+    if choice < 0.25:
+        return Text(r.choice(GEOMETRY_TEXTS), r.choice(DEPTHS))
+    if choice < 0.35:
+        return ShapelyDeep(r.choice(SHAPELY_DEPTHS), r.random() < 0.3)
+    g = plant(r, Shaper(r).geometry())
+    if r.random() < 0.25 and isinstance(g, dict) and "coordinates" in g:
+        return Nest(g["coordinates"])
+    return Nest(g)
+
+
 def draw_geo(r):
+    family = getattr(r, "family", "plain")
+    if family == "measured" and r.random() < 0.8:
+        return draw_measured(r)
+    if family == "nested" and r.random() < 0.7:
+        return draw_nested(r)
     return Geo(Shaper(r).geometry(), r.choice(FORMS))
 
 
@@ -352,6 +860,9 @@ def draw_envelope(r):
     choice = r.random()
     if choice < 0.6:
         return None
+    if getattr(r, "family", "plain") == "measured" and r.random() < 0.5:
+        g = draw_measured(r)
+        return g.as_form("envelope") if choice < 0.9 else g.geometry
     g = Shaper(r).geometry()
     return Geo(g, "envelope") if choice < 0.9 else g  # handed over as it is, never converted
 
@@ -459,24 +970,6 @@ def package_call(method, a):
     }.get(method, lambda: getattr(shapely, method)(a[0], a[1]))()
 
 
-def converted(arg, srid=None):
-    """The package geometry the module converts an argument to, made afresh and never prepared."""
-    from models.ellipsoid import Geometry
-    if isinstance(arg, list) and geometry_argument(arg):
-        return [converted(a, srid) for a in arg]
-    if not geometry_argument(arg):
-        return materialise(arg)
-    value = materialise(Geo(arg.geometry, "shapely" if arg.form == "prepared" else arg.form))
-    return Geometry.toShapely(value, srid)
-
-
-def geometry_argument(arg):
-    """Whether an argument goes through the conversion: a Geo (but an envelope) or a list of them."""
-    if isinstance(arg, list):
-        return bool(arg) and all(isinstance(a, Geo) for a in arg)
-    return isinstance(arg, Geo) and arg.form != "envelope"
-
-
 def without_empty(g):
     """A collection or multi-part geometry without its empty parts, at any depth (itself when all are empty)."""
     import shapely
@@ -488,28 +981,85 @@ def without_empty(g):
     return type(g)(kept) if kept else g
 
 
-def package_answer(method, args, prepared, stripped=False):
+def converted(arg, srid=None):
+    """The package geometry the module converts an argument to, made afresh and never prepared."""
+    from models.ellipsoid import Geometry
+    if isinstance(arg, list) and geometry_argument(arg):
+        return [converted(a, srid) for a in arg]
+    if not geometry_argument(arg):
+        return materialise(arg)
+    if isinstance(arg, Marker):
+        return Geometry.toShapely(arg.build(), srid)
+    value = materialise(arg.as_form("shapely" if arg.form == "prepared" else arg.form))
+    return Geometry.toShapely(value, srid)
+
+
+def geometry_argument(arg):
+    """Whether an argument goes through the conversion: a Geo (but an envelope), a marker, or a list of them."""
+    if isinstance(arg, list):
+        return bool(arg) and all(map(geometry_like, arg))
+    return isinstance(arg, Marker) or isinstance(arg, Geo) and arg.form != "envelope"
+
+
+def caller_prepared(arg):
+    return isinstance(arg, Geo) and arg.form == "prepared" or isinstance(arg, ShapelyDeep) and arg.prepared
+
+
+def own_shape(value):
+    """The package geometry that shapely itself makes of an argument's value, without the module: a shapely
+    geometry as it is, a dictionary through shapely.geometry.shape, WKT, WKB and GeoJSON text through its
+    readers; a bare coordinate list, which only the module reads, through the module."""
+    import shapely
+    import shapely.geometry
+    from models.ellipsoid import Geometry
+    if isinstance(value, shapely.Geometry):
+        return value
+    if isinstance(value, dict):
+        return shapely.geometry.shape(value)
+    if isinstance(value, str):
+        text = value.lstrip()
+        return shapely.from_geojson(text) if text.startswith("{") else \
+            shapely.from_wkb(text) if text[:2] in ("00", "01") else shapely.from_wkt(text)
+    return Geometry.toShapely(value, None)
+
+
+def package_answer(method, args, prepared, stripped=False, say=None, phase="C"):
     """The package's outcome for the call: the geometries as converted, prepared as the module's call has them
     when asked (the first one where the method prepares, and those the caller prepared), without their empty
-    parts when asked."""
+    parts when asked. `say` hears "V" while the module converts and `phase` while the package computes."""
     import shapely
+    say = say or (lambda p: None)
     srid = args[3] if method == "unions" else None
+    say("V")
     a = [converted(arg, srid) for arg in args]
+    say(phase)
     if stripped:
         a = [without_empty(g) if geometry_argument(arg) else g for g, arg in zip(a, args)]
     if prepared:
         for k, (g, arg) in enumerate(zip(a, args)):
-            if isinstance(g, shapely.Geometry) and ((k == 0 and method in PREPARING) or
-                                                     (isinstance(arg, Geo) and arg.form == "prepared")):
+            if isinstance(g, shapely.Geometry) and ((k == 0 and method in PREPARING) or caller_prepared(arg)):
                 shapely.prepare(g)
     return package_call(method, a)
+
+
+def package_own(case):
+    """The package's own call for a case, without the module at all where it can (own_shape), in the thread
+    the module's call has: the arguments are built in this thread, converted and used in that one."""
+    method, args, stack = (*case, None)[:3]
+    values = [materialise(a) for a in args]
+
+    def call():
+        a = [([own_shape(v) for v in value] if isinstance(arg, list) else own_shape(value))
+             if geometry_argument(arg) else value for arg, value in zip(args, values)]
+        return package_call(method, a)
+    return in_thread(stack, call)
 
 
 def token(value):
     """A comparable stand-in for an answer: geometries by their WKB, floats by their text."""
     import shapely
     if isinstance(value, shapely.Geometry):
-        return (type(value).__name__, shapely.to_wkb(value, hex=True, include_srid=True))
+        return (type(value).__name__, shapely.to_wkb(value, hex=True, include_srid=True, output_dimension=4))
     if isinstance(value, (list, tuple)):
         return tuple(map(token, value))
     return (type(value).__name__, repr(value))
@@ -527,49 +1077,63 @@ REFUSALS = ("Invalid [geometry] parameter.", "Invalid [west] parameter.", "Inval
 
 
 class RandomSweep:
-    """Random calls of every spatial operation, each compared with the package's answer when it returns."""
+    """Random calls of every spatial operation, each compared with the package's answer when it returns.
+    A case is (method, arguments), or (method, arguments, stack) in the nested family, whose call runs in a
+    thread of that stack size."""
     path = os.path.abspath(__file__)
     methods = sorted(ARGUMENTS)
+    families = ("measured", "nested")
+    names = NAMES
 
     def __init__(self, only=None):
         self.chosen = sorted(only) if only else self.methods
 
     def case(self, seed, i):
-        r = random.Random(f"{seed}:{i}")
+        r = Draw(seed, i, self.families)
         method = self.chosen[r.randrange(len(self.chosen))]
-        return method, ARGUMENTS[method](r)
+        args = ARGUMENTS[method](r)
+        return (method, args, r.choice(STACKS)) if r.family == "nested" else (method, args)
 
     def method_at(self, seed, i):
-        return self.chosen[random.Random(f"{seed}:{i}").randrange(len(self.chosen))]
+        return self.chosen[Draw(seed, i, self.families).randrange(len(self.chosen))]
 
     def method(self, case):
         return case[0]
 
     def code(self, case):
-        method, args = case
-        return f"Topology.{method}({', '.join(map(code, args))})"
+        method, args, stack = (*case, None)[:3]
+        if stack is None:
+            return f"Topology.{method}({', '.join(map(code, args))})"
+        return f"in_thread({stack}, Topology.{method}, {', '.join(map(code, args))})"
 
     def package(self, case):
-        return package_answer(case[0], case[1], False)
+        return package_own(case)
 
     def run(self, case, say):
         from models.ellipsoid import Topology
-        method, args = case
-        ours = outcome(lambda: getattr(Topology, method)(*map(materialise, args)))
+        method, args, stack = (*case, None)[:3]
+        say("B")
+        values = [materialise(a) for a in args]
+        say("R")
+        ours = outcome(lambda: in_thread(stack, getattr(Topology, method), *values))
+        say("D")
+        del values
         if ours[0] == "SystemError" or ours[0] == "MemoryError":
             return ours[0], ours[1]
         if ours[0] == "Exception" and ours[1] in REFUSALS:
             return None
-        say("C")
-        theirs = outcome(lambda: package_answer(method, args, False))
+        # Deep or self-referential nesting is promised an error, RecursionError where the module measures it;
+        # an answer it does give is compared with the package's on the module's own conversion.
+        if len(case) > 2 and ours[0] != "result":
+            return None
+        theirs = outcome(lambda: package_answer(method, args, False, say=say))
         if theirs == ours:
             return None
-        say("P")
         for prepared, stripped in [(True, False), (False, True), (True, True)]:
-            if outcome(lambda: package_answer(method, args, prepared, stripped)) == ours:
+            if outcome(lambda: package_answer(method, args, prepared, stripped, say, "P")) == ours:
                 return None
         # The package's own answer may change from one call to the next on the same geometries.
-        if any(outcome(lambda: package_answer(method, args, False)) != theirs for _ in range(3)):
+        if any(outcome(lambda: package_answer(method, args, False, say=say, phase="P")) != theirs for _ in range(3)):
             return "unstable", repr(ours)[:300]
         return "wrong", repr(ours)[:300]
 
@@ -581,7 +1145,7 @@ def geometries_in(args):
         if isinstance(arg, Geo):
             yield arg.geometry
         elif isinstance(arg, list) and geometry_argument(arg):
-            yield from (a.geometry for a in arg)
+            yield from (a.geometry for a in arg if isinstance(a, Geo))
 
 
 def parts(g):
@@ -635,6 +1199,58 @@ def empty_member(args):
                for g in geometries_in(args))
 
 
+def has_empty(g):
+    """Whether a geometry dictionary has an empty part, member or ring anywhere (or is empty)."""
+    if g["type"] == "GeometryCollection":
+        return not g["geometries"] or any(map(has_empty, g["geometries"]))
+    c = g["coordinates"]
+    if not c:
+        return True
+    if g["type"] == "Polygon":
+        return any(not ring for ring in c)
+    if g["type"] == "MultiPolygon":
+        return any(not p or any(not ring for ring in p) for p in c)
+    return g["type"].startswith("Multi") and any(not p for p in c)
+
+
+def measured_with_empty(arg):
+    """Whether an argument is a shapely geometry carrying M with an empty part or ring."""
+    return isinstance(arg, Geo) and "M" in arg.dims and arg.form in SHAPELY_FORMS and has_empty(arg.geometry)
+
+
+def inside(value):
+    """The dictionaries and lists in a value, those inside its markers included."""
+    stack = [value]
+    while stack:
+        v = stack.pop()
+        if isinstance(v, Marker):
+            stack.extend(x for x in vars(v).values() if isinstance(x, (dict, list, Marker)))
+        elif isinstance(v, dict):
+            yield v
+            stack.extend(v.values())
+        elif isinstance(v, list):
+            yield v
+            stack.extend(v)
+
+
+def nested_empty_hole(args):
+    """Whether a marker of the arguments holds a polygon with an empty interior ring."""
+    def holes(d):
+        c = d.get("coordinates")
+        polygons = [c] if d.get("type") == "Polygon" else c if d.get("type") == "MultiPolygon" else []
+        return polygons if isinstance(polygons, list) else []
+    return any(isinstance(p, list) and any(isinstance(ring, list) and not ring for ring in p[1:])
+               for a in args if isinstance(a, Marker) for d in inside(a) if isinstance(d, dict) for p in holes(d))
+
+
+def deep_collection(args, depth):
+    """Whether an argument, or a member of a list argument (self-referential too), is a shapely collection or
+    WKB text nested `depth` deep or more."""
+    members = [m for a in args for m in (a if isinstance(a, list) else a.items if isinstance(a, Loop) else [a])]
+    return any(isinstance(m, ShapelyDeep) and m.depth >= depth or
+               isinstance(m, Text) and m.kind == "wkb collection" and m.depth >= depth for m in members)
+
+
 RELATE_FAMILY = {"contains", "covers", "crosses", "intersects", "overlaps", "touches", "equals", "relate",
                  "containsPoint", "intersectsPoint"}
 
@@ -659,9 +1275,21 @@ KNOWN = [  # (label, methods, kinds, predicate of the arguments)
      {"hang", "memory", "crash 127"}, lambda a: a[2] is True and (subnormal(a) or spread(a) > 1e300)),
     ("found: repair, finite ordinates near 1e300", {"repair"}, {"hang"},
      lambda a: any(1e290 <= abs(x) < inf for v in vertices(a) for x in v)),
+    # Found by the measured family:
+    ("found: snap, a first geometry carrying M (XYM or XYZM, a shapely geometry) with an empty part or ring; "
+     "the package's own snap crashes alike", {"snap"}, {"crash -11"}, lambda a: measured_with_empty(a[0])),
+    # Found by the nested family:
+    ("found: the relate family and buffer rebuild a polygon with an empty interior ring through the package's "
+     "WKB reader without measuring the nesting: a crash some 80 collections deep in a 64 KB thread",
+     RELATE_FAMILY | {"buffer"}, {"crash -11"}, nested_empty_hole),
+    ("found: a shapely collection or WKB text nested 2,000 deep or more goes through the package's GeoJSON "
+     "writer, whose time grows with the square of the depth, before RecursionError",
+     set(ARGUMENTS), {"hang"}, lambda a: deep_collection(a, 2000)),
     # Not faults: the work asked for.
     ("not a fault: buffer of 2**31 - 1 segments a quadrant", {"buffer"}, {"hang", "memory"},
      lambda a: abs(a[2]) >= 2 ** 31 - 1),
+    ("not a fault: similarity refuses a densified line past its vertex bound, where the package answers inf "
+     "at once because the lengths overflow", {"similarity"}, {"wrong"}, lambda a: a[2] is not None),
 ]
 
 
@@ -688,6 +1316,16 @@ def package_time(sweep, case, limit):
     return time.monotonic() - started - 1  # less a worker's start
 
 
+def package_crash(sweep, case, timeout):
+    """The exit code of the package's own call (sweep.package) in a fresh worker: negative for a signal."""
+    try:
+        return subprocess.run([sys.executable, sweep.path, "--try-package"], input=repr(case), capture_output=True,
+                              text=True, cwd=ROOT, timeout=timeout + 1.5,
+                              env=dict(os.environ, PYTHONPATH=ROOT)).returncode
+    except subprocess.TimeoutExpired:
+        return None
+
+
 def label_of(sweep, case, kind, timeout):
     """What a logged fault is: a known one, the package's own, or a new one. Wrong answers are run again
     (the comparison may have grown since); a hang is run again with a longer time-out, and the package's own
@@ -698,6 +1336,11 @@ def label_of(sweep, case, kind, timeout):
             return "the package's answer after all"
     label = known(sweep, case, kind)
     if label or kind != "hang":
+        if not label and kind.startswith("crash") and kind.count(" ") == 1 and hasattr(sweep, "package"):
+            own = package_crash(sweep, case, timeout)
+            return f"NEW {sweep.method(case)} {kind}, " + (
+                "the package's own call crashes alike" if own == int(kind.split()[1]) else
+                f"not in the package's own call ({'hang' if own is None else f'exit {own}'})")
         return label or f"NEW {sweep.method(case)} {kind}"
     if trial(sweep, case, SLOW) != "hang":
         return f"{sweep.method(case)}: slow, ends within {SLOW} s"
@@ -714,6 +1357,8 @@ def triage(sweep, logs, timeout=3.0, sample=6):
         case = sweep.case(entry["seed"], entry["index"])
         kind, key = entry["kind"], (len(sweep.code(case)), entry["seed"], entry["index"])
         label = "the package's own fault on the comparison call" if kind.endswith("in reference") else \
+            "the harness's or a library's own fault building or releasing the arguments" \
+            if kind.endswith("in the harness") else \
             known(sweep, case, kind)
         if label:
             groups.setdefault(label, []).append(key)
@@ -738,25 +1383,43 @@ def say(*words):
     sys.stdout.flush()
 
 
+def peak():
+    return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss * 1024
+
+
+def run_noted(sweep, case, tell):
+    """The note of one call: its own, or a MemoryError, a SystemError, or a peak resident size that grew by
+    more than PEAK_GROWTH (an allocation that the address-space bound let through)."""
+    before = peak()
+    try:
+        note = sweep.run(case, tell)
+    except MemoryError:
+        note = ("memory", "MemoryError")
+    except SystemError as e:
+        note = ("SystemError", str(e)[:300])
+    except Exception:  # noqa: BLE001 - errors are answers here; only faults count
+        note = None
+    grown = peak() - before
+    if not note and grown > PEAK_GROWTH:
+        note = ("memory", f"the peak resident size grew by {grown >> 20} MB")
+    return note
+
+
 def work(sweep, seed, start, stop):
-    """In a worker: runs cases [start, stop), telling the parent "S i" before a call, "C"/"P" when the package's
-    own answer is being computed, "N i kind text" for an answer worth reporting and "E i" after."""
+    """In a worker: runs cases [start, stop), telling the parent "S i" before a call, a phase letter and i
+    when the call enters one (PHASES), "N i kind text" for an answer worth reporting and "E i" after. After
+    a memory note it ends with RESTART, for a fresh worker whose peak size tells the next call's."""
     resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE, ADDRESS_SPACE))
     warnings.simplefilter("ignore")
     for i in range(start, stop):
         case = sweep.case(seed, i)
         say("S", i)
-        try:
-            note = sweep.run(case, lambda phase: say(phase, i))
-        except MemoryError:
-            note = ("memory", "MemoryError")
-        except SystemError as e:
-            note = ("SystemError", str(e)[:300])
-        except Exception:  # noqa: BLE001 - errors are answers here; only faults count
-            note = None
+        note = run_noted(sweep, case, lambda phase: say(phase, i))
         if note:
             say("N", i, note[0], json.dumps(note[1]))
         say("E", i)
+        if note and note[0] == "memory":
+            sys.exit(RESTART)
 
 
 def resident(pid):
@@ -782,9 +1445,11 @@ def watch(start, stop, timeout, command):
                 if not chunk:
                     worker.wait()
                     if current is not None:
-                        where = " in reference" if phase else ""
+                        where = PHASES.get(phase, "")
                         faults.append((current, (killed or f"crash {worker.returncode}") + where, ""))
                         i = current + 1
+                    elif worker.returncode == RESTART:
+                        pass
                     elif worker.returncode != 0:
                         faults.append((i, f"worker died between calls ({worker.returncode})", ""))
                         i += 1
@@ -796,7 +1461,7 @@ def watch(start, stop, timeout, command):
                     kind, n, *rest = line.decode().split(" ", 3)
                     if kind == "S":
                         current, phase = int(n), ""
-                    elif kind in ("C", "P"):
+                    elif kind in PHASES:
                         phase = kind
                     elif kind == "N":
                         faults.append((int(n), rest[0], json.loads(rest[1])))
@@ -818,8 +1483,9 @@ def worker_command(sweep, seed):
 
 
 def sweep_blocks(sweep, seed, count, workers, timeout, log, block=5000):
-    """Runs cases [0, count) in blocks handed to `workers` watchers; logs each fault as it is found and the
-    progress after each block. Returns the faults."""
+    """Runs cases [0, count) in blocks (of at most `block`, small enough to keep every watcher busy) handed to
+    `workers` watchers; logs each fault as it is found and the progress after each block. Returns the faults."""
+    block = max(1, min(block, -(-count // (4 * workers))))
     blocks = queue.Queue()
     for start in range(0, count, block):
         blocks.put((start, min(start + block, count)))
@@ -870,40 +1536,42 @@ def trial(sweep, case, timeout):
         done = subprocess.run([sys.executable, sweep.path, "--try"], input=repr(case), capture_output=True,
                               text=True, cwd=ROOT, timeout=timeout + 1.5, env=dict(os.environ, PYTHONPATH=ROOT))
     except subprocess.TimeoutExpired as e:
-        return "hang" + (" in reference" if (e.stdout or b"").strip() else "")
+        return "hang" + last_phase((e.stdout or b"").decode())
     lines = done.stdout.split()
     if done.returncode != 0:
-        return f"crash {done.returncode}" + (" in reference" if lines else "")
+        return f"crash {done.returncode}" + last_phase(done.stdout)
     return lines[-1][1:] or None if lines and lines[-1].startswith("=") else None
+
+
+def last_phase(printed):
+    """What a fault is by the last phase a trial worker printed (PHASES)."""
+    phases = [p for p in printed.split() if p in PHASES]
+    return PHASES[phases[-1]] if phases else ""
 
 
 def try_case(sweep):
     """In a trial worker: runs the case read from stdin under the memory bound; prints the phases it enters
     and "=" followed by the kind of its note."""
-    names = getattr(sweep, "names", {"Geo": Geo, "nan": nan, "inf": inf})
-    case = eval(sys.stdin.read(), dict(names))  # noqa: S307 - our own repr
+    case = eval(sys.stdin.read(), dict(sweep.names))  # noqa: S307 - our own repr
     resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE, ADDRESS_SPACE))
     warnings.simplefilter("ignore")
-    try:
-        note = sweep.run(case, say)
-    except MemoryError:
-        note = ("memory", "")
-    except SystemError:
-        note = ("SystemError", "")
-    except Exception:  # noqa: BLE001 - errors are answers here
-        note = None
+    note = run_noted(sweep, case, say)
     say("=" + (note[0] if note else ""))
 
 
 def smaller(value):
     """Values one step simpler than `value`: fewer members, vertices or rings, plainer numbers and forms."""
-    if isinstance(value, Geo):
+    if isinstance(value, Marker):
+        yield from value.smaller()
+    elif isinstance(value, Geo):
         if value.form != "dict":
-            yield Geo(value.geometry, "dict")
+            yield value.as_form("shapely" if value.dims and value.form != "shapely" else "dict")
         for g in smaller(value.geometry):
-            yield Geo(g, value.form)
+            yield Geo(g, value.form, value.dims)
     elif isinstance(value, dict):
         key = "geometries" if "geometries" in value else "coordinates"
+        if key not in value:
+            return
         if key == "geometries":
             yield from value["geometries"]
         for c in smaller(value[key]):
@@ -923,7 +1591,7 @@ def smaller(value):
 
 def shrink(sweep, case, kind, timeout):
     """The case made smaller one step at a time while it still faults with the same kind."""
-    method, args = case
+    method, args, *rest = case
     tries = 0
     progress = True
     while progress and tries < 300:
@@ -931,14 +1599,14 @@ def shrink(sweep, case, kind, timeout):
         for k, arg in enumerate(args):
             for s in smaller(arg):
                 tries += 1
-                candidate = (method, args[:k] + [s] + args[k + 1:])
+                candidate = (method, args[:k] + [s] + args[k + 1:], *rest)
                 if trial(sweep, candidate, timeout) == kind:
                     args, progress = candidate[1], True
-                    print("  ", sweep.code((method, args)), file=sys.stderr, flush=True)
+                    print("  ", sweep.code((method, args, *rest)), file=sys.stderr, flush=True)
                     break
             if progress:
                 break
-    return method, args
+    return (method, args, *rest)
 
 
 def cli(sweep_of, argv):
@@ -950,7 +1618,7 @@ def cli(sweep_of, argv):
         return try_case(sweep_of(None))
     if argv[:1] == ["--try-package"]:
         sweep = sweep_of(None)
-        case = eval(sys.stdin.read(), dict(getattr(sweep, "names", {"Geo": Geo, "nan": nan, "inf": inf})))  # noqa: S307
+        case = eval(sys.stdin.read(), dict(sweep.names))  # noqa: S307
         resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE, ADDRESS_SPACE))
         warnings.simplefilter("ignore")
         return outcome(lambda: sweep.package(case))
