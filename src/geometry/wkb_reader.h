@@ -1,6 +1,6 @@
 // The module's one reader of WKB, without recursion, for the nesting measure
 // of WKB text before GEOS reads it (geometry/foreign_depth.cpp) and for the
-// scans of the spatial guards (topology/shape_scan.cpp).
+// scans of the spatial guards (topology/spatial/shape_scan.cpp).
 //
 // A geometry is a byte order (0 big-endian, 1 little), a type code and a body.
 // The code's dimensions are read as GEOS reads them: extended WKB's flags

@@ -16,7 +16,7 @@
 //
 // Package functions recorded at start-up only so that a call can tell
 // whether the one in place is still that one (geometry/plain_shape.cpp,
-// topology/spatial_frame.cpp) stay beside the code that makes that test.
+// topology/spatial/spatial_frame.cpp) stay beside the code that makes that test.
 #pragma once
 #include "runtime/ref.h"
 

@@ -5,7 +5,7 @@
 #include "runtime/declare.h"
 #include "topology/methods.def"
 
-// The rows of the spatial operations (topology/spatial_frame.h).
+// The rows of the spatial operations (topology/spatial/spatial_frame.h).
 namespace topology {
 namespace spatial {
 struct Operation;

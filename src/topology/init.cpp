@@ -2,7 +2,7 @@
 // spatial frame calls in a form of its own while they are still in place.
 #include "topology/bodies.h"
 #include "topology/names.h"
-#include "topology/spatial_frame.h"
+#include "topology/spatial/spatial_frame.h"
 
 void topology::init(PyObject*) {
     names::init();

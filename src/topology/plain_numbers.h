@@ -7,7 +7,7 @@ namespace topology {
 
 // An exact list [x, y] of two plain ordinates (geometry::plain_ordinate).
 // Ints count only while compact: the decoding's repeat test reads two ints
-// again by their compact values (check_support.cpp).
+// again by their compact values (check/check_support.cpp).
 inline bool plain_vertex(PyObject* v, double& x, double& y) {
     using geometry::PlainInts;
     return PyList_CheckExact(v) && PyList_GET_SIZE(v) == 2 &&

@@ -1,0 +1,265 @@
+#include "topology/check/check_support.h"
+
+#include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
+#include "geometry/decoding.h"
+#include "geometry/shapely_bridge.h"
+#include "geometry/walker.h"
+#include "runtime/compat.h"
+#include "runtime/globals.h"
+#include "runtime/own_method.h"
+#include "topology/bodies.h"
+#include "topology/check/simple_line.h"
+#include "topology/host_ops.h"
+#include "topology/names.h"
+#include "topology/plain_numbers.h"
+#include "topology/spatial/spatial_frame.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace topology::checking {
+
+namespace {
+
+bool same_text(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Whether the union, its reading back and the decoding on the way are all
+// the module's own, so that passing over them changes nothing the caller
+// can see but the time taken.
+bool own_union_chain(PyObject* cls) {
+    return reaches_own(cls, names::unions, &topology::unions) &&
+           reaches_own(cls, names::toShapely, &geometry::toShapely) &&
+           reaches_own(cls, names::loads, &geometry::loads) &&
+           reaches_own(cls, names::fromShapely, &geometry::fromShapely) &&
+           reaches_own(cls, names::getXY, &geometry::getXY);
+}
+
+// Two stored ordinates print alike (the decoding's repeat test).
+bool same_stored(PyObject* a, PyObject* b) {
+    if (PyFloat_CheckExact(a) != PyFloat_CheckExact(b)) return false;
+    if (PyFloat_CheckExact(a)) return same_text(PyFloat_AS_DOUBLE(a), PyFloat_AS_DOUBLE(b));
+    return compat::long_compact_value(a) == compat::long_compact_value(b);
+}
+
+// The points the decoding would leave in `line` (repeats by their stored
+// text dropped, x and y as floats), when every vertex is a plain [x, y] list;
+// false otherwise, and then nothing may be assumed. `rewritten` tells
+// whether the decoding would change the list at all.
+bool decoded_points(PyObject* line, std::vector<core::XY>& points, bool& rewritten) {
+    if (!PyList_CheckExact(line)) return false;
+    PyObject* previous = nullptr;
+    rewritten = false;
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
+        PyObject* v = PyList_GET_ITEM(line, i);
+        core::XY p;
+        if (!plain_vertex(v, p.x, p.y)) return false;
+        rewritten = rewritten || !PyFloat_CheckExact(PyList_GET_ITEM(v, 0)) || !PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
+        if (previous && same_stored(PyList_GET_ITEM(previous, 0), PyList_GET_ITEM(v, 0)) &&
+            same_stored(PyList_GET_ITEM(previous, 1), PyList_GET_ITEM(v, 1))) {
+            rewritten = true;
+            continue;
+        }
+        points.push_back(p);
+        previous = v;
+    }
+    return points.size() >= 2;
+}
+
+// The union of a line shown simple has no node other than its own ends, so
+// no self-intersection can come of it: only the decoding's rewriting of the
+// line is left to do (none for a line already decoded). True when that is
+// the case and done.
+bool passed_over_as_simple(PyObject* cls, PyObject* line) {
+    std::vector<core::XY> points;
+    bool rewritten = false;
+    if (!decoded_points(line, points, rewritten) || !own_union_chain(cls) || !shown_simple(points)) return false;
+    if (rewritten) geometry::decoding::call_loads(cls, line);
+    return true;
+}
+
+// Every line an exact list of at least two plain [x, y] vertices: their
+// ordinates in `xy` and the line of each vertex in `line_of`.
+bool plain_lines(PyObject* lines, std::vector<double>& xy, std::vector<long long>& line_of) {
+    if (!PyList_CheckExact(lines)) return false;
+    for (Py_ssize_t k = 0; k < PyList_GET_SIZE(lines); ++k) {
+        PyObject* line = PyList_GET_ITEM(lines, k);
+        if (!PyList_CheckExact(line) || PyList_GET_SIZE(line) < 2) return false;
+        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
+            PyObject* v = PyList_GET_ITEM(line, i);
+            double x, y;
+            if (!plain_vertex(v, x, y)) return false;
+            xy.push_back(x);
+            xy.push_back(y);
+            line_of.push_back(k);
+        }
+    }
+    return true;
+}
+
+// What cls.intersections gives for the lines' {"type": "LineString"}
+// dictionaries, made without a dictionary per line when the conversion and
+// the reduction are the module's own and every line is plain: the package
+// makes the same lines from the same doubles in one call. An empty Ref when
+// that is not the case.
+Ref plain_intersection(PyObject* cls, PyObject* lines) {
+    if (!reaches_own(cls, names::intersections, &topology::intersections) ||
+        !reaches_own(cls, names::toShapely, &geometry::toShapely))
+        return Ref();
+    std::vector<double> xy;
+    std::vector<long long> line_of;
+    if (!plain_lines(lines, xy, line_of)) return Ref();
+    Ref pairs = host::coordinate_array(xy);
+    Ref indices = host::index_array(line_of);
+    Ref linestrings = host::attr(runtime::global(names::shapely).get(), names::linestrings);
+    PyObject* args[] = {pairs.get(), indices.get()};
+    Ref kwnames = take(Py_BuildValue("(s)", "indices"));
+    Ref made = take(PyObject_Vectorcall(linestrings.get(), args, 1, kwnames.get()));
+    Ref members = take(PyObject_CallMethodNoArgs(made.get(), names::tolist));
+    PyObject* call_args[] = {members.get()};
+    Ref result = spatial::call(names::intersection_all, call_args, 1);
+    if (spatial::is_empty(result.get())) return Ref::newref(Py_None);
+    return result;
+}
+
+}  // namespace
+
+VertexKey VertexKey::of(PyObject* vertex) {
+    VertexKey k;
+    if (PyList_CheckExact(vertex)) {
+        Py_ssize_t n = PyList_GET_SIZE(vertex) < 2 ? PyList_GET_SIZE(vertex) : 2;
+        bool plain = true;
+        for (Py_ssize_t i = 0; i < n; ++i) plain = plain && PyFloat_CheckExact(PyList_GET_ITEM(vertex, i));
+        if (plain) {
+            for (Py_ssize_t i = 0; i < n; ++i) k.v[i] = PyFloat_AS_DOUBLE(PyList_GET_ITEM(vertex, i));
+            k.n = static_cast<std::size_t>(n);
+            return k;
+        }
+    }
+    std::vector<double> values = host::floats_of(host::first_two(vertex).get());
+    k.n = values.size();
+    for (std::size_t i = 0; i < values.size() && i < 2; ++i) k.v[i] = values[i];
+    for (std::size_t i = 2; i < values.size(); ++i) k.extra.push_back(values[i]);
+    return k;
+}
+
+bool VertexKey::operator==(const VertexKey& o) const {
+    if (n != o.n) return false;
+    for (std::size_t i = 0; i < n && i < 2; ++i)
+        if (!same_text(v[i], o.v[i])) return false;
+    for (std::size_t i = 0; i < extra.size(); ++i)
+        if (!same_text(extra[i], o.extra[i])) return false;
+    return true;
+}
+
+VertexKey key_at(PyObject* line, Py_ssize_t index) {
+    Ref vertex = geometry::walk::item(line, index);
+    return VertexKey::of(vertex.get());
+}
+
+std::vector<Py_ssize_t> repeated_vertices(PyObject* line) {
+    Py_ssize_t n = PyObject_Length(line);
+    if (n < 0) throw PyErrorSet{};
+    std::vector<Py_ssize_t> repeats;
+    VertexKey previous;
+    bool have_previous = false;  // preVertex starts as None, equal to no key
+    for (Py_ssize_t i = 0; i < n; ++i) {
+        VertexKey key = key_at(line, i);
+        if (have_previous && key == previous) {
+            repeats.push_back(i);
+        } else {
+            previous = std::move(key);
+            have_previous = true;
+        }
+    }
+    return repeats;
+}
+
+void collect_repeats(PyObject* line, PyObject* out) {
+    for (Py_ssize_t i : repeated_vertices(line)) append(out, geometry::walk::item(line, i).get());
+}
+
+Ref coordinate_tuples(Context& c, PyObject* geometry) {
+    Ref json = geometry::from_shapely(c.cls, geometry);
+    return host::get_xy_through(c.cls, json.get());
+}
+
+void collect_self_nodes(Context& c, PyObject* line, PyObject* out) {
+    if (passed_over_as_simple(c.cls, line)) return;
+    Ref members = take(PyList_New(1));
+    PyList_SET_ITEM(members.get(), 0, Py_NewRef(line));
+    Ref united = host::unions_through(c.cls, members.get());
+    if (united.get() == Py_None) return;
+    Ref tuples = coordinate_tuples(c, united.get());
+    std::vector<Ref> nodes;
+    for (auto& [tuple, count] : counted(tuples.get()))
+        if (count > 1) nodes.push_back(as_list(tuple.get()));
+    for (const Ref& node : nodes) {
+        VertexKey first = key_at(line, 0);
+        if (!(first == VertexKey::of(node.get()))) append(out, node.get());
+    }
+}
+
+Ref common_points(Context& c, PyObject* lines) {
+    Ref common = plain_intersection(c.cls, lines);
+    if (!common) common = intersections_of_dicts(c, lines);
+    if (common.get() == Py_None) return Ref();
+    Ref tuples = coordinate_tuples(c, common.get());
+    Ref points = take(PyList_New(0));
+    geometry::walk::for_each(tuples.get(), [&](PyObject* tuple) { append(points.get(), as_list(tuple).get()); });
+    return points;
+}
+
+Ref intersections_of_dicts(Context& c, PyObject* lines) {
+    Ref dicts = take(PyList_New(0));
+    geometry::walk::for_each(lines, [&](PyObject* line) {
+        append(dicts.get(), host::dict_of({{names::type, names::LineString}, {names::coordinates, line}}).get());
+    });
+    return host::intersections_through(c.cls, dicts.get());
+}
+
+std::vector<std::pair<Ref, long long>> counted(PyObject* items) {
+    Ref counter = Ref::newref(consts::counter_type);
+    Ref counts = take(PyObject_CallOneArg(counter.get(), items));
+    Ref pairs = take(PySequence_List(take(PyObject_CallMethodNoArgs(counts.get(), names::items)).get()));
+    std::vector<std::pair<Ref, long long>> out;
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(pairs.get()); ++i) {
+        PyObject* pair = PyList_GET_ITEM(pairs.get(), i);
+        Ref key = Ref::newref(PyTuple_GET_ITEM(pair, 0));
+        long long n = require_ll(PyLong_AsLongLong(PyTuple_GET_ITEM(pair, 1)));
+        out.emplace_back(std::move(key), n);
+    }
+    return out;
+}
+
+Ref as_list(PyObject* tuple) { return take(PySequence_List(tuple)); }
+
+Ref record(const char* flag, PyObject* points) {
+    Ref flag_text = take(PyUnicode_FromString(flag));
+    Py_ssize_t n = PyList_GET_SIZE(points);
+    Ref coords = n < 2 ? geometry::walk::item(points, 0) : Ref::newref(points);
+    PyObject* type = n < 2 ? names::Point : names::MultiPoint;
+    return host::dict_of({{names::flag, flag_text.get()}, {names::type, type}, {names::coordinates, coords.get()}});
+}
+
+PyObject* records_under(Context& c, PyObject* key) {
+    PyObject* list = PyDict_GetItemWithError(c.result.get(), key);
+    if (list) return list;
+    if (PyErr_Occurred()) throw PyErrorSet{};
+    Ref fresh = take(PyList_New(0));
+    require(PyDict_SetItem(c.result.get(), key, fresh.get()));
+    return fresh.get();  // held by the result dictionary
+}
+
+void append_record(PyObject* list, const char* flag, PyObject* points) {
+    if (!non_empty(points)) return;
+    append(list, record(flag, points).get());
+}
+
+void append(PyObject* list, PyObject* item) { require(PyList_Append(list, item)); }
+
+bool non_empty(PyObject* list) { return PyList_GET_SIZE(list) != 0; }
+
+}  // namespace topology::checking

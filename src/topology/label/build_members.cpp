@@ -1,0 +1,55 @@
+// What the multi-line and multipolygon branches of Topology.build share:
+// one measurement per member, the union box, the totals and the greatest
+// member, all with the host's own sum, min, max and pair comparison.
+#include "geometry/walker.h"
+#include "topology/host_ops.h"
+#include "topology/label/build_branches.h"
+#include "topology/names.h"
+
+namespace topology {
+namespace members {
+namespace {
+
+// [result[key] for result in results], then builtins.<fn> of it.
+Ref reduce(const std::vector<Ref>& results, PyObject* key, PyObject* fn) {
+    Ref values = take(PyList_New(0));
+    for (const Ref& r : results) require(PyList_Append(values.get(), host::item(r.get(), key).get()));
+    return host::builtin(fn, values.get());
+}
+
+}  // namespace
+
+std::vector<Ref> measure_each(PyObject* cls, PyObject* measure, PyObject* list) {
+    std::vector<Ref> results;
+    geometry::walk::for_each(list, [&](PyObject* member) { results.push_back(host::call_measure(cls, measure, member)); });
+    return results;
+}
+
+Ref union_box(const std::vector<Ref>& results) {
+    std::vector<Ref> boxes;
+    for (const Ref& r : results) boxes.push_back(host::item(r.get(), names::boundary));
+    Ref west = reduce(boxes, names::west, names::min);
+    Ref south = reduce(boxes, names::south, names::min);
+    Ref east = reduce(boxes, names::east, names::max);
+    Ref north = reduce(boxes, names::north, names::max);
+    return host::dict_of({{names::west, west.get()}, {names::south, south.get()}, {names::east, east.get()},
+                          {names::north, north.get()}});
+}
+
+Ref total(const std::vector<Ref>& results, PyObject* key) { return reduce(results, key, names::sum); }
+
+Ref greatest(const std::vector<Ref>& results, PyObject* key) {
+    Ref pairs = take(PyList_New(0));
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        Ref index = take(PyLong_FromSize_t(k));
+        Ref pair = take(PyTuple_Pack(2, host::item(results[k].get(), key).get(), index.get()));
+        require(PyList_Append(pairs.get(), pair.get()));
+    }
+    return host::builtin(names::max, pairs.get());
+}
+
+}  // namespace members
+
+Ref xy_dict(PyObject* x, PyObject* y) { return host::dict_of({{names::x, x}, {names::y, y}}); }
+
+}  // namespace topology

@@ -1,0 +1,331 @@
+#include "topology/label/polygon_distance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace topology::label {
+namespace {
+
+enum class Location { interior, boundary, exterior };
+
+// Error-free transformations: a + b = s + e and a * b = p + e exactly.
+void two_sum(double a, double b, double& s, double& e) {
+    s = a + b;
+    double bv = s - a;
+    double av = s - bv;
+    e = (a - av) + (b - bv);
+}
+
+void two_product(double a, double b, double& p, double& e) {
+    p = a * b;
+    e = std::fma(a, b, -p);
+}
+
+// Adds b to the expansion e[0..n) (components non-overlapping, increasing
+// in magnitude) exactly; returns the new length.
+int grow_expansion(double* e, int n, double b) {
+    double q = b;
+    for (int i = 0; i < n; ++i) {
+        double s, err;
+        two_sum(q, e[i], s, err);
+        e[i] = err;
+        q = s;
+    }
+    e[n] = q;
+    return n + 1;
+}
+
+// Exact sign of (ax + al) * (bx + bl) - (cx + cl) * (dx + dl).
+int exact_sign(double ax, double al, double bx, double bl, double cx, double cl, double dx, double dl) {
+    double terms[16];
+    int n = 0;
+    const double left[2] = {ax, al}, right[2] = {bx, bl}, left2[2] = {cx, cl}, right2[2] = {dx, dl};
+    for (double u : left)
+        for (double v : right) {
+            two_product(u, v, terms[n], terms[n + 1]);
+            n += 2;
+        }
+    for (double u : left2)
+        for (double v : right2) {
+            two_product(u, v, terms[n], terms[n + 1]);
+            terms[n] = -terms[n];
+            terms[n + 1] = -terms[n + 1];
+            n += 2;
+        }
+    double e[17];
+    int len = 0;
+    for (double t : terms) len = grow_expansion(e, len, t);
+    for (int i = len - 1; i >= 0; --i)
+        if (e[i] != 0.0) return e[i] > 0.0 ? 1 : -1;
+    return 0;
+}
+
+int sign_of(double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); }
+
+// The engine's counting of crossings of the ray from `p` towards +x, with
+// its rules for vertices and horizontal segments.
+class RayCrossings {
+public:
+    explicit RayCrossings(XY p) : p_(p) {}
+
+    void count(XY p1, XY p2) {
+        if (p1.x < p_.x && p2.x < p_.x) return;
+        if (p_.x == p2.x && p_.y == p2.y) {
+            on_segment_ = true;
+            return;
+        }
+        if (p1.y == p_.y && p2.y == p_.y) {
+            double lo = p1.x < p2.x ? p1.x : p2.x, hi = p1.x < p2.x ? p2.x : p1.x;
+            if (p_.x >= lo && p_.x <= hi) on_segment_ = true;
+            return;
+        }
+        if ((p1.y > p_.y && p2.y <= p_.y) || (p2.y > p_.y && p1.y <= p_.y)) {
+            // Wholly right of the point, a segment that spans its y crosses
+            // the ray: the orientation test would find the point on its left.
+            if (p1.x > p_.x && p2.x > p_.x) {
+                ++crossings_;
+                return;
+            }
+            int orient = orientation(p1, p2, p_);
+            if (orient == 0) {
+                on_segment_ = true;
+                return;
+            }
+            if (p2.y < p1.y) orient = -orient;
+            if (orient > 0) ++crossings_;
+        }
+    }
+
+    // Segments wholly right of the point: each that spans its y crosses.
+    void count_right_of(const XY* pts, std::size_t first, std::size_t last) {
+        long n = 0;
+        for (std::size_t i = first; i < last; ++i) n += (pts[i].y > p_.y) != (pts[i + 1].y > p_.y);
+        crossings_ += n;
+    }
+
+    bool on_segment() const { return on_segment_; }
+
+    Location location() const {
+        if (on_segment_) return Location::boundary;
+        return (crossings_ % 2) == 1 ? Location::interior : Location::exterior;
+    }
+
+private:
+    XY p_;
+    long crossings_ = 0;
+    bool on_segment_ = false;
+};
+
+bool in_box(const Bounds& b, double x, double y) { return x >= b.west && x <= b.east && y >= b.south && y <= b.north; }
+
+constexpr std::size_t kRunLength = 16;
+
+Location locate(const Ring& ring, XY p) {
+    if (!in_box(ring.box, p.x, p.y)) return Location::exterior;
+    RayCrossings counter(p);
+    const auto& pts = ring.points;
+    for (const SegmentRun& run : ring.runs) {
+        // No segment of the run spans p.y, or all lie left of p: none counts.
+        if (p.y < run.box.south || p.y > run.box.north || run.box.east < p.x) continue;
+        if (run.box.west > p.x) {
+            counter.count_right_of(pts.data(), run.first, run.last);
+            continue;
+        }
+        for (std::size_t i = run.first; i < run.last; ++i) {
+            counter.count(pts[i], pts[i + 1]);
+            if (counter.on_segment()) return Location::boundary;
+        }
+    }
+    return counter.location();
+}
+
+double point_distance(XY p, XY a) {
+    double dx = p.x - a.x;
+    double dy = p.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The engine's point-to-segment distance, term for term.
+double segment_distance(XY p, XY a, XY b) {
+    if (a.x == b.x && a.y == b.y) return point_distance(p, a);
+    double len2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+    double r = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / len2;
+    if (r <= 0.0) return point_distance(p, a);
+    if (r >= 1.0) return point_distance(p, b);
+    double s = ((a.y - p.y) * (b.x - a.x) - (a.x - p.x) * (b.y - a.y)) / len2;
+    return std::fabs(s) * std::sqrt(len2);
+}
+
+// The squared distance from p to a box.
+double box_distance2(const Bounds& b, XY p) {
+    double dx = b.west > p.x ? b.west - p.x : (p.x > b.east ? p.x - b.east : 0.0);
+    double dy = b.south > p.y ? b.south - p.y : (p.y > b.north ? p.y - b.north : 0.0);
+    return dx * dx + dy * dy;
+}
+
+// A run is passed over when its box lies farther than the least distance
+// found plus a margin that covers the rounding of the segment formula (of
+// the order of the coordinates' magnitude times the unit roundoff): no
+// segment in it could then give a smaller computed distance.
+double margin_at(const Ring& ring, XY p) { return 1e-12 * (std::fabs(p.x) + std::fabs(p.y) + ring.magnitude); }
+
+bool beyond(double distance2, double least, double margin) {
+    double reach = least + margin;
+    return distance2 > reach * reach;
+}
+
+// Whether segment a-b surely lies farther from p than least + margin, by
+// the squared distance estimated without division or root (the margin
+// covers the difference to the computed distance).
+bool segment_beyond(XY p, XY a, XY b, double least, double margin) {
+    double abx = b.x - a.x, aby = b.y - a.y, apx = p.x - a.x, apy = p.y - a.y;
+    double reach = least + margin, reach2 = reach * reach;
+    double dot = apx * abx + apy * aby;
+    if (dot <= 0.0) return apx * apx + apy * apy > reach2;
+    double len2 = abx * abx + aby * aby;
+    if (dot >= len2) {
+        double bpx = p.x - b.x, bpy = p.y - b.y;
+        return bpx * bpx + bpy * bpy > reach2;
+    }
+    double cross = apx * aby - apy * abx;
+    return cross * cross > reach2 * len2;
+}
+
+// Each segment is estimated first, the same way.
+void scan_run(const Ring& ring, const SegmentRun& run, XY p, double margin, double& least) {
+    const auto& pts = ring.points;
+    for (std::size_t i = run.first; i < run.last; ++i) {
+        XY a = pts[i], b = pts[i + 1];
+        if (segment_beyond(p, a, b, least, margin)) continue;
+        double d = segment_distance(p, a, b);
+        if (d < least) least = d;
+    }
+}
+
+double ring_distance(const Ring& ring, XY p) {
+    double least = std::numeric_limits<double>::max();
+    // The run nearest by its box first, so that the others are mostly passed over.
+    if (ring.runs.empty()) return least;
+    double margin = margin_at(ring, p);
+    thread_local std::vector<double> box2;  // the squared box distance of every run
+    box2.resize(ring.runs.size());
+    std::size_t nearest = 0;
+    for (std::size_t r = 0; r < ring.runs.size(); ++r) {
+        box2[r] = box_distance2(ring.runs[r].box, p);
+        if (box2[r] < box2[nearest]) nearest = r;
+    }
+    scan_run(ring, ring.runs[nearest], p, margin, least);
+    for (std::size_t r = 0; r < ring.runs.size(); ++r)
+        if (r != nearest && !beyond(box2[r], least, margin)) scan_run(ring, ring.runs[r], p, margin, least);
+    return least;
+}
+
+}  // namespace
+
+bool exact_for_orientation(double v) {
+    double m = std::fabs(v);
+    return m == 0.0 || (m >= 0x1p-485 && m <= kPlainMagnitude);
+}
+
+int orientation(XY p1, XY p2, XY q) {
+    // Fast filter: the rounded determinant decides unless it is within the
+    // bound of its own rounding error.
+    double detleft = (p2.x - p1.x) * (q.y - p1.y);
+    double detright = (p2.y - p1.y) * (q.x - p1.x);
+    double det = detleft - detright;
+    double detsum;
+    if (detleft > 0.0) {
+        if (detright <= 0.0) return sign_of(det);
+        detsum = detleft + detright;
+    } else if (detleft < 0.0) {
+        if (detright >= 0.0) return sign_of(det);
+        detsum = -detleft - detright;
+    } else {
+        return sign_of(det);
+    }
+    double errbound = 1e-15 * detsum;
+    if (det >= errbound || -det >= errbound) return sign_of(det);
+    double ax, al, bx, bl, cx, cl, dx, dl;
+    two_sum(p2.x, -p1.x, ax, al);
+    two_sum(q.y, -p1.y, bx, bl);
+    two_sum(p2.y, -p1.y, cx, cl);
+    two_sum(q.x, -p1.x, dx, dl);
+    return exact_sign(ax, al, bx, bl, cx, cl, dx, dl);
+}
+
+Bounds box_of(const std::vector<XY>& points, std::size_t first, std::size_t last) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    Bounds b{inf, inf, -inf, -inf};
+    for (std::size_t i = first; i < last; ++i) {
+        XY p = points[i];
+        if (p.x < b.west) b.west = p.x;
+        if (p.x > b.east) b.east = p.x;
+        if (p.y < b.south) b.south = p.y;
+        if (p.y > b.north) b.north = p.y;
+    }
+    return b;
+}
+
+Ring make_ring(std::vector<XY> points) {
+    Ring ring;
+    ring.box = box_of(points, 0, points.size());
+    std::size_t segments = points.empty() ? 0 : points.size() - 1;
+    for (std::size_t first = 0; first < segments; first += kRunLength) {
+        std::size_t last = first + kRunLength < segments ? first + kRunLength : segments;
+        ring.runs.push_back(SegmentRun{first, last, box_of(points, first, last + 1)});
+    }
+    ring.magnitude = std::max(std::fabs(ring.box.west), std::fabs(ring.box.east)) +
+                     std::max(std::fabs(ring.box.south), std::fabs(ring.box.north));
+    ring.points = std::move(points);
+    return ring;
+}
+
+PolygonDistance::PolygonDistance(std::vector<Ring> rings) : rings_(std::move(rings)) {
+    double reach = 0.0;
+    for (const Ring& r : rings_)
+        reach = std::max({reach, std::fabs(r.box.west), std::fabs(r.box.east), std::fabs(r.box.south),
+                          std::fabs(r.box.north)});
+    if (!(reach > kPlainMagnitude) || !std::isfinite(reach)) return;
+    scale_ = std::ilogb(reach) - 499;  // the scaled polygon lies within 2^500
+    for (Ring& r : rings_) {
+        std::vector<XY> points = std::move(r.points);
+        for (XY& q : points) q = XY{std::ldexp(q.x, -scale_), std::ldexp(q.y, -scale_)};
+        r = make_ring(std::move(points));
+    }
+}
+
+XY PolygonDistance::framed(double x, double y) const {
+    if (scale_ == 0) return XY{x, y};
+    return XY{std::ldexp(x, -scale_), std::ldexp(y, -scale_)};
+}
+
+bool PolygonDistance::measures(double x, double y) const {
+    constexpr double reach = kPlainMagnitude * 0x1p8;
+    XY p = framed(x, y);
+    return std::fabs(p.x) <= reach && std::fabs(p.y) <= reach;
+}
+
+bool PolygonDistance::contains(double x, double y) const { return contains_framed(framed(x, y)); }
+
+bool PolygonDistance::contains_framed(XY p) const {
+    if (locate(rings_[0], p) != Location::interior) return false;
+    for (std::size_t i = 1; i < rings_.size(); ++i)
+        if (locate(rings_[i], p) != Location::exterior) return false;
+    return true;
+}
+
+double PolygonDistance::signed_distance(double x, double y) const {
+    XY p = framed(x, y);
+    bool inside = contains_framed(p);
+    double distance = ring_distance(rings_[0], p);
+    for (std::size_t i = 1; i < rings_.size(); ++i) {
+        double d = ring_distance(rings_[i], p);
+        if (d < distance) distance = d;
+    }
+    double signed_distance = inside ? distance : -distance;
+    return scale_ == 0 ? signed_distance : std::ldexp(signed_distance, scale_);
+}
+
+}  // namespace topology::label

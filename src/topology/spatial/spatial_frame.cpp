@@ -1,0 +1,177 @@
+// The frame every spatial operation runs in; see spatial_frame.h.
+#include "topology/spatial/spatial_frame.h"
+
+#include "geometry/encoding.h"
+#include "geometry/shapely_bridge.h"
+#include "runtime/messages.h"
+#include "runtime/pytext.h"
+#include "topology/names.h"
+
+#include <cstring>
+
+namespace topology::spatial {
+
+namespace {
+
+// The package functions as found at start-up (strong references, kept for
+// the life of the process): those some row hands options by keyword, the
+// coordinate reader the guards would otherwise ask, and the preparation.
+struct Recorded {
+    PyObject* const* name;
+    PyObject* function;
+};
+Recorded g_recorded[] = {
+    {&names::buffer, nullptr}, {&names::simplify, nullptr}, {&names::union_all, nullptr},
+    {&names::get_coordinates, nullptr}, {&names::prepare, nullptr},
+};
+
+bool is_recorded(PyObject* name, PyObject* function) {
+    for (const Recorded& r : g_recorded)
+        if (*r.name == name) return r.function == function;
+    return false;
+}
+
+Ref package_function(PyObject* name) { return geometry::encoding::package_attr(names::shapely, name); }
+
+Ref vectorcall(PyObject* function, PyObject* const* args, std::size_t nargs, PyObject* kwnames) {
+    std::size_t positional = nargs - (kwnames ? PyTuple_GET_SIZE(kwnames) : 0);
+    return take(PyObject_Vectorcall(function, args, positional, kwnames));
+}
+
+// The tuple of the names `keywords` lists.
+Ref keyword_tuple(Keywords keywords) {
+    Py_ssize_t n = 0;
+    while (keywords[n]) ++n;
+    Ref names = take(PyTuple_New(n));
+    for (Py_ssize_t i = 0; i < n; ++i) PyTuple_SET_ITEM(names.get(), i, Py_NewRef(*keywords[i]));
+    return names;
+}
+
+}  // namespace
+
+void capture_package_functions() {
+    for (Recorded& r : g_recorded) r.function = package_function(*r.name).release();
+}
+
+Ref call(PyObject* name, PyObject* const* args, std::size_t nargs, PyObject* kwnames) {
+    Ref function = package_function(name);
+    return vectorcall(function.get(), args, nargs, kwnames);
+}
+
+const std::vector<double>* known_xy(const Call& c, std::size_t i) {
+    if (i >= 2 || c.read[i].xy.empty() || c.read[i].geometry.get() != c.args[i]) return nullptr;
+    Ref reader = package_function(names::get_coordinates);
+    return is_recorded(names::get_coordinates, reader.get()) ? &c.read[i].xy : nullptr;
+}
+
+Coordinates::Coordinates(PyObject* g) : array_(call(names::get_coordinates, &g, 1)) {
+    require(PyObject_GetBuffer(array_.get(), &view_, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT));
+    const bool pairs = view_.ndim == 2 && view_.shape[1] == 2 && view_.format && std::strcmp(view_.format, "d") == 0;
+    if (pairs) return;
+    PyBuffer_Release(&view_);
+    msg::unexpected_from_package("coordinate array", "get_coordinates");
+}
+
+Coordinates::~Coordinates() { PyBuffer_Release(&view_); }
+
+void prepare(PyObject* geometry) { call(names::prepare, &geometry, 1); }
+
+bool is_empty(PyObject* value) {
+    Ref answer = call(names::is_empty, &value, 1);
+    return require(PyObject_IsTrue(answer.get())) == 1;
+}
+
+Ref parts(PyObject* collection) {
+    Ref members = take(PyObject_GetAttr(collection, names::geoms));
+    return take(PySequence_List(members.get()));
+}
+
+Ref Call::invoke() const {
+    switch (via) {
+    case Via::function: {
+        Ref function = package_function(name);
+        Ref kwnames = keywords && is_recorded(name, function.get()) ? keyword_tuple(keywords) : Ref();
+        return vectorcall(function.get(), args, nargs, kwnames.get());
+    }
+    case Via::method:
+        // None has no geometry methods: an empty first geometry fails here
+        // as an attribute read on None does, whatever the method's name.
+        if (args[0] == Py_None) msg::no_attribute(Py_None, name);
+        return take(PyObject_VectorcallMethod(name, args, nargs, nullptr));
+    case Via::attribute:
+        break;
+    }
+    return take(PyObject_GetAttr(args[0], name));
+}
+
+namespace {
+
+// The members are converted one by one into a new list, in list order; the
+// caller's list is read afresh at each step, since a conversion may run a
+// caller's override that changes it.
+Ref converted_members(PyObject* cls, PyObject* geometries, PyObject* srid) {
+    Ref members = take(PyList_New(0));
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(geometries); ++i) {
+        Ref member = Ref::newref(PyList_GET_ITEM(geometries, i));
+        Ref shape = geometry::to_shapely(cls, member.get(), srid);
+        require(PyList_Append(members.get(), shape.get()));
+    }
+    return members;
+}
+
+// cls.toShapely(obj, None), with what the conversion read kept in `read`.
+Ref convert_read(PyObject* cls, PyObject* obj, Read& read) {
+    Ref shape = geometry::to_shapely_read(cls, obj, read.xy);
+    if (!read.xy.empty()) read.geometry = Ref::newref(shape.get());
+    return shape;
+}
+
+// Whether preparing the first geometry could show nowhere: see
+// Operation::prepared_for_caller and the header's opening note.
+bool preparation_unseen(const Operation& op, const Call& c) {
+    if (!op.prepared_for_caller || !c.read[0].geometry) return false;
+    Ref prepare = package_function(names::prepare);
+    Ref function = package_function(*op.name);
+    return is_recorded(names::prepare, prepare.get()) && is_recorded(*op.name, function.get());
+}
+
+// Converts the leading parameters (one or two geometries, or one list of
+// them) into the call's leading arguments, held by it, preparing the first
+// where the operation does; answers how many there are.
+std::size_t convert_leading(Args& a, const Operation& op, Call& c) {
+    if (op.geometries == 0) {
+        c.held[0] = converted_members(a.self, a.obj[0], op.srid < 0 ? Py_None : a.obj[op.srid]);
+        c.args[0] = c.held[0].get();
+        return 1;
+    }
+    for (std::size_t i = 0; i < op.geometries; ++i) {
+        c.held[i] = convert_read(a.self, a.obj[i], c.read[i]);
+        c.args[i] = c.held[i].get();
+        if (i == 0 && op.prepare_first && !preparation_unseen(op, c)) prepare(c.args[0]);
+    }
+    return op.geometries;
+}
+
+}  // namespace
+
+PyObject* apply(Args& a, const Operation& op) {
+    // The leading arguments head the parameter list and the later parameters
+    // follow in order (the SRID of a list's members, if any, comes last), so
+    // a parameter's index is its place in the package call.
+    Call c{*op.name, op.via, op.keywords};
+    c.nargs = convert_leading(a, op, c);
+    std::size_t end = op.srid < 0 ? a.rec->nparams : static_cast<std::size_t>(op.srid);
+    for (; c.nargs < end; ++c.nargs) {
+        if (is_real(a.rec->params[c.nargs])) {
+            c.held[c.nargs] = float_obj(a.num[c.nargs]);
+            c.args[c.nargs] = c.held[c.nargs].get();
+        } else {
+            c.args[c.nargs] = a.obj[c.nargs];
+        }
+    }
+    if (op.guard) op.guard(c);
+    Ref answer = c.invoke();
+    return (op.finish ? op.finish(std::move(answer), c) : std::move(answer)).release();
+}
+
+}  // namespace topology::spatial

@@ -1,0 +1,268 @@
+// The guards that stand before a package call on the geometries the engine
+// faults on; see spatial_frame.h. What a geometry holds is read through the
+// package (its coordinates as an array, its WKB), or taken from what its
+// conversion read of a plain dictionary, and judged by shape_scan.
+#include "geometry/foreign_depth.h"
+#include "geometry/shapely_bridge.h"
+#include "runtime/messages.h"
+#include "topology/bodies.h"
+#include "topology/names.h"
+#include "topology/spatial/shape_scan.h"
+#include "topology/spatial/spatial_frame.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace topology::spatial {
+namespace {
+
+// A guard looks only at a shapely geometry whose class bears the name of one
+// of the given types (geometry::is_shapely_geometry_of); anything else (None,
+// or an object that only bears a geometry type's name) is left to the
+// package.
+using geometry::is_shapely_geometry_of;
+using Type = geometry::walk::Type;
+
+bool lineal(PyObject* g) { return is_shapely_geometry_of(g, {Type::line, Type::multi_line}); }
+
+bool any_geometry(PyObject* g) { return is_shapely_geometry_of(g, geometry::kEveryType); }
+
+// Whether the guards can read the vertices of `g`: a geometry of the seven
+// types without a curved part (shapely's coordinate readers refuse curves,
+// and the package answers them in its own way).
+bool readable(PyObject* g) { return any_geometry(g) && !geometry::shapely_parts(g).curved; }
+
+// The x and y ordinates of every vertex, read from shapely.get_coordinates.
+shape::Ordinates ordinates_of(PyObject* g) {
+    const Coordinates read(g);
+    return shape::scan_ordinates(read.xy(), read.size());
+}
+
+// The same for the call's i-th argument, from what its conversion read when
+// that is known to be the same array.
+shape::Ordinates ordinates_of(const Call& c, std::size_t i) {
+    if (const std::vector<double>* xy = known_xy(c, i)) return shape::scan_ordinates(xy->data(), xy->size() / 2);
+    return ordinates_of(c.args[i]);
+}
+
+// shapely.to_wkb(g, include_srid=True) as bytes: a copy read back from them
+// keeps the caller's SRID, so the package answers on it as on `g`.
+Ref wkb_of(PyObject* g) {
+    PyObject* args[] = {g, Py_True};
+    Ref wkb = call(names::to_wkb, args, 2, consts::srid_keyword);
+    if (!PyBytes_Check(wkb.get())) msg::expected("bytes", wkb.get());
+    return wkb;
+}
+
+const unsigned char* bytes_of(const Ref& wkb) {
+    return reinterpret_cast<const unsigned char*>(PyBytes_AS_STRING(wkb.get()));
+}
+
+std::size_t size_of(const Ref& wkb) { return static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get())); }
+
+shape::Parts scanned(const Ref& wkb) { return shape::scan_parts(bytes_of(wkb), size_of(wkb)); }
+
+shape::Parts parts_of(PyObject* g) { return scanned(wkb_of(g)); }
+
+// shapely.from_wkb of the given bytes: a new, unprepared geometry, read
+// inside numpy.errstate(invalid="ignore"). The package's functions are
+// numpy's universal functions, which warn (or raise, as numpy is set) when
+// the invalid-operation flag comes up while they run, and reading a NaN
+// ordinate back raises it: a copy is no call of the caller's, and warns
+// nowhere the package's own call on the same geometry does not.
+Ref from_wkb(const char* data, std::size_t size) {
+    Ref bytes = take(PyBytes_FromStringAndSize(data, static_cast<Py_ssize_t>(size)));
+    geometry::require_wkb_room(bytes.get());  // GEOS's reader recurses over the copy's collections
+    Ref errstate = take(PyObject_GetAttr(consts::numpy_module, names::errstate));
+    Ref state = take(PyObject_VectorcallDict(errstate.get(), nullptr, 0, consts::invalid_ignored));
+    take(PyObject_CallMethodNoArgs(state.get(), names::dunder_enter));
+    PyObject* arg = bytes.get();
+    Ref copy;
+    try {
+        copy = call(names::from_wkb, &arg, 1);
+    } catch (const PyErrorSet&) {
+    }
+    // The state is left whatever happened; the reading's error, if any,
+    // stands before one of the leaving.
+    Ref raised = Ref::steal(PyErr_GetRaisedException());
+    Ref left = Ref::steal(PyObject_CallMethodObjArgs(state.get(), names::dunder_exit, Py_None, Py_None, Py_None,
+                                                     nullptr));
+    if (raised) {
+        if (!left) PyErr_Clear();
+        PyErr_SetRaisedException(raised.release());
+    }
+    if (raised || !left) throw PyErrorSet{};
+    return copy;
+}
+
+void replace(Call& c, std::size_t i, Ref g) {
+    if (g.get() == c.args[i]) return;
+    c.held[i] = std::move(g);
+    c.args[i] = c.held[i].get();
+}
+
+// A new, unprepared copy of `g`, read back from its WKB.
+Ref unprepared_copy(PyObject* g) {
+    Ref wkb = wkb_of(g);
+    return from_wkb(PyBytes_AS_STRING(wkb.get()), size_of(wkb));
+}
+
+// `g`, or the copy of it that shape::without_empty_parts makes, when it
+// differs.
+Ref rewritten(PyObject* g, const Ref& wkb, bool members) {
+    const std::string kept = shape::without_empty_parts(bytes_of(wkb), size_of(wkb), members);
+    return kept.empty() ? Ref::newref(g) : from_wkb(kept.data(), kept.size());
+}
+
+// Whether the package may read a switch the caller handed on as true. Only
+// the host's own numbers and None are read here (their truth runs no Python
+// code); any other object may be true.
+bool maybe_true(PyObject* v) {
+    if (v == Py_None || PyBool_Check(v) || PyLong_CheckExact(v) || PyFloat_CheckExact(v))
+        return PyObject_IsTrue(v) == 1;
+    return true;
+}
+
+// `copy` of `g`, prepared when `g` is, so the package answers on it as on `g`.
+Ref as_prepared_as(PyObject* g, Ref copy) {
+    if (copy.get() == g) return copy;
+    Ref answer = call(names::is_prepared, &g, 1);
+    if (require(PyObject_IsTrue(answer.get())) == 1) prepare(copy.get());
+    return copy;
+}
+
+}  // namespace
+
+Ref relatable(PyObject* g, bool* higher_empty) {
+    const bool collection = is_shapely_geometry_of(g, {Type::collection});
+    const bool multi = is_shapely_geometry_of(g, {Type::multi_point, Type::multi_line, Type::multi_polygon});
+    const bool polygons = is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon});
+    if (!collection && !multi && !polygons) return Ref::newref(g);
+    const geometry::GeosParts empty = geometry::shapely_parts(g);
+    if (!empty.hole && !((collection || multi) && empty.member)) return Ref::newref(g);
+    Ref wkb = wkb_of(g);
+    // A multi-geometry's members all have its dimension.
+    if (!collection) return rewritten(g, wkb, multi && empty.member);
+    const shape::Parts parts = scanned(wkb);
+    const bool same_dimension = parts.empty_dimension <= parts.kept_dimension;
+    if (higher_empty) *higher_empty = parts.empty_member && !same_dimension;
+    if (!parts.empty_hole && !(parts.empty_member && same_dimension)) return Ref::newref(g);
+    return rewritten(g, wkb, parts.empty_member && same_dimension);
+}
+
+Ref without_empty_holes(PyObject* g) {
+    const bool areas = is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon, Type::collection});
+    if (!areas || !geometry::shapely_parts(g).hole) return Ref::newref(g);
+    return rewritten(g, wkb_of(g), false);
+}
+
+void guard_snap(Call& c) {
+    namespace P = param::snap;
+    PyObject* g = c.args[P::geometry];
+    if (!any_geometry(g)) return;
+    const geometry::GeosParts empty = geometry::shapely_parts(g);
+    if (!empty.hole && !empty.member) return;
+    Ref measured = call(names::has_m, &g, 1);
+    if (require(PyObject_IsTrue(measured.get())) == 1) replace(c, P::geometry, rewritten(g, wkb_of(g), true));
+}
+
+void guard_areas(Call& c) {
+    namespace P = param::ab;
+    bool higher_empty = false;
+    replace(c, P::a, as_prepared_as(c.args[P::a], relatable(c.args[P::a])));
+    replace(c, P::b, relatable(c.args[P::b], &higher_empty));
+    // A prepared area crashes locating a collection whose empty part has the
+    // higher dimension (no copy keeps that dimension): the package's
+    // unprepared answer stands for it.
+    if (higher_empty && any_geometry(c.args[P::a])) replace(c, P::a, unprepared_copy(c.args[P::a]));
+}
+
+// distanceOnLine (line, point) and pointOnLine (line, distance) lead with
+// the same line.
+void guard_line_parts(Call& c) {
+    namespace P = param::linePoint;
+    static_assert(std::size_t{P::line} == std::size_t{param::pointOnLine::line});
+    PyObject* g = c.args[P::line];
+    const bool lines = is_shapely_geometry_of(g, {Type::multi_line});
+    if (!lines && !is_shapely_geometry_of(g, {Type::collection})) return;
+    Ref wkb = wkb_of(g);
+    const shape::Parts parts = scanned(wkb);
+    // A collection that does not lead with a line is refused by the package
+    // (or walked into a member that is no line) before an empty part is met.
+    if (parts.empty_member && (lines || parts.lines_first)) replace(c, P::line, rewritten(g, wkb, true));
+}
+
+void guard_nearest(Call& c) {
+    namespace P = param::ab;
+    PyObject* a = c.args[P::a];
+    PyObject* b = c.args[P::b];
+    if (!lineal(a) || !readable(b)) return;
+    const shape::Ordinates oa = ordinates_of(c, P::a), ob = ordinates_of(c, P::b);
+    const shape::Ordinates both = shape::merged(oa, ob);
+    if (both.nan || both.infinite || shape::squares_overflow(both)) msg::invalid("geometry");
+    if (!both.repeated && !both.vanishing) return;
+    const shape::Parts pa = parts_of(a), pb = parts_of(b);
+    // Segments whose squared lengths underflow on both sides leave every
+    // distance between them NaN: the prepared search crashes and the
+    // unprepared one finds no line.
+    if (pa.vanishing && pb.vanishing) msg::invalid("geometry");
+    const bool segments_b = pb.kept_dimension >= 1;
+    if (pa.collapsed || pb.collapsed || ((pa.vanishing || pb.vanishing) && segments_b))
+        replace(c, P::a, unprepared_copy(a));
+}
+
+void guard_squares(Call& c) {
+    namespace P = param::geometry;
+    if (readable(c.args[P::geometry]) && shape::squares_overflow(ordinates_of(c, P::geometry)))
+        msg::invalid("geometry");
+}
+
+void guard_simplify(Call& c) {
+    namespace P = param::simplify;
+    if (!readable(c.args[P::geometry])) return;
+    const shape::Ordinates o = ordinates_of(c, P::geometry);
+    if (shape::squares_overflow(o)) msg::invalid("geometry");
+    if (maybe_true(c.args[P::preserveTopology]) && shape::quadtree_cannot_hold(o)) msg::invalid("geometry");
+}
+
+void guard_repair(Call& c) {
+    namespace P = param::geometry;
+    if (!readable(c.args[P::geometry])) return;
+    const shape::Ordinates o = ordinates_of(c, P::geometry);
+    if (shape::squares_overflow(o) || (o.nan && parts_of(c.args[P::geometry]).areas)) msg::invalid("geometry");
+}
+
+// The distance is a float made by the frame.
+void guard_buffer(Call& c) {
+    namespace P = param::buffer;
+    replace(c, P::geometry, without_empty_holes(c.args[P::geometry]));
+    const double distance = PyFloat_AS_DOUBLE(c.args[P::distance]);
+    const bool outwards = distance > 0 || (distance < 0 && maybe_true(c.args[P::single_sided]));
+    if (!(outwards || distance < 0) || !readable(c.args[P::geometry])) return;
+    const shape::Ordinates o = ordinates_of(c, P::geometry);
+    if (!o.nan && !o.infinite) return;
+    const shape::Parts parts = parts_of(c.args[P::geometry]);
+    if ((outwards && parts.undefined_segment) || (distance < 0 && o.infinite && parts.unbounded_hole))
+        msg::invalid("geometry");
+}
+
+// The bounds, floats made by the frame, are named in a refusal by their
+// parameters' names.
+void guard_clip(Call& c) {
+    namespace P = param::clip;
+    if (!any_geometry(c.args[P::geometry])) return;
+    for (std::size_t bound : {P::west, P::south, P::east, P::north})
+        if (std::isnan(PyFloat_AS_DOUBLE(c.args[bound]))) msg::invalid(P::table[bound].name);
+}
+
+// The point's ordinates, floats made by the frame, are named by their
+// parameters' names.
+void guard_point(Call& c) {
+    namespace P = param::geometryPoint;
+    msg::check_within(PyFloat_AS_DOUBLE(c.args[P::longitude]), 180, P::table[P::longitude].name);
+    msg::check_within(PyFloat_AS_DOUBLE(c.args[P::latitude]), 90, P::table[P::latitude].name);
+    replace(c, P::geometry, as_prepared_as(c.args[P::geometry], relatable(c.args[P::geometry])));
+}
+
+}  // namespace topology::spatial
