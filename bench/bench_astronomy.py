@@ -7,18 +7,20 @@ Peers, timed in the same run:
 - a plain Python port of the same formulas, with the same time stamps and
   text results (the fastest pure-Python way to the very same quantities).
 - for the geostationary look angles, a NumPy-free Python transcription.
-Prints microseconds per call and how many times faster the module is.
+Prints microseconds per call and how many times faster the module is, timed as
+bench/timing.py describes (collector on, results freed inside the clock,
+medians of alternating repeats).
 """
 import datetime as dt
 import math
 import sys
-import timeit
 
 import astral
 import astral.moon
 import astral.sun
 import pytz
 from dateutil import tz
+from timing import compare, say
 
 from models.ellipsoid import Astronomy
 
@@ -259,24 +261,25 @@ def astral_moon(moment):
 
 # ---- timing -----------------------------------------------------------------
 
-def per_call(fn, seconds=0.5):
-    fn()
+REPEAT = 5
+
+
+def calls_for(fn, seconds=0.1):
+    """The number of calls that fill about `seconds`: one timing of each call long enough to read."""
     number = 1
-    while True:
-        elapsed = timeit.timeit(fn, number=number)
-        if elapsed >= seconds / 5:
-            break
+    while compare([fn], number, 1)[0] * number < seconds:
         number *= 2
-    best = min(timeit.repeat(fn, number=number, repeat=5))
-    return best / number
+    return number
 
 
 def report(name, ours, peers, target):
-    ours_us = per_call(ours) * 1e6
+    fns = [ours] + [peer for _, peer in peers]
+    times = compare(fns, [calls_for(fn) for fn in fns], REPEAT)
+    ours_us = times[0] * 1e6
     print(f"{name}: {ours_us:.2f} us per call")
     slowest_ratio = None
-    for peer_name, peer in peers:
-        peer_us = per_call(peer) * 1e6
+    for (peer_name, _), peer_time in zip(peers, times[1:]):
+        peer_us = peer_time * 1e6
         ratio = peer_us / ours_us
         slowest_ratio = ratio if slowest_ratio is None else min(slowest_ratio, ratio)
         print(f"    vs {peer_name}: {peer_us:.2f} us, {ratio:.1f}x")
@@ -290,6 +293,8 @@ def main():
     assert port_sun(*PLACE, *SUN_AT)["Phase"] == Astronomy.sun(*PLACE, *SUN_AT)["Phase"]
     assert port_moon(*PLACE, *MOON_AT)["Phase"] == Astronomy.moon(*PLACE, *MOON_AT)["Phase"]
     assert port_satellite(*PLACE) == Astronomy.geostationarySatellite(*PLACE)
+    say("Astronomy's sun, moon and geostationary look angles against astral and plain Python ports, "
+        "as ratios, each timing about 0.1 s of calls", REPEAT)
     print(f"Python {sys.version.split()[0]}, astral {astral.__version__}")
     report("Astronomy.sun", lambda: Astronomy.sun(*PLACE, *SUN_AT),
            [("astral", lambda: astral_sun(sun_moment)), ("Python port", lambda: port_sun(*PLACE, *SUN_AT))], 5)

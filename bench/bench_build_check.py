@@ -8,13 +8,16 @@ reference (a different algorithm, no ratio target).
 
 check: 1,000 lines of 100 vertices, and one ring of 10^5 vertices, against a
 plain shapely script doing the same checks (is_simple per line or ring, an
-end-point count, intersection_all). Prints the times and ratios of one run."""
+end-point count, intersection_all). Prints the times and ratios of one run,
+timed as bench/timing.py describes (collector on, results freed inside the
+clock, medians of alternating repeats)."""
 import collections
 import math
 import os
 import random
 import sys
-import time
+
+from timing import compare, say
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
 
@@ -23,15 +26,7 @@ import shapely  # noqa: E402
 from label_oracle import polygon_label  # noqa: E402
 from models.ellipsoid import Topology  # noqa: E402
 
-
-def seconds(fn):
-    start = time.perf_counter()
-    fn()
-    return time.perf_counter() - start
-
-
-def best_of(fn, repeat):
-    return min(seconds(fn) for _ in range(repeat))
+REPEAT = 3
 
 
 def report(label, t_ours, t_theirs, peer, target):
@@ -61,11 +56,10 @@ def bench_build():
         ours = Topology.build(poly)
         theirs = polygon_label(poly)
         assert ours["centroid"] == theirs["centroid"], (ours, theirs)
-        t_ours = best_of(lambda: Topology.build(poly), 5)
-        t_theirs = best_of(lambda: polygon_label(poly), 2)
-        report(f"build, {name}", t_ours, t_theirs, "transcription", 20.0)
         shape = shapely.Polygon(ring)
-        t_mic = best_of(lambda: shapely.maximum_inscribed_circle(shape, 1.0), 5)
+        t_ours, t_theirs, t_mic = compare([lambda: Topology.build(poly), lambda: polygon_label(poly),
+                                           lambda: shapely.maximum_inscribed_circle(shape, 1.0)], 1, REPEAT)
+        report(f"build, {name}", t_ours, t_theirs, "transcription", 20.0)
         print(f"{'':<40} shapely.maximum_inscribed_circle {t_mic * 1e3:9.2f} ms (tolerance 1.0)")
 
 
@@ -105,18 +99,18 @@ def bench_check():
     lines = wavy_lines(1000, 100, 7)
     geoms = [{"type": "LineString", "coordinates": c} for c in lines]
     Topology.check(geoms)  # the first run normalises the lists in place; later runs see them as they stay
-    t_ours = best_of(lambda: Topology.check(geoms), 3)
-    t_theirs = best_of(lambda: check_script(lines, []), 3)
+    t_ours, t_theirs = compare([lambda: Topology.check(geoms), lambda: check_script(lines, [])], 1, REPEAT)
     report("check, 1,000 lines of 100 vertices", t_ours, t_theirs, "shapely script", 2.0)
     ring = big_ring(100_000)
     poly = [{"type": "Polygon", "coordinates": [ring]}]
     Topology.check(poly)
-    t_ours = best_of(lambda: Topology.check(poly), 3)
-    t_theirs = best_of(lambda: check_script([], [ring]), 3)
+    t_ours, t_theirs = compare([lambda: Topology.check(poly), lambda: check_script([], [ring])], 1, REPEAT)
     report("check, one ring of 10^5 vertices", t_ours, t_theirs, "shapely script", 2.0)
 
 
 def main():
+    say("Topology.build and Topology.check against a Python transcription and a shapely script, as ratios, "
+        "one call a timing", REPEAT)
     bench_build()
     bench_check()
 

@@ -3,7 +3,7 @@
 Prints, per case, the time per call of each and their ratio (method / builtin).
 The target is a ratio of at most 1.5.
 """
-import timeit
+from timing import compare, say
 
 from models.ellipsoid import Astronomy, Projection
 
@@ -16,16 +16,14 @@ CASES = [
     ("class method, keyword argument", "Projection.zone(116.4, zoneCode=6)", "divmod(116.4, 6)"),
 ]
 
-
-def per_call(stmt, number=200_000, repeat=7):
-    env = ENV
-    return min(timeit.repeat(stmt, globals=env, number=number, repeat=repeat)) / number
+NUMBER, REPEAT = 200_000, 7
 
 
 def main():
+    say(f"the time of a call written in the timed loop itself, against divmod's, {NUMBER:,} calls a repeat", REPEAT)
     print(f"{'call':<40} {'method ns':>10} {'builtin ns':>11} {'ratio':>7}")
     for label, method, builtin in CASES:
-        m, b = per_call(method), per_call(builtin)
+        m, b = compare([method, builtin], NUMBER, REPEAT, globals=ENV)
         print(f"{label:<40} {m * 1e9:10.1f} {b * 1e9:11.1f} {m / b:7.2f}")
 
 

@@ -2,50 +2,31 @@
 
 1. WKT polygons of 10^3, 10^4 and 10^5 vertices: Geometry.loads against
    shapely.geometry.mapping(shapely.from_wkt(text)). Target: at least 2x,
-   with a flat time per vertex. For both, the clock stops before a result
-   is freed.
+   with a flat time per vertex.
 2. A coordinate list of 10^5 vertices: Geometry.loads against a plain Python
    function doing the same normalisation (repeat removal by vertex key, ring
-   closing, float x and y). Target: at least 10x.
+   closing, float x and y), each given a fresh copy of the list (the two
+   rewrite it in place). Target: at least 10x.
 3. A ring of 4 x 10^5 vertices, half of them repeats, as a list subclass
    against the same ring as a list: the subclass's repeats go in one pass as
    well. Target: within 3x of the list (deleting one by one took seconds).
 4. Hostile texts of growing size through Geometry.loads: the time must grow
    linearly, so the time per character stays flat.
+
+Timed as bench/timing.py describes: collector on, results freed inside the
+clock, medians of alternating repeats.
 """
-import gc
 import math
 import random
-import time
-import timeit
+
+from timing import compare, compare_fresh, say
 
 import shapely
 import shapely.geometry
 
 from models.ellipsoid import Geometry
 
-
-def best(fn, number, repeat=5):
-    return min(timeit.repeat(fn, number=number, repeat=repeat)) / number
-
-
-def best_call(fn, number, repeat=5):
-    """Seconds per call, the clock stopped before each result is freed, so
-    the time is the decoding and not the freeing of what it made."""
-    gc.disable()
-    try:
-        best_time = math.inf
-        for _ in range(repeat):
-            total = 0.0
-            for _ in range(number):
-                start = time.perf_counter()
-                result = fn()
-                total += time.perf_counter() - start
-                del result
-            best_time = min(best_time, total / number)
-        return best_time
-    finally:
-        gc.enable()
+REPEAT = 5
 
 
 def polygon_wkt(n, rng):
@@ -83,8 +64,8 @@ def bench_wkt(rng):
     for n in (1000, 10000, 100000):
         text = polygon_wkt(n, rng)
         number = max(1, 200000 // n)
-        ours = best_call(lambda: Geometry.loads(text), number)
-        theirs = best_call(lambda: shapely.geometry.mapping(shapely.from_wkt(text)), number)
+        ours, theirs = compare([lambda: Geometry.loads(text), lambda: shapely.geometry.mapping(shapely.from_wkt(text))],
+                               number, REPEAT)
         print("  %6d vertices: loads %8.3f ms (%6.1f ns/vertex), shapely %8.3f ms, ratio %.2fx"
               % (n, ours * 1e3, ours / n * 1e9, theirs * 1e3, theirs / ours))
 
@@ -98,15 +79,7 @@ def bench_list(rng):
     def fresh():
         return [list(v) for v in base]
 
-    def timed(fn, repeat):
-        # Each run gets a fresh copy, and its result is kept until all runs
-        # are done, so freeing the lists is not part of the time.
-        copies = [fresh() for _ in range(repeat)]
-        kept = []
-        return min(timeit.repeat(lambda: kept.append(fn(copies.pop())), number=1, repeat=repeat))
-
-    ours = timed(Geometry.loads, 10)
-    theirs = timed(python_normalise, 5)
+    ours, theirs = compare_fresh([(fresh, Geometry.loads), (fresh, python_normalise)], REPEAT)
     print("Coordinate list of %d vertices: loads %.2f ms, plain Python %.2f ms, ratio %.1fx"
           % (n, ours * 1e3, theirs * 1e3, theirs / ours))
 
@@ -120,13 +93,12 @@ def bench_subclass_part():
     # one compacting pass, as a list's do, instead of one deletion each.
     n = 400_000
     base = [[float(i // 2), 0.0] for i in range(n)] + [[0.0, 1.0]]
-    times = {}
-    for kind in (list, Part):
-        copies = [kind(list(v) for v in base) for _ in range(3)]
-        kept = []
-        times[kind] = min(timeit.repeat(
-            lambda: kept.append(Geometry.loads({"type": "Polygon", "coordinates": [copies.pop()]})),
-            number=1, repeat=3))
+
+    def loads_ring(ring):
+        return Geometry.loads({"type": "Polygon", "coordinates": [ring]})
+
+    times = dict(zip((list, Part), compare_fresh(
+        [(lambda kind=kind: kind(list(v) for v in base), loads_ring) for kind in (list, Part)], REPEAT)))
     print("Ring of %d vertices with repeats: list %.2f ms, list subclass %.2f ms, subclass/list %.2fx"
           % (n, times[list] * 1e3, times[Part] * 1e3, times[Part] / times[list]))
 
@@ -144,6 +116,9 @@ def hostile_texts(size):
     }
 
 
+HOSTILE_REPEAT = 3
+
+
 def bench_hostile():
     print("Hostile texts: time per character at growing sizes (flat means linear)")
     sizes = (250_000, 500_000, 1_000_000)
@@ -158,12 +133,14 @@ def bench_hostile():
                 except Exception:  # noqa: BLE001 - hostile texts are refused
                     pass
 
-            per_char.append(best(run, 1, repeat=3) / len(text) * 1e9)
+            per_char.append(compare([run], 1, HOSTILE_REPEAT)[0] / len(text) * 1e9)
         print("  %-24s " % name + "  ".join("%7.2f ns/char" % t for t in per_char)
               + "   growth 1MB/250KB per char: %.2f" % (per_char[-1] / per_char[0]))
 
 
 def main():
+    say(f"Geometry.loads against shapely and plain Python, as ratios, and its time per character on hostile texts "
+        f"({HOSTILE_REPEAT} repeats of those)", REPEAT)
     rng = random.Random(7)
     bench_wkt(rng)
     bench_list(rng)

@@ -10,6 +10,9 @@ user would otherwise write.
 3. toKml of a polygon of 10^4 vertices and of a multipolygon of 2000 small
    polygons against building the same tree with lxml in Python: the ratio is
    reported.
+
+Timed as bench/timing.py describes: collector on, results freed inside the
+clock, medians of alternating repeats.
 """
 import math
 import random
@@ -18,8 +21,11 @@ import shapely
 import shapely.geometry
 from lxml import etree
 
-from bench_decoding import best_call  # seconds per call, the clock stopped before a result is freed
+from timing import compare, say
+
 from models.ellipsoid import Geometry
+
+REPEAT = 5
 
 
 def ring(n, rng, cx=116.0, cy=39.0):
@@ -37,8 +43,8 @@ def bench_wkt(rng):
     for n in (10_000, 100_000, 1_000_000):
         d = {"type": "Polygon", "coordinates": [ring(n, rng)]}
         number = max(1, 300_000 // n)
-        ours = best_call(lambda: Geometry.toWkt(d), number)
-        theirs = best_call(lambda: shapely.to_wkt(shapely.geometry.shape(d)), number)
+        ours, theirs = compare([lambda: Geometry.toWkt(d), lambda: shapely.to_wkt(shapely.geometry.shape(d))],
+                               number, REPEAT)
         print("  %8d vertices: toWkt %9.3f ms (%6.1f ns/vertex), shapely %9.3f ms, ratio %.2fx"
               % (n, ours * 1e3, ours / n * 1e9, theirs * 1e3, theirs / ours))
 
@@ -62,8 +68,7 @@ def bench_vertices(rng):
         ("getXY(d, False)", lambda: Geometry.getXY(d, False), lambda: python_get_xy(d)),
         ("swapXY(d)", lambda: Geometry.swapXY(d), lambda: python_swap_xy(d)),
     ):
-        ours = best_call(ours_fn, 20)
-        theirs = best_call(theirs_fn, 5)
+        ours, theirs = compare([ours_fn, theirs_fn], [20, 5], REPEAT)
         print("%-16s of %d vertices: %7.3f ms, Python comprehension %7.3f ms, ratio %.1fx"
               % (name, n, ours * 1e3, theirs * 1e3, theirs / ours))
 
@@ -96,13 +101,13 @@ def bench_kml(rng):
     )
     for name, d in cases:
         assert etree.tostring(Geometry.toKml(d)) == etree.tostring(python_kml(d))
-        ours = best_call(lambda: Geometry.toKml(d), 20)
-        theirs = best_call(lambda: python_kml(d), 20)
+        ours, theirs = compare([lambda: Geometry.toKml(d), lambda: python_kml(d)], 20, REPEAT)
         print("  %-28s toKml %7.3f ms, lxml in Python %7.3f ms, ratio %.2fx"
               % (name, ours * 1e3, theirs * 1e3, theirs / ours))
 
 
 def main():
+    say("Geometry.toWkt, getXY, swapXY and toKml against shapely, Python comprehensions and lxml, as ratios", REPEAT)
     rng = random.Random(7)
     bench_wkt(rng)
     bench_vertices(rng)

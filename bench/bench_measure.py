@@ -6,20 +6,18 @@ same coordinates (handed to pyproj as two lists, split beforehand and not
 timed). Rings in one 6-degree zone (Gauss-Krüger plane), one hemisphere
 (Albers) and across the equator (equal-area cylinder); lines within a zone
 and across zones. Ratios > 1 mean this module is faster; the time per
-vertex should stay flat as the size grows.
+vertex should stay flat as the size grows. Timed as bench/timing.py describes
+(collector on, results freed inside the clock, medians of alternating repeats).
 """
 import math
-import timeit
 
 from pyproj import Geod
+from timing import compare, say
 
 from models.ellipsoid import Topology
 
 GEOD = Geod(ellps="GRS80")
-
-
-def best(stmt, number, repeat=5):
-    return min(timeit.repeat(stmt, number=number, repeat=repeat)) / number
+REPEAT = 5
 
 
 def ring(n, lon, lat, rx, ry):
@@ -43,8 +41,8 @@ def areas():
             Topology.area(coordinates)  # closes the ring once; later calls measure the same list
             lons, lats = [p[0] for p in coordinates[0]], [p[1] for p in coordinates[0]]
             number = max(1, 100_000 // n)
-            ours = best(lambda: Topology.area(coordinates), number)
-            theirs = best(lambda: GEOD.polygon_area_perimeter(lons, lats), number)
+            ours, theirs = compare([lambda: Topology.area(coordinates),
+                                    lambda: GEOD.polygon_area_perimeter(lons, lats)], number, REPEAT)
             report(name, n, ours, theirs)
 
 
@@ -54,11 +52,12 @@ def lengths():
             coordinates = line(n, *shape)
             lons, lats = [p[0] for p in coordinates], [p[1] for p in coordinates]
             number = max(1, 100_000 // n)
-            ours = best(lambda: Topology.length(coordinates), number)
-            theirs = best(lambda: GEOD.line_length(lons, lats), number)
+            ours, theirs = compare([lambda: Topology.length(coordinates), lambda: GEOD.line_length(lons, lats)],
+                                   number, REPEAT)
             report(name, n, ours, theirs)
 
 
 if __name__ == "__main__":
+    say("Topology.area and Topology.length against pyproj's Geod on the same coordinates, as ratios", REPEAT)
     areas()
     lengths()

@@ -4,23 +4,20 @@ A LineString and a MultiPolygon of 10^3, 10^4 and 10^5 vertices, from
 EPSG:4326 to EPSG:4547 and to EPSG:3857, dictionary to dictionary: project
 against shapely.geometry.shape, shapely.transform with a pyproj Transformer
 (always_xy) and shapely.geometry.mapping. Ratios > 1 mean project is faster;
-the per-vertex times show whether the cost stays flat.
+the per-vertex times show whether the cost stays flat. Timed as
+bench/timing.py describes (collector on, results freed inside the clock,
+medians of alternating repeats).
 """
-import timeit
-
 import numpy
 import shapely
 import shapely.geometry
 from pyproj import Transformer
+from timing import compare, say
 
 from models.ellipsoid import ProjectionHelper
 
 SIZES = (10**3, 10**4, 10**5)
-
-
-def best(fn, n):
-    number = max(1, 30_000 // n)
-    return min(timeit.repeat(fn, number=number, repeat=5)) / number
+REPEAT = 5
 
 
 def line(n):
@@ -47,6 +44,7 @@ def peer_route(transformer):
 
 
 def main():
+    say("ProjectionHelper.project of dictionaries against shapely with a pyproj Transformer, as ratios", REPEAT)
     print(f"{'geometry':<13}{'target':<11}{'vertices':>9}{'project':>12}{'shapely+pyproj':>16}"
           f"{'ns/vertex':>11}{'ratio':>8}")
     for target in (4547, 3857):
@@ -55,8 +53,8 @@ def main():
         for name, make in (("LineString", line), ("MultiPolygon", multipolygon)):
             for n in SIZES:
                 geometry = make(n)
-                ours = best(lambda: helper.project(geometry), n)
-                theirs = best(lambda: peer(geometry), n)
+                ours, theirs = compare([lambda: helper.project(geometry), lambda: peer(geometry)],
+                                       max(1, 30_000 // n), REPEAT)
                 print(f"{name:<13}{'EPSG:%d' % target:<11}{n:>9}{ours * 1e3:>10.2f}ms{theirs * 1e3:>14.2f}ms"
                       f"{ours / n * 1e9:>11.0f}{theirs / ours:>7.2f}x")
 

@@ -16,13 +16,16 @@ deprecation warning is raised. The last two rows time that conversion alone agai
 the floor under every ratio above. Last, the intersection of two
 overlapping polygons of 10^4 vertices each (circles, and jagged stars whose overlay outweighs
 the conversion) against the same route, at least level.
+
+Timed as bench/timing.py describes: collector on, results freed inside the clock, medians of
+alternating repeats.
 """
 import math
 import random
-import timeit
 
 import shapely
 import shapely.geometry
+from timing import compare, say
 
 from models.ellipsoid import Geometry, Topology
 
@@ -108,13 +111,7 @@ LARGE_CASES = [
 ]
 
 
-def per_call(method, route, number=1000, repeat=9):
-    """Best seconds per call of each, the two timed in turn so that load on the machine falls on both."""
-    m = r = float("inf")
-    for _ in range(repeat):
-        m = min(m, timeit.timeit(method, number=number) / number)
-        r = min(r, timeit.timeit(route, number=number) / number)
-    return m, r
+REPEAT, LARGE_REPEAT = 9, 5
 
 
 def report(label, m, r, target):
@@ -123,11 +120,13 @@ def report(label, m, r, target):
 
 
 def main():
+    say(f"Topology's spatial operations on dictionaries against shapely on shapely.geometry.shape of each, as "
+        f"ratios, 1000 calls a timing ({LARGE_REPEAT} repeats of fewer calls for the 10^4-vertex rows)", REPEAT)
     print(f"{'method':<24} {'method us':>10} {'route us':>9} {'speed-up':>9}  target")
     for label, method, route in CASES:
-        report(label, *per_call(method, route), 1.5 if label in PREDICATES[:8] else 1.0)
+        report(label, *compare([method, route], 1000, REPEAT), 1.5 if label in PREDICATES[:8] else 1.0)
     for label, method, route, number in LARGE_CASES:
-        report(label, *per_call(method, route, number=number, repeat=5), 1.0)
+        report(label, *compare([method, route], number, LARGE_REPEAT), 1.0)
 
 
 if __name__ == "__main__":
