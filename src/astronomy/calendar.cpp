@@ -1,3 +1,4 @@
+// Calendar dates and Julian days, both ways; see calendar.h.
 #include "astronomy/calendar.h"
 
 #include <cmath>

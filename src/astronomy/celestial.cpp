@@ -1,3 +1,4 @@
+// The low-precision sun and moon formulas; see celestial.h.
 #include "astronomy/celestial.h"
 
 namespace astronomy::astro {

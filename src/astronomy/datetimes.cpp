@@ -1,3 +1,4 @@
+// Date-times of the host's datetime class in pytz's UTC zone; see datetimes.h.
 #include "astronomy/datetimes.h"
 
 #include "astronomy/names.h"

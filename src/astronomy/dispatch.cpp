@@ -1,3 +1,4 @@
+// Calls and constants reached through the class a method was called on; see dispatch.h.
 #include "astronomy/dispatch.h"
 
 #include "astronomy/bodies.h"

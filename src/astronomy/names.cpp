@@ -1,3 +1,4 @@
+// Astronomy's interned names and constants; see names.h.
 #include "astronomy/names.h"
 
 DEFINE_NAMES(astronomy::names, ASTRONOMY_NAMES)

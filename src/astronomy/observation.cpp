@@ -1,3 +1,4 @@
+// The arguments sun and moon share, and their time stamps; see observation.h.
 #include "astronomy/observation.h"
 
 #include "astronomy/bodies.h"

@@ -1,3 +1,4 @@
+// Look angles from a ground point to a geostationary satellite; see satellite.h.
 #include "astronomy/satellite.h"
 
 #include "astronomy/celestial.h"

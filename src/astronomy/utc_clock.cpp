@@ -1,3 +1,4 @@
+// UTC instants held as Julian days; see utc_clock.h.
 #include "astronomy/utc_clock.h"
 
 #include "astronomy/datetimes.h"

@@ -1,3 +1,4 @@
+// Geometry's interned names and constants; see names.h.
 #include "geometry/names.h"
 
 #include "geometry/decoding.h"

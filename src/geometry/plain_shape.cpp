@@ -1,3 +1,4 @@
+// The direct road from a plain geometry dictionary to a shapely geometry; see plain_shape.h.
 #include "geometry/plain_shape.h"
 
 #include "geometry/encoding.h"

@@ -1,3 +1,4 @@
+// The bridge between geometry dictionaries and shapely geometries; see shapely_bridge.h.
 #include "geometry/shapely_bridge.h"
 
 #include "geometry/bodies.h"

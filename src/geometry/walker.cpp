@@ -1,3 +1,4 @@
+// The one walk of the coordinate arrays of geometry dictionaries; see walker.h.
 #include "geometry/walker.h"
 
 #include "geometry/names.h"

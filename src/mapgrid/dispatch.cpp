@@ -1,3 +1,4 @@
+// What the MapGrid bodies share; see dispatch.h.
 #include "mapgrid/dispatch.h"
 
 #include "mapgrid/bodies.h"

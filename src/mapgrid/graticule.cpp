@@ -1,3 +1,4 @@
+// The graticule of a map view; see graticule.h.
 #include "mapgrid/graticule.h"
 
 #include "core/hostmath.h"

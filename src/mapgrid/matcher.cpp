@@ -1,3 +1,4 @@
+// The sheet number patterns, matched over code points; see matcher.h.
 #include "mapgrid/matcher.h"
 
 #include <Python.h>  // the host's Unicode database only

@@ -1,3 +1,4 @@
+// MapGrid's interned names and constants; see names.h.
 #include "mapgrid/names.h"
 
 #include "mapgrid/dispatch.h"

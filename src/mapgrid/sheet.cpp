@@ -1,3 +1,4 @@
+// Sheet arithmetic of the national map series; see sheet.h.
 #include "mapgrid/sheet.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The module's generator type; see generator.h.
 #include "runtime/generator.h"
 
 #include "runtime/errors.h"

@@ -1,3 +1,4 @@
+// Access to the module namespace; see globals.h.
 #include "runtime/globals.h"
 
 #include "runtime/messages.h"

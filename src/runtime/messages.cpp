@@ -1,3 +1,4 @@
+// Every message the module raises with; see messages.h.
 #include "runtime/messages.h"
 
 #include "core/range.h"

@@ -1,3 +1,4 @@
+// The objects the module keeps for the life of the process; see names.h.
 #include "runtime/names.h"
 
 #include "runtime/globals.h"

@@ -1,3 +1,4 @@
+// Whether a call through a class still reaches the module's own method; see own_method.h.
 #include "runtime/own_method.h"
 
 #include "runtime/compat.h"

@@ -1,3 +1,4 @@
+// `a, b = value` as the host unpacks it; see unpack.h.
 #include "runtime/unpack.h"
 
 #include "runtime/messages.h"

@@ -1,3 +1,4 @@
+// Host operations shared by Topology.build and Topology.check; see host_ops.h.
 #include "topology/host_ops.h"
 
 #include "geometry/bodies.h"  // Geometry bodies this file calls or tests for

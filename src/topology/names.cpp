@@ -1,3 +1,4 @@
+// Topology's interned names and constants; see names.h.
 #include "topology/names.h"
 
 DEFINE_NAMES(topology::names, TOPOLOGY_NAMES)

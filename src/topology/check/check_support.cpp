@@ -1,3 +1,4 @@
+// What the line and ring checks share; see check_support.h.
 #include "topology/check/check_support.h"
 
 #include "geometry/bodies.h"  // Geometry bodies this file calls or tests for

@@ -1,3 +1,4 @@
+// Whether a line is simple; see simple_line.h.
 #include "topology/check/simple_line.h"
 
 #include "topology/label/polygon_distance.h"

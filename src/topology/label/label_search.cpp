@@ -1,3 +1,4 @@
+// The pole-of-inaccessibility search; see label_search.h.
 #include "topology/label/label_search.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Signed distance from a point to a polygon's outline; see polygon_distance.h.
 #include "topology/label/polygon_distance.h"
 
 #include <algorithm>
