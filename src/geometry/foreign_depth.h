@@ -43,6 +43,9 @@ inline constexpr StackCost geos_copies{192, HostCount::none};
 // and constructions of Topology, the WKB writer, copies, the affine
 // transforms): 224 bytes at most, in simplify and snap; margin 1.71.
 inline constexpr StackCost geos_operations{384, HostCount::none};
+// shapely's == of two geometries (Topology.equal), comparing them member by
+// member: 870 bytes at most (in a 128 KB thread), margin 1.51.
+inline constexpr StackCost geos_equality{1312, HostCount::none};
 // GEOS's GeoJSON writer: 288 bytes, margin 1.56.
 inline constexpr StackCost geojson_writer{448, HostCount::none};
 // GEOS's WKB reader: 705 bytes, margin 1.5.

@@ -31,7 +31,8 @@ constexpr Operation prepared(PyObject* const* name, Via via = Via::function, spa
 // nothing. Those that reach the package's relate machinery stand behind its
 // guard against empty parts among areas. containsPoint and intersectsPoint
 // prepare their geometry, then hold the point to its ranges; the point goes
-// to the package as two new floats, never as a geometry.
+// to the package as two new floats, never as a geometry. equal measures its
+// geometries at the cost of the geometries' own ==.
 namespace rows {
 const Operation contains = prepared(&names::contains);
 const Operation covers = prepared(&names::covers);
@@ -40,7 +41,7 @@ const Operation intersects = prepared(&names::intersects);
 const Operation overlaps = prepared(&names::overlaps);
 const Operation touches = prepared(&names::touches);
 const Operation equals = prepared(&names::equals, Via::method);
-const Operation equal = prepared(&names::dunder_eq, Via::method, identical_answer, nullptr);
+const Operation equal = prepared(&names::dunder_eq, Via::method, identical_answer, spatial::guard_equal);
 const Operation relate{&names::relate, Via::function, 2, false, nullptr, spatial::guard_areas};
 const Operation containsPoint{&names::contains_xy, Via::function, 1, true, nullptr, spatial::guard_point};
 const Operation intersectsPoint{&names::intersects_xy, Via::function, 1, true, nullptr, spatial::guard_point};

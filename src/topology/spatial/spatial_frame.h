@@ -199,6 +199,12 @@ void guard_buffer(Call& call);
 // with them, on every geometry it does not crash on).
 void guard_snap(Call& call);
 
+// The geometries' own == compares two collections member by member, by a
+// recursion that takes more stack per level than the other operations: both
+// are measured at its cost (RecursionError " while walking a geometry
+// collection" where the levels do not fit).
+void guard_equal(Call& call);
+
 // A clipping rectangle with a NaN bound has no sound answer, and the
 // package's clipper may loop for ever on it: Exception "Invalid [<bound>]
 // parameter." names the first such bound (west, south, east, north).

@@ -247,6 +247,11 @@ void guard_buffer(Call& c) {
         msg::invalid("geometry");
 }
 
+void guard_equal(Call& c) {
+    namespace P = param::ab;
+    for (std::size_t i : {P::a, P::b}) geometry::require_shapely_room(c.args[i], cost::geos_equality);
+}
+
 // The bounds, floats made by the frame, are named in a refusal by their
 // parameters' names.
 void guard_clip(Call& c) {
