@@ -307,21 +307,10 @@ ARGUMENTS = {  # "Class.method": its positional arguments drawn from a random.Ra
 
 GRID_ITEMS = 5000  # a graticule is read this far
 
+
 def real_ordinates(arg):
     """Whether every ordinate of a geometry argument drawn as a dictionary is a float."""
     return isinstance(arg, Geo) and all(isinstance(x, float) for v in harness.vertices([arg]) for x in v)
-
-
-SEQUENCES = (str, bytes, bytearray, list, tuple)
-
-
-def repeated_ordinate(a):
-    """Whether ProjectionHelper.project's x or y is a sequence (or a deep list standing for a vertex) that a
-    source scale beyond 2**20 repeats."""
-    scale = a[0][2] if len(a[0]) > 2 else 1
-    if not (isinstance(scale, int) and scale > 2 ** 20):
-        return False
-    return isinstance(a[1], Marker) or any(isinstance(x, SEQUENCES) for v in harness.vertices([a[1]]) for x in v[:2])
 
 
 KNOWN = [  # (label, methods, kinds, predicate of the arguments), as in spatial_sweep.KNOWN
@@ -330,19 +319,6 @@ KNOWN = [  # (label, methods, kinds, predicate of the arguments), as in spatial_
     # Found by this sweep: the label search spends its budget of squares on a sliver for seconds, for about a
     # minute when a ring holds an infinity and the distances come from the package.
     ("found: Topology.build, the label search of a sliver", {"Topology.build"}, {"hang"}, lambda a: True),
-    # Found by the ordinates family: the source scale multiplies x and y as Python does, so text, bytes and
-    # sequences are repeated (a 4 GB string for '1' at 2**32) before GDAL refuses them.
-    ("found: ProjectionHelper.project, a sequence ordinate (str, bytes, bytearray, list, tuple) repeated by a "
-     "source scale beyond 2**20", {"ProjectionHelper.project"}, {"memory", "hang"}, repeated_ordinate),
-    # Found by the nested family:
-    ("found: Topology.build, the label search hands the polygon to shapely.geometry.shape without measuring its "
-     "nesting: a crash in a small thread", {"Topology.build"}, {"crash -11"}, has_marker),
-    ("found: ProjectionHelper.definition formats a deep or self-referential parameter with str.format (the "
-     "host's repr recurses) without measuring it: a crash in a 64 KB thread", {"ProjectionHelper.definition"},
-     {"crash -11"}, has_marker),
-    ("found: a shapely collection or WKB text nested 2,000 deep or more goes through the package's GeoJSON "
-     "writer, whose time grows with the square of the depth, before RecursionError", set(ARGUMENTS), {"hang"},
-     lambda a: harness.deep_collection(a, 2000)),
 ]
 
 

@@ -30,7 +30,8 @@ above, the same calls seed for seed as before the families were added:
 
 A fault line reads "INDEX KIND METHOD": crash N (the signal or exit code), hang, memory (a MemoryError, the
 resident size past its bound, or a call that grew the worker's peak resident size by more than 1 GB),
-SystemError, wrong (the module's answer differs from the package's, unprepared and prepared), or the same kinds
+SystemError, wrong (the module's answer differs from the package's in every form compared, ANSWER_FORMS:
+unprepared and prepared, with and without empty parts and interior rings), or the same kinds
 "in conversion" (the module converting the arguments for the comparison), "in reference" (the package itself
 faulted on the comparison call) or "in the harness" (building or releasing the arguments). triage runs a new
 crash again and tells whether the package's own call crashes alike: shapely on the geometries as shapely
@@ -895,6 +896,9 @@ ARGUMENTS = {  # method: its positional arguments drawn from a random.Random
 
 # ---- the package's own answer -------------------------------------------------------------------------------------
 
+RELATE_FAMILY = {"contains", "covers", "crosses", "intersects", "overlaps", "touches", "equals", "relate",
+                 "containsPoint", "intersectsPoint"}
+STRIPPING = RELATE_FAMILY | {"buffer", "snap", "distanceOnLine", "pointOnLine"}
 PREPARING = {"contains", "covers", "crosses", "intersects", "overlaps", "touches", "equals", "equal", "shortest",
              "buffer", "simplify", "containsPoint", "intersectsPoint"}
 
@@ -971,14 +975,23 @@ def package_call(method, a):
 
 
 def without_empty(g):
-    """A collection or multi-part geometry without its empty parts, at any depth (itself when all are empty)."""
+    """A geometry without its empty interior rings, and a collection or multi-part geometry without its empty
+    parts, at any depth (a collection itself when all its parts are empty), with its SRID: the copy the
+    module's guards hand the package in place of one that holds them."""
     import shapely
     if isinstance(g, list):
         return [without_empty(m) for m in g]
+    if isinstance(g, shapely.Geometry) and "EMPTY" not in shapely.to_wkt(g):
+        return g  # nothing to leave out (and no walk down a collection nested thousands deep)
+    if isinstance(g, shapely.Polygon) and not g.is_empty:
+        holes = [ring for ring in g.interiors if not ring.is_empty]
+        if len(holes) == len(g.interiors):
+            return g
+        return shapely.set_srid(shapely.Polygon(g.exterior, holes), shapely.get_srid(g))
     if not isinstance(g, shapely.Geometry) or shapely.get_num_geometries(g) < 1 or not hasattr(g, "geoms"):
         return g
     kept = [without_empty(m) for m in g.geoms if not m.is_empty]
-    return type(g)(kept) if kept else g
+    return shapely.set_srid(type(g)(kept), shapely.get_srid(g)) if kept else g
 
 
 def converted(arg, srid=None):
@@ -1026,7 +1039,8 @@ def own_shape(value):
 def package_answer(method, args, prepared, stripped=False, say=None, phase="C"):
     """The package's outcome for the call: the geometries as converted, prepared as the module's call has them
     when asked (the first one where the method prepares, and those the caller prepared), without their empty
-    parts when asked. `say` hears "V" while the module converts and `phase` while the package computes."""
+    parts and interior rings when asked (without_empty). `say` hears "V" while the module converts and `phase`
+    while the package computes."""
     import shapely
     say = say or (lambda p: None)
     srid = args[3] if method == "unions" else None
@@ -1070,6 +1084,15 @@ def outcome(call):
         return ("result", token(call()))
     except Exception as e:  # noqa: BLE001 - an error is an answer to compare
         return (type(e).__name__, str(e)[:300])
+
+
+# The forms of the package's call whose answer the module's may be, in the order they are tried: (prepared as
+# the module's call has them, without empty parts and interior rings). The methods of STRIPPING hand the
+# package a geometry without them where it would crash on them (the relate family, buffer, snap of a measured
+# geometry, the linear references): the forms without them come first, so that the package meets the others
+# only when the module's answer differs.
+ANSWER_FORMS = {False: [(False, False), (True, False), (False, True), (True, True)],
+                True: [(False, True), (True, True), (False, False), (True, False)]}
 
 
 REFUSALS = ("Invalid [geometry] parameter.", "Invalid [west] parameter.", "Invalid [south] parameter.",
@@ -1126,14 +1149,16 @@ class RandomSweep:
         # an answer it does give is compared with the package's on the module's own conversion.
         if len(case) > 2 and ours[0] != "result":
             return None
-        theirs = outcome(lambda: package_answer(method, args, False, say=say))
+        (prepared, stripped), *others = ANSWER_FORMS[method in STRIPPING]
+        theirs = outcome(lambda: package_answer(method, args, prepared, stripped, say))
         if theirs == ours:
             return None
-        for prepared, stripped in [(True, False), (False, True), (True, True)]:
-            if outcome(lambda: package_answer(method, args, prepared, stripped, say, "P")) == ours:
+        for other in others:
+            if outcome(lambda: package_answer(method, args, *other, say, "P")) == ours:
                 return None
         # The package's own answer may change from one call to the next on the same geometries.
-        if any(outcome(lambda: package_answer(method, args, False, say=say, phase="P")) != theirs for _ in range(3)):
+        if any(outcome(lambda: package_answer(method, args, prepared, stripped, say, "P")) != theirs
+               for _ in range(3)):
             return "unstable", repr(ours)[:300]
         return "wrong", repr(ours)[:300]
 
@@ -1199,61 +1224,6 @@ def empty_member(args):
                for g in geometries_in(args))
 
 
-def has_empty(g):
-    """Whether a geometry dictionary has an empty part, member or ring anywhere (or is empty)."""
-    if g["type"] == "GeometryCollection":
-        return not g["geometries"] or any(map(has_empty, g["geometries"]))
-    c = g["coordinates"]
-    if not c:
-        return True
-    if g["type"] == "Polygon":
-        return any(not ring for ring in c)
-    if g["type"] == "MultiPolygon":
-        return any(not p or any(not ring for ring in p) for p in c)
-    return g["type"].startswith("Multi") and any(not p for p in c)
-
-
-def measured_with_empty(arg):
-    """Whether an argument is a shapely geometry carrying M with an empty part or ring."""
-    return isinstance(arg, Geo) and "M" in arg.dims and arg.form in SHAPELY_FORMS and has_empty(arg.geometry)
-
-
-def inside(value):
-    """The dictionaries and lists in a value, those inside its markers included."""
-    stack = [value]
-    while stack:
-        v = stack.pop()
-        if isinstance(v, Marker):
-            stack.extend(x for x in vars(v).values() if isinstance(x, (dict, list, Marker)))
-        elif isinstance(v, dict):
-            yield v
-            stack.extend(v.values())
-        elif isinstance(v, list):
-            yield v
-            stack.extend(v)
-
-
-def nested_empty_hole(args):
-    """Whether a marker of the arguments holds a polygon with an empty interior ring."""
-    def holes(d):
-        c = d.get("coordinates")
-        polygons = [c] if d.get("type") == "Polygon" else c if d.get("type") == "MultiPolygon" else []
-        return polygons if isinstance(polygons, list) else []
-    return any(isinstance(p, list) and any(isinstance(ring, list) and not ring for ring in p[1:])
-               for a in args if isinstance(a, Marker) for d in inside(a) if isinstance(d, dict) for p in holes(d))
-
-
-def deep_collection(args, depth):
-    """Whether an argument, or a member of a list argument (self-referential too), is a shapely collection or
-    WKB text nested `depth` deep or more."""
-    members = [m for a in args for m in (a if isinstance(a, list) else a.items if isinstance(a, Loop) else [a])]
-    return any(isinstance(m, ShapelyDeep) and m.depth >= depth or
-               isinstance(m, Text) and m.kind == "wkb collection" and m.depth >= depth for m in members)
-
-
-RELATE_FAMILY = {"contains", "covers", "crosses", "intersects", "overlaps", "touches", "equals", "relate",
-                 "containsPoint", "intersectsPoint"}
-
 KNOWN = [  # (label, methods, kinds, predicate of the arguments)
     ("relate family: a polygon with an empty interior ring", RELATE_FAMILY, {"crash -11"}, empty_hole),
     ("relate family: a collection of a point and an empty line", RELATE_FAMILY, {"crash -11"}, point_and_empty_line),
@@ -1264,7 +1234,6 @@ KNOWN = [  # (label, methods, kinds, predicate of the arguments)
     ("repair: NaN among holes, or ordinates between 1e100 and 1e200", {"repair"}, {"hang"},
      lambda a: not_finite(a) or any(1e100 <= abs(x) <= 1e200 for v in vertices(a) for x in v)),
     ("similarity: a huge line", {"similarity"}, {"memory"}, lambda a: True),
-    ("shortest at tiny scales", {"shortest"}, {"wrong"}, lambda a: True),
     ("pointOnLine: a collection or multi-line with an empty member", {"pointOnLine"}, {"wrong"}, empty_member),
     # Found by this sweep:
     ("found: buffer, negative distance, a polygon with an empty interior ring", {"buffer"}, {"crash -11"},
@@ -1275,16 +1244,6 @@ KNOWN = [  # (label, methods, kinds, predicate of the arguments)
      {"hang", "memory", "crash 127"}, lambda a: a[2] is True and (subnormal(a) or spread(a) > 1e300)),
     ("found: repair, finite ordinates near 1e300", {"repair"}, {"hang"},
      lambda a: any(1e290 <= abs(x) < inf for v in vertices(a) for x in v)),
-    # Found by the measured family:
-    ("found: snap, a first geometry carrying M (XYM or XYZM, a shapely geometry) with an empty part or ring; "
-     "the package's own snap crashes alike", {"snap"}, {"crash -11"}, lambda a: measured_with_empty(a[0])),
-    # Found by the nested family:
-    ("found: the relate family and buffer rebuild a polygon with an empty interior ring through the package's "
-     "WKB reader without measuring the nesting: a crash some 80 collections deep in a 64 KB thread",
-     RELATE_FAMILY | {"buffer"}, {"crash -11"}, nested_empty_hole),
-    ("found: a shapely collection or WKB text nested 2,000 deep or more goes through the package's GeoJSON "
-     "writer, whose time grows with the square of the depth, before RecursionError",
-     set(ARGUMENTS), {"hang"}, lambda a: deep_collection(a, 2000)),
     # Not faults: the work asked for.
     ("not a fault: buffer of 2**31 - 1 segments a quadrant", {"buffer"}, {"hang", "memory"},
      lambda a: abs(a[2]) >= 2 ** 31 - 1),
