@@ -1192,58 +1192,8 @@ def vertices(args):
                 [v for ring in c for v in ring] if kind == "Polygon" else []
 
 
-def empty_hole(args):
-    return any(kind == "Polygon" and any(not ring for ring in c[1:]) for g in geometries_in(args) for kind, c in parts(g))
-
-
-def point_and_empty_line(args):
-    def holds(g):
-        if g["type"] != "GeometryCollection":
-            return False
-        kinds = {(m["type"], bool(m.get("coordinates", m.get("geometries")))) for m in g["geometries"]}
-        return (("Point", True) in kinds and ("LineString", False) in kinds) or any(map(holds, g["geometries"]))
-    return any(map(holds, geometries_in(args)))
-
-
-def not_finite(args):
-    return any(not math.isfinite(x) for v in vertices(args) for x in v)
-
-
-def subnormal(args):
-    return any(0 < abs(x) < sys.float_info.min for v in vertices(args) for x in v)
-
-
-def spread(args):
-    """The ratio of the largest finite ordinate to the smallest non-zero one, in magnitude."""
-    sizes = [abs(x) for v in vertices(args) for x in v if 0 < abs(x) < inf]
-    return max(sizes) / min(sizes) if sizes else 0.0
-
-
-def empty_member(args):
-    return any(g["type"] in ("GeometryCollection", "MultiLineString") and any(not c for _, c in parts(g))
-               for g in geometries_in(args))
-
-
 KNOWN = [  # (label, methods, kinds, predicate of the arguments)
-    ("relate family: a polygon with an empty interior ring", RELATE_FAMILY, {"crash -11"}, empty_hole),
-    ("relate family: a collection of a point and an empty line", RELATE_FAMILY, {"crash -11"}, point_and_empty_line),
-    ("buffer: negative, one side, a segment without a finite end", {"buffer"}, {"crash -11"},
-     lambda a: a[1] < 0 and a[6] is True and not_finite(a)),
-    ("simplify: preserving topology, y = -5e-324", {"simplify"}, {"hang", "memory"},
-     lambda a: a[2] is True and any(v[1] == -5e-324 for v in vertices(a))),
-    ("repair: NaN among holes, or ordinates between 1e100 and 1e200", {"repair"}, {"hang"},
-     lambda a: not_finite(a) or any(1e100 <= abs(x) <= 1e200 for v in vertices(a) for x in v)),
-    ("similarity: a huge line", {"similarity"}, {"memory"}, lambda a: True),
-    ("pointOnLine: a collection or multi-line with an empty member", {"pointOnLine"}, {"wrong"}, empty_member),
-    # Found by this sweep:
-    ("found: buffer, negative distance, a polygon with an empty interior ring", {"buffer"}, {"crash -11"},
-     lambda a: a[1] < 0 and empty_hole(a)),
-    ("found: buffer, negative distance (both sides), a segment without a finite end", {"buffer"}, {"crash -11"},
-     lambda a: a[1] < 0 and not_finite(a)),
-    ("found: simplify, preserving topology, a subnormal ordinate or ordinates 1e300 apart", {"simplify"},
-     {"hang", "memory", "crash 127"}, lambda a: a[2] is True and (subnormal(a) or spread(a) > 1e300)),
-    ("found: repair, finite ordinates near 1e300", {"repair"}, {"hang"},
-     lambda a: any(1e290 <= abs(x) < inf for v in vertices(a) for x in v)),
+    # The faults of the engine the module guards against are not listed: a regression of a guard shows as new.
     # Not faults: the work asked for.
     ("not a fault: buffer of 2**31 - 1 segments a quadrant", {"buffer"}, {"hang", "memory"},
      lambda a: abs(a[2]) >= 2 ** 31 - 1),
