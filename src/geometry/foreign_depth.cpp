@@ -149,9 +149,9 @@ Geom geos_of(PyObject* shape) {
 }
 
 // The collection depth of a shapely geometry, 0 for any other object. Runs
-// no Python code, so the nesting measures
-// of runtime/foreign_stack.h take it for the shapely geometries they meet
-// (whose text form GEOS writes by recursion).
+// no Python code, so the nesting measures of runtime/foreign_stack.h take it
+// for the shapely geometries they meet (whose text form GEOS writes by
+// recursion).
 Py_ssize_t shapely_collection_depth(PyObject* shape, Py_ssize_t limit) {
     const Geos* g = g_geos;
     Geom root = geos_of(shape);
@@ -258,10 +258,10 @@ Py_ssize_t written_depth(PyObject* dict, Py_ssize_t limit) {
     return deepest;
 }
 
-// ---- WKB text --------------------------------------------------------------
+// ---- WKB -------------------------------------------------------------------
 
-// The depth of collections in WKB as hexadecimal text, read as far as GEOS's
-// reader would read (vertices skipped); `In` reads hexadecimal text or bytes.
+// The depth of collections in WKB, read as far as GEOS's reader would read
+// (vertices skipped); `In` reads hexadecimal text or bytes.
 template <class In>
 Py_ssize_t wkb_depth(In in, Py_ssize_t limit) {
     Py_ssize_t deepest = 0;
