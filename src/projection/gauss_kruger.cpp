@@ -64,14 +64,37 @@ const Series* series_for(long long crs) {
     return d ? &kSeries[d - core::kDatums] : nullptr;
 }
 
-double arc_series(const Series& s, double B) {
-    return s.a1 * B - s.b1 * core::hm::sin(2 * B) + s.c1 * core::hm::sin(4 * B) - s.d1 * core::hm::sin(6 * B) +
-           s.e1 * core::hm::sin(8 * B) - s.f1 * core::hm::sin(10 * B) + s.g1 * core::hm::sin(12 * B);
+namespace {
+
+// The sums of S(B) and S'(B) over the sines and cosines of the multiple angles
+// 2B, 4B, ..., 12B (index 0 to 5), so that the sines and cosines can come
+// from wherever is cheapest without changing a term.
+double arc_sum(const Series& s, double B, const double (&sin2k)[6]) {
+    return s.a1 * B - s.b1 * sin2k[0] + s.c1 * sin2k[1] - s.d1 * sin2k[2] + s.e1 * sin2k[3] - s.f1 * sin2k[4] +
+           s.g1 * sin2k[5];
 }
 
-double arc_series_derivative(const Series& s, double B) {
-    return s.a1 - (s.b1 + s.b1) * core::hm::cos(2 * B) + (4.0 * s.c1) * core::hm::cos(4 * B) - (6.0 * s.d1) * core::hm::cos(6 * B) +
-           (8.0 * s.e1) * core::hm::cos(8 * B) - (10.0 * s.f1) * core::hm::cos(10 * B) + (12.0 * s.g1) * core::hm::cos(12 * B);
+double slope_sum(const Series& s, const double (&cos2k)[6]) {
+    return s.a1 - (s.b1 + s.b1) * cos2k[0] + (4.0 * s.c1) * cos2k[1] - (6.0 * s.d1) * cos2k[2] +
+           (8.0 * s.e1) * cos2k[3] - (10.0 * s.f1) * cos2k[4] + (12.0 * s.g1) * cos2k[5];
+}
+
+// The multiple angle 2kB for k = 1..6, as the formulas write it (the integer
+// times B).
+double multiple(int index, double B) { return (2 * (index + 1)) * B; }
+
+}  // namespace
+
+double arc_series(const Series& s, double B) {
+    double sin2k[6];
+    for (int k = 0; k < 6; ++k) sin2k[k] = core::hm::sin(multiple(k, B));
+    return arc_sum(s, B, sin2k);
+}
+
+Arc arc_and_slope(const Series& s, double B) {
+    double sin2k[6], cos2k[6];
+    for (int k = 0; k < 6; ++k) core::hm::sincos(multiple(k, B), sin2k[k], cos2k[k]);
+    return {arc_sum(s, B, sin2k), slope_sum(s, cos2k)};
 }
 
 double forward_zone(double longitude) {
@@ -124,7 +147,8 @@ double footpoint(const Series& s, double A0, double x) {
     double iterate = core::hm::div(x, A0) * s.a1;
     for (int step = 0; core::hm::fabs(p - iterate) > threshold && step < kMaxNewtonSteps; ++step) {
         p = iterate;
-        iterate = p + core::hm::div(x - A0 * arc_series(s, p), A0 * arc_series_derivative(s, p));
+        const Arc at = arc_and_slope(s, p);
+        iterate = p + core::hm::div(x - A0 * at.value, A0 * at.slope);
     }
     return p;
 }
