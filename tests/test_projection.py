@@ -219,6 +219,23 @@ def test_gauss_kruger_absurd_northing_terminates():
     assert type(result) is tuple and len(result) == 2 and all(type(v) is float for v in result)
 
 
+@pytest.mark.parametrize("crs", [1954, 2000])
+def test_gauss_kruger_footpoint_to_the_last_digit_pole_to_pole(crs):
+    # The footpoint iteration leaves out a last Newton step that cannot move it;
+    # northings on a fine grid pole to pole, past the poles and across the
+    # bound where the full iteration takes over, all give the plain
+    # transcription's bits.
+    from test_projection_arithmetic import gauss_inverse
+    northings = [k * 9876.5 + 0.25 for k in range(-2150, 2151)]
+    northings += [sign * 2e7 * (1 + k * 1e-9) for sign in (1.0, -1.0) for k in range(-20, 21)]
+    northings += [0.0, -0.0, 1e-300, 3.0, -250.0, 10001965.7, -10001965.7]
+    for x in northings:
+        lon, lat = gauss_inverse(crs, 117.0, x, 312345.6)
+        if abs(lon) > 180:  # past a pole the longitude is brought back within 180
+            lon = math.remainder(lon, 360.0)
+        assert Projection.gaussKruger(117.0, x=x, y=312345.6, crs=crs) == (lon, lat), x
+
+
 def frozen_calls():
     """The calls of gauss_kruger_frozen.txt with the outcomes recorded there, by direction."""
     def value(token):

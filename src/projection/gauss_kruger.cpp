@@ -140,15 +140,32 @@ ZoneReading read_zone(double y) {
 
 namespace {
 
+// The last step of Newton's method, known in advance. Everywhere S' lies
+// above a1 - 2 b1 - 4 c1 - ... > 0.99997 and |S''| below 4 b1 + 16 c1 + ...
+// < 0.0102, so after a step of d radians the exact next correction is at
+// most 0.0051 d^2 plus what the step's own rounding left behind. For
+// northings within kSettledNorthing that rounding is below 1e-14 rad (the
+// residual x - A0 S(p) is off by less than 3e-8 m), so after a correction
+// of at most kSettledStep the next one is below 2e-14 rad, some three
+// thousand times inside the threshold: that step would end the iteration
+// with the footpoint at the present iterate, whatever it computes. It is
+// therefore not taken, and the footpoint is bit for bit the full
+// iteration's, in one sine and cosine evaluation of the series fewer.
+constexpr double kSettledStep = 1e-6;          // radians
+constexpr double kSettledNorthing = 2.0e7;     // metres, about twice the pole's
+
 // Footpoint latitude: the B whose meridian arc is x, by Newton's method.
 double footpoint(const Series& s, double A0, double x) {
     const double threshold = 2.777777777777778e-09 * kPi / 180;
+    const bool near = core::hm::fabs(x) <= kSettledNorthing;
     double p = 0.0;
     double iterate = core::hm::div(x, A0) * s.a1;
     for (int step = 0; core::hm::fabs(p - iterate) > threshold && step < kMaxNewtonSteps; ++step) {
         p = iterate;
         const Arc at = arc_and_slope(s, p);
         iterate = p + core::hm::div(x - A0 * at.value, A0 * at.slope);
+        const double d = core::hm::fabs(p - iterate);
+        if (near && d > threshold && d <= kSettledStep && step + 1 < kMaxNewtonSteps) return iterate;
     }
     return p;
 }
@@ -159,8 +176,8 @@ Pair inverse(const Series& s, double a, double centralMeridian, double x, double
     if (y > 0) y = y - 500000.0;
     const double A0 = a * (1 - s.e12);
     const double B = footpoint(s, A0, x);
-    const double sinB = core::hm::sin(B);
-    const double cosB = core::hm::cos(B);
+    double sinB, cosB;
+    core::hm::sincos(B, sinB, cosB);
     const double W = core::hm::sqrt(1 - s.e12 * sinB * sinB);
     const double N = core::hm::div(a, W);
     const double t = core::hm::tan(B);
