@@ -8,6 +8,7 @@ import pytest
 from pyproj import Transformer
 
 from conftest import raises_message
+from test_projection_arithmetic import gauss_inverse
 
 from models.ellipsoid import Projection, ProjectionHelper
 
@@ -225,7 +226,6 @@ def test_gauss_kruger_footpoint_to_the_last_digit_pole_to_pole(crs):
     # northings on a fine grid pole to pole, past the poles and across the
     # bound where the full iteration takes over, all give the plain
     # transcription's bits.
-    from test_projection_arithmetic import gauss_inverse
     northings = [k * 9876.5 + 0.25 for k in range(-2150, 2151)]
     northings += [sign * 2e7 * (1 + k * 1e-9) for sign in (1.0, -1.0) for k in range(-20, 21)]
     northings += [0.0, -0.0, 1e-300, 3.0, -250.0, 10001965.7, -10001965.7]
