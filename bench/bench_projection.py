@@ -13,7 +13,7 @@ from models.ellipsoid import Projection
 TMERC = "+proj=tmerc +lat_0=0 +lon_0=117 +k=1 +x_0=500000 +y_0=0 +ellps=GRS80 +units=m"
 GEO = "+proj=longlat +ellps=GRS80"
 
-NUMBER, REPEAT = 20000, 5
+NUMBER, REPEAT = 20000, 9
 
 
 def gauss_kruger():
@@ -29,9 +29,9 @@ def gauss_kruger():
         lambda: inverse.transform(easting - 20e6, northing),
         lambda: Projection.gaussKruger(longitude=118.2, latitude=31.5),
     ], NUMBER, REPEAT)
-    print(f"gaussKruger forward   {ours_f * 1e6:7.3f} us   pyproj {peer_f * 1e6:7.3f} us   ratio {peer_f / ours_f:5.1f}x")
-    print(f"gaussKruger inverse   {ours_i * 1e6:7.3f} us   pyproj {peer_i * 1e6:7.3f} us   ratio {peer_i / ours_i:5.1f}x")
-    print(f"gaussKruger forward, meridian looked up   {ours_z * 1e6:7.3f} us   ratio {peer_f / ours_z:5.1f}x")
+    print(f"gaussKruger forward   {ours_f * 1e6:7.3f} us   pyproj {peer_f * 1e6:7.3f} us   ratio {peer_f / ours_f:5.2f}x")
+    print(f"gaussKruger inverse   {ours_i * 1e6:7.3f} us   pyproj {peer_i * 1e6:7.3f} us   ratio {peer_i / ours_i:5.2f}x")
+    print(f"gaussKruger forward, meridian looked up   {ours_z * 1e6:7.3f} us   ratio {peer_f / ours_z:5.2f}x")
 
 
 if __name__ == "__main__":

@@ -1,11 +1,14 @@
 """Zones, Gauss-Krüger, Web Mercator, Albers and Lambert, checked against
 worked values and against PROJ (through pyproj) as an independent peer."""
+import ast
 import math
+import os
 
 import pytest
 from pyproj import Transformer
 
 from conftest import raises_message
+from test_projection_arithmetic import gauss_inverse
 
 from models.ellipsoid import Projection, ProjectionHelper
 
@@ -215,6 +218,62 @@ def test_gauss_kruger_absurd_northing_terminates():
     # The footpoint iteration is capped: the call returns a pair, meaningless but bounded.
     result = Projection.gaussKruger(117.0, x=1e13, y=500000.0)
     assert type(result) is tuple and len(result) == 2 and all(type(v) is float for v in result)
+
+
+@pytest.mark.parametrize("crs", [1954, 2000])
+def test_gauss_kruger_footpoint_to_the_last_digit_pole_to_pole(crs):
+    # The footpoint iteration leaves out a last Newton step that cannot move it;
+    # northings on a fine grid pole to pole, past the poles and across the
+    # bound where the full iteration takes over, all give the plain
+    # transcription's bits.
+    northings = [k * 9876.5 + 0.25 for k in range(-2150, 2151)]
+    northings += [sign * 2e7 * (1 + k * 1e-9) for sign in (1.0, -1.0) for k in range(-20, 21)]
+    northings += [0.0, -0.0, 1e-300, 3.0, -250.0, 10001965.7, -10001965.7]
+    for x in northings:
+        lon, lat = gauss_inverse(crs, 117.0, x, 312345.6)
+        if abs(lon) > 180:  # past a pole the longitude is brought back within 180
+            lon = math.remainder(lon, 360.0)
+        assert Projection.gaussKruger(117.0, x=x, y=312345.6, crs=crs) == (lon, lat), x
+
+
+def frozen_calls():
+    """The calls of gauss_kruger_frozen.txt with the outcomes recorded there, by direction."""
+    def value(token):
+        return float(token) if token.lstrip("-") in ("nan", "inf") else ast.literal_eval(token)
+
+    calls = {"f": [], "i": []}
+    path = os.path.join(os.path.dirname(__file__), "gauss_kruger_frozen.txt")
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#"):
+                continue
+            given, expected = line.rstrip("\n").split(" : ", 1)
+            direction, crs, meridian, p, q = given.split()
+            names = ("longitude", "latitude") if direction == "f" else ("x", "y")
+            kwargs = {names[0]: value(p), names[1]: value(q), "crs": value(crs)}
+            if meridian != "None":
+                kwargs["centralMeridian"] = value(meridian)
+            calls[direction].append((given, kwargs, expected))
+    return calls
+
+
+def outcome(kwargs):
+    try:
+        first, second = Projection.gaussKruger(**kwargs)
+    except Exception as e:
+        return f"{type(e).__name__}: {e}"
+    return f"{first.hex()} {second.hex()}"
+
+
+@pytest.mark.parametrize("direction", ["f", "i"])
+def test_gauss_kruger_frozen_results(direction):
+    # Every result and message as recorded, to the last bit: a faster footpoint
+    # iteration or binding must not move any of them.
+    calls = frozen_calls()[direction]
+    assert len(calls) > 250
+    wrong = [f"{given}: {outcome(kwargs)} != {expected}" for given, kwargs, expected in calls
+             if outcome(kwargs) != expected]
+    assert not wrong, "\n".join(wrong[:20])
 
 
 # ---- Web Mercator ------------------------------------------------------------

@@ -64,14 +64,37 @@ const Series* series_for(long long crs) {
     return d ? &kSeries[d - core::kDatums] : nullptr;
 }
 
-double arc_series(const Series& s, double B) {
-    return s.a1 * B - s.b1 * core::hm::sin(2 * B) + s.c1 * core::hm::sin(4 * B) - s.d1 * core::hm::sin(6 * B) +
-           s.e1 * core::hm::sin(8 * B) - s.f1 * core::hm::sin(10 * B) + s.g1 * core::hm::sin(12 * B);
+namespace {
+
+// The sums of S(B) and S'(B) over the sines and cosines of the multiple angles
+// 2B, 4B, ..., 12B (index 0 to 5), so that the sines and cosines can come
+// from wherever is cheapest without changing a term.
+double arc_sum(const Series& s, double B, const double (&sin2k)[6]) {
+    return s.a1 * B - s.b1 * sin2k[0] + s.c1 * sin2k[1] - s.d1 * sin2k[2] + s.e1 * sin2k[3] - s.f1 * sin2k[4] +
+           s.g1 * sin2k[5];
 }
 
-double arc_series_derivative(const Series& s, double B) {
-    return s.a1 - (s.b1 + s.b1) * core::hm::cos(2 * B) + (4.0 * s.c1) * core::hm::cos(4 * B) - (6.0 * s.d1) * core::hm::cos(6 * B) +
-           (8.0 * s.e1) * core::hm::cos(8 * B) - (10.0 * s.f1) * core::hm::cos(10 * B) + (12.0 * s.g1) * core::hm::cos(12 * B);
+double slope_sum(const Series& s, const double (&cos2k)[6]) {
+    return s.a1 - (s.b1 + s.b1) * cos2k[0] + (4.0 * s.c1) * cos2k[1] - (6.0 * s.d1) * cos2k[2] +
+           (8.0 * s.e1) * cos2k[3] - (10.0 * s.f1) * cos2k[4] + (12.0 * s.g1) * cos2k[5];
+}
+
+// The multiple angle 2kB for k = 1..6, as the formulas write it (the integer
+// times B).
+double multiple(int index, double B) { return (2 * (index + 1)) * B; }
+
+}  // namespace
+
+double arc_series(const Series& s, double B) {
+    double sin2k[6];
+    for (int k = 0; k < 6; ++k) sin2k[k] = core::hm::sin(multiple(k, B));
+    return arc_sum(s, B, sin2k);
+}
+
+Arc arc_and_slope(const Series& s, double B) {
+    double sin2k[6], cos2k[6];
+    for (int k = 0; k < 6; ++k) core::hm::sincos(multiple(k, B), sin2k[k], cos2k[k]);
+    return {arc_sum(s, B, sin2k), slope_sum(s, cos2k)};
 }
 
 double forward_zone(double longitude) {
@@ -117,14 +140,32 @@ ZoneReading read_zone(double y) {
 
 namespace {
 
+// The last step of Newton's method, known in advance. Everywhere S' lies
+// above a1 - 2 b1 - 4 c1 - ... > 0.99997 and |S''| below 4 b1 + 16 c1 + ...
+// < 0.0102, so after a step of d radians the exact next correction is at
+// most 0.0051 d^2 plus what the step's own rounding left behind. For
+// northings within kSettledNorthing that rounding is below 1e-14 rad (the
+// residual x - A0 S(p) is off by less than 3e-8 m), so after a correction
+// of at most kSettledStep the next one is below 2e-14 rad, some three
+// thousand times inside the threshold: that step would end the iteration
+// with the footpoint at the present iterate, whatever it computes. It is
+// therefore not taken, and the footpoint is bit for bit the full
+// iteration's, in one sine and cosine evaluation of the series fewer.
+constexpr double kSettledStep = 1e-6;          // radians
+constexpr double kSettledNorthing = 2.0e7;     // metres, about twice the pole's
+
 // Footpoint latitude: the B whose meridian arc is x, by Newton's method.
 double footpoint(const Series& s, double A0, double x) {
     const double threshold = 2.777777777777778e-09 * kPi / 180;
+    const bool near = core::hm::fabs(x) <= kSettledNorthing;
     double p = 0.0;
     double iterate = core::hm::div(x, A0) * s.a1;
     for (int step = 0; core::hm::fabs(p - iterate) > threshold && step < kMaxNewtonSteps; ++step) {
         p = iterate;
-        iterate = p + core::hm::div(x - A0 * arc_series(s, p), A0 * arc_series_derivative(s, p));
+        const Arc at = arc_and_slope(s, p);
+        iterate = p + core::hm::div(x - A0 * at.value, A0 * at.slope);
+        const double d = core::hm::fabs(p - iterate);
+        if (near && d > threshold && d <= kSettledStep && step + 1 < kMaxNewtonSteps) return iterate;
     }
     return p;
 }
@@ -135,8 +176,8 @@ Pair inverse(const Series& s, double a, double centralMeridian, double x, double
     if (y > 0) y = y - 500000.0;
     const double A0 = a * (1 - s.e12);
     const double B = footpoint(s, A0, x);
-    const double sinB = core::hm::sin(B);
-    const double cosB = core::hm::cos(B);
+    double sinB, cosB;
+    core::hm::sincos(B, sinB, cosB);
     const double W = core::hm::sqrt(1 - s.e12 * sinB * sinB);
     const double N = core::hm::div(a, W);
     const double t = core::hm::tan(B);

@@ -48,8 +48,15 @@ ZoneReading read_zone(double y);  // the caller refuses y = +inf first
 // Returns (longitude, latitude), the longitude brought into [-180, 180].
 Pair inverse(const Series& s, double a, double centralMeridian, double x, double y);
 
-// The meridian-arc series S(B) and its derivative S'(B), B in radians.
+// The meridian-arc series S(B), B in radians.
 double arc_series(const Series& s, double B);
-double arc_series_derivative(const Series& s, double B);
+
+// S(B) and its derivative S'(B) together, for Newton's method: one sincos of
+// each multiple angle instead of a sine and a cosine. Bit for bit the values
+// of the two series evaluated apart.
+struct Arc {
+    double value, slope;
+};
+Arc arc_and_slope(const Series& s, double B);
 
 }  // namespace projection::gk

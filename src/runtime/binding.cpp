@@ -24,10 +24,15 @@ bool same_name(PyObject* a, PyObject* b) {
     return eq == 0;
 }
 
-// Index of the keyword naming `name` in kwnames, or -1.
-Py_ssize_t find_keyword(PyObject* kwnames, Py_ssize_t nkw, PyObject* name) {
-    for (Py_ssize_t j = 0; j < nkw; ++j)  // interned names: identity first
+// Index of the keyword that is the object `name`, or -1.
+Py_ssize_t find_keyword_object(PyObject* kwnames, Py_ssize_t nkw, PyObject* name) {
+    for (Py_ssize_t j = 0; j < nkw; ++j)
         if (PyTuple_GET_ITEM(kwnames, j) == name) return j;
+    return -1;
+}
+
+// Index of the keyword whose text is `name`'s, or -1.
+Py_ssize_t find_keyword_text(PyObject* kwnames, Py_ssize_t nkw, PyObject* name) {
     for (Py_ssize_t j = 0; j < nkw; ++j)
         if (same_name(name, PyTuple_GET_ITEM(kwnames, j))) return j;
     return -1;
@@ -60,9 +65,21 @@ void bind_slots(FunctionObject* f, PyObject* const* args, Py_ssize_t nargs, PyOb
     }
     if (nargs > f->max_args) arity_error(f, too_many(f), f->max_args, nargs);
     for (Py_ssize_t i = 0; i < nargs; ++i) slots[i] = args[i];
+    // A compiled call's keywords are the interned parameter names, found by
+    // identity in a first pass. Texts are compared only for the slots left
+    // open while some keyword is still unclaimed: the parameter names are
+    // distinct, so a keyword that one slot has claimed names no other. Each
+    // slot gets the keyword, and the first missing one the arity error, that
+    // a search by identity and then by text, slot by slot, would give.
     Py_ssize_t used = 0;
     for (Py_ssize_t i = nargs; i < f->max_args; ++i) {
-        Py_ssize_t j = find_keyword(kwnames, nkw, f->slot_names[i]);
+        Py_ssize_t j = find_keyword_object(kwnames, nkw, f->slot_names[i]);
+        slots[i] = j >= 0 ? args[nargs + j] : nullptr;
+        used += j >= 0;
+    }
+    for (Py_ssize_t i = nargs; i < f->max_args; ++i) {
+        if (slots[i]) continue;
+        Py_ssize_t j = used < nkw ? find_keyword_text(kwnames, nkw, f->slot_names[i]) : -1;
         if (j >= 0) {
             slots[i] = args[nargs + j];
             ++used;
