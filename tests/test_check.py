@@ -252,7 +252,7 @@ def test_ignored_geometries(geoms):
 
 @pytest.mark.parametrize("geoms, exc, text", [
     ([{"type": "Circle", "coordinates": []}], Exception, "Invalid geometry type."),
-    ([{"type": "Point", "coordinates": {"x": 1}}], KeyError, "0"),
+    ([{"type": "Point", "coordinates": {"x": 1}}], KeyError, "slice(None, 2, None)"),
     ([{"type": "GeometryCollection", "coordinates": [], "geometries": []}], Exception, "Invalid geometry type."),
     ([{"coordinates": [1, 2]}], KeyError, "'type'"),
     ([(1, 2)], Exception, "[tuple] is not a valid type in [coordinates] parameter."),

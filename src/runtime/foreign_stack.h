@@ -22,6 +22,8 @@
 //     Ref text = checked_repr(value);                         // repr(value), room checked first
 //     require_room(cost::wkb_reader, " while reading WKB",    // a cost of geometry/foreign_depth.h
 //                  [&](Py_ssize_t limit) { return depth_of(x, limit); });
+//     require_hash_room(key, " while hashing an object");     // before table.get(key)
+//     BeyondRoom b = first_beyond_room(keys, Compared::keys); // before Counter(keys)
 #pragma once
 #include "runtime/ref.h"
 
@@ -53,6 +55,16 @@ namespace cost {
 // sets, one level per container (also pygml's encoder, which writes the
 // members of a geometry with str()): 176 bytes measured, margin 1.55.
 inline constexpr StackCost host_containers{272, HostCount::c_calls};
+// The host's hash of a tuple, one level per tuple, counted by nothing (a
+// slice's hash, over its start, stop and step, takes less): 64 bytes
+// measured, margin 1.5.
+inline constexpr StackCost host_hash{96, HostCount::none};
+// The host's == and ordering of nested containers, one level per container,
+// as a dictionary, a set or collections.Counter compares a key with one of
+// equal hash, and min and max compare their items: 289 bytes measured at
+// most (slices, whose == compares tuples of their fields; frozensets 256,
+// dictionaries 192, tuples and lists 176), margin 1.5.
+inline constexpr StackCost host_comparison{432, HostCount::c_calls};
 }  // namespace cost
 
 // The deepest nesting that the foreign code of `cost` can walk from here
@@ -90,6 +102,40 @@ Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles);
 using ObjectNesting = Py_ssize_t (*)(PyObject* object, Py_ssize_t limit);
 using TextRoom = void (*)(PyObject* object);
 void set_object_nesting(ObjectNesting repr_depth, TextRoom text_room);
+
+// The hash and == of the same objects (a geometry's hash writes its WKB, its
+// == compares it member by member) walk the nesting ObjectNesting gives at
+// these costs per level; registered at start-up beside it. Until then such
+// objects count as nothing below the keys that hold them.
+void set_object_key_costs(const StackCost& hash, const StackCost& compare);
+
+// RecursionError, "maximum recursion depth exceeded" and `where`, unless the
+// host's hash can walk `value` in the room left: for a lookup in a table
+// whose keys are texts, which nothing else equals member by member. The hash
+// walks tuples (not their subclasses' own hashes) and slices; a value it
+// refuses partway (a list inside a tuple) is measured up to there, where the
+// host's TypeError comes before any overflow.
+void require_hash_room(PyObject* value, const char* where);
+
+// Values the host hashes or compares one after another, in the order of
+// `values` (an exact list or tuple; anything else is not read):
+//   keys    going into one dictionary, set or collections.Counter: each is
+//           hashed, and compared with an earlier key of equal hash over the
+//           containers a key can hold (tuples, frozensets, slices);
+//   ranked  handed to min or max: each is compared with an earlier one over
+//           every container.
+// The index of the first whose hash, or whose comparison with one before it,
+// would not fit in the room left, and the words for its RecursionError;
+// index -1 when all fit. A comparison goes no deeper than the shallower of
+// its two values, so one deep value among flat ones is never refused for
+// it. Whatever the host would raise for the values before that one comes
+// first, so the caller hands those to the host before it raises.
+enum class Compared : bool { keys, ranked };
+struct BeyondRoom {
+    Py_ssize_t index;
+    const char* where;
+};
+BeyondRoom first_beyond_room(PyObject* values, Compared compared);
 
 // require_room for walking the containers of `value` at `cost`, for the
 // host's repr and json, which stop at a cycle.

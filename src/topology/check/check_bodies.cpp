@@ -71,16 +71,15 @@ private:
 // point[key] through the point's own subscript, as the host indexes it.
 Ref subscript(PyObject* point, PyObject* key) { return take(PyObject_GetItem(point, key)); }
 
-// (float(p[0]), float(p[1]), *p[2:]).
+// (*map(float, p[:2]), *p[2:]): a point of one ordinate gives a tuple of one
+// float, an empty point the empty tuple.
 Ref point_tuple(PyObject* point) {
-    Ref zero = take(PyLong_FromLong(0)), one = take(PyLong_FromLong(1));
-    Ref x = take(PyNumber_Float(subscript(point, zero.get()).get()));
-    Ref y = take(PyNumber_Float(subscript(point, one.get()).get()));
-    Ref rest = subscript(point, consts::from_two);
     Ref items = take(PyList_New(0));
-    append(items.get(), x.get());
-    append(items.get(), y.get());
-    append_each(items.get(), rest.get());
+    Ref first = host::first_two(point);
+    geometry::walk::for_each(first.get(), [&](PyObject* ordinate) {
+        append(items.get(), take(PyNumber_Float(ordinate)).get());
+    });
+    append_each(items.get(), subscript(point, consts::from_two).get());
     return take(PyList_AsTuple(items.get()));
 }
 
