@@ -171,12 +171,13 @@ bool overflows(PyObject* value, const Room& room, KeyWalk& w) {
     return room.fit >= 0 && beyond(walk_height(value, room.fit, w), room, w.object);
 }
 
-// A tuple of numbers and texts only: one level for every walk.
+// A tuple of numbers and texts only (the points and end points counted by
+// the thousand): one level for every walk.
 bool flat_tuple(PyObject* o) {
     if (!PyTuple_CheckExact(o)) return false;
     for (Py_ssize_t i = 0; i < PyTuple_GET_SIZE(o); ++i) {
         PyObject* item = PyTuple_GET_ITEM(o, i);
-        if (!plain(item) && item != Py_None) return false;
+        if (!PyFloat_CheckExact(item) && item != Py_None && !plain(item)) return false;
     }
     return true;
 }
@@ -190,15 +191,15 @@ public:
 
     // nullptr when `value` fits, else the words for the RecursionError.
     const char* beyond_room(PyObject* value) {
+        if (flat_tuple(value)) return flat_beyond_;
         if (plain(value)) return nullptr;
-        const bool flat = flat_tuple(value);
         if (compared_ == Compared::keys) {
             KeyWalk hashing{Walk::hash, g_hash_weight};
-            if (flat ? beyond(1, hash_, false) : overflows(value, hash_, hashing)) return kHashing;
+            if (overflows(value, hash_, hashing)) return kHashing;
             if (hashing.refused) return nullptr;  // the host's TypeError comes first
         }
         KeyWalk comparing{compared_ == Compared::keys ? Walk::key_compare : Walk::compare, g_compare_weight};
-        const Py_ssize_t height = flat ? 1 : compare_.fit < 0 ? 0 : walk_height(value, compare_.fit, comparing);
+        const Py_ssize_t height = compare_.fit < 0 ? 0 : walk_height(value, compare_.fit, comparing);
         const bool deep = beyond(std::min(height, highest_), compare_, comparing.object || object_);
         highest_ = std::max(highest_, height);
         object_ = object_ || comparing.object;
@@ -213,6 +214,11 @@ private:
     Room compare_ = room_for(cost::host_comparison);
     Py_ssize_t highest_ = 0;  // of the values so far, up to compare_.fit + 1
     bool object_ = false;     // a registered object met in them
+    // A flat tuple is one level for the hash and for ==, and no comparison
+    // with it goes deeper.
+    const char* flat_beyond_ = compared_ == Compared::keys && beyond(1, hash_, false) ? kHashing
+                               : beyond(1, compare_, false)                         ? kComparing
+                                                                                    : nullptr;
 };
 
 }  // namespace

@@ -71,9 +71,28 @@ private:
 // point[key] through the point's own subscript, as the host indexes it.
 Ref subscript(PyObject* point, PyObject* key) { return take(PyObject_GetItem(point, key)); }
 
+// The point tuple of an exact list whose first two items are exact floats
+// or ints, which float() turns into floats without running Python code; an
+// empty Ref for any other point.
+Ref plain_point_tuple(PyObject* point) {
+    if (!PyList_CheckExact(point)) return Ref();
+    const Py_ssize_t n = PyList_GET_SIZE(point);
+    for (Py_ssize_t i = 0; i < n && i < 2; ++i) {
+        PyObject* v = PyList_GET_ITEM(point, i);
+        if (!PyFloat_CheckExact(v) && !PyLong_CheckExact(v)) return Ref();
+    }
+    Ref tuple = take(PyTuple_New(n));
+    for (Py_ssize_t i = 0; i < n; ++i) {
+        PyObject* v = PyList_GET_ITEM(point, i);
+        PyTuple_SET_ITEM(tuple.get(), i, i < 2 ? require(PyNumber_Float(v)) : Py_NewRef(v));
+    }
+    return tuple;
+}
+
 // (*map(float, p[:2]), *p[2:]): a point of one ordinate gives a tuple of one
 // float, an empty point the empty tuple.
 Ref point_tuple(PyObject* point) {
+    if (Ref plain = plain_point_tuple(point)) return plain;
     Ref items = take(PyList_New(0));
     Ref first = host::first_two(point);
     geometry::walk::for_each(first.get(), [&](PyObject* ordinate) {
