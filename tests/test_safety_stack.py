@@ -241,6 +241,12 @@ HOSTILE = [
     ("end_ordinate(deep_tuple(1000)) + end_ordinate(deep_tuple(1000))", "Topology.check(A, 2)"),
     ("[{'type': 'LineString', 'coordinates': [deep_tuple(5000), [1.0, 1.0]]}]", "Topology.check(A, 64)"),
     ("LINES", "WestDeep.build(A)"),
+    # the truth of a shapely geometry (whether it is empty) and the text of slices walk their nesting too
+    ("{'type': shapely_collection(3000), 'coordinates': []}", "Geometry.toWkt(A)"),
+    ("[{'type': shapely_collection(3000), 'coordinates': []}]", "Topology.check(A)"),
+    ("shapely_collection(3000)", "Geometry.getXY({'type': 'LineString', 'coordinates': [[0.0, 0.0], [1.0, 1.0]]}, A)"),
+    ("{'type': 'Point', 'coordinates': [1.0, deep_slice(1000)]}", "Geometry.toWkt(A)"),
+    ("{'type': deep_slice(1000), 'coordinates': [1.0, 2.0]}", "Geometry.toGml(A)"),
 ]
 
 # Members handed back to the module through an override that calls super():

@@ -14,11 +14,14 @@ using Shape = walk::Type;
 // `key in d`.
 bool has_key(PyObject* d, PyObject* key);
 
-// Truth of `o` by the host's test.
+// Truth of `o` by the host's test. A shapely geometry's (whether it is
+// empty) walks its nested collections in GEOS, which are measured first.
+bool object_truth(PyObject* o);
 inline bool truth(PyObject* o) {
     if (o == Py_True) return true;
     if (o == Py_False || o == Py_None) return false;
-    return require(PyObject_IsTrue(o)) == 1;
+    if (PyUnicode_CheckExact(o)) return PyUnicode_GET_LENGTH(o) != 0;
+    return object_truth(o);
 }
 
 // What a geometry dictionary holds, read in the order the host reads it:

@@ -38,7 +38,16 @@ Py_ssize_t object_depth(PyObject* o, Py_ssize_t limit) {
     return !g_object_nesting || plain(o) ? 0 : g_object_nesting(o, limit);
 }
 
-bool is_container(PyObject* o) { return PyList_Check(o) || PyTuple_Check(o) || PyDict_Check(o) || PyAnySet_Check(o); }
+// A slice counts with them: its repr and its == walk its start, stop and
+// step as a tuple's walk its items.
+bool is_container(PyObject* o) {
+    return PyList_Check(o) || PyTuple_Check(o) || PyDict_Check(o) || PyAnySet_Check(o) || PySlice_Check(o);
+}
+
+// The levels a container counts for in the host's repr and json: three for
+// a slice, whose repr formats its fields through a text builder (480 bytes a
+// level measured, against the 272 of the host's cost).
+Py_ssize_t written_levels(PyObject* o) { return PySlice_Check(o) ? 3 : 1; }
 
 // The next item of f.node (borrowed), nullptr after the last: a
 // dictionary's key, then its value; a slice's start, stop and step.
@@ -98,7 +107,7 @@ Py_ssize_t g_compare_weight = 0;
 enum class Walk { hash, key_compare, compare };
 
 bool entered(Walk walk, PyObject* o) {
-    if (PySlice_Check(o)) return true;
+    if (PySlice_Check(o)) return true;  // hashable, and every walk goes into it
     switch (walk) {
     case Walk::hash: return PyTuple_Check(o) && Py_TYPE(o)->tp_hash == PyTuple_Type.tp_hash;
     case Walk::key_compare: return PyTuple_Check(o) || PyFrozenSet_Check(o);
@@ -240,13 +249,16 @@ void set_object_nesting(ObjectNesting repr_depth, TextRoom text_room) {
 // Objects other than containers count by their own depth below their container.
 Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles) {
     if (!is_container(value)) return object_depth(value, limit);
-    return nesting_height(value, limit, cycles, [limit](NestingFrame& f) -> PyObject* {
-        while (PyObject* item = next_item(f)) {
-            if (is_container(item)) return item;
-            f.below = std::max(f.below, object_depth(item, limit));
-        }
-        return nullptr;
-    });
+    return nesting_height(
+        value, limit, cycles,
+        [limit](NestingFrame& f) -> PyObject* {
+            while (PyObject* item = next_item(f)) {
+                if (is_container(item)) return item;
+                f.below = std::max(f.below, object_depth(item, limit));
+            }
+            return nullptr;
+        },
+        written_levels);
 }
 
 void set_object_key_costs(const StackCost& hash, const StackCost& compare) {

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The host's count that stops a recursion before the stack can run out, if any.
@@ -87,8 +88,8 @@ void require_room(const StackCost& cost, const char* where, Depth&& depth) {
 enum class Cycles : bool { stop, endless };
 
 // The nesting of lists, tuples, dictionaries (keys and values), sets and
-// their subclasses in `value`, read from their storage without running
-// Python code: 0 for any other object, 1 for an empty list. Counting stops
+// their subclasses, and slices, in `value`, read from their storage without
+// running Python code: 0 for any other object, 1 for an empty list. Counting stops
 // once `limit` is passed; a value that contains itself counts as
 // nesting_height says.
 Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles);
@@ -175,21 +176,28 @@ struct NestingFrame {
 // Cycles::endless the walk passes any limit; with Cycles::stop, how deep the
 // host's writers go depends on the path they came by, so the walk answers the
 // number of containers it opened, which no path without a repeat can pass.
-template <class Next>
-Py_ssize_t nesting_height(PyObject* root, Py_ssize_t limit, Cycles cycles, Next&& next) {
+//
+// `levels(container)` gives the levels one container counts for, where the
+// foreign code takes more stack on some containers than the cost per level
+// allows (1 for every container when not given).
+template <class Next, class Levels>
+Py_ssize_t nesting_height(PyObject* root, Py_ssize_t limit, Cycles cycles, Next&& next, Levels&& levels) {
     constexpr Py_ssize_t kOpen = -1;
     std::vector<NestingFrame> open{NestingFrame{root}};
     std::unordered_map<PyObject*, Py_ssize_t> known;
     if (Py_REFCNT(root) > 1) known[root] = kOpen;
-    Py_ssize_t opened = 1;
+    Py_ssize_t depth = levels(root);  // of the containers open
+    Py_ssize_t opened = depth;
     bool cyclic = false;
     for (;;) {
-        if (static_cast<Py_ssize_t>(open.size()) > limit || (cyclic && opened > limit)) return limit + 1;
+        if (depth > limit || (cyclic && opened > limit)) return limit + 1;
         PyObject* child = next(open.back());
         if (!child) {
             const NestingFrame done = open.back();
             open.pop_back();
-            const Py_ssize_t height = done.below + 1;
+            const Py_ssize_t own = levels(done.node);
+            depth -= own;
+            const Py_ssize_t height = done.below + own;
             if (Py_REFCNT(done.node) > 1) known[done.node] = height;
             if (open.empty()) return cyclic ? opened : height;
             open.back().below = std::max(open.back().below, height);
@@ -208,6 +216,13 @@ Py_ssize_t nesting_height(PyObject* root, Py_ssize_t limit, Cycles cycles, Next&
             }
         }
         open.push_back(NestingFrame{child});
-        ++opened;
+        const Py_ssize_t own = levels(child);
+        depth += own;
+        opened += own;
     }
+}
+
+template <class Next>
+Py_ssize_t nesting_height(PyObject* root, Py_ssize_t limit, Cycles cycles, Next&& next) {
+    return nesting_height(root, limit, cycles, std::forward<Next>(next), [](PyObject*) { return Py_ssize_t{1}; });
 }

@@ -3,6 +3,7 @@
 // polygons are checked in check_lines.cpp and check_rings.cpp.
 #include "geometry/collection_walk.h"
 #include "geometry/decoding.h"
+#include "geometry/geometry_content.h"
 #include "geometry/walker.h"
 #include "runtime/messages.h"
 #include "topology/bodies.h"
@@ -52,7 +53,7 @@ public:
         Ref geometry = Ref::newref(at.stored);
         if (!PyDict_CheckExact(at.stored)) geometry = geometry::decoding::call_loads(cls, at.stored);
         Ref type = take(PyObject_GetItem(geometry.get(), names::type));
-        if (!require(PyObject_IsTrue(type.get()))) return Ref();
+        if (!geometry::encoding::truth(type.get())) return Ref();
         if (contains(geometry.get(), names::coordinates)) {
             Ref coordinates = take(PyObject_GetItem(geometry.get(), names::coordinates));
             sort_typed(layers_, type.get(), coordinates.get());
