@@ -21,7 +21,7 @@ Ref applied(PyObject* fn, PyObject* values) {
         const BeyondRoom beyond = first_beyond_room(values, Compared::ranked);
         if (beyond.index >= 0) {
             Ref before = take(PyList_GetSlice(values, 0, beyond.index));
-            host::builtin(fn, before.get());
+            if (beyond.index > 0) host::builtin(fn, before.get());
             raise_stack_exhausted(beyond.where);
         }
     }
