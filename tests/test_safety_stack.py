@@ -20,11 +20,11 @@ STACKS = [64, 128, 256]
 # What the child knows: builders of deep inputs, and a subclass whose
 # overrides hand every member back to the module through super().
 PRELUDE = """
-import json, threading
+import json, threading, types
 import shapely
 from lxml import etree
 from osgeo import ogr
-from models.ellipsoid import Geometry, Projection, ProjectionHelper, Topology
+from models.ellipsoid import Geometry, MapGrid, Projection, ProjectionHelper, Topology
 
 def deep_list(n, leaf):
     for _ in range(n):
@@ -50,6 +50,19 @@ def deep_slice(n):
     for _ in range(n):
         leaf = slice(leaf)
     return leaf
+
+def deep_alias(n):
+    # list[...] and ... | None in turn: the host's hash of either goes on into the other
+    v = int
+    for i in range(n):
+        v = list[v] if i % 2 else v | None
+    return v
+
+def deep_method(n):
+    v = len
+    for _ in range(n):
+        v = types.MethodType(v, 1)
+    return v
 
 def points(*ordinates):
     # one point per ordinate, each [1.0, 2.0, ordinate]
@@ -247,6 +260,10 @@ HOSTILE = [
     ("shapely_collection(3000)", "Geometry.getXY({'type': 'LineString', 'coordinates': [[0.0, 0.0], [1.0, 1.0]]}, A)"),
     ("{'type': 'Point', 'coordinates': [1.0, deep_slice(1000)]}", "Geometry.toWkt(A)"),
     ("{'type': deep_slice(1000), 'coordinates': [1.0, 2.0]}", "Geometry.toGml(A)"),
+    ("shapely_collection(3000)", "list(MapGrid.grid(40.0, 39.0, 116.0, 117.0, 5, A))"),
+    ("{'type': deep_alias(5000), 'coordinates': [1.0, 2.0]}", "Geometry.toKml(A)"),
+    ("points(deep_alias(5000)) * 2", "Topology.check(A)"),
+    ("points(deep_method(5000)) * 2", "Topology.check(A)"),
 ]
 
 # Members handed back to the module through an override that calls super():
@@ -304,6 +321,8 @@ ORDINARY = [
     ("{'type': ((('Point',),),), 'coordinates': [1.0, 2.0]}", "Geometry.dumps(A, 'kml')"),
     ("points(deep_tuple(3), deep_tuple(3), (1.0,), frozenset([(1.0,)]))", "Topology.check(A)"),
     ("end_ordinate(deep_tuple(3))", "Topology.check(A, 6)"),
+    ("points(deep_alias(3), deep_alias(3), deep_method(3), deep_method(3))", "Topology.check(A)"),
+    ("{'type': deep_alias(3), 'coordinates': [1.0, 2.0]}", "Geometry.toKml(A)"),
 ]
 
 

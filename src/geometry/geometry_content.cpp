@@ -1,6 +1,5 @@
 // Dictionary reading of the writers and vertex operations.
 #include "geometry/geometry_content.h"
-#include "geometry/foreign_depth.h"
 #include "geometry/names.h"
 #include "geometry/walker.h"
 
@@ -9,11 +8,6 @@ namespace geometry::encoding {
 bool has_key(PyObject* d, PyObject* key) {
     if (PyDict_CheckExact(d)) return require(PyDict_Contains(d, key)) == 1;
     return require(PySequence_Contains(d, key)) == 1;
-}
-
-bool object_truth(PyObject* o) {
-    require_shapely_room(o, cost::geos_operations);
-    return require(PyObject_IsTrue(o)) == 1;
 }
 
 Content content_of(PyObject* g) {

@@ -3,6 +3,7 @@
 // names and the coordinate arrays are read with geometry/walker.h.
 #pragma once
 #include "geometry/walker.h"
+#include "runtime/foreign_stack.h"
 #include "runtime/ref.h"
 
 namespace geometry::encoding {
@@ -16,12 +17,9 @@ bool has_key(PyObject* d, PyObject* key);
 
 // Truth of `o` by the host's test. A shapely geometry's (whether it is
 // empty) walks its nested collections in GEOS, which are measured first.
-bool object_truth(PyObject* o);
 inline bool truth(PyObject* o) {
-    if (o == Py_True) return true;
-    if (o == Py_False || o == Py_None) return false;
     if (PyUnicode_CheckExact(o)) return PyUnicode_GET_LENGTH(o) != 0;
-    return object_truth(o);
+    return checked_truth(o);
 }
 
 // What a geometry dictionary holds, read in the order the host reads it:

@@ -95,19 +95,53 @@ Py_ssize_t json_depth(const C* s, Py_ssize_t n, Py_ssize_t limit) {
 // ---- keys --------------------------------------------------------------------
 
 // The registered objects' hash and == per level, in levels of the host's own
-// (0 until registered: such objects then count as nothing).
+// (0 until registered: such objects then count as nothing), and their truth.
 Py_ssize_t g_hash_weight = 0;
 Py_ssize_t g_compare_weight = 0;
+StackCost g_truth_cost{0, HostCount::none};
+
+// The host's union of types (int | None), whose type has no public name:
+// made once, from two types, without running Python code.
+PyTypeObject* union_type() {
+    static PyTypeObject* const type = [] {
+        Ref u = Ref::steal(PyNumber_Or(reinterpret_cast<PyObject*>(&PyLong_Type), Py_None));
+        if (!u) PyErr_Clear();
+        return u ? Py_TYPE(u.get()) : nullptr;
+    }();
+    return type;
+}
+
+// The host's own objects whose hash and == go on into their members without
+// a count (list[int] into its origin and arguments, int | None into its
+// arguments, a bound method into its function); their members are read
+// through their attributes, which these types keep as plain fields.
+bool member_hashed(PyObject* o) {
+    return Py_IS_TYPE(o, &Py_GenericAliasType) || Py_IS_TYPE(o, &PyMethod_Type) ||
+           (union_type() && Py_IS_TYPE(o, union_type()));
+}
+
+// The next member of such an object (borrowed: the object holds it).
+PyObject* next_member(NestingFrame& f) {
+    PyObject* node = f.node;
+    if (PyMethod_Check(node)) return f.pos++ == 0 ? PyMethod_GET_FUNCTION(node) : nullptr;
+    static const char* const alias_members[] = {"__origin__", "__args__", nullptr};
+    static const char* const union_members[] = {"__args__", nullptr};
+    const char* name = (Py_IS_TYPE(node, &Py_GenericAliasType) ? alias_members : union_members)[f.pos];
+    if (!name) return nullptr;
+    ++f.pos;
+    Ref member = take(PyObject_GetAttrString(node, name));
+    return member.get();  // still held by the node
+}
 
 // What one of the host's walks goes into: its hash into tuples (unless a
-// subclass hashes them itself) and slices; its == of keys into those and
-// frozensets, the containers a hashable value can hold (a frozenset's hash
-// is made of its members' stored hashes, but its == compares them); its
-// other comparisons into every container.
+// subclass hashes them itself), slices and the objects of member_hashed;
+// its == of keys into those and frozensets, the containers a hashable value
+// can hold (a frozenset's hash is made of its members' stored hashes, but
+// its == compares them); its other comparisons into every container.
 enum class Walk { hash, key_compare, compare };
 
 bool entered(Walk walk, PyObject* o) {
-    if (PySlice_Check(o)) return true;  // hashable, and every walk goes into it
+    if (PySlice_Check(o) || member_hashed(o)) return true;  // hashable, and every walk goes into it
     switch (walk) {
     case Walk::hash: return PyTuple_Check(o) && Py_TYPE(o)->tp_hash == PyTuple_Type.tp_hash;
     case Walk::key_compare: return PyTuple_Check(o) || PyFrozenSet_Check(o);
@@ -147,7 +181,7 @@ Py_ssize_t walk_height(PyObject* value, Py_ssize_t limit, KeyWalk& w) {
     if (!entered(w.walk, value)) return weighted_depth(value, limit, w);
     return nesting_height(value, limit, Cycles::endless, [&](NestingFrame& f) -> PyObject* {
         while (!w.refused) {
-            PyObject* item = next_item(f);
+            PyObject* item = member_hashed(f.node) ? next_member(f) : next_item(f);
             if (!item) return nullptr;
             if (w.walk == Walk::hash && unhashable(item)) w.refused = true;
             else if (entered(w.walk, item)) return item;
@@ -261,12 +295,22 @@ Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles) {
         written_levels);
 }
 
-void set_object_key_costs(const StackCost& hash, const StackCost& compare) {
+void set_object_walk_costs(const StackCost& hash, const StackCost& compare, const StackCost& truth) {
     const auto weight = [](const StackCost& object, const StackCost& host) {
         return static_cast<Py_ssize_t>((object.per_level + host.per_level - 1) / host.per_level);
     };
     g_hash_weight = weight(hash, cost::host_hash);
     g_compare_weight = weight(compare, cost::host_comparison);
+    g_truth_cost = truth;
+}
+
+bool checked_truth(PyObject* value) {
+    if (value == Py_True) return true;
+    if (value == Py_False || value == Py_None) return false;
+    if (g_truth_cost.per_level != 0 && !plain(value))
+        require_room(g_truth_cost, " while testing the truth of an object",
+                     [value](Py_ssize_t limit) { return object_depth(value, limit); });
+    return require(PyObject_IsTrue(value)) == 1;
 }
 
 void require_hash_room(PyObject* value, const char* where) {

@@ -104,11 +104,15 @@ using ObjectNesting = Py_ssize_t (*)(PyObject* object, Py_ssize_t limit);
 using TextRoom = void (*)(PyObject* object);
 void set_object_nesting(ObjectNesting repr_depth, TextRoom text_room);
 
-// The hash and == of the same objects (a geometry's hash writes its WKB, its
-// == compares it member by member) walk the nesting ObjectNesting gives at
-// these costs per level; registered at start-up beside it. Until then such
-// objects count as nothing below the keys that hold them.
-void set_object_key_costs(const StackCost& hash, const StackCost& compare);
+// The hash, == and truth of the same objects (a geometry's hash writes its
+// WKB, its == compares it member by member, its truth asks whether it is
+// empty) walk the nesting ObjectNesting gives at these costs per level;
+// registered at start-up beside it. Until then such objects count as nothing.
+void set_object_walk_costs(const StackCost& hash, const StackCost& compare, const StackCost& truth);
+
+// The host's truth test of `value`, with room for a registered object's
+// walk measured first (RecursionError when it would not fit).
+bool checked_truth(PyObject* value);
 
 // RecursionError, "maximum recursion depth exceeded" and `where`, unless the
 // host's hash can walk `value` in the room left: for a lookup in a table
