@@ -24,6 +24,7 @@
 //                  [&](Py_ssize_t limit) { return depth_of(x, limit); });
 //     require_hash_room(key, " while hashing an object");     // before table.get(key)
 //     BeyondRoom b = first_beyond_room(keys, Compared::keys); // before Counter(keys)
+//     if (checked_truth(value)) ...                           // bool(value)
 #pragma once
 #include "runtime/ref.h"
 
@@ -56,9 +57,10 @@ namespace cost {
 // sets, one level per container (also pygml's encoder, which writes the
 // members of a geometry with str()): 176 bytes measured, margin 1.55.
 inline constexpr StackCost host_containers{272, HostCount::c_calls};
-// The host's hash of a tuple, one level per tuple, counted by nothing (a
-// slice's hash, over its start, stop and step, takes less): 64 bytes
-// measured, margin 1.5.
+// The host's hash of a tuple, one level per tuple, counted by nothing (the
+// hash of a slice, over its start, stop and step, and of a generic alias,
+// over its origin and arguments, take less a level): 64 bytes measured,
+// margin 1.5.
 inline constexpr StackCost host_hash{96, HostCount::none};
 // The host's == and ordering of nested containers, one level per container,
 // as a dictionary, a set or collections.Counter compares a key with one of
@@ -89,8 +91,8 @@ enum class Cycles : bool { stop, endless };
 
 // The nesting of lists, tuples, dictionaries (keys and values), sets and
 // their subclasses, and slices, in `value`, read from their storage without
-// running Python code: 0 for any other object, 1 for an empty list. Counting stops
-// once `limit` is passed; a value that contains itself counts as
+// running Python code: 0 for any other object, 1 for an empty list. Counting
+// stops once `limit` is passed; a value that contains itself counts as
 // nesting_height says.
 Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles);
 
@@ -117,9 +119,10 @@ bool checked_truth(PyObject* value);
 // RecursionError, "maximum recursion depth exceeded" and `where`, unless the
 // host's hash can walk `value` in the room left: for a lookup in a table
 // whose keys are texts, which nothing else equals member by member. The hash
-// walks tuples (not their subclasses' own hashes) and slices; a value it
-// refuses partway (a list inside a tuple) is measured up to there, where the
-// host's TypeError comes before any overflow.
+// walks tuples (not their subclasses' own hashes), slices, generic aliases,
+// unions of types and bound methods; a value it refuses partway (a list
+// inside a tuple) is measured up to there, where the host's TypeError comes
+// before any overflow.
 void require_hash_room(PyObject* value, const char* where);
 
 // Values the host hashes or compares one after another, in the order of
