@@ -11,7 +11,9 @@
 // the code's cost per level (the table below); whenever they fit, the foreign
 // code runs and decides alone. Where the host's own count (Python frames, or
 // C-level recursion) stops the walk before the stack could run out, as in any
-// thread with a stack of a few megabytes, nothing is measured at all.
+// thread with a stack of a few megabytes, nothing is measured at all. The
+// host's hash of a tuple is counted by nothing: a value it hashes is measured
+// in every thread, the main thread included.
 //
 // The measures of the host's containers and their cost are here; those of
 // the geometry libraries, with their costs, in geometry/foreign_depth.h.
