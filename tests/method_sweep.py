@@ -14,6 +14,11 @@ the plain family:
     measured/SEED   the methods that take a geometry, given XYM and XYZM geometries with empty parts as shapely
                     geometries (from WKT, prepared, from ISO, extended and mixed-dimension WKB), as OGR
                     geometries, as WKT and WKB text; ProjectionHelper.project vertices of three to five ordinates
+    hashed/SEED     the methods that hash or compare what a caller hands them (toKml, dumps, mostly to KML, and
+                    Topology.check under every mask bit, its list holding some geometries twice) and every other
+                    method that takes a geometry, each call in a thread of 64, 128 or 256 KB of stack (or the
+                    main thread): every geometry a dictionary holding one value nested up to 400,000 deep as
+                    in spatial_sweep's hashed family (a "type", a further ordinate, a vertex, a member)
     nested/SEED     every method, each call in a thread of 64, 128 or 256 KB of stack (or the main thread):
                     geometry arguments nested as in spatial_sweep's nested family, KML and GML text and lxml
                     elements nested up to 100,000 deep, shapely and OGR collections nested deep, coordinate
@@ -429,6 +434,33 @@ class MethodSweep:
         say("D")
         del values
 
+
+
+# ---- the hashed family: deep values where the module hashes or compares ---------------------------------------------
+
+# The methods that hash or compare what a caller hands them, drawn most often, and every other that takes a
+# geometry; the masks that count end points under every bit.
+HASHED_METHODS = ["Geometry.dumps", "Geometry.toKml"] * 3 + ["Topology.check"] * 6 + GEOMETRY_METHODS
+HASHED_MASKS = [31, 31, 1, 2, 4, 6, 8, 16, 32, 64, -1, 2 ** 63]
+
+
+def hashed_arguments(r, method):
+    """A method's arguments in the hashed family: every geometry a dictionary with a Keyed value planted (see
+    spatial_sweep.plant_keyed); Topology.check's list holds some of them twice, so that equal values made apart
+    are counted together, under any mask; dumps writes KML most often."""
+    args = ARGUMENTS[method](r)
+    if method == "Topology.check":
+        planted = [harness.plant_keyed(r, Shaper(r).geometry()) for _ in range(r.randint(1, 3))]
+        return [planted + [r.choice(planted) for _ in range(r.randint(0, 3))], r.choice(HASHED_MASKS)]
+    args = [harness.plant_keyed(r, a.geometry) if isinstance(a, Geo) else a for a in args]
+    if method == "Geometry.dumps" and r.random() < 0.7:
+        args[1] = "kml"
+    return args
+
+
+FAMILY_METHODS["hashed"] = HASHED_METHODS
+MethodSweep.families += ("hashed",)
+MethodSweep.case = harness.hashed_case(MethodSweep.case, hashed_arguments)
 
 harness.PRELUDE += ("import itertools, datetime; from osgeo import ogr; from lxml import etree\n"
                     "def deep_ogr(n):\n"

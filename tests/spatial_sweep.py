@@ -20,6 +20,13 @@ above, the same calls seed for seed as before the families were added:
                     from WKT, prepared, or read from ISO, extended or mixed-dimension WKB, the last a collection
                     of XY, XYZM, XYM and XYZ parts), or as their WKT and WKB text, which the module reads
                     without M. Answers are compared in four dimensions.
+    hashed/SEED     every geometry argument a dictionary holding one value nested up to 400,000 deep where the
+                    module hashes or compares by value: tuples (around a pair, or around a list the hash
+                    refuses), frozensets, slices or a shapely collection, as the "type" of a geometry, a further
+                    ordinate (or x or y), a whole vertex or a point's coordinates, or a crs, bbox or properties
+                    member; now and then another argument replaced by such a value. Each call runs in a thread
+                    of 64, 128 or 256 KB of stack or in the worker's main thread, and an answer given is
+                    compared, as in the nested family.
     nested/SEED     most geometry arguments deep or self-referential: a dictionary or bare coordinate list with
                     one place nested 10 to 100,000 deep or made to hold itself (the coordinates, a part, ring,
                     vertex, ordinate, a member list or member, the whole geometry inside collections or
@@ -1162,6 +1169,157 @@ class RandomSweep:
             return "unstable", repr(ours)[:300]
         return "wrong", repr(ours)[:300]
 
+
+
+# ---- the hashed family: deep values where the module hashes or compares ---------------------------------------------
+
+HASHED_DEPTHS = [3, 50, 300, 1000, 3000, 10000, 100000, 400000]
+KEYED_KINDS = ["tuple", "tuple", "tuple", "list in tuple", "frozenset", "slice", "shapely"]
+# The host frees nested slices by recursion, frozensets take their time to build, and the package reads a deep
+# collection's WKB in a time that grows with the square of its depth: those stay shallower, so that a case with
+# several of them is built well within the time-out.
+KEYED_DEPTH_CAPS = {"slice": 10000, "frozenset": 100000, "shapely": 3000}
+
+
+def deep_tuple(v, n):
+    for _ in range(n):
+        v = (v,)
+    return v
+
+
+def deep_frozenset(n):
+    v = frozenset([1.0])
+    for _ in range(n):
+        v = frozenset([v])
+    return v
+
+
+def deep_slice(n):
+    v = 1.0
+    for _ in range(n):
+        v = slice(v)
+    return v
+
+
+PRELUDE += ("def deep_tuple(v, n):\n"
+            "    for _ in range(n): v = (v,)\n"
+            "    return v\n"
+            "def deep_frozenset(n):\n"
+            "    v = frozenset([1.0])\n"
+            "    for _ in range(n): v = frozenset([v])\n"
+            "    return v\n"
+            "def deep_slice(n):\n"
+            "    v = 1.0\n"
+            "    for _ in range(n): v = slice(v)\n"
+            "    return v\n")
+
+
+class Keyed(Marker):
+    """A value that the host's hash or == walks `depth` deep: tuples around (1.0, 2.0), tuples around a list (the
+    hash refuses it there, at the bottom), frozensets, slices, or a shapely collection (its hash writes its WKB,
+    its == compares member by member)."""
+
+    def __init__(self, kind, depth):
+        self.kind, self.depth = kind, min(depth, KEYED_DEPTH_CAPS.get(kind, depth))
+
+    def __repr__(self):
+        return f"Keyed({self.kind!r}, {self.depth})"
+
+    def shapely(self):
+        return ShapelyDeep(self.depth)
+
+    def build(self):
+        return {"tuple": lambda n: deep_tuple((1.0, 2.0), n), "list in tuple": lambda n: deep_tuple([1.0], n),
+                "frozenset": deep_frozenset, "slice": deep_slice,
+                "shapely": lambda n: self.shapely().build()}[self.kind](self.depth)
+
+    def code(self):
+        return {"tuple": f"deep_tuple((1.0, 2.0), {self.depth})", "list in tuple": f"deep_tuple([1.0], {self.depth})",
+                "frozenset": f"deep_frozenset({self.depth})", "slice": f"deep_slice({self.depth})",
+                "shapely": self.shapely().code()}[self.kind]
+
+    def smaller(self):
+        if self.depth > 1:
+            yield Keyed(self.kind, self.depth // 2)
+        if self.kind != "tuple":
+            yield Keyed("tuple", self.depth)
+
+
+NAMES["Keyed"] = Keyed
+
+
+def plant_keyed(r, g):
+    """The geometry dictionary g with a Keyed value where the module hashes or compares: as the "type" of a
+    geometry, as a further ordinate (or x or y) of a vertex, as a whole vertex (or a point's coordinates), or
+    as a crs, bbox or properties member. Planted in a Nest, it is built afresh at every use: the same Nest twice
+    gives equal values that are not the same objects, which the host compares member by member."""
+    keyed = Keyed(r.choice(KEYED_KINDS), r.choice(HASHED_DEPTHS))
+    geometries, vertices, holders = [], [], []
+
+    def walk(value):
+        if isinstance(value, dict):
+            geometries.append(value)
+            if value.get("type") == "Point" and value.get("coordinates"):
+                holders.append((value, "coordinates"))
+            for member in value.get("geometries", []):
+                walk(member)
+            walk(value.get("coordinates"))
+        elif isinstance(value, list) and value and all(isinstance(x, float) for x in value):
+            vertices.append(value)
+        elif isinstance(value, list):
+            for k, item in enumerate(value):
+                if isinstance(item, list) and item and all(isinstance(x, float) for x in item):
+                    holders.append((value, k))
+                walk(item)
+
+    walk(g)
+    place = r.choice(["type", "ordinate", "ordinate", "ordinate", "vertex", "member"])
+    if place == "ordinate" and vertices:
+        vertex = r.choice(vertices)
+        if r.random() < 0.7:
+            vertex.append(keyed)
+        else:
+            vertex[r.randrange(len(vertex))] = keyed
+    elif place == "vertex" and holders:
+        holder, key = r.choice(holders)
+        holder[key] = keyed
+    else:
+        r.choice(geometries)[r.choice(["crs", "bbox", "properties"]) if place == "member" else "type"] = keyed
+    return Nest(g)
+
+
+def hashed_arguments(r, method):
+    """A spatial operation's arguments in the hashed family: every geometry a dictionary with a Keyed value
+    planted, and now and then another argument replaced by one."""
+    def planted(arg):
+        if isinstance(arg, Geo):
+            return plant_keyed(r, arg.geometry)  # drawn for this case alone
+        if isinstance(arg, list) and geometry_argument(arg):
+            return [planted(a) if r.random() < 0.6 else a for a in arg]
+        return arg
+
+    args = [planted(a) for a in ARGUMENTS[method](r)]
+    options = [k for k, a in enumerate(args) if not geometry_argument(a)]
+    if options and r.random() < 0.25:
+        args[r.choice(options)] = Keyed(r.choice(KEYED_KINDS[:-1]), r.choice(HASHED_DEPTHS))
+    return args
+
+
+def hashed_case(case, arguments):
+    """A sweep's `case` that also draws the hashed family: `arguments(r, method)` gives the arguments, and the
+    call runs in a thread of STACKS, as the nested family's do."""
+    def drawn(sweep, seed, i):
+        r = Draw(seed, i, sweep.families)
+        if r.family != "hashed":
+            return case(sweep, seed, i)
+        chosen = sweep.chosen(r.family) if callable(sweep.chosen) else sweep.chosen
+        method = chosen[r.randrange(len(chosen))]
+        return method, arguments(r, method), r.choice(STACKS)
+    return drawn
+
+
+RandomSweep.families += ("hashed",)
+RandomSweep.case = hashed_case(RandomSweep.case, hashed_arguments)
 
 # ---- the faults already known ---------------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 """Topology.check: the mask, the layers, every check of points, lines and
 rings, records and their order, in-place rewriting, and hostile input."""
+import copy
 import random
 import re
 
@@ -18,7 +19,7 @@ def polygon(*rings):
 
 
 def rec(flag, coords):
-    kind = "MultiPoint" if isinstance(coords[0], list) else "Point"
+    kind = "MultiPoint" if coords and isinstance(coords[0], list) else "Point"
     return {"flag": flag, "type": kind, "coordinates": coords}
 
 
@@ -65,6 +66,66 @@ def test_coincident_points(points, expected):
     geoms = [{"type": "Point", "coordinates": p} for p in points]
     got = Topology.check(geoms)
     assert got == (None if expected is None else {"point": [rec("Overlap", expected)]})
+
+
+@pytest.mark.parametrize("points, expected", [
+    ([[5]], None),
+    ([[5], [5.0]], [5.0]),
+    ([[5], ["5"], [5, 1]], [5.0]),
+    ([[5.0, 1.0], [5]], None),
+    ([[], []], []),
+    ([(5,), [5.0]], [5.0]),
+])
+def test_points_of_fewer_than_two_ordinates(points, expected):
+    # the first two items are sliced off and made floats: [5] is the point (5.0,)
+    for kind in ("Point", "MultiPoint"):
+        geoms = [{"type": "Point", "coordinates": p} for p in points] if kind == "Point" else \
+            [{"type": "MultiPoint", "coordinates": points}]
+        assert Topology.check(geoms) == (None if expected is None else {"point": [rec("Overlap", expected)]})
+
+
+@pytest.mark.parametrize("mask, expected", [
+    (1, {"line": [rec("Overlap", [5.0])]}),
+    (2, {"line": [rec("DangleNode", [[5], [7]])]}),
+    (4, {"line": [rec("PseudoNode", [6])]}),
+    (32, None),
+])
+def test_line_vertices_of_one_ordinate(mask, expected):
+    lines = [line([[5], [5.0], [6]]), line([[6], [7]])]
+    assert Topology.check(lines, mask) == expected
+
+
+@pytest.mark.parametrize("mask, expected", [
+    (1, None),
+    (2, {"polygon": [rec("DangleNode", [[5], [7]])]}),
+])
+def test_ring_vertices_of_one_ordinate(mask, expected):
+    assert Topology.check([polygon([[5], [6], [5.0]], [[5], [7]])], mask) == expected
+
+
+@pytest.mark.parametrize("mask, exc, text", [
+    (8, Exception, "Invalid [coordinates] parameter. Dimension should be greater than 1."),
+    (16, ValueError, "The ordinate (last) dimension should be 2 or 3, got 1"),
+])
+def test_one_ordinate_lines_meet_the_decoding_and_the_package(mask, exc, text):
+    with pytest.raises(exc, match="^" + re.escape(text) + "$"):
+        Topology.check([line([[5], [6]]), line([[6], [7]])], mask)
+
+
+@pytest.mark.parametrize("ordinate, result", [
+    ((1.0, (2.0, (3.0,))), "overlap"),
+    (frozenset({(1.0,), (2.0,)}), "overlap"),
+    ([1.0], TypeError),
+    (((1.0, [1.0]), ((((2.0,),),),)), TypeError),
+])
+def test_further_ordinates_are_counted_as_values(ordinate, result):
+    # equal nested tuples made apart are one point; a list anywhere the hash reaches is the host's TypeError
+    points = [{"type": "Point", "coordinates": [1, 2, copy.deepcopy(ordinate)]} for _ in range(2)]
+    if result is TypeError:
+        with pytest.raises(TypeError, match="^unhashable type: 'list'$"):
+            Topology.check(points)
+    else:
+        assert Topology.check(points) == {"point": [rec("Overlap", [1.0, 2.0, ordinate])]}
 
 
 def test_multipoint_members_are_points():
@@ -252,7 +313,7 @@ def test_ignored_geometries(geoms):
 
 @pytest.mark.parametrize("geoms, exc, text", [
     ([{"type": "Circle", "coordinates": []}], Exception, "Invalid geometry type."),
-    ([{"type": "Point", "coordinates": {"x": 1}}], KeyError, "0"),
+    ([{"type": "Point", "coordinates": {"x": 1}}], KeyError, "slice(None, 2, None)"),
     ([{"type": "GeometryCollection", "coordinates": [], "geometries": []}], Exception, "Invalid geometry type."),
     ([{"coordinates": [1, 2]}], KeyError, "'type'"),
     ([(1, 2)], Exception, "[tuple] is not a valid type in [coordinates] parameter."),

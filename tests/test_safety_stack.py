@@ -20,11 +20,11 @@ STACKS = [64, 128, 256]
 # What the child knows: builders of deep inputs, and a subclass whose
 # overrides hand every member back to the module through super().
 PRELUDE = """
-import json, threading
+import json, threading, types
 import shapely
 from lxml import etree
 from osgeo import ogr
-from models.ellipsoid import Geometry, Projection, ProjectionHelper, Topology
+from models.ellipsoid import Geometry, MapGrid, Projection, ProjectionHelper, Topology
 
 def deep_list(n, leaf):
     for _ in range(n):
@@ -33,6 +33,47 @@ def deep_list(n, leaf):
 
 def deep_point(n):
     return {"type": "Point", "coordinates": deep_list(n, [1.0, 2.0])}
+
+def deep_tuple(n, leaf=(1.0, 2.0)):
+    for _ in range(n):
+        leaf = (leaf,)
+    return leaf
+
+def deep_frozenset(n):
+    leaf = frozenset([1.0])
+    for _ in range(n):
+        leaf = frozenset([leaf])
+    return leaf
+
+def deep_slice(n):
+    leaf = 1.0
+    for _ in range(n):
+        leaf = slice(leaf)
+    return leaf
+
+def deep_alias(n):
+    # list[...] and ... | None in turn: the host's hash of either goes on into the other
+    v = int
+    for i in range(n):
+        v = list[v] if i % 2 else v | None
+    return v
+
+def deep_method(n):
+    v = len
+    for _ in range(n):
+        v = types.MethodType(v, 1)
+    return v
+
+def points(*ordinates):
+    # one point per ordinate, each [1.0, 2.0, ordinate]
+    return [{"type": "Point", "coordinates": [1.0, 2.0, o]} for o in ordinates]
+
+def end_ordinate(ordinate):
+    # two lines meeting at an end point that carries `ordinate` as its third ordinate
+    return [{"type": "LineString", "coordinates": [[0.0, 0.0, ordinate], [1.0, 1.0]]},
+            {"type": "LineString", "coordinates": [[0.0, 0.0, ordinate], [2.0, 2.0]]}]
+
+LINES = {"type": "MultiLineString", "coordinates": [[[0.0, 0.0], [1.0, 1.0]], [[2.0, 2.0], [3.0, 3.0]]]}
 
 def deep_collection(n, leaf=None):
     g = leaf or {"type": "Point", "coordinates": [1.0, 2.0]}
@@ -96,6 +137,14 @@ class G(Geometry):
     @classmethod
     def swapXY(cls, geometry):
         return super().swapXY(geometry)
+
+class WestDeep(Topology):
+    # the members' west bounds, which build's min compares, nested deep
+    @classmethod
+    def length(cls, coordinates, crs=0):
+        result = super().length(coordinates, crs)
+        result["boundary"]["west"] = deep_list(1000, 1.0)
+        return result
 
 POINT = {"type": "Point", "coordinates": [3.0, 2.0]}
 
@@ -190,6 +239,31 @@ HOSTILE = [
     ("projjson(1000)", "ProjectionHelper(sourceProjection=A, targetProjection=4326)"),
     ("deep_list(1000, 1.0)", "ProjectionHelper.definition('Lambert', 2000, 0.0, 45.0, A)"),
     ("deep_list(1000, 1.0)", "ProjectionHelper.definition('GaussKruger', 2000, falseEasting=A)"),
+    # values the host hashes (its tuple hash counts nothing) or compares with an equal one
+    ("{'type': deep_tuple(5000), 'coordinates': [1.0, 2.0]}", "Geometry.toKml(A)"),
+    ("{'type': deep_tuple(5000), 'coordinates': [1.0, 2.0]}", "Geometry.dumps(A, 'kml')"),
+    ("{'type': deep_slice(5000), 'coordinates': [1.0, 2.0]}", "Geometry.toKml(A)"),
+    ("{'type': shapely_collection(3000), 'coordinates': [1.0, 2.0]}", "Geometry.toKml(A)"),
+    ("points(deep_tuple(5000)) * 2", "Topology.check(A)"),
+    ("points(deep_tuple(1000), deep_tuple(1000))", "Topology.check(A)"),
+    ("points(deep_frozenset(1000), deep_frozenset(1000))", "Topology.check(A)"),
+    ("points(shapely_collection(300), shapely_collection(300))", "Topology.check(A)"),
+    ("end_ordinate(deep_tuple(5000))", "Topology.check(A, 2)"),
+    ("end_ordinate(deep_tuple(5000))", "Topology.check(A, 4)"),
+    ("end_ordinate(deep_tuple(5000))", "Topology.check(A, 32)"),
+    ("end_ordinate(deep_tuple(1000)) + end_ordinate(deep_tuple(1000))", "Topology.check(A, 2)"),
+    ("[{'type': 'LineString', 'coordinates': [deep_tuple(5000), [1.0, 1.0]]}]", "Topology.check(A, 64)"),
+    ("LINES", "WestDeep.build(A)"),
+    # the truth of a shapely geometry (whether it is empty) and the text of slices walk their nesting too
+    ("{'type': shapely_collection(3000), 'coordinates': []}", "Geometry.toWkt(A)"),
+    ("[{'type': shapely_collection(3000), 'coordinates': []}]", "Topology.check(A)"),
+    ("shapely_collection(3000)", "Geometry.getXY({'type': 'LineString', 'coordinates': [[0.0, 0.0], [1.0, 1.0]]}, A)"),
+    ("{'type': 'Point', 'coordinates': [1.0, deep_slice(1000)]}", "Geometry.toWkt(A)"),
+    ("{'type': deep_slice(1000), 'coordinates': [1.0, 2.0]}", "Geometry.toGml(A)"),
+    ("shapely_collection(3000)", "list(MapGrid.grid(40.0, 39.0, 116.0, 117.0, 5, A))"),
+    ("{'type': deep_alias(5000), 'coordinates': [1.0, 2.0]}", "Geometry.toKml(A)"),
+    ("points(deep_alias(5000)) * 2", "Topology.check(A)"),
+    ("points(deep_method(5000)) * 2", "Topology.check(A)"),
 ]
 
 # Members handed back to the module through an override that calls super():
@@ -240,6 +314,15 @@ ORDINARY = [
     ("(lambda a: a.append(a) or {'type': 'Point', 'coordinates': a})([1.0, 2.0])", "Geometry.toOgr(A)"),
     ("(lambda a: a.append(a) or {'type': 'Point', 'coordinates': a})([1.0, 2.0])", "Geometry.toGml(A)"),
     ("(lambda a: a.append(a) or {'type': 'Point', 'coordinates': [1.0, a]})([1.0, 2.0])", "Geometry.toWkt(A)"),
+    # the host's hash stops at a list before it reaches the deep part, and counts the points in order
+    ("{'type': (1.0, [1.0], deep_tuple(100000)), 'coordinates': [1.0, 2.0]}", "Geometry.toKml(A)"),
+    ("points(([1.0], deep_tuple(100000)))", "Topology.check(A)"),
+    ("points([1.0], deep_tuple(100000))", "Topology.check(A)"),
+    ("{'type': ((('Point',),),), 'coordinates': [1.0, 2.0]}", "Geometry.dumps(A, 'kml')"),
+    ("points(deep_tuple(3), deep_tuple(3), (1.0,), frozenset([(1.0,)]))", "Topology.check(A)"),
+    ("end_ordinate(deep_tuple(3))", "Topology.check(A, 6)"),
+    ("points(deep_alias(3), deep_alias(3), deep_method(3), deep_method(3))", "Topology.check(A)"),
+    ("{'type': deep_alias(3), 'coordinates': [1.0, 2.0]}", "Geometry.toKml(A)"),
 ]
 
 
@@ -270,6 +353,11 @@ MODERATE = [
     ("projjson(500)", "ProjectionHelper(sourceProjection=A, targetProjection=4326)"),
     ("deep_collection(50)", "G.getXY(A)"),
     ("{'type': 'Polygon', 'coordinates': deep_list(40, [1.0, 2.0])}", "Topology.build(A)"),
+    ("{'type': deep_tuple(300), 'coordinates': [1.0, 2.0]}", "Geometry.toKml(A)"),
+    ("points(deep_tuple(100), deep_tuple(100))", "Topology.check(A)"),
+    ("points(deep_tuple(1500), 1.0)", "Topology.check(A)"),
+    ("points(deep_tuple(300)) * 2", "Topology.check(A)"),
+    ("end_ordinate(deep_tuple(100))", "Topology.check(A, 6)"),
 ]
 
 
@@ -291,6 +379,19 @@ def test_a_guards_copy_is_measured_before_it_is_read_back(kb):
     outcomes = [(f"{setup}: {call}", small[0] if small[0] in ("crash", "RecursionError") else small == main)
                 for (setup, call), (small, main) in zip(HOLED, results)]
     assert [(call, outcome) for call, outcome in outcomes if outcome not in ("RecursionError", True)] == []
+
+
+def test_values_hashed_in_the_main_thread_are_measured_too():
+    # 400,000 nested tuples overflow even the main thread's stack in the host's hash, which counts nothing
+    p = run_child("""
+        t = deep_tuple(400_000)
+        for call in (lambda: Geometry.toKml({"type": t, "coordinates": [1.0, 2.0]}),
+                     lambda: Geometry.dumps({"type": t, "coordinates": [1.0, 2.0]}, "kml"),
+                     lambda: Topology.check(points(t) * 2),
+                     lambda: Topology.check(end_ordinate(t), 2)):
+            print(outcome(call)[0])
+    """, prelude=PRELUDE, timeout=120)
+    assert (p.returncode, p.stdout.split()) == (0, ["RecursionError"] * 4)
 
 
 def test_shared_parts_are_measured_once():

@@ -3,6 +3,7 @@
 // names and the coordinate arrays are read with geometry/walker.h.
 #pragma once
 #include "geometry/walker.h"
+#include "runtime/foreign_stack.h"
 #include "runtime/ref.h"
 
 namespace geometry::encoding {
@@ -14,11 +15,11 @@ using Shape = walk::Type;
 // `key in d`.
 bool has_key(PyObject* d, PyObject* key);
 
-// Truth of `o` by the host's test.
+// Truth of `o` by the host's test. A shapely geometry's (whether it is
+// empty) walks its nested collections in GEOS, which are measured first.
 inline bool truth(PyObject* o) {
-    if (o == Py_True) return true;
-    if (o == Py_False || o == Py_None) return false;
-    return require(PyObject_IsTrue(o)) == 1;
+    if (PyUnicode_CheckExact(o)) return PyUnicode_GET_LENGTH(o) != 0;
+    return checked_truth(o);
 }
 
 // What a geometry dictionary holds, read in the order the host reads it:

@@ -1,7 +1,8 @@
 // Geometry's start-up: its interned names and constants (among them the
 // safe XML parser of the KML and GML readers), shapely's shape builder as
 // found now (the direct road to shapely is taken only while it is still the
-// one in place), and GEOS for measuring the nesting of shapely geometries.
+// one in place), and GEOS for measuring the nesting of shapely geometries,
+// also where they are hashed, compared or tested for truth.
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/foreign_depth.h"
@@ -13,4 +14,7 @@ void geometry::init(PyObject*) {
     consts::init();
     encoding::capture_shape_builder();
     capture_geos();
+    // A shapely geometry's hash writes its WKB; its == compares it member by
+    // member, as Topology.equal does; its truth asks GEOS whether it is empty.
+    set_object_walk_costs(cost::geos_operations, cost::geos_equality, cost::geos_operations);
 }

@@ -14,6 +14,7 @@
 #include "geometry/names.h"
 #include "geometry/number_text.h"
 #include "geometry/walker.h"
+#include "runtime/foreign_stack.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 
@@ -66,7 +67,11 @@ public:
         // A type value selects its builder by dictionary lookup (its hash,
         // then ==), not by walk::type_of's comparisons in order: an
         // unhashable value raises the host's TypeError, and a text subclass
-        // is compared only with the name its hash selects.
+        // is compared only with the name its hash selects. The table's keys
+        // are texts, which no other value equals member by member, so only
+        // the hash of a nested value (a tuple's recurses uncounted) needs
+        // room.
+        if (!PyUnicode_CheckExact(type_ref.get())) require_hash_room(type_ref.get(), " while hashing an object");
         PyObject* index = PyDict_GetItemWithError(consts::type_indexes, type_ref.get());
         if (index) return static_cast<Builder>(PyLong_AsLong(index));
         if (PyErr_Occurred()) throw PyErrorSet{};

@@ -4,6 +4,7 @@
 #include "mapgrid/dispatch.h"
 #include "mapgrid/graticule.h"
 #include "mapgrid/names.h"
+#include "runtime/foreign_stack.h"
 #include "runtime/generator.h"
 #include "runtime/ints.h"
 #include "runtime/messages.h"
@@ -85,7 +86,7 @@ private:
         check_window(window_);
         plan_ = graticule::plan(window_, zoom_);
         scale_ = scale_number(plan_.steps.scale);
-        if (require(PyObject_IsTrue(summary_.get()))) return summary();
+        if (checked_truth(summary_.get())) return summary();
         ends_[0] = float_obj(plan_.line_south());
         ends_[1] = float_obj(plan_.line_north());
         ends_[2] = float_obj(plan_.line_west());

@@ -11,7 +11,9 @@
 // the code's cost per level (the table below); whenever they fit, the foreign
 // code runs and decides alone. Where the host's own count (Python frames, or
 // C-level recursion) stops the walk before the stack could run out, as in any
-// thread with a stack of a few megabytes, nothing is measured at all.
+// thread with a stack of a few megabytes, nothing is measured at all. The
+// host's hash of a tuple is counted by nothing: a value it hashes is measured
+// in every thread, the main thread included.
 //
 // The measures of the host's containers and their cost are here; those of
 // the geometry libraries, with their costs, in geometry/foreign_depth.h.
@@ -22,12 +24,16 @@
 //     Ref text = checked_repr(value);                         // repr(value), room checked first
 //     require_room(cost::wkb_reader, " while reading WKB",    // a cost of geometry/foreign_depth.h
 //                  [&](Py_ssize_t limit) { return depth_of(x, limit); });
+//     require_hash_room(key, " while hashing an object");     // before table.get(key)
+//     BeyondRoom b = first_beyond_room(keys, Compared::keys); // before Counter(keys)
+//     if (checked_truth(value)) ...                           // bool(value)
 #pragma once
 #include "runtime/ref.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The host's count that stops a recursion before the stack can run out, if any.
@@ -53,6 +59,17 @@ namespace cost {
 // sets, one level per container (also pygml's encoder, which writes the
 // members of a geometry with str()): 176 bytes measured, margin 1.55.
 inline constexpr StackCost host_containers{272, HostCount::c_calls};
+// The host's hash of a tuple, one level per tuple, counted by nothing (the
+// hash of a slice, over its start, stop and step, and of a generic alias,
+// over its origin and arguments, take less a level): 64 bytes measured,
+// margin 1.5.
+inline constexpr StackCost host_hash{96, HostCount::none};
+// The host's == and ordering of nested containers, one level per container,
+// as a dictionary, a set or collections.Counter compares a key with one of
+// equal hash, and min and max compare their items: 289 bytes measured at
+// most (slices, whose == compares tuples of their fields; frozensets 256,
+// dictionaries 192, tuples and lists 176), margin 1.5.
+inline constexpr StackCost host_comparison{432, HostCount::c_calls};
 }  // namespace cost
 
 // The deepest nesting that the foreign code of `cost` can walk from here
@@ -75,9 +92,9 @@ void require_room(const StackCost& cost, const char* where, Depth&& depth) {
 enum class Cycles : bool { stop, endless };
 
 // The nesting of lists, tuples, dictionaries (keys and values), sets and
-// their subclasses in `value`, read from their storage without running
-// Python code: 0 for any other object, 1 for an empty list. Counting stops
-// once `limit` is passed; a value that contains itself counts as
+// their subclasses, and slices, in `value`, read from their storage without
+// running Python code: 0 for any other object, 1 for an empty list. Counting
+// stops once `limit` is passed; a value that contains itself counts as
 // nesting_height says.
 Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles);
 
@@ -90,6 +107,45 @@ Py_ssize_t nesting_depth(PyObject* value, Py_ssize_t limit, Cycles cycles);
 using ObjectNesting = Py_ssize_t (*)(PyObject* object, Py_ssize_t limit);
 using TextRoom = void (*)(PyObject* object);
 void set_object_nesting(ObjectNesting repr_depth, TextRoom text_room);
+
+// The hash, == and truth of the same objects (a geometry's hash writes its
+// WKB, its == compares it member by member, its truth asks whether it is
+// empty) walk the nesting ObjectNesting gives at these costs per level;
+// registered at start-up beside it. Until then such objects count as nothing.
+void set_object_walk_costs(const StackCost& hash, const StackCost& compare, const StackCost& truth);
+
+// The host's truth test of `value`, with room for a registered object's
+// walk measured first (RecursionError when it would not fit).
+bool checked_truth(PyObject* value);
+
+// RecursionError, "maximum recursion depth exceeded" and `where`, unless the
+// host's hash can walk `value` in the room left: for a lookup in a table
+// whose keys are texts, which nothing else equals member by member. The hash
+// walks tuples (not their subclasses' own hashes), slices, generic aliases,
+// unions of types and bound methods; a value it refuses partway (a list
+// inside a tuple) is measured up to there, where the host's TypeError comes
+// before any overflow.
+void require_hash_room(PyObject* value, const char* where);
+
+// Values the host hashes or compares one after another, in the order of
+// `values` (an exact list or tuple; anything else is not read):
+//   keys    going into one dictionary, set or collections.Counter: each is
+//           hashed, and compared with an earlier key of equal hash over the
+//           containers a key can hold (tuples, frozensets, slices);
+//   ranked  handed to min or max: each is compared with an earlier one over
+//           every container.
+// The index of the first whose hash, or whose comparison with one before it,
+// would not fit in the room left, and the words for its RecursionError;
+// index -1 when all fit. A comparison goes no deeper than the shallower of
+// its two values, so one deep value among flat ones is never refused for
+// it. Whatever the host would raise for the values before that one comes
+// first, so the caller hands those to the host before it raises.
+enum class Compared : bool { keys, ranked };
+struct BeyondRoom {
+    Py_ssize_t index;
+    const char* where;
+};
+BeyondRoom first_beyond_room(PyObject* values, Compared compared);
 
 // require_room for walking the containers of `value` at `cost`, for the
 // host's repr and json, which stop at a cycle.
@@ -129,21 +185,28 @@ struct NestingFrame {
 // Cycles::endless the walk passes any limit; with Cycles::stop, how deep the
 // host's writers go depends on the path they came by, so the walk answers the
 // number of containers it opened, which no path without a repeat can pass.
-template <class Next>
-Py_ssize_t nesting_height(PyObject* root, Py_ssize_t limit, Cycles cycles, Next&& next) {
+//
+// `levels(container)` gives the levels one container counts for, where the
+// foreign code takes more stack on some containers than the cost per level
+// allows (1 for every container when not given).
+template <class Next, class Levels>
+Py_ssize_t nesting_height(PyObject* root, Py_ssize_t limit, Cycles cycles, Next&& next, Levels&& levels) {
     constexpr Py_ssize_t kOpen = -1;
     std::vector<NestingFrame> open{NestingFrame{root}};
     std::unordered_map<PyObject*, Py_ssize_t> known;
     if (Py_REFCNT(root) > 1) known[root] = kOpen;
-    Py_ssize_t opened = 1;
+    Py_ssize_t depth = levels(root);  // of the containers open
+    Py_ssize_t opened = depth;
     bool cyclic = false;
     for (;;) {
-        if (static_cast<Py_ssize_t>(open.size()) > limit || (cyclic && opened > limit)) return limit + 1;
+        if (depth > limit || (cyclic && opened > limit)) return limit + 1;
         PyObject* child = next(open.back());
         if (!child) {
             const NestingFrame done = open.back();
             open.pop_back();
-            const Py_ssize_t height = done.below + 1;
+            const Py_ssize_t own = levels(done.node);
+            depth -= own;
+            const Py_ssize_t height = done.below + own;
             if (Py_REFCNT(done.node) > 1) known[done.node] = height;
             if (open.empty()) return cyclic ? opened : height;
             open.back().below = std::max(open.back().below, height);
@@ -162,6 +225,13 @@ Py_ssize_t nesting_height(PyObject* root, Py_ssize_t limit, Cycles cycles, Next&
             }
         }
         open.push_back(NestingFrame{child});
-        ++opened;
+        const Py_ssize_t own = levels(child);
+        depth += own;
+        opened += own;
     }
+}
+
+template <class Next>
+Py_ssize_t nesting_height(PyObject* root, Py_ssize_t limit, Cycles cycles, Next&& next) {
+    return nesting_height(root, limit, cycles, std::forward<Next>(next), [](PyObject*) { return Py_ssize_t{1}; });
 }

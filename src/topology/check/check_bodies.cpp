@@ -3,6 +3,7 @@
 // polygons are checked in check_lines.cpp and check_rings.cpp.
 #include "geometry/collection_walk.h"
 #include "geometry/decoding.h"
+#include "geometry/geometry_content.h"
 #include "geometry/walker.h"
 #include "runtime/messages.h"
 #include "topology/bodies.h"
@@ -52,7 +53,7 @@ public:
         Ref geometry = Ref::newref(at.stored);
         if (!PyDict_CheckExact(at.stored)) geometry = geometry::decoding::call_loads(cls, at.stored);
         Ref type = take(PyObject_GetItem(geometry.get(), names::type));
-        if (!require(PyObject_IsTrue(type.get()))) return Ref();
+        if (!geometry::encoding::truth(type.get())) return Ref();
         if (contains(geometry.get(), names::coordinates)) {
             Ref coordinates = take(PyObject_GetItem(geometry.get(), names::coordinates));
             sort_typed(layers_, type.get(), coordinates.get());
@@ -71,16 +72,34 @@ private:
 // point[key] through the point's own subscript, as the host indexes it.
 Ref subscript(PyObject* point, PyObject* key) { return take(PyObject_GetItem(point, key)); }
 
-// (float(p[0]), float(p[1]), *p[2:]).
+// The point tuple of an exact list whose first two items are exact floats
+// or ints, which float() turns into floats without running Python code; an
+// empty Ref for any other point.
+Ref plain_point_tuple(PyObject* point) {
+    if (!PyList_CheckExact(point)) return Ref();
+    const Py_ssize_t n = PyList_GET_SIZE(point);
+    for (Py_ssize_t i = 0; i < n && i < 2; ++i) {
+        PyObject* v = PyList_GET_ITEM(point, i);
+        if (!PyFloat_CheckExact(v) && !PyLong_CheckExact(v)) return Ref();
+    }
+    Ref tuple = take(PyTuple_New(n));
+    for (Py_ssize_t i = 0; i < n; ++i) {
+        PyObject* v = PyList_GET_ITEM(point, i);
+        PyTuple_SET_ITEM(tuple.get(), i, i < 2 ? require(PyNumber_Float(v)) : Py_NewRef(v));
+    }
+    return tuple;
+}
+
+// (*map(float, p[:2]), *p[2:]): a point of one ordinate gives a tuple of one
+// float, an empty point the empty tuple.
 Ref point_tuple(PyObject* point) {
-    Ref zero = take(PyLong_FromLong(0)), one = take(PyLong_FromLong(1));
-    Ref x = take(PyNumber_Float(subscript(point, zero.get()).get()));
-    Ref y = take(PyNumber_Float(subscript(point, one.get()).get()));
-    Ref rest = subscript(point, consts::from_two);
+    if (Ref plain = plain_point_tuple(point)) return plain;
     Ref items = take(PyList_New(0));
-    append(items.get(), x.get());
-    append(items.get(), y.get());
-    append_each(items.get(), rest.get());
+    Ref first = host::first_two(point);
+    geometry::walk::for_each(first.get(), [&](PyObject* ordinate) {
+        append(items.get(), take(PyNumber_Float(ordinate)).get());
+    });
+    append_each(items.get(), subscript(point, consts::from_two).get());
     return take(PyList_AsTuple(items.get()));
 }
 

@@ -6,6 +6,7 @@
 #include "geometry/shapely_bridge.h"
 #include "geometry/walker.h"
 #include "runtime/compat.h"
+#include "runtime/foreign_stack.h"
 #include "runtime/globals.h"
 #include "runtime/own_method.h"
 #include "topology/bodies.h"
@@ -125,6 +126,21 @@ Ref plain_intersection(PyObject* cls, PyObject* lines) {
     return result;
 }
 
+// Counter(items), its keys measured first: the host's hash of a nested
+// tuple recurses without a count of its own. When one key would not fit,
+// the keys before it are counted first, so that what the host raises for
+// them comes before the RecursionError, as it would.
+Ref counter_of(PyObject* items) {
+    Ref counter = Ref::newref(consts::counter_type);
+    const BeyondRoom beyond = first_beyond_room(items, Compared::keys);
+    if (beyond.index >= 0) {
+        Ref before = take(PySequence_GetSlice(items, 0, beyond.index));
+        take(PyObject_CallOneArg(counter.get(), before.get()));
+        raise_stack_exhausted(beyond.where);
+    }
+    return take(PyObject_CallOneArg(counter.get(), items));
+}
+
 }  // namespace
 
 VertexKey VertexKey::of(PyObject* vertex) {
@@ -222,8 +238,7 @@ Ref intersections_of_dicts(Context& c, PyObject* lines) {
 }
 
 std::vector<std::pair<Ref, long long>> counted(PyObject* items) {
-    Ref counter = Ref::newref(consts::counter_type);
-    Ref counts = take(PyObject_CallOneArg(counter.get(), items));
+    Ref counts = counter_of(items);
     Ref pairs = take(PySequence_List(take(PyObject_CallMethodNoArgs(counts.get(), names::items)).get()));
     std::vector<std::pair<Ref, long long>> out;
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(pairs.get()); ++i) {

@@ -2,6 +2,7 @@
 // one measurement per member, the union box, the totals and the greatest
 // member, all with the host's own sum, min, max and pair comparison.
 #include "geometry/walker.h"
+#include "runtime/foreign_stack.h"
 #include "topology/host_ops.h"
 #include "topology/label/build_branches.h"
 #include "topology/names.h"
@@ -10,11 +11,28 @@ namespace topology {
 namespace members {
 namespace {
 
+// builtins.<fn>(values). min and max compare the values, which a subclass's
+// measures may make anything: measured first, as the host's comparison of
+// nested containers can outrun a small thread's stack before its count
+// trips. Where one would not fit, the values before it go first, so that
+// what the host raises for them comes before the RecursionError.
+Ref applied(PyObject* fn, PyObject* values) {
+    if (fn != names::sum) {
+        const BeyondRoom beyond = first_beyond_room(values, Compared::ranked);
+        if (beyond.index >= 0) {
+            Ref before = take(PyList_GetSlice(values, 0, beyond.index));
+            if (beyond.index > 0) host::builtin(fn, before.get());
+            raise_stack_exhausted(beyond.where);
+        }
+    }
+    return host::builtin(fn, values);
+}
+
 // [result[key] for result in results], then builtins.<fn> of it.
 Ref reduce(const std::vector<Ref>& results, PyObject* key, PyObject* fn) {
     Ref values = take(PyList_New(0));
     for (const Ref& r : results) require(PyList_Append(values.get(), host::item(r.get(), key).get()));
-    return host::builtin(fn, values.get());
+    return applied(fn, values.get());
 }
 
 }  // namespace
@@ -45,7 +63,7 @@ Ref greatest(const std::vector<Ref>& results, PyObject* key) {
         Ref pair = take(PyTuple_Pack(2, host::item(results[k].get(), key).get(), index.get()));
         require(PyList_Append(pairs.get(), pair.get()));
     }
-    return host::builtin(names::max, pairs.get());
+    return applied(names::max, pairs.get());
 }
 
 }  // namespace members
