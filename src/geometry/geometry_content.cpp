@@ -5,20 +5,15 @@
 
 namespace geometry::encoding {
 
-bool has_key(PyObject* d, PyObject* key) {
-    if (PyDict_CheckExact(d)) return require(PyDict_Contains(d, key)) == 1;
-    return require(PySequence_Contains(d, key)) == 1;
-}
-
 Content content_of(PyObject* g) {
     Content c{Content::false_type, walk::field(g, names::type), Ref()};
     if (!truth(c.type.get())) return c;
-    if (has_key(g, names::coordinates)) {
+    if (walk::has_key(g, names::coordinates)) {
         c.kind = Content::coordinates;
         c.value = walk::field(g, names::coordinates);
         return c;
     }
-    if (!has_key(g, names::geometries)) {
+    if (!walk::has_key(g, names::geometries)) {
         c.kind = Content::neither;
         return c;
     }

@@ -12,9 +12,6 @@ namespace geometry::encoding {
 // any other value, GeometryCollection included).
 using Shape = walk::Type;
 
-// `key in d`.
-bool has_key(PyObject* d, PyObject* key);
-
 // Truth of `o` by the host's test. A shapely geometry's (whether it is
 // empty) walks its nested collections in GEOS, which are measured first.
 inline bool truth(PyObject* o) {

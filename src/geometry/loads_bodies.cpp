@@ -16,7 +16,6 @@ namespace decoding {
 namespace {
 
 
-bool has_key(PyObject* dict, PyObject* key) { return require(PyDict_Contains(dict, key)) == 1; }
 
 PyObject* get_key(PyObject* dict, PyObject* key) {
     PyObject* v = PyDict_GetItemWithError(dict, key);
@@ -78,16 +77,16 @@ Ref decode_members(PyObject* cls, PyObject* geometries) {
 }
 
 Ref structured_dict(PyObject* cls, PyObject* d, PyObject* code) {
-    if (has_key(d, names::coordinates)) {
+    if (walk::has_key(d, names::coordinates)) {
         Ref coords = Ref::newref(get_key(d, names::coordinates));
         if (!PyList_CheckExact(coords.get())) msg::invalid_type("coordinates", "list");
-        if (has_key(d, names::type)) {
+        if (walk::has_key(d, names::type)) {
             Ref type = Ref::newref(get_key(d, names::type));
             if (type.get() != Py_None) return normalise(type.get(), coords.get(), code);
         }
         return depth_typed(coords.get(), code);
     }
-    if (has_key(d, names::geometries)) {
+    if (walk::has_key(d, names::geometries)) {
         Ref geometries = Ref::newref(get_key(d, names::geometries));
         return decode_members(cls, geometries.get());
     }

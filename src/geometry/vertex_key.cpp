@@ -53,10 +53,12 @@ bool same_number_text(PyObject* a, PyObject* b) {
     return false;
 }
 
-Ref first_two(PyObject* item) {
+Ref first_two(PyObject* item) { return take(PyObject_GetItem(item, consts::up_to_two)); }
+
+Ref vertex_first_two(PyObject* item) {
     PyMappingMethods* m = Py_TYPE(item)->tp_as_mapping;
     if (!m || !m->mp_subscript) msg::unsliceable(item);
-    return take(PyObject_GetItem(item, consts::up_to_two));
+    return first_two(item);
 }
 
 double float_of(PyObject* item) {
@@ -99,7 +101,7 @@ VertexKey VertexKey::of(PyObject* item) {
             return k;
         }
     }
-    Ref slice = first_two(item);
+    Ref slice = vertex_first_two(item);
     return of_slice(slice.get());
 }
 

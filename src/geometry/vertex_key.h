@@ -25,6 +25,9 @@ bool same_number_text(PyObject* a, PyObject* b);
 // item[:2] as the host evaluates it: the item's own subscript receives
 // slice(None, 2, None), so a mapping reports that very key as missing.
 Ref first_two(PyObject* item);
+// first_two of a vertex as the normalisation and the measures slice it: an
+// item without a subscript is TypeError "'X' object is unsliceable" there.
+Ref vertex_first_two(PyObject* item);
 
 // float(item): exact floats and small ints without a call, the rest by the host.
 double float_of(PyObject* item);

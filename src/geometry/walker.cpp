@@ -66,4 +66,9 @@ Ref item(PyObject* seq, Py_ssize_t i) {
 
 Ref field(PyObject* geometry, PyObject* key) { return take(PyObject_GetItem(geometry, key)); }
 
+bool has_key(PyObject* geometry, PyObject* key) {
+    if (PyDict_CheckExact(geometry)) return require(PyDict_Contains(geometry, key)) == 1;
+    return require(PySequence_Contains(geometry, key)) == 1;
+}
+
 }  // namespace geometry::walk

@@ -107,5 +107,8 @@ Ref map_at(PyObject* coords, int levels, F&& f) {
 inline bool is_collection(PyObject* type) { return is_type(type, Type::collection); }
 // geometry[key] as the host subscripts it, a strong reference.
 Ref field(PyObject* geometry, PyObject* key);
+// `key in geometry`: an exact dictionary's own lookup, anything else's
+// __contains__.
+bool has_key(PyObject* geometry, PyObject* key);
 
 }  // namespace geometry::walk

@@ -2,6 +2,7 @@
 #include "topology/host_ops.h"
 
 #include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
+#include "geometry/vertex_key.h"
 #include "runtime/messages.h"
 #include "runtime/own_method.h"
 #include "topology/bodies.h"
@@ -48,28 +49,16 @@ Ref builtin(PyObject* name, PyObject* arg) {
     return take(PyObject_CallOneArg(keep.get(), arg));
 }
 
-double to_double(PyObject* obj) {
-    if (PyFloat_CheckExact(obj)) return PyFloat_AS_DOUBLE(obj);
-    Ref f = take(PyNumber_Float(obj));
-    return PyFloat_AS_DOUBLE(f.get());
-}
-
-Ref first_two(PyObject* obj) {
-    return take(PyObject_GetItem(obj, consts::up_to_two));
-}
-
 std::vector<double> floats_of(PyObject* obj) {
     Ref it = take(PyObject_GetIter(obj));
     std::vector<double> out;
     while (PyObject* raw = PyIter_Next(it.get())) {
         Ref value = Ref::steal(raw);
-        out.push_back(to_double(value.get()));
+        out.push_back(geometry::float_of(value.get()));
     }
     if (PyErr_Occurred()) throw PyErrorSet{};
     return out;
 }
-
-Ref item(PyObject* dict, PyObject* key) { return take(PyObject_GetItem(dict, key)); }
 
 Ref dict_of(std::initializer_list<std::pair<PyObject*, PyObject*>> entries) {
     Ref d = take(PyDict_New());

@@ -1,8 +1,9 @@
 // Small host operations shared by Topology.build and Topology.check: calls
-// back through the class, the host's float conversion and unpacking,
-// the host's builtins where their exact behaviour matters (sum, min, max),
-// and the host's float and dictionary operations. Names are interned ones
-// (topology/names.h).
+// back through the class, unpacking into doubles, the host's builtins where
+// their exact behaviour matters (sum, min, max), and making dictionaries and
+// numpy arrays. The float conversion and the slicing of a vertex are
+// geometry's (geometry/vertex_key.h), a dictionary's items walk's
+// (geometry/walker.h). Names are interned ones (topology/names.h).
 #pragma once
 #include "runtime/ref.h"
 
@@ -31,17 +32,8 @@ Ref call_attr(PyObject* obj, PyObject* name, PyObject* arg);
 // builtins.<name>(arg): the host's own sum, min and max.
 Ref builtin(PyObject* name, PyObject* arg);
 
-// float(obj) as a double.
-double to_double(PyObject* obj);
-
-// obj[:2], through the object's own subscript.
-Ref first_two(PyObject* obj);
-
 // [float(v) for v in obj] as doubles.
 std::vector<double> floats_of(PyObject* obj);
-
-// obj[key] of a dictionary (KeyError when absent); a new reference.
-Ref item(PyObject* dict, PyObject* key);
 
 // A new dictionary with the given keys and values, in this order.
 Ref dict_of(std::initializer_list<std::pair<PyObject*, PyObject*>> entries);

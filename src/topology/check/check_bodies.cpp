@@ -4,6 +4,7 @@
 #include "geometry/collection_walk.h"
 #include "geometry/decoding.h"
 #include "geometry/geometry_content.h"
+#include "geometry/vertex_key.h"
 #include "geometry/walker.h"
 #include "runtime/messages.h"
 #include "topology/bodies.h"
@@ -95,7 +96,7 @@ Ref plain_point_tuple(PyObject* point) {
 Ref point_tuple(PyObject* point) {
     if (Ref plain = plain_point_tuple(point)) return plain;
     Ref items = take(PyList_New(0));
-    Ref first = host::first_two(point);
+    Ref first = geometry::first_two(point);
     geometry::walk::for_each(first.get(), [&](PyObject* ordinate) {
         append(items.get(), take(PyNumber_Float(ordinate)).get());
     });

@@ -4,6 +4,7 @@
 #include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
 #include "geometry/decoding.h"
 #include "geometry/shapely_bridge.h"
+#include "geometry/vertex_key.h"
 #include "geometry/walker.h"
 #include "runtime/compat.h"
 #include "runtime/foreign_stack.h"
@@ -155,7 +156,7 @@ VertexKey VertexKey::of(PyObject* vertex) {
             return k;
         }
     }
-    std::vector<double> values = host::floats_of(host::first_two(vertex).get());
+    std::vector<double> values = host::floats_of(geometry::first_two(vertex).get());
     k.n = values.size();
     for (std::size_t i = 0; i < values.size() && i < 2; ++i) k.v[i] = values[i];
     for (std::size_t i = 2; i < values.size(); ++i) k.extra.push_back(values[i]);

@@ -15,9 +15,7 @@
 namespace topology {
 namespace {
 
-using host::item;
-
-bool has_key(PyObject* dict, PyObject* key) { return require(PyDict_Contains(dict, key)) == 1; }
+using geometry::walk::field;
 
 // The type a bare array takes from the first element of each level; None
 // (nullptr) for an array nested deeper than a multipolygon's.
@@ -50,15 +48,15 @@ Ref from_array(PyObject* cls, PyObject* type, PyObject* coords) {
 }
 
 Ref from_dict(PyObject* cls, PyObject* d) {
-    if (has_key(d, names::coordinates)) {
-        Ref coords = item(d, names::coordinates);
+    if (geometry::walk::has_key(d, names::coordinates)) {
+        Ref coords = field(d, names::coordinates);
         if (!PyList_CheckExact(coords.get())) msg::invalid_type("coordinates", "list");
         Ref type = Ref::newref(Py_None);
-        if (has_key(d, names::type)) type = item(d, names::type);
+        if (geometry::walk::has_key(d, names::type)) type = field(d, names::type);
         return from_array(cls, type.get(), coords.get());
     }
-    if (has_key(d, names::geometries)) {
-        Ref type = item(d, names::type);
+    if (geometry::walk::has_key(d, names::geometries)) {
+        Ref type = field(d, names::type);
         if (geometry::walk::is_collection(type.get())) return build_collection(cls, type.get(), d);
         msg::invalid_type_unstopped("coordinates");
     }

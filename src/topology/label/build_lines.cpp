@@ -1,6 +1,7 @@
 // Topology.build for lines and multi-lines: the measurement through
 // cls.length and the half-length walk that gives the label point.
 #include "core/hostmath.h"
+#include "geometry/vertex_key.h"
 #include "geometry/walker.h"
 #include "runtime/messages.h"
 #include "runtime/pytext.h"
@@ -11,13 +12,13 @@
 namespace topology {
 namespace {
 
-using host::to_double;
+using geometry::float_of;
 
 // x, y = map(float, vertex[:2]) of the vertex at `index` (negative counts
 // from the end).
 std::pair<double, double> vertex_xy(PyObject* line, Py_ssize_t index) {
     Ref vertex = geometry::walk::item(line, index);
-    std::vector<double> xy = host::floats_of(host::first_two(vertex.get()).get());
+    std::vector<double> xy = host::floats_of(geometry::first_two(vertex.get()).get());
     if (xy.size() < 2) msg::too_few(2, static_cast<Py_ssize_t>(xy.size()));
     return {xy[0], xy[1]};
 }
@@ -48,7 +49,7 @@ std::pair<double, double> half_length_point(PyObject* line, Py_ssize_t count, do
 // length * 0.5 as the host computes it, as a double.
 double half_of(PyObject* length) {
     Ref half = take(PyFloat_FromDouble(0.5));
-    return to_double(take(PyNumber_Multiply(length, half.get())).get());
+    return float_of(take(PyNumber_Multiply(length, half.get())).get());
 }
 
 Ref label_of(PyObject* line, PyObject* length) {
@@ -71,8 +72,8 @@ Ref result(PyObject* type, PyObject* label, PyObject* boundary, PyObject* length
 
 Ref build_line(PyObject* cls, PyObject* type, PyObject* coords) {
     Ref measured = host::call_measure(cls, names::length, coords);
-    Ref length = host::item(measured.get(), names::length);
-    Ref boundary = host::item(measured.get(), names::boundary);
+    Ref length = geometry::walk::field(measured.get(), names::length);
+    Ref boundary = geometry::walk::field(measured.get(), names::boundary);
     Ref label = label_of(coords, length.get());
     return result(type, label.get(), boundary.get(), length.get());
 }

@@ -31,7 +31,7 @@ Ref applied(PyObject* fn, PyObject* values) {
 // [result[key] for result in results], then builtins.<fn> of it.
 Ref reduce(const std::vector<Ref>& results, PyObject* key, PyObject* fn) {
     Ref values = take(PyList_New(0));
-    for (const Ref& r : results) require(PyList_Append(values.get(), host::item(r.get(), key).get()));
+    for (const Ref& r : results) require(PyList_Append(values.get(), geometry::walk::field(r.get(), key).get()));
     return applied(fn, values.get());
 }
 
@@ -45,7 +45,7 @@ std::vector<Ref> measure_each(PyObject* cls, PyObject* measure, PyObject* list) 
 
 Ref union_box(const std::vector<Ref>& results) {
     std::vector<Ref> boxes;
-    for (const Ref& r : results) boxes.push_back(host::item(r.get(), names::boundary));
+    for (const Ref& r : results) boxes.push_back(geometry::walk::field(r.get(), names::boundary));
     Ref west = reduce(boxes, names::west, names::min);
     Ref south = reduce(boxes, names::south, names::min);
     Ref east = reduce(boxes, names::east, names::max);
@@ -60,7 +60,7 @@ Ref greatest(const std::vector<Ref>& results, PyObject* key) {
     Ref pairs = take(PyList_New(0));
     for (std::size_t k = 0; k < results.size(); ++k) {
         Ref index = take(PyLong_FromSize_t(k));
-        Ref pair = take(PyTuple_Pack(2, host::item(results[k].get(), key).get(), index.get()));
+        Ref pair = take(PyTuple_Pack(2, geometry::walk::field(results[k].get(), key).get(), index.get()));
         require(PyList_Append(pairs.get(), pair.get()));
     }
     return applied(names::max, pairs.get());

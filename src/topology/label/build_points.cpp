@@ -1,6 +1,7 @@
 // Topology.build for collections, points and multipoints.
 #include "core/hostmath.h"
 #include "geometry/shapely_bridge.h"
+#include "geometry/vertex_key.h"
 #include "geometry/walker.h"
 #include "runtime/messages.h"
 #include "runtime/pytext.h"
@@ -15,7 +16,7 @@
 namespace topology {
 namespace {
 
-using host::to_double;
+using geometry::float_of;
 
 // centroidX, centroidY = (float(v) for v in coords[:2]); any Exception is
 // restated with the array's repr and the error's text.
@@ -52,15 +53,15 @@ Ref box(PyObject* west, PyObject* south, PyObject* east, PyObject* north) {
 // x and y of a multipoint member: it must be a list of more than one item.
 std::pair<double, double> member_xy(PyObject* member) {
     if (!PyList_Check(member) || PyList_GET_SIZE(member) <= 1) msg::invalid_value("coordinates", member);
-    double x = to_double(geometry::walk::item(member, 0).get());
-    double y = to_double(geometry::walk::item(member, 1).get());
+    double x = float_of(geometry::walk::item(member, 0).get());
+    double y = float_of(geometry::walk::item(member, 1).get());
     return {x, y};
 }
 
 // x and y of a member in the second pass, where no member test is made.
 std::pair<double, double> plain_xy(PyObject* member) {
-    double x = to_double(geometry::walk::item(member, 0).get());
-    double y = to_double(geometry::walk::item(member, 1).get());
+    double x = float_of(geometry::walk::item(member, 0).get());
+    double y = float_of(geometry::walk::item(member, 1).get());
     return {x, y};
 }
 
@@ -71,8 +72,8 @@ Ref build_collection(PyObject* cls, PyObject* type, PyObject* dict) {
     Ref xy = host::attr(shape.get(), names::centroid);
     Ref b[4];
     unpack(host::attr(shape.get(), names::bounds).get(), b, 4);
-    Ref x = float_obj(to_double(host::attr(xy.get(), names::x).get()));
-    Ref y = float_obj(to_double(host::attr(xy.get(), names::y).get()));
+    Ref x = float_obj(float_of(host::attr(xy.get(), names::x).get()));
+    Ref y = float_obj(float_of(host::attr(xy.get(), names::y).get()));
     Ref label = xy_dict(x.get(), y.get());
     Ref boundary = box(b[0].get(), b[1].get(), b[2].get(), b[3].get());
     return result(type, label.get(), boundary.get());

@@ -1,6 +1,7 @@
 // Topology.build for polygons and multipolygons: the label search on the
 // polygon itself, or on the member of greatest area after cls.area has
 // measured (and rewritten) every member.
+#include "geometry/walker.h"
 #include "topology/host_ops.h"
 #include "topology/label/build_branches.h"
 #include "topology/label/polygon_label.h"
@@ -30,7 +31,7 @@ Ref build_multipolygon(PyObject* cls, PyObject* type, PyObject* coords) {
     Ref largest = members::greatest(results, names::area);
     Ref member = take(PyObject_GetItem(coords, PyTuple_GET_ITEM(largest.get(), 1)));
     Ref searched = label_polygon(names::Polygon, member.get());
-    Ref label = host::item(searched.get(), names::centroid);
+    Ref label = geometry::walk::field(searched.get(), names::centroid);
     return host::dict_of({{names::type, type},
                           {names::centroid, label.get()},
                           {names::boundary, boundary.get()},

@@ -8,6 +8,7 @@
 #include "topology/label/polygon_label.h"
 
 #include "geometry/foreign_depth.h"
+#include "geometry/vertex_key.h"
 #include "runtime/globals.h"
 #include "runtime/pytext.h"
 #include "runtime/unpack.h"
@@ -28,7 +29,7 @@ namespace {
 
 using host::attr;
 using host::call_attr;
-using host::to_double;
+using geometry::float_of;
 
 constexpr double kTolerance = 1.0;
 
@@ -150,10 +151,10 @@ public:
         Ref px = float_obj(x), py = float_obj(y);
         Ref point = take(PyObject_CallFunctionObjArgs(point_type_, px.get(), py.get(), nullptr));
         bool inside = contains(point.get());
-        double distance = to_double(call_attr(point.get(), names::distance, exterior_).get());
+        double distance = float_of(call_attr(point.get(), names::distance, exterior_).get());
         Py_ssize_t n = PyList_GET_SIZE(interiors_);
         for (Py_ssize_t i = 0; i < n; ++i) {
-            double d = to_double(call_attr(point.get(), names::distance, PyList_GET_ITEM(interiors_, i)).get());
+            double d = float_of(call_attr(point.get(), names::distance, PyList_GET_ITEM(interiors_, i)).get());
             if (d < distance) distance = d;
         }
         return inside ? distance : -distance;
@@ -196,13 +197,13 @@ Ref polygon_label(PyObject* polygon) {
 
     Ref bounds[4];
     unpack(attr(shape.get(), names::bounds).get(), bounds, 4);
-    label::Bounds box{to_double(bounds[0].get()), to_double(bounds[1].get()), to_double(bounds[2].get()),
-                      to_double(bounds[3].get())};
+    label::Bounds box{float_of(bounds[0].get()), float_of(bounds[1].get()), float_of(bounds[2].get()),
+                      float_of(bounds[3].get())};
     Ref centroid = attr(shape.get(), names::centroid);
     Ref centroid_coords = attr(centroid.get(), names::coords);
     Ref first[2];
     unpack(take(PySequence_GetItem(centroid_coords.get(), 0)).get(), first, 2);
-    label::XY seed{to_double(first[0].get()), to_double(first[1].get())};
+    label::XY seed{float_of(first[0].get()), float_of(first[1].get())};
 
     Ref point_type = attr(geometry.get(), names::Point);
     Ref exterior = attr(shape.get(), names::exterior);

@@ -67,7 +67,7 @@ void read_vertex(PyObject* vertex, double* x, double* y) {
         *y = geometry::float_of(PyList_GET_ITEM(vertex, 1));
         return;
     }
-    Ref xy = geometry::first_two(vertex);
+    Ref xy = geometry::vertex_first_two(vertex);
     unpack_floats(xy.get(), x, y);
 }
 
@@ -104,7 +104,7 @@ Vertices scan_vertices(PyObject* seq) {
     for (Py_ssize_t i = 0; i < n; ++i) {
         Ref vertex = geometry::walk::item(seq, i);
         const bool plain = is_plain_vertex(vertex.get());
-        Ref xy = plain ? Ref() : geometry::first_two(vertex.get());
+        Ref xy = plain ? Ref() : geometry::vertex_first_two(vertex.get());
         geometry::VertexKey key = plain ? geometry::VertexKey::of(vertex.get()) : geometry::VertexKey::of_slice(xy.get());
         v.settled = v.settled && plain;
         if (i > 0 && key == previous) {
