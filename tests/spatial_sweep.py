@@ -1252,6 +1252,15 @@ class Sub(Marker):
             yield Sub("list", self.dunder, self.number, self.text)
 
 
+# A Sub is a marker but no geometry: the comparison's conversions hand it to the package as the value it is.
+def geometry_like(a, like=geometry_like):
+    return not isinstance(a, Sub) and like(a)
+
+
+def geometry_argument(arg, argument=geometry_argument):
+    return not isinstance(arg, Sub) and argument(arg)
+
+
 def draw_sub(r, number, text=None):
     """A sequence that reads as `number`; one that stands for `text` is a str subclass or a UserString."""
     dunder = r.choice(["__index__", "__float__"] if isinstance(number, int) else ["__float__", "__float__", "__index__"])

@@ -237,6 +237,8 @@ ORDINARY = [
     ("deep_collection(3)", "Geometry.toWkt(A)"),
     ("ogr_collection(3)", "Geometry.fromOgr(A)"),
     ("json.dumps(PROJJSON)", "ProjectionHelper(sourceProjection=A, targetProjection=4326)"),
+    ("'GEOGCS[\"x\",' + 'DATUM[\"d\",' * 5000 + 'DATUM[\"d\"]' + ']' * 5001", "ProjectionHelper(A, 4326)"),
+    ("'GEOGCRS[' + '[' * 50000 + '1' + ']' * 50001", "ProjectionHelper(4326, A)"),
     ("'12.5'", "Projection.angle(A)"),
     ("deep_collection(3)", "G.getXY(A)"),
     ("deep_collection(3)", "G.toWkt(A)"),

@@ -60,12 +60,14 @@ bool multiplies_in_python(PyTypeObject* type) {
     raise(PyExc_TypeError, "must be real number, not %.200s", Py_TYPE(value)->tp_name);
 }
 
-}  // namespace
-
-void require_vertex(PyObject* xyzm) {
-    if (!PyList_CheckExact(xyzm)) msg::expected("list", xyzm);
-}
-
+// Whether the host's product of `value` and an int may be a repetition: its
+// type repeats as a sequence (the sequence repetition of str, bytes,
+// bytearray, list, tuple, deque, array.array and every other type that has
+// it, which the host falls back to whenever the type multiplies as no
+// number), or it is a sequence whose `*` is written in Python (UserString,
+// UserList, a list subclass with its own __mul__ or __rmul__), which could
+// only be told not to repeat by running it. A float or an int of any kind
+// never repeats. Decided from the type alone: no Python code runs.
 bool repeats_as_sequence(PyObject* value) {
     if (PyFloat_Check(value) || PyLong_Check(value)) return false;
     PyTypeObject* type = Py_TYPE(value);
@@ -78,16 +80,32 @@ bool repeats_as_sequence(PyObject* value) {
     return nb && nb->nb_multiply && multiplies_in_python(type);
 }
 
+// Whether an x or y ordinate is a real number: a float or an int of any
+// kind, or an object with __float__ or __index__ that does not repeat as a
+// sequence. Only those are scaled. Anything else can never be projected,
+// and the product the host would make of it is no number but a repetition
+// (text or a list times a scale of 2^32 is gigabytes before GDAL refuses
+// it).
 bool real_ordinate(PyObject* value) {
     if (PyFloat_Check(value) || PyLong_Check(value)) return true;
     const PyNumberMethods* nb = Py_TYPE(value)->tp_as_number;
     return nb && (nb->nb_float || nb->nb_index) && !repeats_as_sequence(value);
 }
 
+// x or y times the source scale, the host's product, after TypeError "must
+// be real number, not <type>" for an ordinate that is no real number or a
+// scale that repeats as a sequence (read back from an instance whose
+// attribute was replaced).
 Ref scaled_ordinate(PyObject* value, PyObject* scale) {
     if (!real_ordinate(value)) refuse_unreal(value);
     if (repeats_as_sequence(scale)) refuse_unreal(scale);
     return take(PyNumber_Multiply(value, scale));
+}
+
+}  // namespace
+
+void require_vertex(PyObject* xyzm) {
+    if (!PyList_CheckExact(xyzm)) msg::expected("list", xyzm);
 }
 
 // Three arguments for a vertex of fewer than four ordinates, so that no

@@ -39,30 +39,6 @@ bool beyond_transform_range(double ordinate);
 // A vertex must be exactly a list: TypeError "Expected list, got <type>".
 void require_vertex(PyObject* xyzm);
 
-// Whether the host's product of `value` and an int may be a repetition: its
-// type repeats as a sequence (the sequence repetition of str, bytes,
-// bytearray, list, tuple, deque, array.array and every other type that has
-// it, which the host falls back to whenever the type multiplies as no
-// number), or it is a sequence whose `*` is written in Python (UserString,
-// UserList, a list subclass with its own __mul__ or __rmul__), which could
-// only be told not to repeat by running it. A float or an int of any kind
-// never repeats. Decided from the type alone: no Python code runs.
-bool repeats_as_sequence(PyObject* value);
-
-// Whether an x or y ordinate is a real number: a float or an int of any
-// kind, or an object with __float__ or __index__ that does not repeat as a
-// sequence. Only those are scaled. Anything else can never be projected,
-// and the product the host would make of it is no number but a repetition
-// (text or a list times a scale of 2^32 is gigabytes before GDAL refuses
-// it).
-bool real_ordinate(PyObject* value);
-
-// x or y times the source scale, the host's product, after TypeError "must
-// be real number, not <type>" for an ordinate that is no real number or a
-// scale that repeats as a sequence (read back from an instance whose
-// attribute was replaced).
-Ref scaled_ordinate(PyObject* value, PyObject* scale);
-
 // The arguments of TransformPoint for a vertex (exactly a list): x and y
 // scaled into the source units, x before y, then z and m as they are, with
 // zeros for the missing ones up to three. An ordinate that cannot be scaled
