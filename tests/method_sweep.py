@@ -445,7 +445,8 @@ PACKAGE_ONLY = {"Geometry.fromShapely", "Geometry.fromOgr"}  # their geometry is
 
 def method_subclass_case(self, seed, i, drawn=MethodSweep.case):
     """The case drawn as in the plain family, then its numbers replaced (harness.subclassed); the scales of
-    ProjectionHelper.project stay integers, most often large, so that the ordinates meet them."""
+    ProjectionHelper.project stay integers, most often large, and its crs codes are replaced more rarely, so
+    that the ordinates meet them."""
     case = drawn(self, seed, i)
     if Draw(seed, i, self.families).family != "subclass":
         return case
@@ -455,7 +456,8 @@ def method_subclass_case(self, seed, i, drawn=MethodSweep.case):
     if method == "ProjectionHelper.project":
         systems = args[0]
         scales = [r.choice(BIG_SCALES) if r.random() < 0.8 else s for s in systems[2:]]
-        return method, [harness.subclassed(r, systems[:2], chance) + scales, harness.subclassed(r, args[1], chance)]
+        return method, [harness.subclassed(r, systems[:2], chance / 5) + scales,
+                        harness.subclassed(r, args[1], chance)]
     forms = () if method in PACKAGE_ONLY else ("dict", "list", "wkt", "wkb", "shapely", "prepared")
     return method, harness.subclassed(r, args, chance, forms)
 
