@@ -28,7 +28,14 @@ the plain family:
     ordinates/SEED  ProjectionHelper.project with ordinates that are no real number (text, bytes, bytearray,
                     lists, tuples, None, bools, complex, objects, dictionaries, sets, huge ints) in x, y and the
                     others, in every geometry type and in collections, under source and target scales up to
-                    2**63 and 10**30, negative and zero"""
+                    2**63 and 10**30, negative and zero
+    subclass/SEED   every method, numbers in every numeric slot (ordinates of dictionaries and coordinate lists,
+                    which every geometry argument becomes but a shapely or OGR one, float and int parameters,
+                    crs codes, angles, the scales of ProjectionHelper's constructor) replaced, one in ten to all
+                    of them, by the sequences that read as numbers of tests/spatial_sweep.py's subclass family
+                    (str, bytes, bytearray, list, tuple, deque and array.array subclasses, UserString, UserList,
+                    a sequence written in Python, with __float__ or __index__), texts sometimes by such a str
+                    subclass; ProjectionHelper.project under source scales up to 2**63 and 10**30"""
 import datetime
 import os
 import random
@@ -461,6 +468,35 @@ def hashed_arguments(r, method):
 FAMILY_METHODS["hashed"] = HASHED_METHODS
 MethodSweep.families += ("hashed",)
 MethodSweep.case = harness.hashed_case(MethodSweep.case, hashed_arguments)
+
+
+# ---- the subclass family: sequences that read as numbers --------------------------------------------------------------
+
+BIG_SCALES = [2 ** 30, 2 ** 32, 2 ** 62, 2 ** 63 - 1, 2 ** 63, 10 ** 30, 1000, 2]
+PACKAGE_ONLY = {"Geometry.fromShapely", "Geometry.fromOgr"}  # their geometry is a package's object
+
+
+def method_subclass_case(self, seed, i, drawn=MethodSweep.case):
+    """The case drawn as in the plain family, then its numbers replaced (harness.subclassed); the scales of
+    ProjectionHelper.project stay integers, most often large, and its crs codes are replaced more rarely, so
+    that the ordinates meet them."""
+    case = drawn(self, seed, i)
+    if Draw(seed, i, self.families).family != "subclass":
+        return case
+    method, args = case
+    r = harness.subclass_draw(seed, i)
+    chance = r.choice(harness.SUB_CHANCES)
+    if method == "ProjectionHelper.project":
+        systems = args[0]
+        scales = [r.choice(BIG_SCALES) if r.random() < 0.8 else s for s in systems[2:]]
+        return method, [harness.subclassed(r, systems[:2], chance / 5) + scales,
+                        harness.subclassed(r, args[1], chance)]
+    forms = () if method in PACKAGE_ONLY else ("dict", "list", "wkt", "wkb", "shapely", "prepared")
+    return method, harness.subclassed(r, args, chance, forms)
+
+
+MethodSweep.families += ("subclass",)
+MethodSweep.case = method_subclass_case
 
 harness.PRELUDE += ("import itertools, datetime; from osgeo import ogr; from lxml import etree\n"
                     "def deep_ogr(n):\n"

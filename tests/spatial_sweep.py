@@ -34,6 +34,13 @@ above, the same calls seed for seed as before the families were added:
                     shapely collection nested up to 8,000 deep; each call runs in a thread of 64, 128 or 256 KB
                     of stack (or in the worker's main thread). RecursionError, or any error, is the promised
                     answer; an answer given is compared.
+    subclass/SEED   numbers in every numeric slot (ordinates of dictionaries and coordinate lists, which every
+                    geometry argument becomes but an envelope, distances, tolerances, bounds, degrees, segment
+                    counts, grid sizes, SRIDs) replaced, one in ten to all of them, by sequences that also read
+                    as numbers: subclasses of str, bytes, bytearray, list, tuple, deque and array.array, and
+                    UserString, UserList and a sequence written in Python, with __float__ or __index__, some
+                    with a __mul__ of their own that hands the product to the repetition; texts sometimes
+                    by such a str subclass. Any error is an answer; an answer given is compared.
 
 A fault line reads "INDEX KIND METHOD": crash N (the signal or exit code), hang, memory (a MemoryError, the
 resident size past its bound, or a call that grew the worker's peak resident size by more than 1 GB),
@@ -1320,6 +1327,150 @@ def hashed_case(case, arguments):
 
 RandomSweep.families += ("hashed",)
 RandomSweep.case = hashed_case(RandomSweep.case, hashed_arguments)
+
+
+# ---- the subclass family: sequences that read as numbers --------------------------------------------------------------
+
+# Run here and in a reproduction's prelude alike: sub() makes the values.
+SUBCLASS_SOURCE = """
+import array as _array, collections as _collections, math as _math
+
+
+class SeqOf:
+    \"\"\"A sequence written in Python whose * repeats it, as a list's does.\"\"\"
+
+    def __init__(self, items=()):
+        self.items = list(items)
+
+    def __getitem__(self, i):
+        return self.items[i]
+
+    def __len__(self):
+        return len(self.items)
+
+    def __mul__(self, n):
+        return type(self)(self.items * n)
+
+    __rmul__ = __mul__
+
+
+SUB_BASES = {"str": str, "bytes": bytes, "bytearray": bytearray, "list": list, "tuple": tuple,
+             "deque": _collections.deque, "array": _array.array, "UserString": _collections.UserString,
+             "UserList": _collections.UserList, "SeqOf": SeqOf}
+SUB_DUNDERS = {"__float__": lambda self: float(self.number),
+               "__index__": lambda self: self.number if isinstance(self.number, int) else
+               int(self.number) if _math.isfinite(self.number) else 0}
+_sub_types = {}
+
+
+def sub(base, dunder, number, text=None, own_mul=False):
+    \"\"\"A subclass of SUB_BASES[base] that reads as `number` through `dunder`; a text kind holds `text` (the
+    number's repr when None), the others the number as their one item. With own_mul, a __mul__ of its own
+    hands the product to the base's repetition.\"\"\"
+    key = (base, dunder, own_mul)
+    if key not in _sub_types:
+        kind = SUB_BASES[base]
+        members = {dunder: SUB_DUNDERS[dunder]}
+        if own_mul:
+            members["__mul__"] = lambda self, n: kind.__mul__(self, n)
+        name = base[0].upper() + base[1:] + dunder.strip("_").capitalize() + "Mul" * own_mul
+        _sub_types[key] = type(name, (kind,), members)
+    kind, text = _sub_types[key], repr(number) if text is None else text
+    if base == "array":
+        value = kind("d", [number if isinstance(number, float) else 0.0])
+    else:
+        value = kind({"str": text, "UserString": text, "bytes": text.encode(), "bytearray": text.encode()}
+                     .get(base, [number]))
+    value.number = number
+    return value
+"""
+SUBCLASSES = {}
+exec(SUBCLASS_SOURCE, SUBCLASSES)  # noqa: S102 - our own source, shown in reproductions as it runs here
+SUB_NAMES = list(SUBCLASSES["SUB_BASES"])
+SUB_CHANCES = [0.1, 0.3, 1.0]
+
+
+class Sub(Marker):
+    """A sequence that reads as a number: sub(base, dunder, number, text, own_mul) of SUBCLASS_SOURCE."""
+
+    def __init__(self, base, dunder, number, text=None, own_mul=False):
+        self.base, self.dunder, self.number, self.text, self.own_mul = base, dunder, number, text, own_mul
+
+    def __repr__(self):
+        return f"Sub({self.base!r}, {self.dunder!r}, {self.number!r}, {self.text!r}, {self.own_mul!r})"
+
+    def build(self):
+        return SUBCLASSES["sub"](self.base, self.dunder, self.number, self.text, self.own_mul)
+
+    def code(self):
+        return f"sub({self.base!r}, {self.dunder!r}, {self.number!r}, {self.text!r}, {self.own_mul!r})"
+
+    def smaller(self):
+        yield self.number if self.text is None else self.text
+        if self.base != "list" or self.own_mul:
+            yield Sub("list", self.dunder, self.number, self.text)
+
+
+# A Sub is a marker but no geometry: the comparison's conversions hand it to the package as the value it is.
+def geometry_like(a, like=geometry_like):
+    return not isinstance(a, Sub) and like(a)
+
+
+def geometry_argument(arg, argument=geometry_argument):
+    return not isinstance(arg, Sub) and argument(arg)
+
+
+def draw_sub(r, number, text=None):
+    """A sequence that reads as `number`; one that stands for `text` is a str subclass or a UserString."""
+    dunder = r.choice(["__index__", "__float__"] if isinstance(number, int) else ["__float__", "__float__", "__index__"])
+    base = r.choice(SUB_NAMES) if text is None else r.choice(["str", "str", "UserString"])
+    return Sub(base, dunder, number, text, r.random() < 0.2)
+
+
+def subclassed(r, value, chance, geometry_forms=("dict", "list", "wkt", "wkb", "shapely", "prepared")):
+    """`value` with its numbers replaced by sequences that read as numbers, each with the chance given, and
+    its texts by str subclasses more rarely: inside lists and the coordinates and members of geometry
+    dictionaries; a geometry argument in one of `geometry_forms` made a dictionary or coordinate list for
+    it (Nest)."""
+    if isinstance(value, bool) or value is None:
+        return value
+    if isinstance(value, (int, float)):
+        return draw_sub(r, value) if r.random() < chance else value
+    if isinstance(value, str):
+        return draw_sub(r, r.choice([0.0, 1.0, 12.5, 2 ** 31]), value) if r.random() < chance / 3 else value
+    if isinstance(value, Geo):
+        if value.form not in geometry_forms:
+            return value
+        g = copy.deepcopy(value.geometry)
+        tree = g["coordinates"] if value.form == "list" and "coordinates" in g else g
+        return Nest(subclassed(r, tree, chance, geometry_forms))
+    if isinstance(value, dict):
+        return {k: subclassed(r, v, chance, geometry_forms) if k in ("coordinates", "geometries") else v
+                for k, v in value.items()}
+    if isinstance(value, list):
+        return [subclassed(r, v, chance, geometry_forms) for v in value]
+    return value
+
+
+def subclass_draw(seed, i):
+    """The random source of the subclass family's replacements in case i, apart from the case's own draws."""
+    return random.Random(f"{seed}:{i}:subclass")
+
+
+def spatial_subclass_case(self, seed, i, drawn=RandomSweep.case):
+    case = drawn(self, seed, i)
+    if Draw(seed, i, self.families).family != "subclass":
+        return case
+    r = subclass_draw(seed, i)
+    # The stack None marks an error as an answer, as in the nested family; the call runs in the main thread.
+    return case[0], subclassed(r, case[1], r.choice(SUB_CHANCES)), None
+
+
+RandomSweep.families += ("subclass",)
+RandomSweep.case = spatial_subclass_case
+NAMES["Sub"] = Sub
+PRELUDE += SUBCLASS_SOURCE.lstrip("\n")
+
 
 # ---- the faults already known ---------------------------------------------------------------------------------------
 

@@ -1,11 +1,18 @@
 """ProjectionHelper: definitions, the transformer, geometry transformation,
 the screening of coordinate-system text, and a leak check."""
 
+import array
+import ctypes
+import inspect
 import math
 import random
 import struct
 import threading
+import types
+import warnings
+from collections import UserList, UserString, deque
 from decimal import Decimal
+from fractions import Fraction
 
 import numpy
 import pytest
@@ -465,6 +472,25 @@ def beyond_transform_range(value):
         return False
 
 
+def repeats_as_sequence(value):
+    """Whether value times an int may be a repetition: the host's own repeating sequences and their
+    subclasses, whatever their own * says, and any other sequence whose * is written in Python."""
+    if isinstance(value, (int, float)):
+        return False
+    if isinstance(value, (str, bytes, bytearray, list, tuple, deque, array.array)):
+        return True
+    kind = type(value)
+    in_python = any(type(inspect.getattr_static(kind, name, None)) not in (type(None), types.WrapperDescriptorType)
+                    for name in ("__mul__", "__rmul__"))
+    return hasattr(kind, "__getitem__") and not isinstance(value, dict) and in_python
+
+
+def type_name(value):
+    """The name the host's messages give the value's type (its tp_name: "StrF", "UserString",
+    "collections.deque")."""
+    return ctypes.c_char_p.from_address(id(type(value)) + 3 * ctypes.sizeof(ctypes.c_void_p)).value.decode()
+
+
 def reference_project(helper, geometry):
     """The vertex-by-vertex algorithm of project, transcribed into Python: the
     oracle of the differential tests below (one TransformPoint call per vertex,
@@ -478,9 +504,12 @@ def reference_project(helper, geometry):
 
     def scaled(value, source):
         # Only a real number is scaled: text or a list times the scale would be a repetition, no number.
-        if not isinstance(value, (int, float)) and not hasattr(type(value), "__float__") \
-                and not hasattr(type(value), "__index__"):
-            raise TypeError(f"must be real number, not {type(value).__name__}")
+        real = isinstance(value, (int, float)) or (hasattr(type(value), "__float__") or hasattr(type(value), "__index__")) \
+            and not repeats_as_sequence(value)
+        if not real:
+            raise TypeError(f"must be real number, not {type_name(value)}")
+        if repeats_as_sequence(source):
+            raise TypeError(f"must be real number, not {type_name(source)}")
         return value * source
 
     def vertex(v):
@@ -574,6 +603,7 @@ HELPERS = {
     "scaled-source": dict(sourceProjection=4547, sourceScale=1000, targetProjection=4326),
     "epoch": dict(sourceProjection=7912, targetProjection=7911),
     "vertical": dict(sourceProjection="EPSG:4326+5773", targetProjection="EPSG:4979"),
+    "scaled-mercator": dict(sourceProjection=4326, targetProjection=3857, sourceScale=2, targetScale=7),
 }
 
 
@@ -610,12 +640,97 @@ def line(*vertices):
     return {"type": "LineString", "coordinates": list(vertices)}
 
 
+# Sequences that also read as numbers: times an int, the host repeats them.
+def reads_as_number(name, base, dunder="__float__"):
+    """A subclass of `base` that also gives a number through `dunder`."""
+    number = 1.0 if dunder == "__float__" else 1
+    return type(name, (base,), {dunder: lambda self: number})
+
+
+StrF = reads_as_number("StrF", str)
+BytesI = reads_as_number("BytesI", bytes, "__index__")
+BytearrayF = reads_as_number("BytearrayF", bytearray)
+ListF = reads_as_number("ListF", list)
+TupleI = reads_as_number("TupleI", tuple, "__index__")
+DequeF = reads_as_number("DequeF", deque)
+ArrayF = reads_as_number("ArrayF", array.array)
+UserListF = reads_as_number("UserListF", UserList)
+
+
+class ListMulF(ListF):
+    """Its own * hands the product to the list's repetition."""
+
+    def __mul__(self, n):
+        return super().__mul__(n)
+
+
+class StrRmulF(StrF):
+    def __rmul__(self, n):
+        return NotImplemented
+
+
+class SeqF:
+    """A sequence written in Python whose * repeats it."""
+
+    def __init__(self, items):
+        self.items = list(items)
+
+    def __getitem__(self, i):
+        return self.items[i]
+
+    def __len__(self):
+        return len(self.items)
+
+    def __mul__(self, n):
+        return SeqF(self.items * n)
+
+    def __float__(self):
+        return 1.0
+
+
+REPEATING = [StrF("12"), BytesI(b"1"), BytearrayF(b"1"), ListF([1.0]), TupleI((1.0,)), DequeF([1.0]),
+             ArrayF("d", [1.0]), UserString("12"), UserListF([1.0]), ListMulF([1.0]), StrRmulF("1"), SeqF([1.0])]
+
+
+# Numbers of other kinds: the host multiplies each in its own way.
+class Real:
+    def __float__(self):
+        return 2.5
+
+
+class RealMul(Real):
+    def __mul__(self, n):
+        return 2.5 * n
+
+
+class Indexed(Real):
+    """Items by position and a float, but no * at all: the host's own TypeError."""
+
+    def __getitem__(self, i):
+        return 1.0
+
+
+class DictF(dict):
+    def __float__(self):
+        return 1.0
+
+
+class Whole:
+    def __index__(self):
+        return 7
+
+
+REAL = [Fraction(201, 2), Real(), RealMul(), Indexed(), DictF(), Whole(), numpy.array(100.5), numpy.float32(100.5),
+        numpy.int64(-3), numpy.bool_(True), False]
+
+
 VERTEX_FORMS = [
     [100, 36], [100.5, 36.25], [], [100.0], [100.0, 36.0, 12.5], [100.0, 36.0, 12.5, 2020.0],
     [100.0, 36.0, 12.5, 2020.0, "tag", None], [True, 36], [FloatKind(100.25), 36.5], [IntKind(100), 36],
     [numpy.float64(100.125), numpy.float64(36.5)], [numpy.int64(100), 36.0], ["100", 36.0], [None, 36.0],
     [100.0, "36"], [100.0, 36.0, "z"], [100.0, 36.0, 0.0, "m"], [2 ** 1100, 36.0], [100.0, 36.0, 2 ** 1100],
     [Decimal("100.5"), 36.0], [10.0, 91.0], [float("nan"), 36.0], [float("inf"), 36.0], [100.0, -91.0, 5.0, 1.0],
+    *([value, 36.0] for value in REPEATING + REAL), *([100.5, value] for value in REPEATING + REAL),
 ]
 
 GEOMETRIES = [
@@ -665,6 +780,127 @@ def test_an_ordinate_that_is_no_real_number_is_refused_before_it_is_scaled(ordin
         with pytest.raises(TypeError) as info:
             helper.project(geometry)
         assert type(info.value) is TypeError and str(info.value) == message
+
+
+class Alone(osr.CoordinateTransformation):
+    """Keeps the bindings' TransformPoint: project hands it one vertex at a time."""
+
+
+def system(code):
+    srs = osr.SpatialReference()
+    srs.ImportFromEPSG(code)
+    srs.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+    return srs
+
+
+def helper_on(route, scale, source=4326, target=3857):
+    """A helper whose vertices reach GDAL in batches, or one at a time through TransformPoint."""
+    h = ProjectionHelper(source, target, scale)
+    if route == "alone":
+        h._ProjectionHelper__transformer = Alone(system(source), system(target))
+    return h
+
+
+@pytest.mark.parametrize("route", ["batch", "alone"])
+@pytest.mark.parametrize("ordinate", REPEATING, ids=lambda v: type(v).__name__)
+@pytest.mark.parametrize("scale", [2 ** 63 - 1, 10 ** 30])
+def test_a_sequence_that_reads_as_a_number_is_refused_before_it_is_scaled(route, ordinate, scale):
+    # Its product with the scale would be a repetition (gigabytes for a str subclass under 2^30), no number.
+    # These scales make every such repetition fail at once, should the refusal be missing.
+    helper = helper_on(route, scale)
+    message = f"must be real number, not {type_name(ordinate)}"
+    for geometry in [{"type": "Point", "coordinates": [ordinate, 0.0]},
+                     {"type": "Point", "coordinates": [0.0, ordinate]},
+                     line([0.0, 0.0], [ordinate, 0.0], [1e-30, 0.0])]:
+        with pytest.raises(TypeError) as info:
+            helper.project(geometry)
+        assert type(info.value) is TypeError and str(info.value) == message
+
+
+@pytest.mark.parametrize("route", ["batch", "alone"])
+@pytest.mark.parametrize("ordinate", REAL + [FloatKind(10.25), IntKind(10), True, numpy.float64(10.5), Decimal("10.5")],
+                         ids=lambda v: type(v).__name__)
+def test_numbers_of_every_kind_are_scaled_as_the_host_multiplies_them(route, ordinate):
+    pair = helper_on(route, 3), helper_on(route, 3)
+    for geometry in [{"type": "Point", "coordinates": [ordinate, 10.0]}, line([1.0, 2.0], [10.0, ordinate])]:
+        assert_matches_reference(pair, geometry)
+
+
+@pytest.mark.parametrize("route", ["batch", "alone"])
+@pytest.mark.parametrize("scale", ["ab", [1.0], deque([1.0])], ids=type_name)
+def test_a_scale_replaced_by_a_sequence_is_refused_before_it_repeats(route, scale):
+    helper = helper_on(route, 1000)
+    helper._ProjectionHelper__sourceScale = scale
+    for ordinate in [2 ** 63 - 1, 2.5]:
+        with pytest.raises(TypeError) as info:
+            helper.project({"type": "Point", "coordinates": [ordinate, 1.0]})
+        assert str(info.value) == f"must be real number, not {type_name(scale)}"
+
+
+LOG = []
+
+
+class Logged(float):
+    """A float whose products are logged, in the order the host makes them."""
+
+    def __mul__(self, n):
+        LOG.append(float(self))
+        return float(self) * n
+
+
+def logged_iter(items):
+    LOG.append("iter")
+    yield from items
+
+
+class BadF:
+    def __float__(self):
+        raise ValueError("no float")
+
+
+FAR = [0.01, 0.091]  # latitude 91 under a scale of 1000: GDAL fails it
+NEAR = [[1e-6 * i, 1e-3] for i in range(3000)]
+
+ORDERED = [
+    (2 ** 63 - 1, lambda: {"type": "Point", "coordinates": [None, numpy.int64(3)]}),
+    (2 ** 63 - 1, lambda: line([0.0, 0.0], [None, 1.0], [numpy.int64(3), 0.0])),
+    (2 ** 63 - 1, lambda: line([1.0, 0.0], [numpy.int64(3), 0.0])),
+    (2 ** 63 - 1, lambda: line([0.0, 0.0], [numpy.int64(3), 0.0], [None, 0.0])),
+    (1000, lambda: {"type": "Point", "coordinates": [None, BadF()]}),
+    (1000, lambda: line([0.0, 0.0], [BadF(), None])),
+    (1000, lambda: line([Logged(0.001), Logged(0.002)], FAR, [Logged(0.003), Logged(0.004)])),
+    (1000, lambda: line(FAR, [Logged(0.001), 0.0])),
+    (1000, lambda: line([Logged(0.01), Logged(0.091)], [Logged(0.003), 0.0])),
+    (1000, lambda: line([1e300, 0.0], [Logged(0.003), 0.0])),
+    (1000, lambda: line(*NEAR, FAR, *NEAR, [Logged(0.001), 0.0])),
+    (1000, lambda: line(*NEAR, [Logged(0.001), Logged(0.002)], *NEAR, FAR, [Logged(0.003), 0.0])),
+    (1000, lambda: line([Logged(0.002), 0.0], [0.001, 0.001, Real()], [Logged(0.003), 0.0])),
+    (1000, lambda: line([Logged(0.001), Logged(0.002)], *NEAR, [numpy.float64(0.005), 0.006], [Logged(0.003), 0.0])),
+    (1000, lambda: {"type": "MultiLineString", "coordinates": [[FAR], logged_iter([[Logged(0.001), 0.0]])]}),
+    (1000, lambda: {"type": "MultiLineString",
+                    "coordinates": [[[0.001, 0.0]], logged_iter([[Logged(0.001), 0.0]]), [FAR]]}),
+]
+
+
+def logged_outcome(call, geometry):
+    """What call(geometry) gives, the products it made and the warnings it gave, in order."""
+    LOG.clear()
+    with warnings.catch_warnings(record=True) as shown:
+        warnings.simplefilter("always")
+        result = outcome(call, geometry)
+    return result, list(LOG), [str(w.message) for w in shown]
+
+
+@pytest.mark.parametrize("route", ["batch", "alone"])
+@pytest.mark.parametrize("scale, make", ORDERED)
+def test_ordinates_are_scaled_vertex_by_vertex_x_before_y(route, scale, make):
+    # Nothing after an ordinate or a vertex that fails is multiplied (no product, no warning, no error of its
+    # own), and nothing is multiplied twice, in a batch as one vertex at a time.
+    ours = logged_outcome(helper_on(route, scale).project, make())
+    helper = helper_on(route, scale)
+    theirs = logged_outcome(lambda g: reference_project(helper, g), make())
+    assert ours[0][0] == theirs[0][0] and ours[1:] == theirs[1:], (ours, theirs)
+    assert same(ours[0][1], theirs[0][1]) if ours[0][0] == "result" else ours[0][1] == theirs[0][1]
 
 
 def test_generator_containers_match_reference():

@@ -237,6 +237,10 @@ HOSTILE = [
     ("deep_list(1400, 1.0)", "Projection.angle(A)"),
     ("ogr_collection(1000)", "Geometry.fromOgr(A)"),
     ("projjson(1000)", "ProjectionHelper(sourceProjection=A, targetProjection=4326)"),
+    ("'{\"type\": \"GeographicCRS\", \"name\": \"x\", \"datum\": ' + '[' * 100000 + ']' * 100000 + '}'",
+     "ProjectionHelper(sourceProjection=A, targetProjection=4326)"),
+    ("{'type': 'Point', 'coordinates': [1.0, 2.0], 'crs': {'type': 'name', 'properties': {'name': projjson(1000)}}}",
+     "Geometry.toOgr(A)"),
     ("deep_list(1000, 1.0)", "ProjectionHelper.definition('Lambert', 2000, 0.0, 45.0, A)"),
     ("deep_list(1000, 1.0)", "ProjectionHelper.definition('GaussKruger', 2000, falseEasting=A)"),
     # values the host hashes (its tuple hash counts nothing) or compares with an equal one
@@ -307,6 +311,8 @@ ORDINARY = [
     ("deep_collection(3)", "Geometry.toWkt(A)"),
     ("ogr_collection(3)", "Geometry.fromOgr(A)"),
     ("json.dumps(PROJJSON)", "ProjectionHelper(sourceProjection=A, targetProjection=4326)"),
+    ("'GEOGCS[\"x\",' + 'DATUM[\"d\",' * 5000 + 'DATUM[\"d\"]' + ']' * 5001", "ProjectionHelper(A, 4326)"),
+    ("'GEOGCRS[' + '[' * 50000 + '1' + ']' * 50001", "ProjectionHelper(4326, A)"),
     ("'12.5'", "Projection.angle(A)"),
     ("deep_collection(3)", "G.getXY(A)"),
     ("deep_collection(3)", "G.toWkt(A)"),
@@ -463,7 +469,20 @@ def test_sizes_beyond_memory_raise_memory_error(claimed):
         list(ring)
 
 
-def test_projjson_nesting_beyond_the_json_reader_stays_refused_in_the_main_thread():
-    text = json.dumps({"type": "GeographicCRS", "remarks": [[[]]]}).replace("[[[]]]", "[" * 2000 + "]" * 2000)
-    with pytest.raises(Exception, match="Invalid \\[sourceProjection\\] parameter"):
-        ProjectionHelper(sourceProjection=text, targetProjection=4326)
+def named_crs(text):
+    return {"type": "Point", "coordinates": [1.0, 2.0], "crs": {"type": "name", "properties": {"name": text}}}
+
+
+@pytest.mark.parametrize("call", [lambda text: ProjectionHelper(sourceProjection=text, targetProjection=4326),
+                                  lambda text: ProjectionHelper(targetProjection=text),
+                                  lambda text: Geometry.toOgr(named_crs(text))],
+                         ids=["source", "target", "GeoJSON crs"])
+@pytest.mark.parametrize("open_, close", [("[", "]"), ('{"a": ', "}")], ids=["arrays", "objects"])
+def test_projjson_nesting_beyond_the_json_reader_raises_recursion_error_in_the_main_thread(call, open_, close):
+    # The JSON reader's own RecursionError is the answer, as the measure gives it in a small thread: the text is
+    # not refused as if it named a file.
+    levels = 100_000
+    text = '{"type": "GeographicCRS", "name": "x", "datum": ' + open_ * levels + "1" * (open_ != "[") + \
+        close * levels + "}"
+    with pytest.raises(RecursionError, match="maximum recursion depth exceeded"):
+        call(text)

@@ -143,21 +143,21 @@ bool value_is_safe(PyObject* v, Place place, std::vector<std::pair<Ref, Place>>&
 }
 
 // json.loads(text, object_pairs_hook=tuple); an empty Ref for text the
-// host's reader refuses (PROJ's would refuse it too, or read it otherwise).
-// Text nested deeper than the reader has room for on this thread's stack
-// raises RecursionError.
+// host's reader refuses as JSON (PROJ's would refuse it too, or read it
+// otherwise). Text nested deeper than the reader can go raises
+// RecursionError in every thread: measured first where this thread's stack
+// is the narrower bound, else from the reader's own count. That error, like
+// MemoryError, says nothing of the text's safety and is not turned into a
+// refusal.
 Ref decode_pairs(PyObject* text) {
     require_json_text_room(text);
     Ref json = runtime::global(names::json);
     Ref loads = take(PyObject_GetAttr(json.get(), names::loads));
     Ref args = take(PyTuple_Pack(1, text));
     Ref kwargs = take(Py_BuildValue("{s:O}", "object_pairs_hook", reinterpret_cast<PyObject*>(&PyTuple_Type)));
-    PyObject* decoded = PyObject_Call(loads.get(), args.get(), kwargs.get());
-    if (!decoded && (PyErr_ExceptionMatches(PyExc_ValueError) || PyErr_ExceptionMatches(PyExc_RecursionError))) {
-        PyErr_Clear();
-        return Ref();
-    }
-    return take(decoded);
+    Ref decoded = Ref::steal(PyObject_Call(loads.get(), args.get(), kwargs.get()));
+    if (!decoded) clear_expected({PyExc_ValueError});
+    return decoded;
 }
 
 bool decoded_is_safe(PyObject* text) {

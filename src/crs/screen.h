@@ -47,8 +47,9 @@ enum class Form {
 Form form_of(std::string_view text);
 
 // True when GDAL reads `text` without opening anything it names. Needs the
-// interpreter for PROJJSON; throws PyErrorSet only for errors of the host
-// other than the JSON's own (a MemoryError).
+// interpreter for PROJJSON; throws PyErrorSet for errors of the host other
+// than the JSON's own syntax: MemoryError, and RecursionError for PROJJSON
+// nested deeper than the host's reader can go on this thread.
 bool is_safe(std::string_view text);
 
 // PROJJSON whose decoded members are all harmless (projjson.cpp).
@@ -66,7 +67,7 @@ bool wkt_is_safe(std::string_view text);
 // {"type": "name", "properties": {"name": <text>}} whose name passes
 // is_safe. OGR's GeoJSON reader resolves the "crs" of each geometry: a name
 // through GDAL's user-input reader, a "link" or "url" by fetching it. Needs
-// the interpreter when a name is PROJJSON.
+// the interpreter when a name is PROJJSON, and throws as is_safe does.
 bool geojson_crs_is_safe(std::string_view json);
 
 // A number as PROJ reads one: decimal, with an exponent or in degrees,

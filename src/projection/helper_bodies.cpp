@@ -146,23 +146,45 @@ PyObject* helperInit(Args& a) {
 namespace {
 
 // New nested lists of the shape of `c`, `depth` levels above its vertices,
-// holding vertex(v, list, i) for each vertex v that lands at list[i]. Lists
-// and tuples are read in place, by position; anything else is iterated into
-// a list, which raises the host's own TypeError for a non-iterable.
-template <class F>
-Ref nested(PyObject* c, int depth, F& vertex, PyObject* list, Py_ssize_t i) {
-    if (depth == 0) return vertex(c, list, i);
-    Ref seq = PyList_Check(c) || PyTuple_Check(c) ? Ref::newref(c) : take(PySequence_List(c));
+// holding to.vertex(v, list, i) for each vertex v that lands at list[i].
+// Lists and tuples are read in place, by position; anything else is
+// iterated into a list, which raises the host's own TypeError for a
+// non-iterable. Iterating runs Python code: to.settle() first transforms the
+// vertices met so far, as one vertex after the other would have it.
+template <class To>
+Ref nested(PyObject* c, int depth, To& to, PyObject* list, Py_ssize_t i) {
+    if (depth == 0) return to.vertex(c, list, i);
+    Ref seq;
+    if (PyList_Check(c) || PyTuple_Check(c)) {
+        seq = Ref::newref(c);
+    } else {
+        to.settle();
+        seq = take(PySequence_List(c));
+    }
     Ref out = take(PyList_New(0));
     for (Py_ssize_t k = 0; k < PySequence_Fast_GET_SIZE(seq.get()); ++k) {
         Ref item = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), k));
-        Ref mapped = nested(item.get(), depth - 1, vertex, out.get(), PyList_GET_SIZE(out.get()));
+        Ref mapped = nested(item.get(), depth - 1, to, out.get(), PyList_GET_SIZE(out.get()));
         require(PyList_Append(out.get(), mapped.get()));
     }
     return out;
 }
 
 [[noreturn]] void invalid_geometry() { msg::invalid("geometry"); }
+
+// Each vertex through TransformPoint as it is met.
+struct OneByOne {
+    const Transform& t;
+    Ref vertex(PyObject* v, PyObject*, Py_ssize_t) { return transform_point(t, v); }
+    void settle() {}
+};
+
+// The vertices gathered into a batch.
+struct Gathered {
+    VertexBatch& batch;
+    Ref vertex(PyObject* v, PyObject* list, Py_ssize_t i) { return batch.add(v, list, i); }
+    void settle() { batch.finish(true); }
+};
 
 // The new coordinates. With a transformer that takes batches, the vertices
 // are gathered on the way and go to GDAL a chunk at a time. An error met on
@@ -177,11 +199,11 @@ Ref transformed_coordinates(const Transform& t, PyObject* type, PyObject* c) {
     // vertex has a list and a place to be put in.
     Ref holder = take(PyList_New(0));
     if (!copy) {
-        auto alone = [&](PyObject* v, PyObject*, Py_ssize_t) { return transform_point(t, v); };
+        OneByOne alone{t};
         return nested(c, depth, alone, holder.get(), 0);
     }
     VertexBatch batch(t, std::move(copy));
-    auto gather = [&](PyObject* v, PyObject* list, Py_ssize_t i) { return batch.add(v, list, i); };
+    Gathered gather{batch};
     try {
         Ref out = nested(c, depth, gather, holder.get(), 0);
         require(PyList_Append(holder.get(), out.get()));

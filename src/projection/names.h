@@ -10,6 +10,8 @@
 #define PROJECTION_NAMES(X)                                 \
     X(format, "format")                                     \
     X(dunder_round, "__round__")                            \
+    X(dunder_mul, "__mul__")                                \
+    X(dunder_rmul, "__rmul__")                              \
     X(a, "a")                                               \
     X(f, "f")                                               \
     X(spheroid, "spheroid")                                 \

@@ -159,8 +159,35 @@ Ref batch_handle(PyObject* transformer) {
 VertexBatch::VertexBatch(const Transform& t, Ref copy)
     : t_(t), copy_(std::move(copy)), handle_(PyCapsule_GetPointer(copy_.get(), kCopyName)) {}
 
-// An ordinate that is no real number is left to TransformPoint's route,
-// which refuses it in its turn among the vertices.
+namespace {
+
+bool native_multiply(PyTypeObject* type) {
+    const binaryfunc mul = type->tp_as_number ? type->tp_as_number->nb_multiply : nullptr;
+    return mul && (mul == PyFloat_Type.tp_as_number->nb_multiply || mul == PyLong_Type.tp_as_number->nb_multiply);
+}
+
+// Whether the host multiplies `value` by `scale` in its own float or int
+// arithmetic, with no Python code and no warning on the way.
+bool native_product(PyObject* value, PyObject* scale) {
+    return (PyLong_CheckExact(scale) || PyFloat_CheckExact(scale)) && native_multiply(Py_TYPE(value));
+}
+
+}  // namespace
+
+VertexBatch::Reading VertexBatch::read(PyObject* source, Py_ssize_t n, double* c) {
+    Reading reading = Reading::usable;
+    for (Py_ssize_t k = 0; k < n && k < 4 && k < PyList_GET_SIZE(source); ++k) {
+        Ref value = Ref::newref(PyList_GET_ITEM(source, k));
+        if (!PyFloat_Check(value.get()) && !PyLong_Check(value.get())) return Reading::foreign;
+        PyObject* scale = k < 2 ? t_.source_scale() : nullptr;
+        if (scale && !native_product(value.get(), scale)) return Reading::foreign;
+        if (!ordinate(value.get(), scale, c[k]) || (k < 2 && beyond_transform_range(c[k])))
+            reading = Reading::unusable;  // fails alone, through TransformPoint
+    }
+    return reading;
+}
+
+// An ordinate read in the host's own arithmetic (see native_product).
 bool VertexBatch::ordinate(PyObject* value, PyObject* scale, double& out) {
     if (!scale) return bindings_ordinate(value, out);
     double factor;
@@ -168,33 +195,56 @@ bool VertexBatch::ordinate(PyObject* value, PyObject* scale, double& out) {
         out = PyFloat_AS_DOUBLE(value) * factor;  // the host's float product
         return true;
     }
-    if (!real_ordinate(value)) return false;
-    Ref product = scaled_ordinate(value, scale);
+    Ref product = take(PyNumber_Multiply(value, scale));
     return bindings_ordinate(product.get(), out);
 }
 
 // x and y are scaled into the source units (z, m and the rest never are);
 // a vertex of fewer than four ordinates goes in the 3-D form with zeros for
 // the missing ones, a longer one in the 4-D form with its fourth ordinate as
-// the epoch. Lengths are read again after every call that may reach back
-// into Python.
+// the epoch. The host's arithmetic on floats and ints runs no Python code,
+// so such a vertex waits in its chunk; any other waits for the vertices
+// before it (see foreign).
 Ref VertexBatch::add(PyObject* xyzm, PyObject* list, Py_ssize_t i) {
     // A full chunk goes first: every place it fills holds its None by now.
     if (vertices_.size() == kChunk) finish(true);
     require_vertex(xyzm);
     Ref source = Ref::newref(xyzm);
     const Py_ssize_t n = PyList_GET_SIZE(xyzm);
-    const bool fourD = n >= 4;
     double c[4] = {0.0, 0.0, 0.0, 0.0};
-    bool usable = true;
-    for (Py_ssize_t k = 0; k < n && k < 4; ++k) {
-        if (k >= PyList_GET_SIZE(source.get())) break;
-        Ref value = Ref::newref(PyList_GET_ITEM(source.get(), k));
-        usable = ordinate(value.get(), k < 2 ? t_.source_scale() : nullptr, c[k]) && usable;
-        if (k < 2 && beyond_transform_range(c[k])) usable = false;  // fails alone, through TransformPoint
+    const Reading reading = read(source.get(), n, c);
+    if (reading == Reading::foreign) return foreign(std::move(source), n, list, i);
+    enqueue(std::move(source), Ref(), n, list, i, reading == Reading::usable ? c : nullptr);
+    return Ref::newref(Py_None);
+}
+
+// The product of such an ordinate runs Python code or may warn (numpy's
+// numbers, Decimal, a class's __mul__), and so does TransformPoint's reading
+// of an ordinate that is no float or int: the vertices before it are
+// transformed first, their errors raised, so that what it does comes after
+// them, as one vertex after the other would have it. Its products are made
+// once, x before y, and kept for TransformPoint should GDAL fail it; one
+// that GDAL cannot be given as doubles goes through TransformPoint at once.
+Ref VertexBatch::foreign(Ref source, Py_ssize_t n, PyObject* list, Py_ssize_t i) {
+    finish(true);
+    Ref args = point_arguments(t_, source.get());
+    double c[4] = {0.0, 0.0, 0.0, 0.0};
+    const Py_ssize_t passed = PyTuple_GET_SIZE(args.get());
+    for (Py_ssize_t k = 0; k < passed; ++k) {
+        PyObject* value = PyTuple_GET_ITEM(args.get(), k);
+        if (!bindings_ordinate(value, c[k]) || (k < 2 && beyond_transform_range(c[k])))
+            return transform_arguments(t_, source.get(), n, args.get());
     }
+    enqueue(std::move(source), std::move(args), n, list, i, c);
+    return Ref::newref(Py_None);
+}
+
+// A vertex waits for its chunk: its doubles go to its group unless `c` is
+// null (it goes through TransformPoint alone).
+void VertexBatch::enqueue(Ref source, Ref args, Py_ssize_t n, PyObject* list, Py_ssize_t i, const double* c) {
+    const bool fourD = n >= 4;
     Py_ssize_t at = -1;
-    if (usable) {
+    if (c) {
         Group& g = fourD ? four_ : three_;
         at = static_cast<Py_ssize_t>(g.x.size());
         g.x.push_back(c[0]);
@@ -202,8 +252,7 @@ Ref VertexBatch::add(PyObject* xyzm, PyObject* list, Py_ssize_t i) {
         g.z.push_back(c[2]);
         if (fourD) g.t.push_back(c[3]);
     }
-    vertices_.push_back({std::move(source), list, i, n, at, fourD});
-    return Ref::newref(Py_None);
+    vertices_.push_back({std::move(source), std::move(args), list, i, n, at, fourD});
 }
 
 void VertexBatch::Group::clear() {
@@ -235,10 +284,16 @@ void VertexBatch::finish(bool deliver) {
     four_.transform(handle_, true);
     for (Vertex& v : vertices_) {
         const Group& g = v.fourD ? four_ : three_;
-        Ref out = v.at >= 0 && g.codes[static_cast<std::size_t>(v.at)] == 0 ? result(v)
-                                                                          : transform_point(t_, v.source.get());
+        Ref out = v.at >= 0 && g.codes[static_cast<std::size_t>(v.at)] == 0 ? result(v) : alone(v);
         if (deliver) require(PyList_SetItem(v.list, v.i, out.release()));
     }
+}
+
+// A vertex GDAL was not given or could not transform, through
+// TransformPoint with the products made for it, if any.
+Ref VertexBatch::alone(const Vertex& v) {
+    if (v.args) return transform_arguments(t_, v.source.get(), v.n, v.args.get());
+    return transform_point(t_, v.source.get());
 }
 
 // The vertex keeps as many transformed values as it has ordinates (three or

@@ -40,9 +40,11 @@ public:
     // Reads one vertex as TransformPoint would read it, for its result to be
     // put at list[i] (which must live until then) once its chunk is full or
     // at finish(); until then list[i] holds None, which is returned to be put
-    // there. Raises what the vertex raises before the transformation (it is
-    // no list, or a scale multiplication fails), or first, when the chunk
-    // before it is full, the error of that chunk's first vertex that fails.
+    // there. A vertex that must go through TransformPoint at once returns
+    // its result instead. Raises what the vertex raises before the
+    // transformation (it is no list, an ordinate is refused or its product
+    // fails), or first, when the vertices before it are transformed before
+    // it is read, the error of the first of them that fails.
     Ref add(PyObject* xyzm, PyObject* list, Py_ssize_t i);
 
     // Transforms every vertex added since the last full chunk and, when
@@ -57,6 +59,7 @@ public:
 private:
     struct Vertex {
         Ref source;        // the caller's vertex list
+        Ref args;          // its TransformPoint arguments, when made (see foreign)
         PyObject* list;    // where its result goes: a new list of the result,
         Py_ssize_t i;      // owned by this call alone
         Py_ssize_t n;      // its number of ordinates when read
@@ -76,7 +79,15 @@ private:
     // processor's caches when its results are put in place.
     static constexpr std::size_t kChunk = 2048;
 
+    // How a vertex reads: every ordinate a float or an int, and scaled in
+    // the host's own arithmetic, into doubles GDAL takes (usable) or not
+    // (unusable); or an ordinate that runs Python code on the way (foreign).
+    enum class Reading { usable, unusable, foreign };
+    Reading read(PyObject* source, Py_ssize_t n, double* c);
     bool ordinate(PyObject* value, PyObject* scale, double& out);
+    Ref foreign(Ref source, Py_ssize_t n, PyObject* list, Py_ssize_t i);
+    void enqueue(Ref source, Ref args, Py_ssize_t n, PyObject* list, Py_ssize_t i, const double* c);
+    Ref alone(const Vertex& v);
     Ref result(const Vertex& v);
     void divide_xy(PyObject* list, Py_ssize_t count);
 

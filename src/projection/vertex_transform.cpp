@@ -2,10 +2,11 @@
 #include "projection/vertex_transform.h"
 
 #include "projection/vertex_batch.h"
+#include "projection/names.h"
+#include "runtime/compat.h"
 #include "runtime/messages.h"
 
 #include <cmath>
-#include "projection/names.h"
 
 namespace projection {
 
@@ -45,48 +46,94 @@ void refuse_beyond_range(const Transform& t, PyObject* const* xy, Py_ssize_t cou
     }
 }
 
+// Whether the type's `*` runs code written in Python: the __mul__ or
+// __rmul__ its classes give it is no slot of a type written in C.
+bool multiplies_in_python(PyTypeObject* type) {
+    for (PyObject* name : {names::dunder_mul, names::dunder_rmul}) {
+        PyObject* found = compat::type_lookup(type, name);
+        if (found && !Py_IS_TYPE(found, &PyWrapperDescr_Type)) return true;
+    }
+    return false;
+}
+
+[[noreturn]] void refuse_unreal(PyObject* value) {
+    raise(PyExc_TypeError, "must be real number, not %.200s", Py_TYPE(value)->tp_name);
+}
+
+// Whether the host's product of `value` and an int may be a repetition: its
+// type repeats as a sequence (the sequence repetition of str, bytes,
+// bytearray, list, tuple, deque, array.array and every other type that has
+// it, which the host falls back to whenever the type multiplies as no
+// number), or it is a sequence whose `*` is written in Python (UserString,
+// UserList, a list subclass with its own __mul__ or __rmul__), which could
+// only be told not to repeat by running it. A float or an int of any kind
+// never repeats. Decided from the type alone: no Python code runs.
+bool repeats_as_sequence(PyObject* value) {
+    if (PyFloat_Check(value) || PyLong_Check(value)) return false;
+    PyTypeObject* type = Py_TYPE(value);
+    const PySequenceMethods* sq = type->tp_as_sequence;
+    if (!sq) return false;
+    if (sq->sq_repeat) return true;
+    // A sequence as the host tells one (items by position; no dictionary).
+    if (!sq->sq_item || PyDict_Check(value)) return false;
+    const PyNumberMethods* nb = type->tp_as_number;
+    return nb && nb->nb_multiply && multiplies_in_python(type);
+}
+
+// Whether an x or y ordinate is a real number: a float or an int of any
+// kind, or an object with __float__ or __index__ that does not repeat as a
+// sequence. Only those are scaled. Anything else can never be projected,
+// and the product the host would make of it is no number but a repetition
+// (text or a list times a scale of 2^32 is gigabytes before GDAL refuses
+// it).
+bool real_ordinate(PyObject* value) {
+    if (PyFloat_Check(value) || PyLong_Check(value)) return true;
+    const PyNumberMethods* nb = Py_TYPE(value)->tp_as_number;
+    return nb && (nb->nb_float || nb->nb_index) && !repeats_as_sequence(value);
+}
+
+// x or y times the source scale, the host's product, after TypeError "must
+// be real number, not <type>" for an ordinate that is no real number or a
+// scale that repeats as a sequence (read back from an instance whose
+// attribute was replaced).
+Ref scaled_ordinate(PyObject* value, PyObject* scale) {
+    if (!real_ordinate(value)) refuse_unreal(value);
+    if (repeats_as_sequence(scale)) refuse_unreal(scale);
+    return take(PyNumber_Multiply(value, scale));
+}
+
 }  // namespace
 
 void require_vertex(PyObject* xyzm) {
     if (!PyList_CheckExact(xyzm)) msg::expected("list", xyzm);
 }
 
-bool real_ordinate(PyObject* value) {
-    if (PyFloat_Check(value) || PyLong_Check(value)) return true;
-    const PyNumberMethods* nb = Py_TYPE(value)->tp_as_number;
-    return nb && (nb->nb_float || nb->nb_index);
-}
-
-Ref scaled_ordinate(PyObject* value, PyObject* scale) {
-    if (!real_ordinate(value)) raise(PyExc_TypeError, "must be real number, not %.200s", Py_TYPE(value)->tp_name);
-    return take(PyNumber_Multiply(value, scale));
-}
-
-// x and y scaled into the source units, at most four ordinates through the
-// transformer (three when the vertex has fewer than four, so that no epoch is
-// invented), x and y scaled out of the target units, and any ordinate after
-// the fourth carried through unchanged. Lengths are read again after every
-// call that may reach back into Python.
-Ref transform_point(const Transform& t, PyObject* xyzm) {
-    require_vertex(xyzm);
-    Ref vertex = Ref::newref(xyzm);
-    const Py_ssize_t n = PyList_GET_SIZE(vertex.get());
+// Three arguments for a vertex of fewer than four ordinates, so that no
+// epoch is invented. The list's length is read again after every product,
+// which may reach back into Python.
+Ref point_arguments(const Transform& t, PyObject* xyzm) {
+    const Py_ssize_t n = PyList_GET_SIZE(xyzm);
     const Py_ssize_t passed = n < 4 ? (n + 2 < 3 ? n + 2 : 3) : 4;
     Ref args = take(PyTuple_New(passed));
-    PyObject* transformPoint = t.transform_point();
     for (Py_ssize_t i = 0; i < passed; ++i) {
         Ref v;
-        if (i >= PyList_GET_SIZE(vertex.get()) || i >= n) {
+        if (i >= PyList_GET_SIZE(xyzm) || i >= n) {
             v = take(PyLong_FromLong(0));
         } else {
-            v = Ref::newref(PyList_GET_ITEM(vertex.get(), i));
+            v = Ref::newref(PyList_GET_ITEM(xyzm, i));
             PyObject* scale = i < 2 ? t.source_scale() : nullptr;
             if (scale) v = scaled_ordinate(v.get(), scale);
         }
         PyTuple_SET_ITEM(args.get(), i, v.release());
     }
-    refuse_beyond_range(t, &PyTuple_GET_ITEM(args.get(), 0), passed < 2 ? passed : 2);
-    Ref result = take(PyObject_Call(transformPoint, args.get(), nullptr));
+    return args;
+}
+
+Ref transform_arguments(const Transform& t, PyObject* xyzm, Py_ssize_t n, PyObject* args) {
+    Ref vertex = Ref::newref(xyzm);
+    const Py_ssize_t passed = PyTuple_GET_SIZE(args);
+    refuse_beyond_range(t, &PyTuple_GET_ITEM(args, 0), passed < 2 ? passed : 2);
+    Ref result = take(PyObject_Call(t.transform_point(), args, nullptr));
     Ref values = take(PySequence_List(result.get()));
     const Py_ssize_t kept = PyList_GET_SIZE(values.get()) < n ? PyList_GET_SIZE(values.get()) : n;
     Ref out = take(PyList_GetSlice(values.get(), 0, kept));
@@ -99,6 +146,16 @@ Ref transform_point(const Transform& t, PyObject* xyzm) {
         }
     }
     return out;
+}
+
+// TransformPoint is looked up before any ordinate is scaled.
+Ref transform_point(const Transform& t, PyObject* xyzm) {
+    require_vertex(xyzm);
+    Ref vertex = Ref::newref(xyzm);
+    const Py_ssize_t n = PyList_GET_SIZE(xyzm);
+    t.transform_point();
+    Ref args = point_arguments(t, vertex.get());
+    return transform_arguments(t, vertex.get(), n, args.get());
 }
 
 }  // namespace projection

@@ -39,16 +39,17 @@ bool beyond_transform_range(double ordinate);
 // A vertex must be exactly a list: TypeError "Expected list, got <type>".
 void require_vertex(PyObject* xyzm);
 
-// Whether an x or y ordinate is a real number (a float or an int of any
-// kind, or an object with __float__ or __index__): only those are scaled.
-// Anything else can never be projected, and the product the host would make
-// of it is no number but a repetition (text or a list times a scale of 2^32
-// is gigabytes before GDAL refuses it).
-bool real_ordinate(PyObject* value);
+// The arguments of TransformPoint for a vertex (exactly a list): x and y
+// scaled into the source units, x before y, then z and m as they are, with
+// zeros for the missing ones up to three. An ordinate that cannot be scaled
+// stops it there: nothing after it is multiplied.
+Ref point_arguments(const Transform& t, PyObject* xyzm);
 
-// x or y times the source scale, the host's product, after TypeError "must
-// be real number, not <type>" for an ordinate that is no real number.
-Ref scaled_ordinate(PyObject* value, PyObject* scale);
+// The vertex of `n` ordinates (its length when its arguments were made)
+// through TransformPoint with those arguments: as many transformed values as
+// it has ordinates, any ordinate after the fourth carried through as its
+// list holds it now, x and y scaled out of the target units.
+Ref transform_arguments(const Transform& t, PyObject* xyzm, Py_ssize_t n, PyObject* args);
 
 // One vertex through TransformPoint, the whole way in Python objects: the
 // route of a transformer that cannot take batches, and the one that reports
