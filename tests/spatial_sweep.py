@@ -13,7 +13,7 @@ is reported. Kept out of the test suite, whose test_safety_geos.py holds a table
     python tests/spatial_sweep.py triage LOG...        the logged faults by known fault, the new ones by method
 
 A SEED of the form FAMILY/SEED draws its calls from one family of input; any other SEED draws the plain family
-above, the same calls seed for seed as before the families were added:
+above, whose calls depend on the seed alone (a family added below never changes them):
 
     measured/SEED   most geometry arguments XYM or XYZM (the rest plain), empty points, lines, rings and
                     polygons more likely at every position, M and NaN M ordinates, as shapely geometries (read

@@ -265,6 +265,7 @@ HOSTILE = [
     ("{'type': 'Point', 'coordinates': [1.0, deep_slice(1000)]}", "Geometry.toWkt(A)"),
     ("{'type': deep_slice(1000), 'coordinates': [1.0, 2.0]}", "Geometry.toGml(A)"),
     ("shapely_collection(3000)", "list(MapGrid.grid(40.0, 39.0, 116.0, 117.0, 5, A))"),
+    ("{'type': shapely_collection(3000), 'coordinates': [1.0, 2.0]}", "ProjectionHelper(4326, 3857).project(A)"),
     ("{'type': deep_alias(5000), 'coordinates': [1.0, 2.0]}", "Geometry.toKml(A)"),
     ("points(deep_alias(5000)) * 2", "Topology.check(A)"),
     ("points(deep_method(5000)) * 2", "Topology.check(A)"),

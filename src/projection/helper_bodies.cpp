@@ -13,6 +13,7 @@
 #include "projection/vertex_transform.h"
 #include "runtime/compat.h"
 #include "runtime/errors.h"
+#include "runtime/foreign_stack.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
 #include "runtime/own_method.h"
@@ -23,11 +24,6 @@
 namespace projection {
 
 namespace {
-
-Ref call_method(PyObject* obj, PyObject* name, PyObject* arg = nullptr) {
-    if (arg) return take(PyObject_CallMethodOneArg(obj, name, arg));
-    return take(PyObject_CallMethodNoArgs(obj, name));
-}
 
 void set_attr(PyObject* obj, PyObject* name, PyObject* value) { require(PyObject_SetAttr(obj, name, value)); }
 
@@ -257,7 +253,7 @@ public:
         Ref transformer = take(PyObject_GetAttr(self, names::helper_transformer));
         if (transformer.get() == Py_None) return add(at.stored);
         Ref type = item_or_null(at.stored, names::type);
-        if (!type || !require(PyObject_IsTrue(type.get()))) invalid_geometry();
+        if (!type || !checked_truth(type.get())) invalid_geometry();
         if (Ref c = item_or_null(at.stored, names::coordinates)) {
             const Transform t(self, transformer.get());
             Ref coordinates = transformed_coordinates(t, type.get(), c.get());

@@ -64,6 +64,13 @@ private:
 // A new reference from a C-API call, checked: throws PyErrorSet on NULL.
 inline Ref take(PyObject* p) { return Ref::steal(require(p)); }
 
+// obj.<name>() and obj.<name>(arg), looked up on the object and called as the
+// host calls a method.
+inline Ref call_method(PyObject* obj, PyObject* name) { return take(PyObject_CallMethodNoArgs(obj, name)); }
+inline Ref call_method(PyObject* obj, PyObject* name, PyObject* arg) {
+    return take(PyObject_CallMethodOneArg(obj, name, arg));
+}
+
 // After a failed call whose error the caller expects and answers itself: an
 // error of one of the `expected` kinds is cleared; any other (an
 // interruption, MemoryError) is thrown on.

@@ -36,11 +36,6 @@ Ref call_measure(PyObject* cls, PyObject* name, PyObject* coordinates) {
 
 Ref attr(PyObject* obj, PyObject* name) { return take(PyObject_GetAttr(obj, name)); }
 
-Ref call_attr(PyObject* obj, PyObject* name, PyObject* arg) {
-    Ref method = attr(obj, name);
-    return take(PyObject_CallOneArg(method.get(), arg));
-}
-
 Ref builtin(PyObject* name, PyObject* arg) {
     PyObject* fn = PyDict_GetItemWithError(PyEval_GetBuiltins(), name);  // borrowed, immortal builtin
     if (!fn && PyErr_Occurred()) throw PyErrorSet{};

@@ -25,9 +25,8 @@ Ref intersections_through(PyObject* cls, PyObject* geometries); // cls.intersect
 // cls.<name>(coordinates=value, crs=0), the way build measures a member.
 Ref call_measure(PyObject* cls, PyObject* name, PyObject* coordinates);
 
-// obj.<name> and obj.<name>(arg).
+// obj.<name> (a method call is runtime's call_method).
 Ref attr(PyObject* obj, PyObject* name);
-Ref call_attr(PyObject* obj, PyObject* name, PyObject* arg);
 
 // builtins.<name>(arg): the host's own sum, min and max.
 Ref builtin(PyObject* name, PyObject* arg);

@@ -27,9 +27,8 @@
 namespace topology {
 namespace {
 
-using host::attr;
-using host::call_attr;
 using geometry::float_of;
+using host::attr;
 
 constexpr double kTolerance = 1.0;
 
@@ -49,7 +48,7 @@ double search_tolerance(const label::Bounds& box) {
 
 // Coordinates of one ring, read from the package's (n, 2) float array.
 bool read_ring(PyObject* shapely, PyObject* ring, std::vector<label::Ring>& out) {
-    Ref array = call_attr(shapely, names::get_coordinates, ring);
+    Ref array = call_method(shapely, names::get_coordinates, ring);
     Py_buffer view;
     require(PyObject_GetBuffer(array.get(), &view, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT));
     bool usable = view.ndim == 2 && view.shape[1] == 2 && view.format && std::string(view.format) == "d" && view.shape[0] >= 4;
@@ -106,7 +105,7 @@ Ref linear_ring(PyObject* shapely, const std::vector<label::XY>& points) {
     std::vector<double> xy;
     xy.reserve(points.size() * 2);
     for (label::XY p : points) xy.push_back(p.x), xy.push_back(p.y);
-    return call_attr(shapely, names::linearrings, host::coordinate_array(xy).get());
+    return call_method(shapely, names::linearrings, host::coordinate_array(xy).get());
 }
 
 // The polygon the package makes of the dictionary, and its rings for native
@@ -120,7 +119,7 @@ Ref polygon_shape(PyObject* shapely, PyObject* geometry, PyObject* polygon, std:
     if (!plain_rings(coords.get(), plain)) {
         // The package's builder recurses over the caller's nesting.
         geometry::require_builder_room(polygon);
-        Ref shape = call_attr(geometry, names::shape, polygon);
+        Ref shape = call_method(geometry, names::shape, polygon);
         Ref exterior = attr(shape.get(), names::exterior);
         Ref interiors = take(PySequence_List(attr(shape.get(), names::interiors).get()));
         have_native = native_rings(shapely, exterior.get(), interiors.get(), native);
@@ -151,10 +150,10 @@ public:
         Ref px = float_obj(x), py = float_obj(y);
         Ref point = take(PyObject_CallFunctionObjArgs(point_type_, px.get(), py.get(), nullptr));
         bool inside = contains(point.get());
-        double distance = float_of(call_attr(point.get(), names::distance, exterior_).get());
+        double distance = float_of(call_method(point.get(), names::distance, exterior_).get());
         Py_ssize_t n = PyList_GET_SIZE(interiors_);
         for (Py_ssize_t i = 0; i < n; ++i) {
-            double d = float_of(call_attr(point.get(), names::distance, PyList_GET_ITEM(interiors_, i)).get());
+            double d = float_of(call_method(point.get(), names::distance, PyList_GET_ITEM(interiors_, i)).get());
             if (d < distance) distance = d;
         }
         return inside ? distance : -distance;
