@@ -3,7 +3,7 @@
 Prints, per case, the time per call of each and their ratio (method / builtin).
 The target is a ratio of at most 1.5.
 """
-from timing import compare, say
+from timing import REPEAT, compare, say
 
 from models.ellipsoid import Astronomy, Projection
 
@@ -16,7 +16,7 @@ CASES = [
     ("class method, keyword argument", "Projection.zone(116.4, zoneCode=6)", "divmod(116.4, 6)"),
 ]
 
-NUMBER, REPEAT = 200_000, 7
+NUMBER = 200_000
 
 
 def main():
