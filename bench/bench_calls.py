@@ -24,7 +24,7 @@ def main():
     print(f"{'call':<40} {'method ns':>10} {'builtin ns':>11} {'ratio':>7}")
     for label, method, builtin in CASES:
         m, b = compare([method, builtin], NUMBER, REPEAT, globals=ENV)
-        print(f"{label:<40} {m * 1e9:10.1f} {b * 1e9:11.1f} {m / b:7.2f}")
+        print(f"{label:<40} {m * 1e9:8.1f}ns {b * 1e9:9.1f}ns {m / b:6.2f}x")
 
 
 if __name__ == "__main__":

@@ -63,7 +63,7 @@ def main():
                 ours, theirs = compare([lambda: helper.project(geometry), lambda: peer(geometry)],
                                        max(1, 30_000 // n), REPEAT)
                 print(f"{name:<13}{'EPSG:%d' % target:<11}{n:>9}{ours * 1e3:>10.2f}ms{theirs * 1e3:>14.2f}ms"
-                      f"{ours / n * 1e9:>11.0f}{theirs / ours:>7.2f}x")
+                      f"{ours / n * 1e9:>9.0f}ns{theirs / ours:>7.2f}x")
 
 
 if __name__ == "__main__":
