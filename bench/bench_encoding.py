@@ -88,9 +88,9 @@ def bench_vertices(rng):
     del mine, theirs
     for name, ours_fn, peers in (
         ("getXY(d, False)", lambda: Geometry.getXY(d, False), [("Python comprehension", lambda: python_get_xy(d))]),
-        ("swapXY(d)", lambda: Geometry.swapXY(d), [("Python loop skipping the closing vertex", lambda: python_swap_xy(d)),
-                                                   ("Python loop turning each vertex object once",
-                                                    lambda: python_swap_xy_shared(d))]),
+        ("swapXY(d)", lambda: Geometry.swapXY(d),
+         [("Python loop skipping the closing vertex", lambda: python_swap_xy(d)),
+          ("Python loop turning each vertex object once", lambda: python_swap_xy_shared(d))]),
     ):
         ours, *times = compare([ours_fn] + [peer for _, peer in peers], [20] + [5] * len(peers), REPEAT)
         print("%s of %d vertices: %.3f ms" % (name, n, ours * 1e3))
