@@ -289,9 +289,9 @@ def report(name, ours, peers, target):
         peer_us = peer_time * 1e6
         ratio = peer_us / ours_us
         slowest_ratio = ratio if slowest_ratio is None else min(slowest_ratio, ratio)
-        print(f"    vs {peer_name}: {peer_us:.2f} us, {ratio:.1f}x")
+        print(f"    vs {peer_name}: {peer_us:.2f} us, {ratio:.2f}x")
     verdict = "meets" if slowest_ratio >= target else "misses"
-    print(f"    fastest peer {slowest_ratio:.1f}x ({verdict} the {target}x target)")
+    print(f"    fastest peer {slowest_ratio:.2f}x ({verdict} the {target}x target)")
 
 
 def main():

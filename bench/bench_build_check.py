@@ -97,7 +97,7 @@ def report(label, t_ours, peers, target):
     for k, (peer, t_theirs) in enumerate(peers):
         ratio = t_theirs / t_ours
         note = "" if k or ratio >= target else f"  (below the {target:.0f}x target)"
-        print(f"  vs {peer:<36} {t_theirs * 1e3:10.2f} ms   ratio {ratio:7.1f}x{note}")
+        print(f"  vs {peer:<36} {t_theirs * 1e3:10.2f} ms   ratio {ratio:8.2f}x{note}")
 
 
 def polygons():

@@ -202,7 +202,7 @@ def report(label, ours, peers, items, target=TARGET):
     for k, ((name, _), t_theirs) in enumerate(zip(peers, times)):
         ratio = t_theirs / t_ours
         note = "" if k or target is None or ratio >= target else f"  (below the {target:.0f}x target)"
-        print(f"  vs {name:<40} {items / t_theirs:>12,.0f}/s   ratio {ratio:6.1f}x{note}")
+        print(f"  vs {name:<40} {items / t_theirs:>12,.0f}/s   ratio {ratio:7.2f}x{note}")
 
 
 def main():
