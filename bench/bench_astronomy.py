@@ -6,7 +6,10 @@ Peers, timed in the same run:
   and set.
 - a plain Python port of the same formulas, with the same time stamps and
   text results (the fastest pure-Python way to the very same quantities).
-- for the geostationary look angles, a NumPy-free Python transcription.
+- for the geostationary look angles, a NumPy-free Python transcription, each
+  sine, cosine and tangent of the latitude taken once.
+Each port's answer is checked against the module's first, at several places
+for the look angles.
 Prints microseconds per call and how many times faster the module is, timed as
 bench/timing.py describes (collector on, results freed inside the clock,
 medians of alternating repeats).
@@ -20,7 +23,7 @@ import astral.moon
 import astral.sun
 import pytz
 from dateutil import tz
-from timing import compare, say
+from timing import REPEAT, compare, say
 
 from models.ellipsoid import Astronomy
 
@@ -30,6 +33,7 @@ MOON_AT = (2024, 7, 22, 14, 0, 0.0)
 RAD = math.pi / 180
 J2000 = 2451545
 OBLIQUITY = RAD * 23.4397
+LOCAL = tz.tzlocal()  # the server's zone, made once
 TABLE = [(-0.833, "sunrise", "sunset"), (-0.3, "sunriseEnd", "sunsetStart"), (-6.0, "dawn", "dusk"),
          (-12.0, "nauticalDawn", "nauticalDusk"), (-18.0, "nightEnd", "night"), (6.0, "morning", "evening")]
 
@@ -64,7 +68,7 @@ def from_julian(julian):
     frac, mm = math.modf(frac * 60)
     ss = frac * 60
     return dt.datetime(y, m - 12 if m > 12 else m, d, int(hh), int(mm), int(ss),
-                       int((ss - int(ss)) * 1000 * 1000), tzinfo=pytz.timezone("UTC"))
+                       int((ss - int(ss)) * 1000 * 1000), tzinfo=pytz.utc)
 
 
 def equatorial(l, b):
@@ -88,8 +92,8 @@ def horizontal(h, phi, dec):
 def front_end(lon, lat, elev, fields):
     year, month, day, hour, minute, second = fields
     when = dt.datetime(year, month, day, hour, minute, int(second), int((second - int(second)) * 1e6),
-                       tzinfo=pytz.timezone("UTC"))
-    server = when.astimezone(tz.tzlocal())
+                       tzinfo=pytz.utc)
+    server = when.astimezone(LOCAL)
     stamp = {"UTC": str(when), "ServerDateTime": str(server), "ServerTimeZone": server.tzname()}
     return when, stamp, {"Longitude": lon, "Latitude": lat, "Elevation": elev}
 
@@ -196,32 +200,38 @@ def port_moon(lon, lat, elev, *fields):
             "Altitude": alt / RAD, "Distance": dist, "Phase": moon_phase}
 
 
+SAT_A, SAT_B, SAT_HEIGHT = 6378137.0, 6356752.314245179, 42145059.0
+SAT_K2, SAT_K4 = 0.9966471893352525 ** 2, 0.9966471893352525 ** 4
+SAT_INV_K2 = 1.0033640898209764 ** 2
+SAT_H2 = SAT_HEIGHT ** 2
+
+
 def port_satellite(lon, lat, elev=0.0, sat_lon=140.0):
-    a, b, height = 6378137.0, 6356752.314245179, 42145059.0
-    k, inv_k = 0.9966471893352525, 1.0033640898209764
     lam, phi, lam_s = RAD * lon, RAD * abs(lat), RAD * sat_lon
-    r = 1 / math.sqrt((math.cos(phi) / a) ** 2 + (math.sin(phi) / b) ** 2)
-    tan2 = math.tan(phi) ** 2
+    cos_phi, sin_phi, tan_phi = math.cos(phi), math.sin(phi), math.tan(phi)
+    r = 1 / math.sqrt((cos_phi / SAT_A) ** 2 + (sin_phi / SAT_B) ** 2)
+    tan2 = tan_phi ** 2
     equator = tan2 == 0
-    eg, og = a, 0.0
+    normal = math.atan2(SAT_K2, tan_phi)
+    eg, og = SAT_A, 0.0
     if not equator:
-        s = math.sqrt(1 + k ** 4 / tan2)
-        eg = r * math.sin(phi) * s
-        og = r * math.cos(phi + math.atan2(k ** 2, math.tan(phi))) * s
-    et = eg * math.tan(phi) * inv_k ** 2
-    gt = eg / math.sin(math.atan2(k ** 2, math.tan(phi)))
+        s = math.sqrt(1 + SAT_K4 / tan2)
+        eg = r * sin_phi * s
+        og = r * math.cos(phi + normal) * s
+    et = eg * tan_phi * SAT_INV_K2
+    gt = eg / math.sin(normal)
     cd = math.cos(lam - lam_s)
-    gs = math.sqrt(og ** 2 + height ** 2 - 2 * og * height * cd)
-    n = r * height * math.cos(phi) * cd - r * og * math.cos(phi) - og * height * cd + og * og
-    f1 = height ** 2 + og * og - 2 * og * height * cd
-    f2 = r * r + og * og - 2 * r * og * math.cos(phi)
+    gs = math.sqrt(og ** 2 + SAT_H2 - 2 * og * SAT_HEIGHT * cd)
+    n = r * SAT_HEIGHT * cos_phi * cd - r * og * cos_phi - og * SAT_HEIGHT * cd + og * og
+    f1 = SAT_H2 + og * og - 2 * og * SAT_HEIGHT * cd
+    f2 = r * r + og * og - 2 * r * og * cos_phi
     pgs = math.acos(max(-1.0, min(1.0, n / math.sqrt(f1 * f2))))
     pg = eg + elev
     ps = math.sqrt(pg ** 2 + gs * gs - 2 * gs * pg * math.cos(pgs))
     slope = math.pi / 2 - pgs - math.asin(max(-1.0, min(1.0, pg * math.sin(pgs) / ps)))
     ogs = math.pi
     if og * gs != 0:
-        ogs = math.acos(max(-1.0, min(1.0, (og * og + gs * gs - height ** 2) / (2 * og * gs))))
+        ogs = math.acos(max(-1.0, min(1.0, (og * og + gs * gs - SAT_H2) / (2 * og * gs))))
     diff = (lam - lam_s + math.pi) % (2 * math.pi) - math.pi
     sign = (diff > 0) - (diff < 0)
     if equator:
@@ -261,9 +271,6 @@ def astral_moon(moment):
 
 # ---- timing -----------------------------------------------------------------
 
-REPEAT = 5
-
-
 def calls_for(fn, seconds=0.1):
     """The number of calls that fill about `seconds`: one timing of each call long enough to read."""
     number = 1
@@ -282,9 +289,9 @@ def report(name, ours, peers, target):
         peer_us = peer_time * 1e6
         ratio = peer_us / ours_us
         slowest_ratio = ratio if slowest_ratio is None else min(slowest_ratio, ratio)
-        print(f"    vs {peer_name}: {peer_us:.2f} us, {ratio:.1f}x")
+        print(f"    vs {peer_name}: {peer_us:.2f} us, {ratio:.2f}x")
     verdict = "meets" if slowest_ratio >= target else "misses"
-    print(f"    fastest peer {slowest_ratio:.1f}x ({verdict} the {target}x target)")
+    print(f"    fastest peer {slowest_ratio:.2f}x ({verdict} the {target}x target)")
 
 
 def main():
@@ -292,7 +299,8 @@ def main():
     moon_moment = dt.datetime(*MOON_AT[:5], tzinfo=pytz.utc)
     assert port_sun(*PLACE, *SUN_AT)["Phase"] == Astronomy.sun(*PLACE, *SUN_AT)["Phase"]
     assert port_moon(*PLACE, *MOON_AT)["Phase"] == Astronomy.moon(*PLACE, *MOON_AT)["Phase"]
-    assert port_satellite(*PLACE) == Astronomy.geostationarySatellite(*PLACE)
+    for place in (PLACE, (-70.5, -33.4, 500.0), (140.0, 0.0, 0.0), (10.0, 60.0, 0.0), (170.0, -5.0, 10.0)):
+        assert port_satellite(*place) == Astronomy.geostationarySatellite(*place), place
     say("Astronomy's sun, moon and geostationary look angles against astral and plain Python ports, "
         "as ratios, each timing about 0.1 s of calls", REPEAT)
     print(f"Python {sys.version.split()[0]}, astral {astral.__version__}")

@@ -3,7 +3,7 @@
 Prints, per case, the time per call of each and their ratio (method / builtin).
 The target is a ratio of at most 1.5.
 """
-from timing import compare, say
+from timing import REPEAT, compare, say
 
 from models.ellipsoid import Astronomy, Projection
 
@@ -16,7 +16,7 @@ CASES = [
     ("class method, keyword argument", "Projection.zone(116.4, zoneCode=6)", "divmod(116.4, 6)"),
 ]
 
-NUMBER, REPEAT = 200_000, 7
+NUMBER = 200_000
 
 
 def main():
@@ -24,7 +24,7 @@ def main():
     print(f"{'call':<40} {'method ns':>10} {'builtin ns':>11} {'ratio':>7}")
     for label, method, builtin in CASES:
         m, b = compare([method, builtin], NUMBER, REPEAT, globals=ENV)
-        print(f"{label:<40} {m * 1e9:10.1f} {b * 1e9:11.1f} {m / b:7.2f}")
+        print(f"{label:<40} {m * 1e9:8.1f}ns {b * 1e9:9.1f}ns {m / b:6.2f}x")
 
 
 if __name__ == "__main__":

@@ -2,14 +2,18 @@
 user would otherwise write.
 
 1. toWkt of polygons of 10^4, 10^5 and 10^6 vertices against
-   shapely.to_wkt(shapely.geometry.shape(d)). Target: at least 3x, with a
-   flat time per vertex.
-2. getXY (every vertex) and swapXY of a polygon of 10^5 vertices against a
-   Python comprehension doing the same (tuples of every vertex; each vertex
-   object exchanged once). Target: at least 5x.
+   shapely.to_wkt(shapely.geometry.shape(d), rounding_precision=-1), which
+   writes every ordinate in full as toWkt does (shapely's default rounds to 6
+   decimals). Target: at least 3x, with a flat time per vertex.
+2. getXY (every vertex) and swapXY of a polygon of 10^5 vertices against
+   Python doing the same (a comprehension making the tuples of every vertex;
+   a loop exchanging each vertex object once, the closing vertex being the
+   first one). Target: at least 5x.
 3. toKml of a polygon of 10^4 vertices and of a multipolygon of 2000 small
    polygons against building the same tree with lxml in Python: the ratio is
    reported.
+
+Each peer's answer is checked once against the module's, outside the clock.
 
 Timed as bench/timing.py describes: collector on, results freed inside the
 clock, medians of alternating repeats.
@@ -21,12 +25,9 @@ import shapely
 import shapely.geometry
 from lxml import etree
 
-from timing import compare, say
+from timing import REPEAT, compare, say
 
 from models.ellipsoid import Geometry
-
-REPEAT = 5
-
 
 def ring(n, rng, cx=116.0, cy=39.0):
     pts = []
@@ -38,13 +39,18 @@ def ring(n, rng, cx=116.0, cy=39.0):
     return pts
 
 
+def shapely_wkt(d):
+    return shapely.to_wkt(shapely.geometry.shape(d), rounding_precision=-1)
+
+
 def bench_wkt(rng):
-    print("toWkt of a polygon: Geometry.toWkt vs shapely.to_wkt(shapely.geometry.shape(d))")
+    print("toWkt of a polygon: Geometry.toWkt vs shapely.to_wkt(shapely.geometry.shape(d), rounding_precision=-1)")
     for n in (10_000, 100_000, 1_000_000):
         d = {"type": "Polygon", "coordinates": [ring(n, rng)]}
+        # The two texts differ in layout only (shapely drops ".0" and puts a blank after commas).
+        assert shapely.from_wkt(Geometry.toWkt(d)).equals_exact(shapely.from_wkt(shapely_wkt(d)), 0.0)
         number = max(1, 300_000 // n)
-        ours, theirs = compare([lambda: Geometry.toWkt(d), lambda: shapely.to_wkt(shapely.geometry.shape(d))],
-                               number, REPEAT)
+        ours, theirs = compare([lambda: Geometry.toWkt(d), lambda: shapely_wkt(d)], number, REPEAT)
         print("  %8d vertices: toWkt %9.3f ms (%6.1f ns/vertex), shapely %9.3f ms, ratio %.2fx"
               % (n, ours * 1e3, ours / n * 1e9, theirs * 1e3, theirs / ours))
 
@@ -54,28 +60,47 @@ def python_get_xy(d):
 
 
 def python_swap_xy(d):
+    for r in d["coordinates"]:
+        # A closed ring ends with its first vertex object, which must turn once only.
+        for v in r[:-1] if len(r) > 1 and r[-1] is r[0] else r:
+            v[0], v[1] = v[1], v[0]
+    return d
+
+
+def python_swap_xy_shared(d):
+    """The same for vertex objects shared anywhere in the geometry: each turns once."""
     seen = set()
-    vertices = [v for r in d["coordinates"] for v in r if id(v) not in seen and not seen.add(id(v))]
-    for v in vertices:
-        v[0], v[1] = v[1], v[0]
+    for r in d["coordinates"]:
+        for v in r:
+            if id(v) not in seen:
+                seen.add(id(v))
+                v[0], v[1] = v[1], v[0]
     return d
 
 
 def bench_vertices(rng):
     n = 100_000
     d = {"type": "Polygon", "coordinates": [ring(n, rng)]}
-    for name, ours_fn, theirs_fn in (
-        ("getXY(d, False)", lambda: Geometry.getXY(d, False), lambda: python_get_xy(d)),
-        ("swapXY(d)", lambda: Geometry.swapXY(d), lambda: python_swap_xy(d)),
+    assert Geometry.getXY(d, False) == python_get_xy(d)
+    for peer in (python_swap_xy, python_swap_xy_shared):
+        mine, theirs = ({"type": "Polygon", "coordinates": [ring(n, random.Random(1))]} for _ in range(2))
+        assert repr(Geometry.swapXY(mine)) == repr(peer(theirs))
+    del mine, theirs
+    for name, ours_fn, peers in (
+        ("getXY(d, False)", lambda: Geometry.getXY(d, False), [("Python comprehension", lambda: python_get_xy(d))]),
+        ("swapXY(d)", lambda: Geometry.swapXY(d),
+         [("Python loop skipping the closing vertex", lambda: python_swap_xy(d)),
+          ("Python loop turning each vertex object once", lambda: python_swap_xy_shared(d))]),
     ):
-        ours, theirs = compare([ours_fn, theirs_fn], [20, 5], REPEAT)
-        print("%-16s of %d vertices: %7.3f ms, Python comprehension %7.3f ms, ratio %.1fx"
-              % (name, n, ours * 1e3, theirs * 1e3, theirs / ours))
+        ours, *times = compare([ours_fn] + [peer for _, peer in peers], [20] + [5] * len(peers), REPEAT)
+        print("%s of %d vertices: %.3f ms" % (name, n, ours * 1e3))
+        for (peer_name, _), theirs in zip(peers, times):
+            print("  vs %-44s %7.3f ms, ratio %.2fx" % (peer_name, theirs * 1e3, theirs / ours))
 
 
 def python_kml(d):
     def text(vertices):
-        return " ".join(",".join(str(c) for c in v) for v in vertices)
+        return " ".join([",".join(map(str, v)) for v in vertices])
 
     def polygon(rings):
         p = etree.Element("Polygon")

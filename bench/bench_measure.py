@@ -8,16 +8,18 @@ timed). Rings in one 6-degree zone (Gauss-Krüger plane), one hemisphere
 and across zones. Ratios > 1 mean this module is faster; the time per
 vertex should stay flat as the size grows. Timed as bench/timing.py describes
 (collector on, results freed inside the clock, medians of alternating repeats).
+The module measures in a projected plane and pyproj on the ellipsoid, so their
+answers differ by design (up to 0.7 % for the rings of 24 degrees here); they are
+checked to agree within 1 %.
 """
 import math
 
 from pyproj import Geod
-from timing import compare, say
+from timing import REPEAT, compare, say
 
 from models.ellipsoid import Topology
 
 GEOD = Geod(ellps="GRS80")
-REPEAT = 5
 
 
 def ring(n, lon, lat, rx, ry):
@@ -38,8 +40,9 @@ def areas():
                         ("area, across the equator", (105.0, 0.0, 12.0, 10.0))]:
         for n in (1_000, 10_000, 100_000):
             coordinates = [ring(n, *shape)]
-            Topology.area(coordinates)  # closes the ring once; later calls measure the same list
+            ours = Topology.area(coordinates)["area"]  # closes the ring once; later calls measure the same list
             lons, lats = [p[0] for p in coordinates[0]], [p[1] for p in coordinates[0]]
+            assert math.isclose(ours, abs(GEOD.polygon_area_perimeter(lons, lats)[0]), rel_tol=1e-2), (name, n)
             number = max(1, 100_000 // n)
             ours, theirs = compare([lambda: Topology.area(coordinates),
                                     lambda: GEOD.polygon_area_perimeter(lons, lats)], number, REPEAT)
@@ -51,6 +54,7 @@ def lengths():
         for n in (1_000, 10_000, 100_000):
             coordinates = line(n, *shape)
             lons, lats = [p[0] for p in coordinates], [p[1] for p in coordinates]
+            assert math.isclose(Topology.length(coordinates)["length"], GEOD.line_length(lons, lats), rel_tol=1e-2)
             number = max(1, 100_000 // n)
             ours, theirs = compare([lambda: Topology.length(coordinates), lambda: GEOD.line_length(lons, lats)],
                                    number, REPEAT)

@@ -11,7 +11,10 @@
   nothing keeps results alive. An input that a call rewrites in place is made afresh before
   each call, outside the clock, and is freed with the result, inside it.
 - The calls compared alternate, repeat after repeat, so that a busy moment of the shared
-  machine falls on each of them; the figure kept of each is the median of its repeats.
+  machine falls on each of them; the figure kept of each is the median of its repeats, REPEAT
+  of them unless a benchmark says otherwise.
+- Each peer is the route a competent user writes for the same answer, and the benchmark checks
+  once, outside the clock, that the module's answer and the peer's agree.
 """
 import gc
 import os
@@ -27,6 +30,10 @@ import models.ellipsoid  # noqa: E402
 
 # Inside timeit's loop: its own gc.disable() has run by then.
 _COLLECTOR_ON = "import gc; gc.enable()"
+
+# Nine repeats: four of them may fall on busy moments of the shared machine before the median
+# is one of those.
+REPEAT = 9
 
 
 def _build():
