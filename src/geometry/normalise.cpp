@@ -44,29 +44,63 @@ bool is_final(PyObject* v) {
            PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
 }
 
-// In every run of vertices with equal keys only the first stays. True when
-// no Python code ran, nothing was deleted and every vertex is final, so
-// that the vertex pass over the sequence would change nothing.
-bool drop_repeats(PyObject* seq) {
-    Py_ssize_t n = walk::length(seq);
-    bool final = PyList_CheckExact(seq);
-    std::vector<Py_ssize_t> overlays;
-    VertexKey previous;
-    bool have_previous = false;
+// The repeats of an exact list found while every key is plain: no Python
+// code runs, so the list is read in place. Returns the index of the first
+// vertex whose key is not plain (n when there is none); `kept` is the index
+// of the last vertex kept, -1 before the first. `final` stays true while
+// every vertex is final and every repeat frees quietly (looked at here,
+// while it is at hand).
+Py_ssize_t plain_repeats(PyObject* list, std::vector<Py_ssize_t>* overlays, Py_ssize_t* kept, bool* final) {
+    Py_ssize_t n = PyList_GET_SIZE(list);
+    PlainKey previous, key;
     for (Py_ssize_t i = 0; i < n; ++i) {
-        Ref item = walk::item(seq, i);
-        VertexKey key = VertexKey::of(item.get());
-        final = final && !key.is_text() && is_final(item.get());
-        if (have_previous && previous == key) {
-            overlays.push_back(i);
+        PyObject* vertex = PyList_GET_ITEM(list, i);
+        if (!PlainKey::of(vertex, &key)) return i;
+        *final = *final && is_final(vertex);
+        if (*kept >= 0 && previous == key) {
+            *final = *final && frees_quietly(vertex);
+            overlays->push_back(i);
         } else {
-            previous = std::move(key);
-            have_previous = true;
+            previous = key;
+            *kept = i;
         }
     }
+    return n;
+}
+
+// The repeats from index `from` on, the key of vertex `kept` (when not -1)
+// being the last kept key. Keys here may run the host's repr, which may
+// change the sequence: every item is held, and read through its index.
+void keyed_repeats(PyObject* seq, Py_ssize_t from, Py_ssize_t n, Py_ssize_t kept, std::vector<Py_ssize_t>* overlays) {
+    VertexKey previous;
+    if (kept >= 0) previous = VertexKey::of(walk::item(seq, kept).get());
+    for (Py_ssize_t i = from; i < n; ++i) {
+        Ref item = walk::item(seq, i);
+        VertexKey key = VertexKey::of(item.get());
+        if (kept >= 0 && previous == key) {
+            overlays->push_back(i);
+        } else {
+            previous = std::move(key);
+            kept = i;
+        }
+    }
+}
+
+// In every run of vertices with equal keys only the first stays. True when
+// no Python code ran and every vertex that stays is final, so that the
+// vertex pass over the sequence would change nothing: every key was plain,
+// and the deletion was the list's own, of items whose freeing runs no code.
+bool drop_repeats(PyObject* seq) {
+    Py_ssize_t n = walk::length(seq), from = 0, kept = -1;
+    bool final = PyList_CheckExact(seq);
+    std::vector<Py_ssize_t> overlays;
+    if (final) from = plain_repeats(seq, &overlays, &kept, &final);
+    if (from < n) {
+        final = false;
+        keyed_repeats(seq, from, n, kept, &overlays);
+    }
     if (overlays.empty()) return final;
-    delete_indexes(seq, overlays);
-    return false;
+    return delete_indexes(seq, overlays) && final;
 }
 
 // x and y become floats in place; the length is taken once at the start.

@@ -30,6 +30,34 @@ bool deletes_as_list(PyObject* seq) {
     return m && m->mp_ass_subscript == PyList_Type.tp_as_mapping->mp_ass_subscript;
 }
 
+// Moves the items at the ascending indexes to the end of the list, in their
+// order, and the others forward in theirs; `moved` receives the moved
+// items. No reference count changes.
+void move_to_tail(PyObject* list, const std::vector<Py_ssize_t>& ascending, std::vector<PyObject*>* moved) {
+    Py_ssize_t n = PyList_GET_SIZE(list), out = ascending.front();
+    std::size_t next = 0;
+    for (Py_ssize_t i = out; i < n; ++i) {
+        PyObject* item = PyList_GET_ITEM(list, i);
+        if (next < ascending.size() && ascending[next] == i) {
+            moved->push_back(item);
+            ++next;
+        } else {
+            PyList_SET_ITEM(list, out++, item);
+        }
+    }
+    for (PyObject* item : *moved) PyList_SET_ITEM(list, out++, item);
+}
+
+// The inverse of move_to_tail.
+void move_back(PyObject* list, const std::vector<Py_ssize_t>& ascending, const std::vector<PyObject*>& moved) {
+    std::size_t left = moved.size();
+    Py_ssize_t i = PyList_GET_SIZE(list) - 1, from = i - static_cast<Py_ssize_t>(left);
+    for (; left > 0; --i) {
+        bool was_moved = ascending[left - 1] == i;
+        PyList_SET_ITEM(list, i, was_moved ? moved[--left] : PyList_GET_ITEM(list, from--));
+    }
+}
+
 }  // namespace
 
 bool text_equal(PyObject* a, PyObject* b) {
@@ -70,39 +98,61 @@ double float_of(PyObject* item) {
     return PyFloat_AS_DOUBLE(converted.get());
 }
 
-void delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending) {
-    if (!deletes_as_list(seq)) return delete_one_by_one(seq, ascending);
-    Py_ssize_t n = PyList_GET_SIZE(seq);
-    Ref kept = take(PyList_New(n - std::min<Py_ssize_t>(n, static_cast<Py_ssize_t>(ascending.size()))));
-    // Making the list may run a collection, and a finaliser may change seq.
-    if (ascending.back() >= n || PyList_GET_SIZE(seq) != n) return delete_one_by_one(seq, ascending);
-    // One compacting pass gives the same list as deleting one by one.
-    Py_ssize_t out = 0;
-    std::size_t skip = 0;
-    for (Py_ssize_t i = 0; i < n; ++i) {
-        if (skip < ascending.size() && ascending[skip] == i) {
-            ++skip;
-            continue;
-        }
-        PyList_SET_ITEM(kept.get(), out++, Py_NewRef(PyList_GET_ITEM(seq, i)));
+bool delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending) {
+    if (!deletes_as_list(seq) || ascending.back() >= PyList_GET_SIZE(seq)) {
+        delete_one_by_one(seq, ascending);
+        return false;
     }
-    require(PyList_SetSlice(seq, 0, n, kept.get()));
+    // One compacting pass in place gives the same list as deleting one by
+    // one. The deleted items go to the tail, in their order, and the list's
+    // own slice deletion cuts it off: it sizes the list's storage as
+    // deletion does, and it releases the items last first, with the list
+    // already whole, so a finaliser they set off sees the finished list.
+    std::vector<PyObject*> deleted;
+    deleted.reserve(ascending.size());
+    Py_ssize_t n = PyList_GET_SIZE(seq);
+    move_to_tail(seq, ascending, &deleted);
+    if (PyList_SetSlice(seq, n - static_cast<Py_ssize_t>(deleted.size()), n, nullptr) < 0) {
+        move_back(seq, ascending, deleted);
+        throw PyErrorSet{};
+    }
+    return true;
+}
+
+bool frees_quietly(PyObject* o) {
+    if (!PyList_CheckExact(o)) return false;
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(o); ++i)
+        if (!is_plain_number(PyList_GET_ITEM(o, i))) return false;
+    return true;
+}
+
+bool PlainKey::of(PyObject* vertex, PlainKey* key) {
+    if (!PyList_CheckExact(vertex)) return false;
+    key->count = std::min<Py_ssize_t>(PyList_GET_SIZE(vertex), 2);
+    for (Py_ssize_t i = 0; i < key->count; ++i) {
+        key->items[i] = PyList_GET_ITEM(vertex, i);
+        if (!is_plain_number(key->items[i])) return false;
+    }
+    return true;
+}
+
+bool PlainKey::operator==(const PlainKey& o) const {
+    if (count != o.count) return false;
+    for (Py_ssize_t i = 0; i < count; ++i)
+        if (!same_number_text(items[i], o.items[i])) return false;
+    return true;
 }
 
 VertexKey VertexKey::of(PyObject* item) {
-    VertexKey k;
-    if (PyList_CheckExact(item)) {
-        Py_ssize_t n = std::min<Py_ssize_t>(PyList_GET_SIZE(item), 2);
-        bool plain = true;
-        for (Py_ssize_t i = 0; i < n && plain; ++i) plain = is_plain_number(PyList_GET_ITEM(item, i));
-        if (plain) {
-            k.count_ = n;
-            for (Py_ssize_t i = 0; i < n; ++i) k.items_[i] = Ref::newref(PyList_GET_ITEM(item, i));
-            return k;
-        }
+    PlainKey plain;
+    if (!PlainKey::of(item, &plain)) {
+        Ref slice = vertex_first_two(item);
+        return of_slice(slice.get());
     }
-    Ref slice = vertex_first_two(item);
-    return of_slice(slice.get());
+    VertexKey k;
+    k.count_ = plain.count;
+    for (Py_ssize_t i = 0; i < plain.count; ++i) k.items_[i] = Ref::newref(plain.items[i]);
+    return k;
 }
 
 VertexKey VertexKey::of_slice(PyObject* slice) {
@@ -112,13 +162,15 @@ VertexKey VertexKey::of_slice(PyObject* slice) {
 }
 
 bool VertexKey::operator==(const VertexKey& o) const {
-    if (!text_ && !o.text_) {
-        if (count_ != o.count_) return false;
-        for (Py_ssize_t i = 0; i < count_; ++i)
-            if (!same_number_text(items_[i].get(), o.items_[i].get())) return false;
-        return true;
-    }
+    if (!text_ && !o.text_) return plain() == o.plain();
     return text_equal(text().get(), o.text().get());
+}
+
+PlainKey VertexKey::plain() const {
+    PlainKey k;
+    k.count = count_;
+    for (Py_ssize_t i = 0; i < count_; ++i) k.items[i] = items_[i].get();
+    return k;
 }
 
 Ref VertexKey::text() const {

@@ -32,8 +32,29 @@ Ref vertex_first_two(PyObject* item);
 // float(item): exact floats and small ints without a call, the rest by the host.
 double float_of(PyObject* item);
 
-// `del seq[i]` for each index of the ascending list, largest first.
-void delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending);
+// `del seq[i]` for each index of the ascending list, largest first. True
+// when the list's own deletion did it, so that no Python code ran but what
+// freeing the deleted items may set off; false after a subclass's own
+// deletion (or the host's error for an index beyond the end).
+bool delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending);
+
+// Whether freeing `o` runs no Python code: an exact list of exact numbers
+// frees only itself and numbers, none of which has a finaliser or can be
+// weakly referenced.
+bool frees_quietly(PyObject* o);
+
+// A vertex key made of exact numbers, borrowed from an exact list: for a
+// scan during which no Python code runs, so that nothing can change the
+// list or free the items while the key is in use.
+struct PlainKey {
+    // The key of `vertex`, or false when it is not an exact list whose first
+    // two items (as many as it has) are exact floats or ints.
+    static bool of(PyObject* vertex, PlainKey* key);
+    bool operator==(const PlainKey& o) const;
+
+    Py_ssize_t count = 0;
+    PyObject* items[2] = {};
+};
 
 // The text form of a vertex's first two items, a snapshot: exact numbers are
 // immutable, so holding them is as good as holding their text.
@@ -50,6 +71,7 @@ public:
 
 private:
     Ref text() const;
+    PlainKey plain() const;
 
     Py_ssize_t count_ = 0;
     Ref items_[2];
