@@ -110,6 +110,13 @@ void set_point(PyObject* vertex) {
         if (i >= PyList_GET_SIZE(vertex)) msg::index_out_of_range();
         PyObject* item = PyList_GET_ITEM(vertex, i);
         if (PyFloat_CheckExact(item)) continue;
+        double plain;
+        if (plain_float(item, &plain)) {  // no call into Python: swapped at once
+            PyObject* converted = require(PyFloat_FromDouble(plain));
+            Ref replaced = Ref::steal(item);
+            PyList_SET_ITEM(vertex, i, converted);
+            continue;
+        }
         Ref value = Ref::newref(item);
         Ref converted = take(PyFloat_FromDouble(float_of(value.get())));
         if (i >= PyList_GET_SIZE(vertex)) msg::index_out_of_range(true);

@@ -1,13 +1,10 @@
 // Vertex keys and the list edits that follow from them; see vertex_key.h.
 #include "geometry/vertex_key.h"
-#include "runtime/compat.h"
 #include "runtime/foreign_stack.h"
 #include "runtime/messages.h"
 #include "runtime/names.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 
 namespace geometry {
 namespace {
@@ -66,20 +63,7 @@ bool text_equal(PyObject* a, PyObject* b) {
     return r == 0;
 }
 
-bool same_number_text(PyObject* a, PyObject* b) {
-    if (a == b) return true;
-    if (PyFloat_CheckExact(a) && PyFloat_CheckExact(b)) {
-        double x = PyFloat_AS_DOUBLE(a), y = PyFloat_AS_DOUBLE(b);
-        if (std::isnan(x) || std::isnan(y)) return std::isnan(x) && std::isnan(y);
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    }
-    if (PyLong_CheckExact(a) && PyLong_CheckExact(b)) {
-        if (compat::long_is_compact(a) && compat::long_is_compact(b))
-            return compat::long_compact_value(a) == compat::long_compact_value(b);
-        return require(PyObject_RichCompareBool(a, b, Py_EQ)) == 1;
-    }
-    return false;
-}
+bool same_wide_int_text(PyObject* a, PyObject* b) { return require(PyObject_RichCompareBool(a, b, Py_EQ)) == 1; }
 
 Ref first_two(PyObject* item) { return take(PyObject_GetItem(item, consts::up_to_two)); }
 
@@ -90,10 +74,8 @@ Ref vertex_first_two(PyObject* item) {
 }
 
 double float_of(PyObject* item) {
-    if (PyFloat_CheckExact(item)) return PyFloat_AS_DOUBLE(item);
-    if (PyLong_CheckExact(item)) {
-        if (compat::long_is_compact(item)) return static_cast<double>(compat::long_compact_value(item));
-    }
+    double value;
+    if (plain_float(item, &value)) return value;
     Ref converted = take(PyNumber_Float(item));
     return PyFloat_AS_DOUBLE(converted.get());
 }
@@ -133,13 +115,6 @@ bool PlainKey::of(PyObject* vertex, PlainKey* key) {
         key->items[i] = PyList_GET_ITEM(vertex, i);
         if (!is_plain_number(key->items[i])) return false;
     }
-    return true;
-}
-
-bool PlainKey::operator==(const PlainKey& o) const {
-    if (count != o.count) return false;
-    for (Py_ssize_t i = 0; i < count; ++i)
-        if (!same_number_text(items[i], o.items[i])) return false;
     return true;
 }
 

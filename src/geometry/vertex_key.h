@@ -8,8 +8,11 @@
 // are equal or both are NaN, two ints when their values are equal, and an
 // int never prints like a float. Anything else is compared as text.
 #pragma once
+#include "runtime/compat.h"
 #include "runtime/ref.h"
 
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace geometry {
@@ -19,8 +22,25 @@ inline bool is_plain_number(PyObject* o) { return PyFloat_CheckExact(o) || PyLon
 // Two str objects compare equal.
 bool text_equal(PyObject* a, PyObject* b);
 
-// repr(a) == repr(b) for exact floats and ints.
-bool same_number_text(PyObject* a, PyObject* b);
+// a == b for exact ints beyond one digit.
+bool same_wide_int_text(PyObject* a, PyObject* b);
+
+// repr(a) == repr(b) for exact floats and ints. Inline: the scans of long
+// lines compare a key per vertex.
+inline bool same_number_text(PyObject* a, PyObject* b) {
+    if (a == b) return true;
+    if (PyFloat_CheckExact(a) && PyFloat_CheckExact(b)) {
+        double x = PyFloat_AS_DOUBLE(a), y = PyFloat_AS_DOUBLE(b);
+        if (std::isnan(x) || std::isnan(y)) return std::isnan(x) && std::isnan(y);
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    if (PyLong_CheckExact(a) && PyLong_CheckExact(b)) {
+        if (compat::long_is_compact(a) && compat::long_is_compact(b))
+            return compat::long_compact_value(a) == compat::long_compact_value(b);
+        return same_wide_int_text(a, b);
+    }
+    return false;
+}
 
 // item[:2] as the host evaluates it: the item's own subscript receives
 // slice(None, 2, None), so a mapping reports that very key as missing.
@@ -28,6 +48,18 @@ Ref first_two(PyObject* item);
 // first_two of a vertex as the normalisation and the measures slice it: an
 // item without a subscript is TypeError "'X' object is unsliceable" there.
 Ref vertex_first_two(PyObject* item);
+
+// float(item) for an exact float or an exact int of one digit, which needs
+// no call; false for anything else.
+inline bool plain_float(PyObject* item, double* value) {
+    if (PyFloat_CheckExact(item)) {
+        *value = PyFloat_AS_DOUBLE(item);
+        return true;
+    }
+    if (!PyLong_CheckExact(item) || !compat::long_is_compact(item)) return false;
+    *value = static_cast<double>(compat::long_compact_value(item));
+    return true;
+}
 
 // float(item): exact floats and small ints without a call, the rest by the host.
 double float_of(PyObject* item);
@@ -50,7 +82,12 @@ struct PlainKey {
     // The key of `vertex`, or false when it is not an exact list whose first
     // two items (as many as it has) are exact floats or ints.
     static bool of(PyObject* vertex, PlainKey* key);
-    bool operator==(const PlainKey& o) const;
+    bool operator==(const PlainKey& o) const {
+        if (count != o.count) return false;
+        for (Py_ssize_t i = 0; i < count; ++i)
+            if (!same_number_text(items[i], o.items[i])) return false;
+        return true;
+    }
 
     Py_ssize_t count = 0;
     PyObject* items[2] = {};
