@@ -3,15 +3,21 @@ shapely geometries: typing by depth and code, the normalisation (vertex
 keys, ring closing, float x and y), in-place rewriting of the caller's
 lists, dispatch through the class, deep nesting and memory."""
 import collections
+import copy
 import gc
 import math
+import random
+import re
 import sys
 import tracemalloc
 
 import pytest
 import shapely
+from hypothesis import HealthCheck, given, settings
+from hypothesis import strategies as st
 
 from models.ellipsoid import Geometry, Topology
+from test_decoding_scanners import model_loads
 
 DIM = "Invalid [coordinates] parameter. Dimension should be greater than 1."
 NV1 = "Invalid [coordinates] parameter. The number of vertices should be greater than 1."
@@ -239,6 +245,146 @@ def test_shared_vertex_converted_once_through_every_alias():
     line = [v, [3, 4], v]
     Geometry.loads({"type": "LineString", "coordinates": line})
     assert line[0] is line[2] and v == [1.0, 2.0]
+
+
+class Witness:
+    """An item whose finaliser records the part it was deleted from, as it
+    stands then, and may change it."""
+    seen = []
+
+    def __init__(self, label, part, change=None):
+        self.label, self.part, self.change = label, part, change
+
+    def __repr__(self):
+        return "<%s>" % self.label
+
+    def __del__(self):
+        Witness.seen.append((self.label, repr(self.part)))
+        if self.change:
+            self.change(self.part)
+
+
+def append_int_vertex(part):
+    part.append([5, 6])
+
+
+def set_int_x(part):
+    part[0][0] = 7
+
+
+FINAL = "[[1.0, 2.0], [3.0, 4.0], [5.0, 6.0], [7.0, 8.0]]"
+
+
+# Repeats are deleted in one pass: a finaliser set off by a deleted vertex (or
+# by an item inside it) runs once the part is whole, largest index first, and
+# whatever it changes still goes through the vertex pass. A subclass with its
+# own deletion sees each deletion on its own.
+@pytest.mark.parametrize("kind, change, nested, seen, after", [
+    (list, None, False, [("b", FINAL), ("a", FINAL)], FINAL),
+    (list, None, True, [("b", FINAL), ("a", FINAL)], FINAL),
+    (PlainPart, None, False, [("b", FINAL), ("a", FINAL)], FINAL),
+    (DeletingPart, None, False,
+     [("b", "[[1.0, 2.0], [3.0, 4.0], [3.0, 4.0, <a>], [5.0, 6.0], [7.0, 8.0]]"), ("a", FINAL)], FINAL),
+    (list, append_int_vertex, False, [("b", FINAL), ("a", FINAL[:-1] + ", [5, 6]]")],
+     FINAL[:-1] + ", [5.0, 6.0], [5.0, 6.0]]"),
+    (list, set_int_x, True, [("b", FINAL), ("a", "[[7, 2.0]" + FINAL[11:])], "[[7.0, 2.0]" + FINAL[11:]),
+])
+def test_finalisers_of_deleted_vertices_see_the_finished_part(kind, change, nested, seen, after):
+    part = kind([[1.0, 2.0], [3.0, 4.0], [3.0, 4.0], [5.0, 6.0], [5.0, 6.0], [7.0, 8.0]])
+    part.__dict__.update(log=[]) if kind is not list else None
+    for i, label in ((2, "a"), (4, "b")):
+        w = Witness(label, part, change)
+        part[i] = part[i] + ([[w]] if nested else [w])
+    del w
+    Witness.seen = []
+    Geometry.loads({"type": "MultiLineString", "coordinates": [part]})
+    assert Witness.seen == seen
+    assert repr(part) == after and all(type(x) is float for v in part for x in v[:2])
+
+
+def test_a_deleted_vertex_held_elsewhere_is_left_as_it_was():
+    held = [1, 2, Witness("held", None)]
+    line = [[1, 2], held, [3, 4]]
+    Witness.seen = []
+    Geometry.loads(line)
+    assert repr(line) == "[[1.0, 2.0], [3.0, 4.0]]" and repr(held) == "[1, 2, <held>]" and Witness.seen == []
+
+
+# Deleting repeats of float vertices leaves nothing for the vertex pass, but a
+# vertex of ints kept among them still becomes float, and so do vertices made
+# float lists by the deletion's own reading of them.
+@pytest.mark.parametrize("line, expected", [
+    ([[1.0, 2.0], [1.0, 2.0], [3.0, 4.0]], "[[1.0, 2.0], [3.0, 4.0]]"),
+    ([[1.0, 2.0], [1.0, 2.0], [1, 2], [1, 2], [3.0, 4.0]], "[[1.0, 2.0], [1.0, 2.0], [3.0, 4.0]]"),
+    ([[1.0, 2.0], [1.0, 2.0, 9], [3.0, 4, 9], [3.0, 4.0]], "[[1.0, 2.0], [3.0, 4.0, 9], [3.0, 4.0]]"),
+    ([[1.0, 2.0], [1.0, 2.0], [3.0, "4"]], "[[1.0, 2.0], [3.0, 4.0]]"),
+    ([[1.0, 2.0], [1.0, 2.0], [3.0]], None),
+])
+def test_vertex_pass_after_deleting_float_repeats(line, expected):
+    if expected is None:
+        raises(Exception, DIM, line)
+        assert line == [[1.0, 2.0], [3.0]]
+        return
+    assert repr(Geometry.loads(line)["coordinates"]) == expected
+
+
+def aliasing(value, seen=None):
+    """Which earlier list each list of the structure is, by position."""
+    seen = {} if seen is None else seen
+    if not isinstance(value, (list, tuple)):
+        return None
+    mark = seen.setdefault(id(value), len(seen))
+    return (mark, [aliasing(v, seen) for v in value])
+
+
+def outcome(run, coords, gtype):
+    try:
+        result = repr(run({"type": gtype, "coordinates": coords})) if gtype else repr(run(coords))
+    except Exception as e:  # noqa: BLE001 - the exception is the outcome
+        result = (type(e).__name__, str(e))
+    return result, repr(coords), aliasing(coords)
+
+
+ORDINATES = [0, 1, 1.0, 0.0, -0.0, 2**40, math.nan, True, "2.5", 2**1100, None, 3]
+
+
+@st.composite
+def parts(draw):
+    """A line or ring drawn from few vertices, so that runs of repeats, mixed
+    notations and one vertex object at several places are common."""
+    pool = draw(st.lists(st.lists(st.sampled_from(ORDINATES), min_size=1, max_size=3), min_size=1, max_size=4))
+    pool = [v if draw(st.integers(0, 9)) else tuple(v) for v in pool]
+    picks = draw(st.lists(st.tuples(st.integers(0, len(pool) - 1), st.booleans()), max_size=9))
+    part = [pool[i] if shared else type(pool[i])(pool[i]) for i, shared in picks]
+    return PlainPart(part) if draw(st.integers(0, 9)) == 0 else part
+
+
+STRUCTURED = st.one_of(
+    st.tuples(st.just("LineString"), parts()),
+    st.tuples(st.sampled_from(["MultiLineString", "Polygon"]), st.lists(parts(), max_size=3)),
+    st.tuples(st.just("MultiPolygon"), st.lists(st.lists(parts(), max_size=2), max_size=2)),
+    st.tuples(st.just(None), parts()),
+)
+
+
+@given(STRUCTURED)
+@settings(max_examples=1500, deadline=None, suppress_health_check=list(HealthCheck))
+def test_structured_lists_match_model(case):
+    gtype, coords = case
+    theirs = copy.deepcopy(coords)
+    assert outcome(Geometry.loads, coords, gtype) == outcome(model_loads, theirs, gtype)
+
+
+def test_long_line_with_repeats_and_aliases_matches_model():
+    rng = random.Random(3)
+    shared = [[1, 2], [1.0, 2.0], [2, 2]]
+    line = []
+    for _ in range(20000):
+        v = rng.choice(shared) if rng.random() < 0.2 else [rng.randint(0, 3), rng.choice([0, 0.0, 1])]
+        line.extend([v] * rng.randint(1, 3) if rng.random() < 0.5 else [v, list(v)])
+    for gtype, coords in (("LineString", line), ("Polygon", [line])):
+        theirs = copy.deepcopy(coords)
+        assert outcome(Geometry.loads, coords, gtype) == outcome(model_loads, theirs, gtype)
 
 
 def test_shapely_geometries_are_read_and_normalised():
