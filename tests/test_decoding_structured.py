@@ -302,6 +302,27 @@ def test_finalisers_of_deleted_vertices_see_the_finished_part(kind, change, nest
     assert repr(part) == after and all(type(x) is float for v in part for x in v[:2])
 
 
+def test_a_deletion_that_runs_out_of_memory_leaves_the_part_as_it_was():
+    testcapi = pytest.importorskip("_testcapi")
+    vertices = [[float(i // 2), 0.0] for i in range(40)]    # twenty repeats, held here
+    before, after = [id(v) for v in vertices], [id(v) for v in vertices[::2]]
+    outcomes = set()
+    for start in range(60):
+        line = list(vertices)
+        testcapi.set_nomemory(start, start + 1)
+        try:
+            Geometry.loads(line)
+            outcome = "done"
+        except MemoryError:
+            outcome = "failed"
+        finally:
+            testcapi.remove_mem_hooks()
+        ids = [id(v) for v in line]
+        assert ids in (before, after)
+        outcomes.add((outcome, ids == after))
+    assert {("failed", False), ("done", True)} <= outcomes
+
+
 def test_a_deleted_vertex_held_elsewhere_is_left_as_it_was():
     held = [1, 2, Witness("held", None)]
     line = [[1, 2], held, [3, 4]]
