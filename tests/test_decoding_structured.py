@@ -291,7 +291,8 @@ FINAL = "[[1.0, 2.0], [3.0, 4.0], [5.0, 6.0], [7.0, 8.0]]"
 ])
 def test_finalisers_of_deleted_vertices_see_the_finished_part(kind, change, nested, seen, after):
     part = kind([[1.0, 2.0], [3.0, 4.0], [3.0, 4.0], [5.0, 6.0], [5.0, 6.0], [7.0, 8.0]])
-    part.__dict__.update(log=[]) if kind is not list else None
+    if kind is not list:
+        part.log = []
     for i, label in ((2, "a"), (4, "b")):
         w = Witness(label, part, change)
         part[i] = part[i] + ([[w]] if nested else [w])
@@ -332,8 +333,8 @@ def test_a_deleted_vertex_held_elsewhere_is_left_as_it_was():
 
 
 # Deleting repeats of float vertices leaves nothing for the vertex pass, but a
-# vertex of ints kept among them still becomes float, and so do vertices made
-# float lists by the deletion's own reading of them.
+# vertex of ints or text kept among them still becomes float, and a short one
+# still fails there.
 @pytest.mark.parametrize("line, expected", [
     ([[1.0, 2.0], [1.0, 2.0], [3.0, 4.0]], "[[1.0, 2.0], [3.0, 4.0]]"),
     ([[1.0, 2.0], [1.0, 2.0], [1, 2], [1, 2], [3.0, 4.0]], "[[1.0, 2.0], [1.0, 2.0], [3.0, 4.0]]"),
@@ -366,15 +367,25 @@ def outcome(run, coords, gtype):
     return result, repr(coords), aliasing(coords)
 
 
-ORDINATES = [0, 1, 1.0, 0.0, -0.0, 2**40, math.nan, True, "2.5", 2**1100, None, 3]
+# Ordinates in groups of look-alikes: equal numbers written differently, which
+# are no repeat of each other ([0, 1] and [0.0, 1] differ, so do 0.0 and -0.0,
+# while every NaN agrees), and values the float conversion refuses.
+LOOKALIKES = [[0, 0.0, -0.0, False], [1, 1.0, True], [3, 3.0, "3"], [2**40, float(2**40)],
+              [math.nan, float("nan")], ["2.5", 2.5], [None], [2**1100]]
 
 
 @st.composite
 def parts(draw):
-    """A line or ring drawn from few vertices, so that runs of repeats, mixed
-    notations and one vertex object at several places are common."""
-    pool = draw(st.lists(st.lists(st.sampled_from(ORDINATES), min_size=1, max_size=3), min_size=1, max_size=4))
-    pool = [v if draw(st.integers(0, 9)) else tuple(v) for v in pool]
+    """A line or ring drawn from few vertices of one or two shapes, so that
+    runs of repeats, look-alike vertices and one vertex object at several
+    places are common; now and then a tuple vertex or a list subclass part."""
+    groups = st.lists(st.integers(0, len(LOOKALIKES) - 1), min_size=1, max_size=3)
+    shapes = draw(st.lists(groups, min_size=1, max_size=2))
+    pool = []
+    for _ in range(draw(st.integers(1, 4))):
+        shape = draw(st.sampled_from(shapes))
+        vertex = [draw(st.sampled_from(LOOKALIKES[g])) for g in shape]
+        pool.append(vertex if draw(st.integers(0, 9)) else tuple(vertex))
     picks = draw(st.lists(st.tuples(st.integers(0, len(pool) - 1), st.booleans()), max_size=9))
     part = [pool[i] if shared else type(pool[i])(pool[i]) for i, shared in picks]
     return PlainPart(part) if draw(st.integers(0, 9)) == 0 else part
@@ -396,16 +407,21 @@ def test_structured_lists_match_model(case):
     assert outcome(Geometry.loads, coords, gtype) == outcome(model_loads, theirs, gtype)
 
 
-def test_long_line_with_repeats_and_aliases_matches_model():
+def long_line():
     rng = random.Random(3)
     shared = [[1, 2], [1.0, 2.0], [2, 2]]
     line = []
     for _ in range(20000):
         v = rng.choice(shared) if rng.random() < 0.2 else [rng.randint(0, 3), rng.choice([0, 0.0, 1])]
         line.extend([v] * rng.randint(1, 3) if rng.random() < 0.5 else [v, list(v)])
-    for gtype, coords in (("LineString", line), ("Polygon", [line])):
-        theirs = copy.deepcopy(coords)
-        assert outcome(Geometry.loads, coords, gtype) == outcome(model_loads, theirs, gtype)
+    return line
+
+
+@pytest.mark.parametrize("gtype, make", [("LineString", long_line), ("Polygon", lambda: [long_line()])])
+def test_long_line_with_repeats_and_aliases_matches_model(gtype, make):
+    coords = make()
+    theirs = copy.deepcopy(coords)
+    assert outcome(Geometry.loads, coords, gtype) == outcome(model_loads, theirs, gtype)
 
 
 def test_shapely_geometries_are_read_and_normalised():
