@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -74,6 +75,10 @@ struct Geos {
     int (*holes)(Context, Geom);
     Geom (*hole)(Context, Geom, int);
     char (*is_empty)(Context, Geom);
+    Geom (*exterior)(Context, Geom);
+    const void* (*sequence)(Context, Geom);
+    int (*sequence_size)(Context, const void*, unsigned int*);
+    int (*copy_xy)(Context, const void*, double*, int, int);
     GetGeometry geometry_of;
 };
 const Geos* g_geos = nullptr;
@@ -84,6 +89,7 @@ const Geos* g_geos = nullptr;
 // the collection, the multicurve and the multisurface hold their parts as
 // members: GEOS answers a compound curve's or a curve polygon's first
 // "member" with the geometry itself.
+constexpr int kGeosLinearRing = 2;
 constexpr int kGeosPolygon = 3;
 constexpr int kGeosCircularString = 8;  // and every curved type after it
 Kind geos_kind(int type) {
@@ -137,6 +143,10 @@ const Geos* load() {
     symbol(library, "GEOSGetNumInteriorRings_r", g.holes);
     symbol(library, "GEOSGetInteriorRingN_r", g.hole);
     symbol(library, "GEOSisEmpty_r", g.is_empty);
+    symbol(library, "GEOSGetExteriorRing_r", g.exterior);
+    symbol(library, "GEOSGeom_getCoordSeq_r", g.sequence);
+    symbol(library, "GEOSCoordSeq_getSize_r", g.sequence_size);
+    symbol(library, "GEOSCoordSeq_copyToBuffer_r", g.copy_xy);
     g.context = init();
     if (!g.context) missing("a GEOS context");
     return new Geos(g);
@@ -346,28 +356,69 @@ void require_wkt_room(PyObject* geometry) {
     require_ogr_room(geometry, cost::ogr_wkt_writer);
 }
 
-GeosParts shapely_parts(PyObject* shape) {
+const double* GeosRun::xy() {
     const Geos* g = g_geos;
-    Geom root = geos_of(shape);
-    if (!root) return {true, true, false};  // no shapely geometry: the caller reads it itself
-    GeosParts found;
-    std::vector<Geom> todo{root};
-    while (!todo.empty() && !(found.hole && found.member && found.curved)) {
-        Geom x = todo.back();
-        todo.pop_back();
-        const int type = g->type_id(g->context, x);
-        if (x != root && g->is_empty(g->context, x) != 0) found.member = true;
-        if (type >= kGeosCircularString) found.curved = true;
-        if (type == kGeosPolygon) {
-            const int n = g->holes(g->context, x);
-            for (int i = 0; i < n; ++i)
-                if (g->is_empty(g->context, g->hole(g->context, x, i)) != 0) found.hole = true;
-        } else if (geos_has_members(type)) {
-            const int n = g->count(g->context, x);
-            for (int i = 0; i < n; ++i) todo.push_back(g->member(g->context, x, i));
+    buffer_->resize(2 * size_);
+    // GEOS copies any sequence it lent; should it ever fail, the vertices
+    // read as NaN, which no guard lets through as harmless.
+    if (size_ > 0 && !g->copy_xy(g->context, sequence_, buffer_->data(), 0, 0))
+        std::fill(buffer_->begin(), buffer_->end(), std::numeric_limits<double>::quiet_NaN());
+    return buffer_->data();
+}
+
+// read_shapely's walk: the geometries still to read wait on a stack of
+// their own, each with the number of collections above it, members pushed
+// last first so that they come off in order.
+struct GeosWalk {
+    const Geos* g;
+    GeosReader& reader;
+    std::vector<double> buffer;
+    GeosRun run;
+
+    // A point's, a line's or a ring's vertices; a sequence GEOS cannot lend
+    // counts as none.
+    void vertices(Geom x, std::uint32_t ring) {
+        run = GeosRun{};
+        run.buffer_ = &buffer;
+        run.sequence_ = g->sequence(g->context, x);
+        unsigned int n = 0;
+        if (run.sequence_ && g->sequence_size(g->context, run.sequence_, &n)) run.size_ = n;
+        reader.vertices(run, ring);
+    }
+
+    void walk(Geom root) {
+        std::vector<std::pair<Geom, std::size_t>> todo{{root, 0}};
+        while (!todo.empty()) {
+            const auto [x, depth] = todo.back();
+            todo.pop_back();
+            const int type = g->type_id(g->context, x);
+            GeosGeometry found;
+            // GEOS numbers its types from 0 and has a linear ring, which WKB writes as a line.
+            found.type = static_cast<std::uint32_t>(type == kGeosLinearRing ? 2 : type + (type < kGeosLinearRing));
+            found.depth = depth;
+            found.empty = g->is_empty(g->context, x) != 0;
+            const bool polygon = type == kGeosPolygon, members = geos_has_members(type);
+            const int holes = polygon && !found.empty ? std::max(g->holes(g->context, x), 0) : 0;
+            if (polygon && !found.empty) found.parts = static_cast<std::uint32_t>(holes) + 1;
+            const int count = members ? std::max(g->count(g->context, x), 0) : 0;
+            if (members) found.parts = static_cast<std::uint32_t>(count);
+            if (!reader.geometry(found)) continue;
+            if (polygon && !found.empty) {
+                vertices(g->exterior(g->context, x), 0);
+                for (int i = 0; i < holes; ++i) vertices(g->hole(g->context, x, i), static_cast<std::uint32_t>(i) + 1);
+            } else if (type < kGeosPolygon) {
+                vertices(x, 0);
+            }
+            for (int i = count; i-- > 0;) todo.emplace_back(g->member(g->context, x, i), depth + 1);
         }
     }
-    return found;
+};
+
+bool read_shapely(PyObject* shape, GeosReader& reader) {
+    Geom root = geos_of(shape);
+    if (!root) return false;
+    GeosWalk{g_geos, reader, {}, {}}.walk(root);
+    return true;
 }
 
 }  // namespace geometry

@@ -58,10 +58,9 @@ Ref call(PyObject* name, PyObject* const* args, std::size_t nargs, PyObject* kwn
     return vectorcall(function.get(), args, nargs, kwnames);
 }
 
-const std::vector<double>* known_xy(const Call& c, std::size_t i) {
-    if (i >= 2 || c.read[i].xy.empty() || c.read[i].geometry.get() != c.args[i]) return nullptr;
-    Ref reader = package_function(names::get_coordinates);
-    return is_recorded(names::get_coordinates, reader.get()) ? &c.read[i].xy : nullptr;
+bool is_package_function(PyObject* name) {
+    Ref function = package_function(name);
+    return is_recorded(name, function.get());
 }
 
 Coordinates::Coordinates(PyObject* g) : array_(call(names::get_coordinates, &g, 1)) {
@@ -119,17 +118,10 @@ Ref converted_members(PyObject* cls, PyObject* geometries, PyObject* srid) {
     return members;
 }
 
-// cls.toShapely(obj, None), with what the conversion read kept in `read`.
-Ref convert_read(PyObject* cls, PyObject* obj, Read& read) {
-    Ref shape = geometry::to_shapely_read(cls, obj, read.xy);
-    if (!read.xy.empty()) read.geometry = Ref::newref(shape.get());
-    return shape;
-}
-
 // Whether preparing the first geometry could show nowhere: see
 // Operation::prepared_for_caller and the header's opening note.
 bool preparation_unseen(const Operation& op, const Call& c) {
-    if (!op.prepared_for_caller || !c.read[0].geometry) return false;
+    if (!op.prepared_for_caller || !c.fresh) return false;
     Ref prepare = package_function(names::prepare);
     Ref function = package_function(*op.name);
     return is_recorded(names::prepare, prepare.get()) && is_recorded(*op.name, function.get());
@@ -145,7 +137,9 @@ std::size_t convert_leading(Args& a, const Operation& op, Call& c) {
         return 1;
     }
     for (std::size_t i = 0; i < op.geometries; ++i) {
-        c.held[i] = convert_read(a.self, a.obj[i], c.read[i]);
+        bool fresh = false;
+        c.held[i] = geometry::to_shapely_fresh(a.self, a.obj[i], fresh);
+        if (i == 0) c.fresh = fresh;
         c.args[i] = c.held[i].get();
         if (i == 0 && op.prepare_first && !preparation_unseen(op, c)) prepare(c.args[0]);
     }

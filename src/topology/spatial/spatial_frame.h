@@ -44,7 +44,7 @@
 namespace topology::spatial {
 
 // Records the package functions the frame calls in a form of their own
-// (see Operation::keywords, known_xy); at start-up.
+// (see Operation::keywords, is_package_function); at start-up.
 void capture_package_functions();
 
 // shapely.prepare(geometry), its answer dropped; None goes in like any value.
@@ -89,13 +89,6 @@ enum class Via : unsigned char {
 // the last entry followed by nullptr.
 using Keywords = PyObject* const* const*;
 
-// The x and y of a leading geometry's vertices, as its conversion read them
-// from a plain dictionary (empty: nothing known), kept with that geometry.
-struct Read {
-    Ref geometry;
-    std::vector<double> xy;
-};
-
 // One package call, kept whole so an operation may make it again.
 struct Call {
     PyObject* name;
@@ -104,16 +97,16 @@ struct Call {
     PyObject* args[kMaxParams] = {};  // borrowed from `held` or from the bound arguments
     Ref held[kMaxParams] = {};
     std::size_t nargs = 0;
-    Read read[2] = {};
+    // The first geometry was made afresh by the conversion from a plain
+    // dictionary, and nothing but the call holds it.
+    bool fresh = false;
 
     Ref invoke() const;
 };
 
-// What the conversion of args[i] read of its vertices while that geometry is
-// still args[i] and shapely.get_coordinates is the function found at
-// start-up, so the array is the one get_coordinates would give; nullptr
-// otherwise (the geometry must then be read through the package).
-const std::vector<double>* known_xy(const Call& call, std::size_t i);
+// Whether shapely.<name> is still the function found at start-up, for the
+// names capture_package_functions records.
+bool is_package_function(PyObject* name);
 
 // What an operation makes of the package's answer (`call` is the call that
 // gave it). nullptr: the answer is returned unchanged.
@@ -137,11 +130,6 @@ using Guard = void (*)(Call& call);
 // the same dimension). `higher_empty`, when given, tells whether `g` is a
 // collection whose empty part has the higher dimension (and so keeps it).
 Ref relatable(PyObject* g, bool* higher_empty = nullptr);
-
-// `g`, or a copy of it without its empty interior rings when a polygon of it
-// has one (the same point set): what the buffer is handed, whose inward
-// offset crashes on such a ring.
-Ref without_empty_holes(PyObject* g);
 
 // The same for each of the first two arguments of a call (a copy of a
 // prepared first geometry is prepared too, so the package answers as it
@@ -186,7 +174,8 @@ void guard_simplify(Call& call);
 void guard_repair(Call& call);
 
 // The buffer crashes at a negative distance on an empty interior ring: the
-// geometry goes without it (without_empty_holes). It crashes on a segment
+// geometry goes without it (a copy without its empty interior rings, the
+// same point set). It crashes on a segment
 // (of a line or a ring) neither of whose ends is finite at a positive
 // distance, and at a negative one on one side, and on an interior ring
 // without a finite vertex but with an infinite ordinate at any negative
