@@ -123,22 +123,40 @@ struct GeosGeometry {
 };
 
 // The vertices of a point (none when it is empty), a line or a ring, as GEOS
-// holds them: counted at once, their x and y copied out only when asked.
+// holds them, each asked of GEOS at its first use: whether there are any,
+// how many, and their x and y.
 class GeosRun {
 public:
-    std::size_t size() const { return size_; }
+    bool empty();
+    std::size_t size();
     // x0, y0, x1, y1, ...: valid until the walk goes on.
     const double* xy();
 
 private:
     friend struct GeosWalk;
-    const void* sequence_ = nullptr;
+    static constexpr std::size_t kInline = 64;  // ordinates held without an allocation
+    struct GeosWalk* walk_ = nullptr;
+    const void* owner_ = nullptr;             // the point or line itself, or the polygon of the ring
+    int ring_ = -1;                           // -1: the owner itself; else its ring (0 exterior)
+    const void* geometry_ = nullptr;          // the point, line or ring, once found
+    const void* sequence_ = nullptr;          // its vertices, once asked
     std::size_t size_ = 0;
-    std::vector<double>* buffer_ = nullptr;
+    signed char empty_ = -1;                  // -1: not asked yet
+    bool counted_ = false;
+
+    const void* geometry();
+    void count();
 };
 
 class GeosReader {
 public:
+    // What a walk reads: every geometry's type, emptiness and runs of
+    // vertices, or only the types (GeosGeometry::empty then false, and
+    // `parts` counting members alone).
+    enum class Reads : unsigned char { everything, types };
+    explicit GeosReader(Reads reads) : reads(reads) {}
+    const Reads reads;
+
     // A geometry; false leaves its members, rings and vertices unread. The
     // members of a curved type are read only where GEOS holds them as
     // members (a multicurve's or multisurface's), and a curved type's own

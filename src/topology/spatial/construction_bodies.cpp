@@ -7,6 +7,7 @@
 #include "runtime/pytext.h"
 #include "topology/bodies.h"
 #include "topology/names.h"
+#include "topology/spatial/buffer_shortcut.h"
 #include "topology/spatial/spatial_frame.h"
 
 namespace topology {
@@ -29,8 +30,8 @@ PyObject* const* const buffer_options[] = {&names::quad_segs,   &names::cap_styl
                                            &names::mitre_limit, &names::single_sided, nullptr};
 PyObject* const* const simplify_options[] = {&names::preserve_topology, nullptr};
 }  // namespace
-const Operation buffer{&names::buffer, Via::function, 1, true, nullptr, spatial::guard_buffer, -1, buffer_options,
-                       true};
+const Operation buffer{&names::buffer,  Via::function, 1, true, nullptr, spatial::guard_buffer, -1, buffer_options,
+                       true,           spatial::buffer_shortcut};
 const Operation clip{&names::clip_by_rect, Via::function, 1, false, nullptr, spatial::guard_clip};
 const Operation convexHull{&names::convex_hull, Via::attribute, 1, false, nullptr, spatial::guard_squares};
 const Operation rectangle{&names::minimum_rotated_rectangle, Via::attribute, 1, false, nullptr,

@@ -11,36 +11,43 @@ namespace {
 // the PartsScan when the next one comes (or the walk ends), after its runs.
 class FactsReader final : public geometry::GeosReader {
 public:
-    explicit FactsReader(Read what) : what_(what) {}
+    explicit FactsReader(Read what) : GeosReader(Reads::everything), what_(what) {}
 
     bool geometry(const geometry::GeosGeometry& g) override {
         close();
         if (g.depth > 0 && g.empty) facts_.member = true;
         if (g.type >= geometry::wkb::kCircularString) facts_.curved = true;
         open_ = scan_.open(g.type, g.depth);
+        point_ = g.type == geometry::wkb::kPoint;
         parts_ = g.parts;
         return true;
     }
 
+    // With Read::parts, only whether a run has vertices counts (and a
+    // point's own vertex, whose two NaN ordinates would make it empty in
+    // WKB).
     void vertices(geometry::GeosRun& run, std::uint32_t ring) override {
-        if (ring > 0 && run.size() == 0) facts_.hole = true;
+        const bool empty = run.empty();
+        if (ring > 0 && empty) facts_.hole = true;
         if (!open_) return;
-        const std::uint32_t count = static_cast<std::uint32_t>(run.size());
-        if (what_ == Read::parts && count > 1) {
+        if (empty || (what_ == Read::parts && !point_)) {
             Run counted;
-            counted.count = count;
+            counted.count = empty ? 0 : 2;
             scan_.run(counted, ring);
             return;
         }
+        const std::uint32_t count = static_cast<std::uint32_t>(run.size());
+        // scan_run reads each vertex once, in order: the ordinates are
+        // gathered on the same pass.
         const double* xy = run.xy();
+        const bool ordinates = what_ == Read::vertices;
         scan_.run(scan_run(count,
-                           [xy](std::uint32_t i, double& x, double& y) {
+                           [&](std::uint32_t i, double& x, double& y) {
                                x = xy[2 * i];
                                y = xy[2 * i + 1];
+                               if (ordinates) ordinates_.add(x, y);
                            }),
                   ring);
-        if (what_ == Read::vertices)
-            for (std::uint32_t i = 0; i < count; ++i) ordinates_.add(xy[2 * i], xy[2 * i + 1]);
     }
 
     Facts finish() {
@@ -56,7 +63,7 @@ private:
     Facts facts_;
     PartsScan scan_;
     OrdinateScan ordinates_;
-    bool open_ = false;
+    bool open_ = false, point_ = false;
     std::uint32_t parts_ = 0;
 
     void close() {
@@ -65,7 +72,26 @@ private:
     }
 };
 
+// Looks for a curved type among the geometries and their members.
+class CurveFinder final : public geometry::GeosReader {
+public:
+    CurveFinder() : GeosReader(Reads::types) {}
+    bool found = false;
+
+    bool geometry(const geometry::GeosGeometry& g) override {
+        found |= g.type >= geometry::wkb::kCircularString;
+        return !found;
+    }
+    void vertices(geometry::GeosRun&, std::uint32_t) override {}
+};
+
 }  // namespace
+
+bool has_curves(PyObject* shape) {
+    CurveFinder finder;
+    geometry::read_shapely(shape, finder);
+    return finder.found;
+}
 
 Facts facts_of(PyObject* shape, Read what) {
     FactsReader reader(what);

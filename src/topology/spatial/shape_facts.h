@@ -31,4 +31,8 @@ struct Facts {
 
 Facts facts_of(PyObject* shape, Read what);
 
+// Whether a shapely geometry has a curved part, read from the types of its
+// parts alone; false for any other object.
+bool has_curves(PyObject* shape);
+
 }  // namespace topology::shape

@@ -19,36 +19,8 @@ namespace {
 // simplifier's quadtree still keys cells reliably.
 constexpr int kQuadtreeSpan = 1066;
 
-// The smaller of two magnitudes of ordinates, 0 standing for none.
-double least_of(double a, double b) { return a == 0 ? b : b == 0 ? a : std::fmin(a, b); }
 
 }  // namespace
-
-void OrdinateScan::add(double x, double y) {
-    Ordinates& o = o_;
-    if (any_) {
-        const double dx = x - last_x_, dy = y - last_y_;
-        if (dx == 0 && dy == 0) o.repeated = true;
-        else if (dx * dx + dy * dy == 0) o.vanishing = true;
-    }
-    any_ = true;
-    last_x_ = x, last_y_ = y;
-    if (std::isnan(x) || std::isnan(y)) o.nan = true;
-    if (std::isinf(x) || std::isinf(y)) o.infinite = true;
-    for (const double v : {x, y})
-        if (v != 0 && std::isfinite(v)) o.least_magnitude = least_of(o.least_magnitude, std::fabs(v));
-    if (!std::isfinite(x) || !std::isfinite(y)) return;
-    if (!o.finite) {
-        o.min_x = o.max_x = x;
-        o.min_y = o.max_y = y;
-        o.finite = true;
-    }
-    o.min_x = std::fmin(o.min_x, x);
-    o.max_x = std::fmax(o.max_x, x);
-    o.min_y = std::fmin(o.min_y, y);
-    o.max_y = std::fmax(o.max_y, y);
-    o.max_abs = std::fmax(o.max_abs, std::fmax(std::fabs(x), std::fabs(y)));
-}
 
 Ordinates scan_ordinates(const double* xy, std::size_t n) {
     OrdinateScan scan;
@@ -63,7 +35,7 @@ Ordinates merged(const Ordinates& a, const Ordinates& b) {
         m.infinite |= b.infinite;
         m.repeated |= b.repeated;
         m.vanishing |= b.vanishing;
-        m.least_magnitude = least_of(a.least_magnitude, b.least_magnitude);
+        m.least_magnitude = OrdinateScan::least_of(a.least_magnitude, b.least_magnitude);
         return m;
     }
     if (!a.finite) return merged(b, a);
@@ -78,7 +50,7 @@ Ordinates merged(const Ordinates& a, const Ordinates& b) {
     m.min_y = std::fmin(a.min_y, b.min_y);
     m.max_y = std::fmax(a.max_y, b.max_y);
     m.max_abs = std::fmax(a.max_abs, b.max_abs);
-    m.least_magnitude = least_of(a.least_magnitude, b.least_magnitude);
+    m.least_magnitude = OrdinateScan::least_of(a.least_magnitude, b.least_magnitude);
     return m;
 }
 

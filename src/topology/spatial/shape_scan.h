@@ -38,8 +38,35 @@ struct Ordinates {
 // and rings as well.
 class OrdinateScan {
 public:
-    void add(double x, double y);
+    void add(double x, double y) {
+        Ordinates& o = o_;
+        if (any_) {
+            const double dx = x - last_x_, dy = y - last_y_;
+            if (dx == 0 && dy == 0) o.repeated = true;
+            else if (dx * dx + dy * dy == 0) o.vanishing = true;
+        }
+        any_ = true;
+        last_x_ = x, last_y_ = y;
+        if (std::isnan(x) || std::isnan(y)) o.nan = true;
+        if (std::isinf(x) || std::isinf(y)) o.infinite = true;
+        for (const double v : {x, y})
+            if (v != 0 && std::isfinite(v)) o.least_magnitude = least_of(o.least_magnitude, std::fabs(v));
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        if (!o.finite) {
+            o.min_x = o.max_x = x;
+            o.min_y = o.max_y = y;
+            o.finite = true;
+        }
+        o.min_x = std::fmin(o.min_x, x);
+        o.max_x = std::fmax(o.max_x, x);
+        o.min_y = std::fmin(o.min_y, y);
+        o.max_y = std::fmax(o.max_y, y);
+        o.max_abs = std::fmax(o.max_abs, std::fmax(std::fabs(x), std::fabs(y)));
+    }
     const Ordinates& result() const { return o_; }
+
+    // The smaller of two magnitudes of ordinates, 0 standing for none.
+    static double least_of(double a, double b) { return a == 0 ? b : b == 0 ? a : std::fmin(a, b); }
 
 private:
     Ordinates o_;
@@ -100,7 +127,8 @@ struct Run {
     bool nan_first = false;  // the first vertex has x and y NaN (a point so written is an empty one)
 };
 
-// The run of `count` vertices whose i-th x and y `at(i, x, y)` gives.
+// The run of `count` vertices whose i-th x and y `at(i, x, y)` gives, asked
+// once for each vertex, in order.
 template <class At>
 Run scan_run(std::uint32_t count, At&& at) {
     Run run;

@@ -6,8 +6,11 @@
 #include "runtime/messages.h"
 #include "runtime/pytext.h"
 #include "topology/names.h"
+#include "topology/spatial/buffer_shortcut.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace topology::spatial {
 
@@ -38,12 +41,17 @@ Ref vectorcall(PyObject* function, PyObject* const* args, std::size_t nargs, PyO
     return take(PyObject_Vectorcall(function, args, positional, kwnames));
 }
 
-// The tuple of the names `keywords` lists.
+// The tuple of the names `keywords` lists, made at its first use and kept
+// for the life of the process.
 Ref keyword_tuple(Keywords keywords) {
+    static std::vector<std::pair<Keywords, PyObject*>> made;
+    for (const auto& [listed, names] : made)
+        if (listed == keywords) return Ref::newref(names);
     Py_ssize_t n = 0;
     while (keywords[n]) ++n;
     Ref names = take(PyTuple_New(n));
     for (Py_ssize_t i = 0; i < n; ++i) PyTuple_SET_ITEM(names.get(), i, Py_NewRef(*keywords[i]));
+    made.emplace_back(keywords, Ref::newref(names.get()).release());
     return names;
 }
 
@@ -51,6 +59,7 @@ Ref keyword_tuple(Keywords keywords) {
 
 void capture_package_functions() {
     for (Recorded& r : g_recorded) r.function = package_function(*r.name).release();
+    capture_buffer_shortcut();
 }
 
 Ref call(PyObject* name, PyObject* const* args, std::size_t nargs, PyObject* kwnames) {
@@ -89,7 +98,10 @@ Ref Call::invoke() const {
     switch (via) {
     case Via::function: {
         Ref function = package_function(name);
-        Ref kwnames = keywords && is_recorded(name, function.get()) ? keyword_tuple(keywords) : Ref();
+        const bool own = is_recorded(name, function.get());
+        Ref answer;
+        if (own && shortcut && shortcut(*this, answer)) return answer;
+        Ref kwnames = keywords && own ? keyword_tuple(keywords) : Ref();
         return vectorcall(function.get(), args, nargs, kwnames.get());
     }
     case Via::method:
@@ -152,7 +164,7 @@ PyObject* apply(Args& a, const Operation& op) {
     // The leading arguments head the parameter list and the later parameters
     // follow in order (the SRID of a list's members, if any, comes last), so
     // a parameter's index is its place in the package call.
-    Call c{*op.name, op.via, op.keywords};
+    Call c{*op.name, op.via, op.keywords, op.shortcut};
     c.nargs = convert_leading(a, op, c);
     std::size_t end = op.srid < 0 ? a.rec->nparams : static_cast<std::size_t>(op.srid);
     for (; c.nargs < end; ++c.nargs) {

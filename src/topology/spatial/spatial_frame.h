@@ -89,11 +89,19 @@ enum class Via : unsigned char {
 // the last entry followed by nullptr.
 using Keywords = PyObject* const* const*;
 
+struct Call;
+
+// Makes a call by a road of its own where the package function is the one
+// found at start-up, into `answer`; false, with nothing done, when the call
+// must go to the package function after all (see buffer_shortcut.h).
+using Shortcut = bool (*)(const Call& call, Ref& answer);
+
 // One package call, kept whole so an operation may make it again.
 struct Call {
     PyObject* name;
     Via via;
     Keywords keywords = nullptr;  // see Operation::keywords
+    Shortcut shortcut = nullptr;  // see Operation::shortcut
     PyObject* args[kMaxParams] = {};  // borrowed from `held` or from the bound arguments
     Ref held[kMaxParams] = {};
     std::size_t nargs = 0;
@@ -227,6 +235,9 @@ struct Operation {
     // The package function reads nothing of a preparation: it prepares only
     // so that a caller's own shapely geometry is left prepared.
     bool prepared_for_caller = false;
+    // The road the call may take instead of the package function found at
+    // start-up; nullptr: none.
+    Shortcut shortcut = nullptr;
 };
 
 // The whole frame for one operation: convert (and prepare) the geometries,
