@@ -19,7 +19,8 @@ using spatial::Via;
 // nothing of it: only a caller's own geometry needs it); the later
 // parameters follow the geometry, the buffer's options after its distance
 // and the simplifier's switch after its tolerance by keyword (see
-// spatial_frame.h). Guards: the convex hull and the minimum rectangle refuse
+// spatial_frame.h), or the buffer's plain options straight to the package's
+// universal function (buffer_shortcut.h). Guards: the convex hull and the minimum rectangle refuse
 // geometries whose squares overflow, the simplifier those and what its
 // quadtree cannot hold, the repair those and areas with a NaN ordinate, the
 // buffer segments that have no finite end, the clip a NaN bound; the snap
