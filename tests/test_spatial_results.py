@@ -299,20 +299,29 @@ def test_a_buffer_is_the_packages_own(geometry, distance, options):
     assert ours == theirs
 
 
-def test_a_buffer_whose_computation_overflows_warns_from_the_packages_function():
+# Buffers whose computation raises floating-point exceptions: ordinates far beyond where squares overflow, and
+# tiny ones whose products underflow (an invalid value besides, inwards).
+TINY = {"type": "Polygon", "coordinates": [[[0.0, 0.0], [1e-300, 0.0], [1e-300, 1e-300], [0.0, 0.0]]]}
+TINY_LINE = {"type": "LineString", "coordinates": [[0.0, 0.0], [1e-300, 1e-300], [2e-300, 0.0]]}
+EXCEPTIONAL = [(HUGE, 1), (TINY, -1e-300), (TINY_LINE, 1)]
+
+
+@pytest.mark.parametrize("geometry, distance", EXCEPTIONAL)
+def test_a_buffer_whose_computation_raises_warns_from_the_packages_function(geometry, distance):
     # NumPy words the floating-point exceptions of the computation after the package's function called its
     # universal function: the same warnings, from the same place, as the package's own call.
-    ours, theirs = outcome(lambda: Topology.buffer(HUGE, 1)), outcome(lambda: shapely.buffer(shape(HUGE), 1.0))
-    assert ours == theirs and {w[1] for w in ours[1]} == {"overflow encountered in buffer",
-                                                         "invalid value encountered in buffer"}
-    assert all(w[2] == ours[1][0][2] and w[2].endswith("constructive.py") for w in ours[1])
+    ours = outcome(lambda: Topology.buffer(geometry, distance))
+    assert ours == outcome(lambda: shapely.buffer(shape(geometry), float(distance)))
+    assert all(w[2].endswith("constructive.py") for w in ours[1])
 
 
-@pytest.mark.parametrize("state, error", [({"all": "raise"}, "FloatingPointError"), ({"all": "ignore"}, "result")])
-def test_numpys_error_state_holds_for_a_buffer(state, error):
+@pytest.mark.parametrize("state", [{"all": "raise"}, {"all": "ignore"}, {"under": "warn"}, {"under": "raise"},
+                                   {"all": "warn"}], ids=str)
+@pytest.mark.parametrize("geometry, distance", EXCEPTIONAL)
+def test_numpys_error_state_holds_for_a_buffer(geometry, distance, state):
     with numpy.errstate(**state):
-        ours, theirs = outcome(lambda: Topology.buffer(HUGE, 1)), outcome(lambda: shapely.buffer(shape(HUGE), 1.0))
-    assert ours == theirs and ours[0][0] == error
+        ours = outcome(lambda: Topology.buffer(geometry, distance))
+        assert ours == outcome(lambda: shapely.buffer(shape(geometry), float(distance)))
     assert numpy.geterr() == {"divide": "warn", "over": "warn", "under": "ignore", "invalid": "warn"}
 
 

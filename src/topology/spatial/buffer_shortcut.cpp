@@ -101,14 +101,38 @@ Ref c_int(const Kept& k, PyObject* v) {
     return take(PyObject_CallOneArg(k.intc, v));
 }
 
+// The floating-point exceptions NumPy checks after a loop, with the names
+// numpy.geterr gives them.
+constexpr std::pair<int, const char*> kExceptions[] = {
+    {FE_DIVBYZERO, "divide"}, {FE_OVERFLOW, "over"}, {FE_UNDERFLOW, "under"}, {FE_INVALID, "invalid"}};
+
+// Whether numpy.errstate, as it now stands, may act on any of the
+// exceptions `raised` (a set of FE_ flags): NumPy does nothing for those it
+// ignores. A state that cannot be read may act on all of them.
+bool reported(int raised) {
+    Ref modes = Ref::steal(PyImport_ImportModule("numpy"));
+    if (modes) modes = Ref::steal(PyObject_CallMethod(modes.get(), "geterr", nullptr));
+    if (!modes || !PyDict_CheckExact(modes.get())) {
+        PyErr_Clear();
+        return true;
+    }
+    for (const auto& [flag, name] : kExceptions) {
+        if (!(raised & flag)) continue;
+        PyObject* mode = PyDict_GetItemString(modes.get(), name);
+        if (!mode || !PyUnicode_CheckExact(mode) || PyUnicode_CompareWithASCIIString(mode, "ignore") != 0) return true;
+    }
+    return false;
+}
+
 // The universal function on `args` with NumPy's floating-point handling
-// switched off; `raised` tells whether the processor's exception flags
-// came up meanwhile. The context variable is set back whatever happened.
-Ref ignoring_call(const Kept& k, PyObject* const* args, std::size_t nargs, bool& raised) {
+// switched off; `raised` receives the processor's exception flags NumPy
+// checks that came up meanwhile. The context variable is set back whatever
+// happened.
+Ref ignoring_call(const Kept& k, PyObject* const* args, std::size_t nargs, int& raised) {
     Ref token = take(PyContextVar_Set(k.errstate, k.ignoring));
     std::feclearexcept(FE_ALL_EXCEPT);
     Ref answer = Ref::steal(PyObject_Vectorcall(k.ufunc, args, nargs, nullptr));
-    raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INVALID) != 0;
+    raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INVALID);
     Ref error = Ref::steal(PyErr_GetRaisedException());
     const int reset = PyContextVar_Reset(k.errstate, token.get());
     if (reset < 0) throw PyErrorSet{};
@@ -133,7 +157,7 @@ void capture_buffer_shortcut() {
 bool buffer_shortcut(const Call& c, Ref& answer) {
     namespace P = param::buffer;
     const Kept* k = g_kept;
-    if (!k) return false;
+    if (!k || !c.moderate) return false;
     Ref ufunc = Ref::steal(PyObject_GetAttr(k->lib, k->name));
     if (!ufunc) PyErr_Clear();
     if (ufunc.get() != k->ufunc) return false;
@@ -145,9 +169,9 @@ bool buffer_shortcut(const Call& c, Ref& answer) {
     if (!quad) return false;
     PyObject* args[] = {c.args[P::geometry], c.args[P::distance], quad.get(), cap, join, c.args[P::mitre_limit],
                         k->truth[single == Py_True]};
-    bool raised = false;
+    int raised = 0;
     Ref made = ignoring_call(*k, args, 7, raised);
-    if (raised) return false;
+    if (raised && reported(raised)) return false;
     answer = std::move(made);
     return true;
 }

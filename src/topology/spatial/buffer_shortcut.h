@@ -16,11 +16,14 @@
 // a division by zero, underflow) after the loop as a RuntimeWarning "...
 // encountered in buffer" attributed to the Python code that called the
 // universal function, which is the package's function on its own road
-// (or raises, calls or logs as numpy.errstate says). So the shortcut runs
-// with NumPy's handling of those exceptions switched off for its call,
-// reads the processor's exception flags itself, and when any came up drops
-// its answer and lets the call go to the package's function after all,
-// which computes the same buffer again and handles them as always.
+// (or raises, calls or logs as numpy.errstate says). So the shortcut is
+// taken only where the guard found the geometry's ordinates, the distance
+// and the mitre limit finite and far from overflow (Call::moderate), runs
+// with NumPy's handling of those exceptions switched off for its call, and
+// reads the processor's exception flags itself: when one came up that
+// numpy.errstate does not ignore, it drops its answer and lets the call go
+// to the package's function after all, which computes the same buffer
+// again and handles the exception as always.
 #pragma once
 #include "runtime/ref.h"
 
@@ -36,9 +39,10 @@ void capture_buffer_shortcut();
 // Makes the call shapely.buffer(geometry, distance, quad_segs, cap_style,
 // join_style, mitre_limit, single_sided) through the universal function
 // when it can, into `answer`; false, with nothing done, when the call must
-// go to the package's function (shapely.lib.buffer rebound, an option of
-// another kind, a floating-point exception come up). The caller has made
-// sure that shapely.buffer is the function found at start-up.
+// go to the package's function (numbers that are not moderate,
+// shapely.lib.buffer rebound, an option of another kind, a floating-point
+// exception come up). The caller has made sure that shapely.buffer is the
+// function found at start-up.
 bool buffer_shortcut(const Call& call, Ref& answer);
 
 }  // namespace topology::spatial

@@ -84,6 +84,13 @@ Ordinates merged(const Ordinates& a, const Ordinates& b);
 // two finite vertices (dx² + dy² over the extent), overflows.
 bool squares_overflow(const Ordinates& o);
 
+// Magnitudes up to 2^500 square, and multiply by each other, without
+// overflow.
+inline constexpr double kModerate = 0x1p500;
+
+// Whether every ordinate is finite and at most kModerate in magnitude.
+inline bool moderate(const Ordinates& o) { return !o.nan && !o.infinite && o.max_abs <= kModerate; }
+
 // Whether a non-zero ordinate is too small for the quadtree of the
 // topology-preserving simplifier, which then searches for ever or allocates
 // until memory runs out. The quadtree keys a segment by cells of a

@@ -108,6 +108,11 @@ struct Call {
     // The first geometry was made afresh by the conversion from a plain
     // dictionary, and nothing but the call holds it.
     bool fresh = false;
+    // Set by the guard: the first geometry's ordinates are finite and far
+    // from where squares overflow, and so are the call's numbers, so that a
+    // shortcut can expect the computation to raise no floating-point
+    // exception (see buffer_shortcut.h).
+    bool moderate = false;
 
     Ref invoke() const;
 };

@@ -258,6 +258,8 @@ void guard_buffer(Call& c) {
     }
     if (!refusable || f.curved) return;
     const shape::Ordinates o = ordinates_of(g, f);
+    c.moderate = shape::moderate(o) && std::fabs(distance) <= shape::kModerate &&
+                 std::isfinite(PyFloat_AS_DOUBLE(c.args[P::mitre_limit]));
     if (!o.nan && !o.infinite) return;
     if ((outwards && f.parts.undefined_segment) || (distance < 0 && o.infinite && f.parts.unbounded_hole))
         msg::invalid("geometry");
