@@ -87,6 +87,10 @@ UNPREPARED = [
     ("squared lengths that underflow", TINY_LINE, ZERO_LINE),
     ("part of zero length skipped", G("MultiLineString", [[[0.0, 0.0], [1.0, 1.0]], [[7.0, 7.0], [7.0, 7.0]]]),
      FAR_LINE),
+    *[(f"zero-length line against a curved part {k}", ZERO_LINE, Code(f"shapely.from_wkt({wkt!r})")) for k, wkt in
+      enumerate(["GEOMETRYCOLLECTION (LINESTRING (0 0, 1 1), CIRCULARSTRING EMPTY)",
+                 "GEOMETRYCOLLECTION (CIRCULARSTRING (0 0, 1 1, 2 0), POLYGON ((0 0, 4 0, 4 4, 0 4, 0 0), EMPTY))",
+                 "GEOMETRYCOLLECTION (MULTICURVE ((0 0, 1 1)))"])],
 ]
 
 

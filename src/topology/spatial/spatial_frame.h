@@ -164,7 +164,9 @@ void guard_line_parts(Call& call);
 // segments of which one has a squared length that underflows: those cases
 // go to an unprepared copy of the line, the package's own unprepared answer
 // (a line of such segments against points stays prepared: the unprepared
-// search finds nothing there). A NaN or infinite ordinate, squares that
+// search finds nothing there). Against a geometry with a curved part, whose
+// vertices the guard leaves to the package, only a line of zero length goes
+// unprepared. A NaN or infinite ordinate, squares that
 // overflow, or squared lengths that underflow in both geometries leave no
 // sound answer and are refused.
 void guard_nearest(Call& call);

@@ -199,8 +199,13 @@ void guard_nearest(Call& c) {
     PyObject* b = c.args[P::b];
     if (!lineal(a) || !any_geometry(b)) return;
     const Facts fb = shape::facts_of(b, Read::vertices);
-    if (fb.curved) return;
     const Facts fa = shape::facts_of(a, Read::vertices);
+    // A geometry with a curved part is the package's to read; the prepared
+    // search from a line of zero length crashes on it all the same.
+    if (fb.curved) {
+        if (fa.parts.collapsed) replace(c, P::a, unprepared_copy(a));
+        return;
+    }
     const shape::Ordinates oa = ordinates_of(a, fa), ob = ordinates_of(b, fb);
     const shape::Ordinates both = shape::merged(oa, ob);
     if (both.nan || both.infinite || shape::squares_overflow(both)) msg::invalid("geometry");
