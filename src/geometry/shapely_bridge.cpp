@@ -23,17 +23,13 @@ Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
 
 // While cls reaches the module's own toShapely, its body runs here as the
 // method object would run it (the call's two arguments bind without a test,
-// and its result is not tested), so that it can tell how it made the
-// geometry: the direct road hands back the vertices it wrote, which only it
-// does.
-Ref to_shapely_fresh(PyObject* cls, PyObject* geometry, bool& fresh) {
-    fresh = false;
+// and its result is not tested), so that it can hand back what it read.
+Ref to_shapely_fresh(PyObject* cls, PyObject* geometry, std::vector<double>& xy) {
+    xy.clear();
     if (!reaches_own(cls, names::toShapely, &geometry::toShapely)) return to_shapely(cls, geometry, Py_None);
     if (stack_nearly_full()) raise_stack_exhausted(" while calling a Python object");
-    std::vector<double> xy;
     Ref shape = encoding::as_shapely(cls, geometry, Py_None, &xy);
     require_shapely_room(shape.get(), cost::geos_operations);
-    fresh = !xy.empty();
     return shape;
 }
 

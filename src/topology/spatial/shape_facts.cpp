@@ -93,6 +93,13 @@ bool has_curves(PyObject* shape) {
     return finder.found;
 }
 
+Facts written_facts(const std::vector<double>& xy, Read what) {
+    Facts f;
+    f.shapely = f.written = true;
+    if (what == Read::vertices) f.ordinates = scan_ordinates(xy.data(), xy.size() / 2);
+    return f;
+}
+
 Facts facts_of(PyObject* shape, Read what) {
     FactsReader reader(what);
     if (!geometry::read_shapely(shape, reader)) return {};

@@ -5,6 +5,8 @@
 #include "runtime/ref.h"
 #include "topology/spatial/shape_scan.h"
 
+#include <vector>
+
 namespace topology::shape {
 
 // Which facts a walk reads: the kinds and counts of the parts alone (and a
@@ -14,6 +16,10 @@ enum class Read : unsigned char { parts, vertices };
 
 struct Facts {
     bool shapely = false;  // the object is a shapely geometry; nothing below is known otherwise
+    // Known from the conversion that wrote the geometry from a plain
+    // dictionary (written_facts): no curve, no empty part, no NaN or
+    // infinite ordinate, so nothing the parts would tell; Parts unread.
+    bool written = false;
     // As GEOS itself tells emptiness, anywhere in the geometry (within
     // curved multi-geometries too):
     bool hole = false;     // a polygon's interior ring without vertices (the relate machinery reads a null ring there)
@@ -30,6 +36,11 @@ struct Facts {
 };
 
 Facts facts_of(PyObject* shape, Read what);
+
+// The facts of a geometry the conversion wrote from a plain dictionary,
+// whose vertices' x and y are `xy`, without a walk: with Read::vertices
+// its ordinates too.
+Facts written_facts(const std::vector<double>& xy, Read what);
 
 // Whether a shapely geometry has a curved part, read from the types of its
 // parts alone; false for any other object.

@@ -72,6 +72,11 @@ bool is_package_function(PyObject* name) {
     return is_recorded(name, function.get());
 }
 
+const std::vector<double>* written_xy(const Call& c, std::size_t i) {
+    if (i >= 2 || c.xy[i].empty() || c.written[i].get() != c.args[i]) return nullptr;
+    return &c.xy[i];
+}
+
 Coordinates::Coordinates(PyObject* g) : array_(call(names::get_coordinates, &g, 1)) {
     require(PyObject_GetBuffer(array_.get(), &view_, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT));
     const bool pairs = view_.ndim == 2 && view_.shape[1] == 2 && view_.format && std::strcmp(view_.format, "d") == 0;
@@ -133,7 +138,7 @@ Ref converted_members(PyObject* cls, PyObject* geometries, PyObject* srid) {
 // Whether preparing the first geometry could show nowhere: see
 // Operation::prepared_for_caller and the header's opening note.
 bool preparation_unseen(const Operation& op, const Call& c) {
-    if (!op.prepared_for_caller || !c.fresh) return false;
+    if (!op.prepared_for_caller || !written_xy(c, 0)) return false;
     Ref prepare = package_function(names::prepare);
     Ref function = package_function(*op.name);
     return is_recorded(names::prepare, prepare.get()) && is_recorded(*op.name, function.get());
@@ -149,9 +154,8 @@ std::size_t convert_leading(Args& a, const Operation& op, Call& c) {
         return 1;
     }
     for (std::size_t i = 0; i < op.geometries; ++i) {
-        bool fresh = false;
-        c.held[i] = geometry::to_shapely_fresh(a.self, a.obj[i], fresh);
-        if (i == 0) c.fresh = fresh;
+        c.held[i] = geometry::to_shapely_fresh(a.self, a.obj[i], c.xy[i]);
+        if (!c.xy[i].empty()) c.written[i] = Ref::newref(c.held[i].get());
         c.args[i] = c.held[i].get();
         if (i == 0 && op.prepare_first && !preparation_unseen(op, c)) prepare(c.args[0]);
     }

@@ -105,9 +105,11 @@ struct Call {
     PyObject* args[kMaxParams] = {};  // borrowed from `held` or from the bound arguments
     Ref held[kMaxParams] = {};
     std::size_t nargs = 0;
-    // The first geometry was made afresh by the conversion from a plain
-    // dictionary, and nothing but the call holds it.
-    bool fresh = false;
+    // The x and y of the first two geometries' vertices as their conversion
+    // wrote them from a plain dictionary (empty: not so made); see
+    // written_xy.
+    std::vector<double> xy[2] = {};
+    Ref written[2] = {};  // the geometries so made
     // Set by the guard: the first geometry's ordinates are finite and far
     // from where squares overflow, and so are the call's numbers, so that a
     // shortcut can expect the computation to raise no floating-point
@@ -120,6 +122,12 @@ struct Call {
 // Whether shapely.<name> is still the function found at start-up, for the
 // names capture_package_functions records.
 bool is_package_function(PyObject* name);
+
+// The vertices the conversion wrote of the call's i-th geometry while that
+// geometry is still args[i] (a new geometry from the direct road of a plain
+// dictionary, which holds no curve, no empty part and no NaN or infinite
+// ordinate, and which nothing but the call holds); nullptr otherwise.
+const std::vector<double>* written_xy(const Call& call, std::size_t i);
 
 // What an operation makes of the package's answer (`call` is the call that
 // gave it). nullptr: the answer is returned unchanged.
@@ -136,13 +144,13 @@ using Guard = void (*)(Call& call);
 // a collection that holds an empty part (one of areas always, one of lines
 // or points beside a geometry whose squares overflow), and, where a prepared
 // rectangle tests what it contains, on a multi-point or multi-line that
-// holds one. The geometry to hand it in place of `g`: `g` itself, or a copy
+// holds one. The geometry to hand it in place of the call's i-th, `g`: `g` itself, or a copy
 // without its empty interior rings and, for a multi-geometry, without its
 // empty members, and for a collection without its empty parts when none of
 // them has a higher dimension than its other parts (the same point set and
 // the same dimension). `higher_empty`, when given, tells whether `g` is a
 // collection whose empty part has the higher dimension (and so keeps it).
-Ref relatable(PyObject* g, bool* higher_empty = nullptr);
+Ref relatable(const Call& call, std::size_t i, bool* higher_empty = nullptr);
 
 // The same for each of the first two arguments of a call (a copy of a
 // prepared first geometry is prepared too, so the package answers as it

@@ -127,13 +127,29 @@ Ref as_prepared_as(PyObject* g, Ref copy) {
     return copy;
 }
 
+// What the guards know of the call's i-th geometry: what its conversion
+// wrote, for a geometry made afresh from a plain dictionary, else a walk
+// through it reading `what`.
+Facts known(const Call& c, std::size_t i, Read what) {
+    if (const std::vector<double>* xy = written_xy(c, i)) return shape::written_facts(*xy, what);
+    return shape::facts_of(c.args[i], what);
+}
+
+// The facts of the call's i-th geometry with its parts read: a walk through
+// a geometry whose conversion told only its ordinates.
+const Facts& with_parts(const Call& c, std::size_t i, Facts& f) {
+    if (f.written) f = shape::facts_of(c.args[i], Read::vertices);
+    return f;
+}
+
 // The facts and ordinates of `g`, when it is a geometry the guards can read
 // (of the seven types, without a curved part: shapely's coordinate readers
 // refuse curves, and the package answers them in its own way); false
 // otherwise.
-bool readable(PyObject* g, Facts& f, shape::Ordinates& o) {
+bool readable(const Call& c, std::size_t i, Facts& f, shape::Ordinates& o) {
+    PyObject* g = c.args[i];
     if (!any_geometry(g)) return false;
-    f = shape::facts_of(g, Read::vertices);
+    f = known(c, i, Read::vertices);
     if (f.curved) return false;
     o = ordinates_of(g, f);
     return true;
@@ -141,12 +157,13 @@ bool readable(PyObject* g, Facts& f, shape::Ordinates& o) {
 
 }  // namespace
 
-Ref relatable(PyObject* g, bool* higher_empty) {
+Ref relatable(const Call& c, std::size_t i, bool* higher_empty) {
+    PyObject* g = c.args[i];
     const bool collection = is_shapely_geometry_of(g, {Type::collection});
     const bool multi = is_shapely_geometry_of(g, {Type::multi_point, Type::multi_line, Type::multi_polygon});
     const bool polygons = is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon});
     if (!collection && !multi && !polygons) return Ref::newref(g);
-    const Facts f = shape::facts_of(g, Read::parts);
+    const Facts f = known(c, i, Read::parts);
     if (!f.hole && !((collection || multi) && f.member)) return Ref::newref(g);
     Ref wkb = wkb_of(g);
     // A multi-geometry's members all have its dimension.
@@ -162,7 +179,7 @@ void guard_snap(Call& c) {
     namespace P = param::snap;
     PyObject* g = c.args[P::geometry];
     if (!any_geometry(g)) return;
-    const Facts f = shape::facts_of(g, Read::parts);
+    const Facts f = known(c, P::geometry, Read::parts);
     if (!f.hole && !f.member) return;
     Ref measured = call(names::has_m, &g, 1);
     if (require(PyObject_IsTrue(measured.get())) == 1) replace(c, P::geometry, rewritten(g, wkb_of(g), true));
@@ -171,8 +188,8 @@ void guard_snap(Call& c) {
 void guard_areas(Call& c) {
     namespace P = param::ab;
     bool higher_empty = false;
-    replace(c, P::a, as_prepared_as(c.args[P::a], relatable(c.args[P::a])));
-    replace(c, P::b, relatable(c.args[P::b], &higher_empty));
+    replace(c, P::a, as_prepared_as(c.args[P::a], relatable(c, P::a)));
+    replace(c, P::b, relatable(c, P::b, &higher_empty));
     // A prepared area crashes locating a collection whose empty part has the
     // higher dimension (no copy keeps that dimension): the package's
     // unprepared answer stands for it.
@@ -187,7 +204,8 @@ void guard_line_parts(Call& c) {
     PyObject* g = c.args[P::line];
     const bool lines = is_shapely_geometry_of(g, {Type::multi_line});
     if (!lines && !is_shapely_geometry_of(g, {Type::collection})) return;
-    const shape::Parts parts = shape::facts_of(g, Read::parts).parts;
+    const Facts f = known(c, P::line, Read::parts);
+    const shape::Parts& parts = f.parts;
     // A collection that does not lead with a line is refused by the package
     // (or walked into a member that is no line) before an empty part is met.
     if (parts.empty_member && (lines || parts.lines_first)) replace(c, P::line, rewritten(g, wkb_of(g), true));
@@ -198,19 +216,19 @@ void guard_nearest(Call& c) {
     PyObject* a = c.args[P::a];
     PyObject* b = c.args[P::b];
     if (!lineal(a) || !any_geometry(b)) return;
-    const Facts fb = shape::facts_of(b, Read::vertices);
-    const Facts fa = shape::facts_of(a, Read::vertices);
+    Facts fb = known(c, P::b, Read::vertices);
+    Facts fa = known(c, P::a, Read::vertices);
     // A geometry with a curved part is the package's to read; the prepared
     // search from a line of zero length crashes on it all the same.
     if (fb.curved) {
-        if (fa.parts.collapsed) replace(c, P::a, unprepared_copy(a));
+        if (with_parts(c, P::a, fa).parts.collapsed) replace(c, P::a, unprepared_copy(a));
         return;
     }
     const shape::Ordinates oa = ordinates_of(a, fa), ob = ordinates_of(b, fb);
     const shape::Ordinates both = shape::merged(oa, ob);
     if (both.nan || both.infinite || shape::squares_overflow(both)) msg::invalid("geometry");
     if (!both.repeated && !both.vanishing) return;
-    const shape::Parts &pa = fa.parts, &pb = fb.parts;
+    const shape::Parts &pa = with_parts(c, P::a, fa).parts, &pb = with_parts(c, P::b, fb).parts;
     // Segments whose squared lengths underflow on both sides leave every
     // distance between them NaN: the prepared search crashes and the
     // unprepared one finds no line.
@@ -224,14 +242,14 @@ void guard_squares(Call& c) {
     namespace P = param::geometry;
     Facts f;
     shape::Ordinates o;
-    if (readable(c.args[P::geometry], f, o) && shape::squares_overflow(o)) msg::invalid("geometry");
+    if (readable(c, P::geometry, f, o) && shape::squares_overflow(o)) msg::invalid("geometry");
 }
 
 void guard_simplify(Call& c) {
     namespace P = param::simplify;
     Facts f;
     shape::Ordinates o;
-    if (!readable(c.args[P::geometry], f, o)) return;
+    if (!readable(c, P::geometry, f, o)) return;
     if (shape::squares_overflow(o)) msg::invalid("geometry");
     if (maybe_true(c.args[P::preserveTopology]) && shape::quadtree_cannot_hold(o)) msg::invalid("geometry");
 }
@@ -240,7 +258,7 @@ void guard_repair(Call& c) {
     namespace P = param::geometry;
     Facts f;
     shape::Ordinates o;
-    if (!readable(c.args[P::geometry], f, o)) return;
+    if (!readable(c, P::geometry, f, o)) return;
     if (shape::squares_overflow(o) || (o.nan && f.parts.areas)) msg::invalid("geometry");
 }
 
@@ -254,7 +272,7 @@ void guard_buffer(Call& c) {
     const bool refusable = outwards || distance < 0;
     PyObject* g = c.args[P::geometry];
     if (!any_geometry(g)) return;
-    Facts f = shape::facts_of(g, refusable ? Read::vertices : Read::parts);
+    Facts f = known(c, P::geometry, refusable ? Read::vertices : Read::parts);
     if (f.hole && areal(g)) {
         replace(c, P::geometry, rewritten(g, wkb_of(g), false));
         g = c.args[P::geometry];
@@ -290,7 +308,7 @@ void guard_point(Call& c) {
     namespace P = param::geometryPoint;
     msg::check_within(PyFloat_AS_DOUBLE(c.args[P::longitude]), 180, P::table[P::longitude].name);
     msg::check_within(PyFloat_AS_DOUBLE(c.args[P::latitude]), 90, P::table[P::latitude].name);
-    replace(c, P::geometry, as_prepared_as(c.args[P::geometry], relatable(c.args[P::geometry])));
+    replace(c, P::geometry, as_prepared_as(c.args[P::geometry], relatable(c, P::geometry)));
 }
 
 }  // namespace topology::spatial
