@@ -13,9 +13,10 @@ Every geometry argument is converted through toShapely, which writes a plain dic
 coordinates as WKB for one shapely.from_wkb call (other dictionaries go to the same
 shapely.geometry.shape the route calls) and then asks shapely.is_empty; the predicates also
 prepare their first geometry (buffer and simplify only a caller's own shapely geometry, which is
-left prepared). The guards read what they need of a geometry in one walk through it in GEOS; the
-options shapely 2.2 wants by keyword go by keyword, so no deprecation warning is raised, and the
-buffer's plain options go straight to shapely.lib.buffer as shapely.buffer would convert them.
+left prepared). The guards take a dictionary's vertices as the conversion wrote them (any other
+geometry they read in one walk through it in GEOS); the options shapely 2.2 wants by keyword go
+by keyword, so no deprecation warning is raised, and the buffer's plain options go straight to
+shapely.lib.buffer as shapely.buffer would convert them.
 The last two rows time that conversion alone against shape(),
 the floor under every ratio above. Last, the intersection of two
 overlapping polygons of 10^4 vertices each (circles, and jagged stars whose overlay outweighs

@@ -1,6 +1,7 @@
 // The guards that stand before a package call on the geometries the engine
-// faults on; see spatial_frame.h. What a geometry holds is read once, in one
-// walk through it in GEOS (shape_facts.h), and judged by shape_scan; its
+// faults on; see spatial_frame.h. What a geometry holds is taken from what
+// its conversion wrote of a plain dictionary, or read once, in one walk
+// through it in GEOS (shape_facts.h), and judged by shape_scan; its
 // ordinates are read through the package only where shapely.get_coordinates
 // is not the function found at start-up.
 #include "geometry/foreign_depth.h"
