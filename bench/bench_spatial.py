@@ -5,14 +5,19 @@ constructions of one geometry also a line of 10) against
 shapely.<op>(shapely.geometry.shape(a), shapely.geometry.shape(b)) (one geometry for the
 operations of one), in the same run. Printed per method: the time per call of each and the
 speed-up (route / method). Targets: no method slower than the route (speed-up >= 1.0), the
-two-geometry predicates at least 1.5 times faster.
+two-geometry predicates at least 1.5 times faster, the buffers of lines of 3 and 10 vertices at
+least 1.2 times faster. The buffer's peer is the call a user writes for it; the geometry's own
+method, shape(L).buffer(1.0), is slower still, since it calls shapely.buffer in turn.
 
 Every geometry argument is converted through toShapely, which writes a plain dictionary's
 coordinates as WKB for one shapely.from_wkb call (other dictionaries go to the same
-shapely.geometry.shape the route calls) and then asks shapely.is_empty; the predicates,
-buffer and simplify also prepare their first geometry. The guards read a dictionary's coordinates
-as the conversion wrote them, and the options shapely 2.2 wants by keyword go by keyword, so no
-deprecation warning is raised. The last two rows time that conversion alone against shape(),
+shapely.geometry.shape the route calls) and then asks shapely.is_empty; the predicates also
+prepare their first geometry (buffer and simplify only a caller's own shapely geometry, which is
+left prepared). The guards take a dictionary's vertices as the conversion wrote them (any other
+geometry they read in one walk through it in GEOS); the options shapely 2.2 wants by keyword go
+by keyword, so no deprecation warning is raised, and the buffer's plain options go straight to
+shapely.lib.buffer as shapely.buffer would convert them.
+The last two rows time that conversion alone against shape(),
 the floor under every ratio above. Last, the intersection of two
 overlapping polygons of 10^4 vertices each (circles, and jagged stars whose overlay outweighs
 the conversion) against the same route, at least level.
@@ -124,7 +129,8 @@ def main():
         f"ratios, 1000 calls a timing ({LARGE_REPEAT} repeats of fewer calls for the 10^4-vertex rows)", REPEAT)
     print(f"{'method':<24} {'method us':>10} {'route us':>9} {'speed-up':>9}  target")
     for label, method, route in CASES:
-        report(label, *compare([method, route], 1000, REPEAT), 1.5 if label in PREDICATES[:8] else 1.0)
+        target = 1.5 if label in PREDICATES[:8] else 1.2 if label.startswith("buffer") else 1.0
+        report(label, *compare([method, route], 1000, REPEAT), target)
     for label, method, route, number in LARGE_CASES:
         report(label, *compare([method, route], number, LARGE_REPEAT), 1.0)
 

@@ -87,6 +87,10 @@ UNPREPARED = [
     ("squared lengths that underflow", TINY_LINE, ZERO_LINE),
     ("part of zero length skipped", G("MultiLineString", [[[0.0, 0.0], [1.0, 1.0]], [[7.0, 7.0], [7.0, 7.0]]]),
      FAR_LINE),
+    *[(f"zero-length line against a curved part {k}", ZERO_LINE, Code(f"shapely.from_wkt({wkt!r})")) for k, wkt in
+      enumerate(["GEOMETRYCOLLECTION (LINESTRING (0 0, 1 1), CIRCULARSTRING EMPTY)",
+                 "GEOMETRYCOLLECTION (CIRCULARSTRING (0 0, 1 1, 2 0), POLYGON ((0 0, 4 0, 4 4, 0 4, 0 0), EMPTY))",
+                 "GEOMETRYCOLLECTION (MULTICURVE ((0 0, 1 1)))"])],
 ]
 
 
@@ -532,6 +536,39 @@ def test_a_stand_in_coordinate_reader_judges_dictionaries_too(monkeypatch):
     # Whatever shapely.get_coordinates is bound to is what the guards judge, for a plain dictionary as well.
     monkeypatch.setattr(shapely, "get_coordinates", lambda g: numpy.array([[0.0, 0.0], [1e308, 1e308]]))
     raises_message("Invalid [geometry] parameter.", Topology.convexHull, LINE)
+
+
+# Geometries whose outcome hangs on an ordinate in an interior ring, a later part or member, a point of two NaN
+# ordinates or a vertex repeated across the end of a part: judged by the guards' own walk through GEOS, and with a
+# stand-in coordinate reader that hands back the package's own array, they get the same outcome.
+WALKED = [
+    "POLYGON ((0 0, 4 0, 4 4, 0 4, 0 0), (1 1, 1e200 1, 1 2, 1 1))",
+    "POLYGON ((0 0, 4 0, 4 4, 0 4, 0 0), EMPTY, (1 1, 2 1, 1 5e-324, 1 1))",
+    "MULTILINESTRING ((0 0, 1 1), (1 1, 2 2), (3 3, 1e-200 3))",
+    "MULTILINESTRING ((0 0, 1 1), (2 2, nan 3))",
+    "MULTIPOINT ((1 1), (nan nan), (2 2))",
+    "GEOMETRYCOLLECTION (POINT (nan nan), LINESTRING (0 0, 1 1), POLYGON ((0 0, 1e300 0, 0 1, 0 0)))",
+    "GEOMETRYCOLLECTION (MULTIPOINT ((1 1), EMPTY), POLYGON ((0 0, 4 0, 4 4, 0 0), (1 1, 2 1, 2 inf, 1 1)))",
+    "GEOMETRYCOLLECTION (LINESTRING (0 0, 0 0), POINT EMPTY, LINESTRING (5 5, 6 6))",
+]
+
+
+@pytest.mark.parametrize("wkt", WALKED)
+def test_the_walk_reads_the_ordinates_the_package_reads(wkt):
+    lines = in_child(f"""
+        line = shapely.from_wkt("LINESTRING (0 0, 0 0)")
+        calls = [("convexHull", ()), ("rectangle", ()), ("simplify", (0.5,)), ("repair", ()), ("buffer", (1.0,)),
+                 ("buffer", (-1.0,))]
+        def judged():
+            g = shapely.from_wkt({wkt!r})
+            return [outcome(lambda: getattr(Topology, m)(g, *rest)) for m, rest in calls] + \
+                   [outcome(lambda: Topology.shortest(line, g)), outcome(lambda: Topology.shortest(g, line))]
+        walked = judged()
+        reader = shapely.get_coordinates
+        shapely.get_coordinates = lambda g: reader(g)
+        print(walked == judged(), sum(o[0] != "result" for o in walked))
+    """)
+    assert lines[0].startswith("True ")
 
 
 @pytest.mark.parametrize("function, answer, method, message", [

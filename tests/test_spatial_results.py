@@ -2,6 +2,7 @@
 geometries, and the rules the module adds to the package's answers (None for empty overlays, the clearance of
 a point, lists of parts, the Voronoi error restated)."""
 import math
+import warnings
 
 import numpy
 import pytest
@@ -256,3 +257,75 @@ def test_an_unreadable_engine_error_type_leaves_its_lookup_error_over_the_failur
     with pytest.raises(AttributeError, match="GEOSException") as info:
         Topology.voronoiDiagram(POINTS)
     assert info.value.__context__ is failure
+
+
+# ---- the buffer: shapely.lib.buffer called as shapely.buffer calls it ----------------------------------------------
+
+LINE10 = {"type": "LineString", "coordinates": [[k * 0.5, (k % 3) * 0.7 + 0.1 * k] for k in range(10)]}
+HUGE = {"type": "Polygon", "coordinates": [[[2.5e200, 1.5e200], [-5e199, 2.5e200], [0.0, 4e200], [2.5e200, 1.5e200]]]}
+OPTIONS = ["quad_segs", "cap_style", "join_style", "mitre_limit", "single_sided"]
+
+
+def outcome(call):
+    """A call's answer (a geometry as its WKB with SRID), or its error, and the warnings it gave with the file
+    they are attributed to."""
+    with warnings.catch_warnings(record=True) as seen:
+        warnings.simplefilter("always")
+        try:
+            answer = call()
+            got = ("result", None if answer is None else shapely.to_wkb(answer, include_srid=True))
+        except Exception as e:  # noqa: BLE001 - an error is an answer to compare
+            got = (type(e).__name__, str(e))
+    return got, [(w.category, str(w.message), w.filename) for w in seen]
+
+
+# Options the frame hands the universal function itself (plain ints, exact style names, exact bools) and options
+# it leaves to shapely.buffer's own conversion (enum members, numbers for styles, other truth values, a quad_segs
+# no C int holds, an unknown name): either way the package's answer, error and SRID.
+@pytest.mark.parametrize("geometry, distance, options", [
+    (LINE, 1, ()), (LINE10, 0.01, ()), (SQUARE, -1, (8, "round", "bevel")),
+    (LINE, 1, (3, "flat", "mitre", 2, True)), (LINE, 0.5, (1, "square", "round", 5.0, False)),
+    (LINE, 1, (-2,)), (LINE, float("nan"), ()), (LINE, float("inf"), ()), ({"type": "Point", "coordinates": []}, 1, ()),
+    (shapely.set_srid(shapely.from_wkt("LINESTRING (0 0, 1 1, 2 0)"), 3857), 1, ()),
+    (LINE, 1, (8, shapely.BufferCapStyle.flat, shapely.BufferJoinStyle.mitre)), (LINE, 1, (8, 2, 3)),
+    (LINE, 1, (8, "round", "round", 5.0, 1)), (LINE, 1, (8, "round", "round", 5.0, "yes")),
+    (LINE, 1, (2 ** 31,)), (LINE, 1, (8, "ROUND")), (LINE, 1, (8, "round", None)),
+], ids=lambda v: repr(v)[:40])
+def test_a_buffer_is_the_packages_own(geometry, distance, options):
+    own = geometry if isinstance(geometry, shapely.Geometry) else shape(geometry)
+    ours = outcome(lambda: Topology.buffer(geometry, distance, *options))
+    theirs = outcome(lambda: shapely.buffer(None if own.is_empty else own, float(distance),
+                                            **dict(zip(OPTIONS, options))))
+    assert ours == theirs
+
+
+# Buffers whose computation raises floating-point exceptions: ordinates far beyond where squares overflow, and
+# tiny ones whose products underflow (an invalid value besides, inwards).
+TINY = {"type": "Polygon", "coordinates": [[[0.0, 0.0], [1e-300, 0.0], [1e-300, 1e-300], [0.0, 0.0]]]}
+TINY_LINE = {"type": "LineString", "coordinates": [[0.0, 0.0], [1e-300, 1e-300], [2e-300, 0.0]]}
+EXCEPTIONAL = [(HUGE, 1), (TINY, -1e-300), (TINY_LINE, 1)]
+
+
+@pytest.mark.parametrize("geometry, distance", EXCEPTIONAL)
+def test_a_buffer_whose_computation_raises_warns_from_the_packages_function(geometry, distance):
+    # NumPy words the floating-point exceptions of the computation after the package's function called its
+    # universal function: the same warnings, from the same place, as the package's own call.
+    ours = outcome(lambda: Topology.buffer(geometry, distance))
+    assert ours == outcome(lambda: shapely.buffer(shape(geometry), float(distance)))
+    assert all(w[2].endswith("constructive.py") for w in ours[1])
+
+
+@pytest.mark.parametrize("state", [{"all": "raise"}, {"all": "ignore"}, {"under": "warn"}, {"under": "raise"},
+                                   {"all": "warn"}], ids=str)
+@pytest.mark.parametrize("geometry, distance", EXCEPTIONAL)
+def test_numpys_error_state_holds_for_a_buffer(geometry, distance, state):
+    with numpy.errstate(**state):
+        ours = outcome(lambda: Topology.buffer(geometry, distance))
+        assert ours == outcome(lambda: shapely.buffer(shape(geometry), float(distance)))
+    assert numpy.geterr() == {"divide": "warn", "over": "warn", "under": "ignore", "invalid": "warn"}
+
+
+def test_a_rebound_universal_function_is_reached_through_the_packages_function(monkeypatch):
+    seen, ufunc = [], shapely.lib.buffer
+    monkeypatch.setattr(shapely.lib, "buffer", lambda *args, **kwargs: seen.append(args) or ufunc(*args, **kwargs))
+    assert same(Topology.buffer(LINE, 1), shapely.buffer(shape(LINE), 1.0)) and len(seen) == 2

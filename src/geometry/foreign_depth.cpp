@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -74,6 +75,10 @@ struct Geos {
     int (*holes)(Context, Geom);
     Geom (*hole)(Context, Geom, int);
     char (*is_empty)(Context, Geom);
+    Geom (*exterior)(Context, Geom);
+    const void* (*sequence)(Context, Geom);
+    int (*sequence_size)(Context, const void*, unsigned int*);
+    int (*copy_xy)(Context, const void*, double*, int, int);
     GetGeometry geometry_of;
 };
 const Geos* g_geos = nullptr;
@@ -84,6 +89,7 @@ const Geos* g_geos = nullptr;
 // the collection, the multicurve and the multisurface hold their parts as
 // members: GEOS answers a compound curve's or a curve polygon's first
 // "member" with the geometry itself.
+constexpr int kGeosLinearRing = 2;
 constexpr int kGeosPolygon = 3;
 constexpr int kGeosCircularString = 8;  // and every curved type after it
 Kind geos_kind(int type) {
@@ -137,6 +143,10 @@ const Geos* load() {
     symbol(library, "GEOSGetNumInteriorRings_r", g.holes);
     symbol(library, "GEOSGetInteriorRingN_r", g.hole);
     symbol(library, "GEOSisEmpty_r", g.is_empty);
+    symbol(library, "GEOSGetExteriorRing_r", g.exterior);
+    symbol(library, "GEOSGeom_getCoordSeq_r", g.sequence);
+    symbol(library, "GEOSCoordSeq_getSize_r", g.sequence_size);
+    symbol(library, "GEOSCoordSeq_copyToBuffer_r", g.copy_xy);
     g.context = init();
     if (!g.context) missing("a GEOS context");
     return new Geos(g);
@@ -346,28 +356,127 @@ void require_wkt_room(PyObject* geometry) {
     require_ogr_room(geometry, cost::ogr_wkt_writer);
 }
 
-GeosParts shapely_parts(PyObject* shape) {
-    const Geos* g = g_geos;
-    Geom root = geos_of(shape);
-    if (!root) return {true, true, false};  // no shapely geometry: the caller reads it itself
-    GeosParts found;
-    std::vector<Geom> todo{root};
-    while (!todo.empty() && !(found.hole && found.member && found.curved)) {
-        Geom x = todo.back();
-        todo.pop_back();
+// read_shapely's walk: the members still to read wait on a stack of their
+// own, each with the number of collections above it, pushed last first so
+// that they come off in order. GEOS's own emptiness test stands for every
+// geometry; a ring's or a line's vertices are looked at only when the reader
+// asks (GEOS's accessors of rings and vertices cost a type test each).
+struct GeosWalk {
+    GeosWalk(const Geos* g, GeosReader& reader) : g(g), reader(reader) {}
+
+    const Geos* g;
+    GeosReader& reader;
+    std::vector<std::pair<Geom, std::size_t>> todo;
+    std::vector<double> buffer;
+    double inline_xy[GeosRun::kInline];  // left unset: a run writes what it reads
+
+    GeosRun run_of(Geom owner, int ring) {
+        GeosRun run;
+        run.walk_ = this;
+        run.owner_ = owner;
+        run.ring_ = ring;
+        return run;
+    }
+
+    void visit(Geom x, std::size_t depth) {
         const int type = g->type_id(g->context, x);
-        if (x != root && g->is_empty(g->context, x) != 0) found.member = true;
-        if (type >= kGeosCircularString) found.curved = true;
-        if (type == kGeosPolygon) {
-            const int n = g->holes(g->context, x);
-            for (int i = 0; i < n; ++i)
-                if (g->is_empty(g->context, g->hole(g->context, x, i)) != 0) found.hole = true;
-        } else if (geos_has_members(type)) {
-            const int n = g->count(g->context, x);
-            for (int i = 0; i < n; ++i) todo.push_back(g->member(g->context, x, i));
+        GeosGeometry found;
+        // GEOS numbers its types from 0 and has a linear ring, which WKB writes as a line.
+        found.type = static_cast<std::uint32_t>(type == kGeosLinearRing ? 2 : type + (type < kGeosLinearRing));
+        found.depth = depth;
+        const int count = geos_has_members(type) ? std::max(g->count(g->context, x), 0) : 0;
+        found.parts = static_cast<std::uint32_t>(count);
+        if (reader.reads == GeosReader::Reads::types) {
+            if (reader.geometry(found)) push_members(x, depth, count);
+            return;
+        }
+        found.empty = g->is_empty(g->context, x) != 0;
+        const int holes = type == kGeosPolygon && !found.empty ? std::max(g->holes(g->context, x), 0) : 0;
+        if (type == kGeosPolygon) found.parts = found.empty ? 0 : static_cast<std::uint32_t>(holes) + 1;
+        if (!reader.geometry(found)) return;
+        if (type < kGeosPolygon) {
+            GeosRun run = run_of(x, -1);
+            run.empty_ = found.empty;
+            reader.vertices(run, 0);
+        } else if (type == kGeosPolygon && !found.empty) {
+            GeosRun shell = run_of(x, 0);
+            shell.empty_ = 0;
+            reader.vertices(shell, 0);
+            for (int i = 1; i <= holes; ++i) {
+                GeosRun hole = run_of(x, i);
+                reader.vertices(hole, static_cast<std::uint32_t>(i));
+            }
+        }
+        push_members(x, depth, count);
+    }
+
+    void push_members(Geom x, std::size_t depth, int count) {
+        for (int i = count; i-- > 0;) todo.emplace_back(g->member(g->context, x, i), depth + 1);
+    }
+
+    void walk(Geom root) {
+        visit(root, 0);
+        while (!todo.empty()) {
+            const auto [x, depth] = todo.back();
+            todo.pop_back();
+            visit(x, depth);
         }
     }
-    return found;
+};
+
+const void* GeosRun::geometry() {
+    if (!geometry_) {
+        const Geos* g = walk_->g;
+        geometry_ = ring_ < 0 ? owner_ : ring_ == 0 ? g->exterior(g->context, owner_) : g->hole(g->context, owner_, ring_ - 1);
+    }
+    return geometry_;
+}
+
+bool GeosRun::empty() {
+    if (empty_ < 0) {
+        const Geos* g = walk_->g;
+        const void* x = geometry();
+        empty_ = !x || g->is_empty(g->context, x) != 0;
+    }
+    return empty_ != 0;
+}
+
+// A sequence GEOS cannot lend counts as none.
+void GeosRun::count() {
+    if (counted_) return;
+    counted_ = true;
+    const Geos* g = walk_->g;
+    const void* x = geometry();
+    sequence_ = x ? g->sequence(g->context, x) : nullptr;
+    unsigned int n = 0;
+    if (sequence_ && g->sequence_size(g->context, sequence_, &n)) size_ = n;
+}
+
+std::size_t GeosRun::size() {
+    count();
+    return size_;
+}
+
+const double* GeosRun::xy() {
+    count();
+    const Geos* g = walk_->g;
+    double* out = walk_->inline_xy;
+    if (2 * size_ > kInline) {
+        walk_->buffer.resize(2 * size_);
+        out = walk_->buffer.data();
+    }
+    // GEOS copies any sequence it lent; should it ever fail, the vertices
+    // read as NaN, which no guard lets through as harmless.
+    if (size_ > 0 && !g->copy_xy(g->context, sequence_, out, 0, 0))
+        std::fill(out, out + 2 * size_, std::numeric_limits<double>::quiet_NaN());
+    return out;
+}
+
+bool read_shapely(PyObject* shape, GeosReader& reader) {
+    Geom root = geos_of(shape);
+    if (!root) return false;
+    GeosWalk(g_geos, reader).walk(root);
+    return true;
 }
 
 }  // namespace geometry

@@ -1,5 +1,6 @@
-// Stack room for the geometry libraries that recurse over caller nesting
-// (see runtime/foreign_stack.h, which also holds their costs per level):
+// Stack room for the geometry libraries that recurse over caller nesting,
+// and the costs of their levels (runtime/foreign_stack.h holds the measures
+// of the host's own containers, and the machinery these checks share):
 // shapely's shape builder over a geometry dictionary, GEOS over the nested
 // collections of a shapely geometry and over WKB text, pygml over
 // coordinates, OGR over an OGR geometry. Each check measures the nesting
@@ -11,9 +12,11 @@
 // collection (as it does everything to one) by recursion, so neither can
 // measure a deep collection safely. The GEOS pointer comes from shapely's
 // public C interface (the capsule shapely.lib._C_API); GEOS's C functions that
-// type, count and lend members are looked up through shapely's own extension
-// module, so that they are those of the copy of GEOS shapely was linked with,
-// whichever other copies GDAL brings.
+// type, count and lend members and vertices are looked up through shapely's
+// own extension module, so that they are those of the copy of GEOS shapely
+// was linked with, whichever other copies GDAL brings. The same functions
+// read a shapely geometry's parts and vertices for anyone who asks
+// (read_shapely).
 //
 // Use, right before the foreign call:
 //     require_builder_room(dict);                                   // shapely.geometry.shape(dict)
@@ -24,8 +27,12 @@
 #pragma once
 #include "runtime/foreign_stack.h"
 
-// The C stack one level of each geometry library's walk takes (see the table
-// of runtime/foreign_stack.h): measured on shapely 2.2.0 with its GEOS
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The C stack one level of each geometry library's walk takes (StackCost of
+// runtime/foreign_stack.h): measured on shapely 2.2.0 with its GEOS
 // 3.14.1, GDAL 3.6.2 and CPython 3.12.1 from the deepest nesting that does
 // not overflow threads of 64, 128 and 256 KB, with about half as much again
 // as a margin (the factor given is the figure over the measure).
@@ -97,15 +104,74 @@ void require_ogr_room(PyObject* geometry, const StackCost& cost);
 // str() of a shapely or an OGR geometry, whose text is its WKT.
 void require_wkt_room(PyObject* geometry);
 
-// What a shapely geometry holds below its top, at any depth, read from GEOS
-// without copies and without Python code. When `shape` is no shapely
-// geometry, `hole` and `member` are true, so a caller that rewrites such
-// geometries reads it itself.
-struct GeosParts {
-    bool hole = false;    // a polygon's interior ring without vertices (GEOS's relate machinery reads a null ring there)
-    bool member = false;  // a member of a multi-geometry or collection without vertices
-    bool curved = false;  // a curved part, whose vertices shapely's coordinate readers refuse
+// A shapely geometry as GEOS holds it, read without copies and without
+// Python code: its geometries in the order its WKB lists them (a collection
+// before its members, a polygon's exterior ring before its interior rings),
+// each with its runs of vertices, handed to a GeosReader.
+//
+// One geometry of the walk: its type as WKB numbers types (1 point, 2 line,
+// a linear ring among them, 3 polygon, 4 to 6 the multi-geometries, 7 the
+// collection, 8 to 12 the curved types), how many collections hold it (0 for
+// the top), whether GEOS takes it as empty, and how many members (of a
+// multi-geometry, a collection, a multicurve or multisurface) or rings (of a
+// polygon, none when it is empty) follow it.
+struct GeosGeometry {
+    std::uint32_t type = 0;
+    std::size_t depth = 0;
+    bool empty = false;
+    std::uint32_t parts = 0;
 };
-GeosParts shapely_parts(PyObject* shape);
+
+// The vertices of a point (none when it is empty), a line or a ring, as GEOS
+// holds them, each asked of GEOS at its first use: whether there are any,
+// how many, and their x and y.
+class GeosRun {
+public:
+    bool empty();
+    std::size_t size();
+    // x0, y0, x1, y1, ...: valid until the walk goes on.
+    const double* xy();
+
+private:
+    friend struct GeosWalk;
+    static constexpr std::size_t kInline = 64;  // ordinates held without an allocation
+    struct GeosWalk* walk_ = nullptr;
+    const void* owner_ = nullptr;             // the point or line itself, or the polygon of the ring
+    int ring_ = -1;                           // -1: the owner itself; else its ring (0 exterior)
+    const void* geometry_ = nullptr;          // the point, line or ring, once found
+    const void* sequence_ = nullptr;          // its vertices, once asked
+    std::size_t size_ = 0;
+    signed char empty_ = -1;                  // -1: not asked yet
+    bool counted_ = false;
+
+    const void* geometry();
+    void count();
+};
+
+class GeosReader {
+public:
+    // What a walk reads: every geometry's type, emptiness and runs of
+    // vertices, or only the types (GeosGeometry::empty then false, and
+    // `parts` counting members alone).
+    enum class Reads : unsigned char { everything, types };
+    explicit GeosReader(Reads reads) : reads(reads) {}
+    const Reads reads;
+
+    // A geometry; false leaves its members, rings and vertices unread. The
+    // members of a curved type are read only where GEOS holds them as
+    // members (a multicurve's or multisurface's), and a curved type's own
+    // vertices never.
+    virtual bool geometry(const GeosGeometry& g) = 0;
+    // A run of the geometry last handed over: a point's or a line's (ring
+    // 0), or ring `ring` of a polygon.
+    virtual void vertices(GeosRun& run, std::uint32_t ring) = 0;
+
+protected:
+    ~GeosReader() = default;
+};
+
+// Walks `shape` into `reader`, without recursion; false, and nothing read,
+// when `shape` is no shapely geometry.
+bool read_shapely(PyObject* shape, GeosReader& reader);
 
 }  // namespace geometry

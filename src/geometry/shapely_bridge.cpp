@@ -9,6 +9,7 @@
 #include "runtime/own_method.h"
 
 #include <cstring>
+#include <vector>
 
 namespace geometry {
 
@@ -23,7 +24,7 @@ Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
 // While cls reaches the module's own toShapely, its body runs here as the
 // method object would run it (the call's two arguments bind without a test,
 // and its result is not tested), so that it can hand back what it read.
-Ref to_shapely_read(PyObject* cls, PyObject* geometry, std::vector<double>& xy) {
+Ref to_shapely_fresh(PyObject* cls, PyObject* geometry, std::vector<double>& xy) {
     xy.clear();
     if (!reaches_own(cls, names::toShapely, &geometry::toShapely)) return to_shapely(cls, geometry, Py_None);
     if (stack_nearly_full()) raise_stack_exhausted(" while calling a Python object");

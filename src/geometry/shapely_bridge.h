@@ -12,14 +12,15 @@
 // A geometry to_shapely gives is one whose nested collections leave the GEOS
 // calls made on it room on the stack (else RecursionError).
 //
-// A caller about to read the coordinates of the geometry it converts can ask
-// for what the conversion already read:
+// A caller that would do something only to a geometry nobody else can see,
+// or that is about to read its vertices, can ask what the conversion knows:
 //     std::vector<double> xy;
-//     Ref shape = geometry::to_shapely_read(cls, a.obj[P::geometry], xy);  // cls.toShapely(geometry, None)
-// `xy` holds the x and y of every vertex as shapely.get_coordinates gives
-// them when the module's own toShapely made the geometry from a plain
-// dictionary (plain_shape.h); otherwise, a redefined toShapely among them,
-// it stays empty and nothing is known.
+//     Ref shape = geometry::to_shapely_fresh(cls, a.obj[P::geometry], xy);  // cls.toShapely(geometry, None)
+// `xy` holds the x and y of every vertex, as shapely.get_coordinates gives
+// them, when the module's own toShapely made the geometry from a plain
+// dictionary by its direct road (plain_shape.h): a new geometry that only
+// the caller holds, without an empty part or a NaN or infinite ordinate.
+// Otherwise, a redefined toShapely among them, it stays empty.
 //
 // Recognising a shapely geometry has two readings, which callers keep apart:
 //   by its class's name: the name PyType_GetName gives (a class's __name__,
@@ -41,7 +42,7 @@ namespace geometry {
 
 // Both arguments go by position; `srid` None for no SRID.
 Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid);
-Ref to_shapely_read(PyObject* cls, PyObject* geometry, std::vector<double>& xy);
+Ref to_shapely_fresh(PyObject* cls, PyObject* geometry, std::vector<double>& xy);
 Ref from_shapely(PyObject* cls, PyObject* shape);
 
 // A set of geometry types (walk::Type, not `other`).

@@ -7,6 +7,7 @@
 #include "runtime/pytext.h"
 #include "topology/bodies.h"
 #include "topology/names.h"
+#include "topology/spatial/buffer_shortcut.h"
 #include "topology/spatial/spatial_frame.h"
 
 namespace topology {
@@ -18,7 +19,8 @@ using spatial::Via;
 // nothing of it: only a caller's own geometry needs it); the later
 // parameters follow the geometry, the buffer's options after its distance
 // and the simplifier's switch after its tolerance by keyword (see
-// spatial_frame.h). Guards: the convex hull and the minimum rectangle refuse
+// spatial_frame.h), or the buffer's plain options straight to the package's
+// universal function (buffer_shortcut.h). Guards: the convex hull and the minimum rectangle refuse
 // geometries whose squares overflow, the simplifier those and what its
 // quadtree cannot hold, the repair those and areas with a NaN ordinate, the
 // buffer segments that have no finite end, the clip a NaN bound; the snap
@@ -29,8 +31,8 @@ PyObject* const* const buffer_options[] = {&names::quad_segs,   &names::cap_styl
                                            &names::mitre_limit, &names::single_sided, nullptr};
 PyObject* const* const simplify_options[] = {&names::preserve_topology, nullptr};
 }  // namespace
-const Operation buffer{&names::buffer, Via::function, 1, true, nullptr, spatial::guard_buffer, -1, buffer_options,
-                       true};
+const Operation buffer{&names::buffer,  Via::function, 1, true, nullptr, spatial::guard_buffer, -1, buffer_options,
+                       true,           spatial::buffer_shortcut};
 const Operation clip{&names::clip_by_rect, Via::function, 1, false, nullptr, spatial::guard_clip};
 const Operation convexHull{&names::convex_hull, Via::attribute, 1, false, nullptr, spatial::guard_squares};
 const Operation rectangle{&names::minimum_rotated_rectangle, Via::attribute, 1, false, nullptr,

@@ -9,6 +9,7 @@
 #include "runtime/pytext.h"
 #include "topology/bodies.h"
 #include "topology/names.h"
+#include "topology/spatial/shape_facts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,7 +102,7 @@ void guard_frechet(Call& c) {
     // subclass), has its vertices counted, unless a part of it is curved
     // (the package answers curves in its own way).
     if (!geometry::is_shapely_geometry(a) || !geometry::is_shapely_geometry(b)) return;
-    if (geometry::shapely_parts(a).curved || geometry::shapely_parts(b).curved) return;
+    if (shape::has_curves(a) || shape::has_curves(b)) return;
     const double pieces = pieces_of(c.args[P::densify]);
     if (pieces == 0) return;
     double n = 0, m = 0;

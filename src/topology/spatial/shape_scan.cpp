@@ -11,43 +11,21 @@
 
 namespace topology::shape {
 
+using namespace geometry::wkb;
+
 namespace {
 
 // How many binary orders of magnitude below the largest ordinate (or 1) the
 // simplifier's quadtree still keys cells reliably.
 constexpr int kQuadtreeSpan = 1066;
 
-// The smaller of two magnitudes of ordinates, 0 standing for none.
-double least_of(double a, double b) { return a == 0 ? b : b == 0 ? a : std::fmin(a, b); }
 
 }  // namespace
 
 Ordinates scan_ordinates(const double* xy, std::size_t n) {
-    Ordinates o;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double x = xy[2 * i], y = xy[2 * i + 1];
-        if (i > 0) {
-            const double dx = x - xy[2 * i - 2], dy = y - xy[2 * i - 1];
-            if (dx == 0 && dy == 0) o.repeated = true;
-            else if (dx * dx + dy * dy == 0) o.vanishing = true;
-        }
-        if (std::isnan(x) || std::isnan(y)) o.nan = true;
-        if (std::isinf(x) || std::isinf(y)) o.infinite = true;
-        for (const double v : {x, y})
-            if (v != 0 && std::isfinite(v)) o.least_magnitude = least_of(o.least_magnitude, std::fabs(v));
-        if (!std::isfinite(x) || !std::isfinite(y)) continue;
-        if (!o.finite) {
-            o.min_x = o.max_x = x;
-            o.min_y = o.max_y = y;
-            o.finite = true;
-        }
-        o.min_x = std::fmin(o.min_x, x);
-        o.max_x = std::fmax(o.max_x, x);
-        o.min_y = std::fmin(o.min_y, y);
-        o.max_y = std::fmax(o.max_y, y);
-        o.max_abs = std::fmax(o.max_abs, std::fmax(std::fabs(x), std::fabs(y)));
-    }
-    return o;
+    OrdinateScan scan;
+    for (std::size_t i = 0; i < n; ++i) scan.add(xy[2 * i], xy[2 * i + 1]);
+    return scan.result();
 }
 
 Ordinates merged(const Ordinates& a, const Ordinates& b) {
@@ -57,7 +35,7 @@ Ordinates merged(const Ordinates& a, const Ordinates& b) {
         m.infinite |= b.infinite;
         m.repeated |= b.repeated;
         m.vanishing |= b.vanishing;
-        m.least_magnitude = least_of(a.least_magnitude, b.least_magnitude);
+        m.least_magnitude = OrdinateScan::least_of(a.least_magnitude, b.least_magnitude);
         return m;
     }
     if (!a.finite) return merged(b, a);
@@ -72,7 +50,7 @@ Ordinates merged(const Ordinates& a, const Ordinates& b) {
     m.min_y = std::fmin(a.min_y, b.min_y);
     m.max_y = std::fmax(a.max_y, b.max_y);
     m.max_abs = std::fmax(a.max_abs, b.max_abs);
-    m.least_magnitude = least_of(a.least_magnitude, b.least_magnitude);
+    m.least_magnitude = OrdinateScan::least_of(a.least_magnitude, b.least_magnitude);
     return m;
 }
 
@@ -88,9 +66,61 @@ bool quadtree_cannot_hold(const Ordinates& o) {
     return o.least_magnitude < DBL_MIN || std::ilogb(o.least_magnitude) < e - kQuadtreeSpan;
 }
 
-namespace {
+bool PartsScan::open(std::uint32_t type, std::size_t depth) {
+    if (stopped_ || type < kPoint || type > kCollection) {
+        stopped_ = true;
+        return false;
+    }
+    if (index_ == 0) top_collection_ = type == kCollection;
+    if (index_ == 1) parts_.lines_first = top_collection_ && type == kLine;
+    ++index_;
+    type_ = type;
+    member_ = depth > 0;
+    rings_ = 0;
+    empty_ = empty_hole_ = false;
+    return true;
+}
 
-using namespace geometry::wkb;
+void PartsScan::run(const Run& run, std::uint32_t ring) {
+    parts_.collapsed |= run.collapsed;
+    parts_.vanishing |= run.vanishing;
+    parts_.undefined_segment |= run.undefined;
+    if (type_ == kPoint) {
+        empty_ = run.count == 0 || run.nan_first;
+    } else if (type_ == kLine) {
+        empty_ = run.count == 0;
+    } else {
+        rings_ = ring + 1;
+        if (ring == 0) empty_ = run.count == 0;
+        if (ring > 0 && run.count == 0) empty_hole_ = true;
+        if (ring > 0 && run.infinite && !run.finite) parts_.unbounded_hole = true;
+    }
+}
+
+void PartsScan::close(std::uint32_t members) {
+    if (type_ >= kMultiPoint) {
+        empty_ = members == 0;
+    } else if (type_ == kPolygon) {
+        empty_ |= rings_ == 0;
+        parts_.empty_hole |= empty_hole_;
+        parts_.areas |= !empty_;
+    }
+    parts_.empty_member |= member_ && empty_;
+    // Points and multi-points have dimension 0, lines 1, areas 2; an
+    // empty collection has none.
+    const int dimension = type_ == kCollection ? -1 : static_cast<int>((type_ - 1) % 3);
+    if (member_ && empty_ && dimension > parts_.empty_dimension) parts_.empty_dimension = dimension;
+    if (!empty_ && type_ <= kPolygon && dimension > parts_.kept_dimension) parts_.kept_dimension = dimension;
+}
+
+Parts PartsScan::finish() {
+    Parts parts = parts_;
+    parts.readable = !stopped_;
+    if (stopped_) parts.lines_first = false;
+    return parts;
+}
+
+namespace {
 
 // One geometry of the WKB, in the order the bytes give them (a collection
 // before its members).
@@ -102,32 +132,23 @@ struct Node {
     std::uint32_t members = 0;       // of a collection; rings of a polygon
     int dims = 2;                    // ordinates per vertex
     bool big_endian = false;
-    bool empty = false;              // no vertex (a point's ordinates both NaN, as WKB writes an empty point)
+    bool empty = false;              // no vertex (PartsScan's verdict)
     bool empty_hole = false;         // a polygon with an interior ring without vertices
     bool kept = true;
 };
 
-// What the vertices of one line or ring hold.
-struct Run {
-    bool collapsed = false;  // two or more vertices, every one equal to the first
-    bool vanishing = false;  // a segment whose ends differ but whose squared length underflows
-    bool undefined = false;  // a segment neither of whose ends is finite
-    bool finite = false;     // a vertex with both ordinates finite
-    bool infinite = false;   // an infinite ordinate
-};
-
 // Reads the points, lines, polygons and collections of WKB front to back
-// (geometry/wkb_reader.h), noting what their vertices and members hold.
+// (geometry/wkb_reader.h) into a PartsScan, noting where each lies.
 class Reader {
 public:
     Reader(const unsigned char* p, std::size_t n) : in_(p, n) {}
 
-    bool read(std::vector<Node>& nodes, Parts& parts) {
+    bool read(std::vector<Node>& nodes) {
         const bool whole = read_tree(
             [&](std::size_t depth, std::uint32_t& members) {
                 nodes.emplace_back();
                 const std::size_t index = nodes.size() - 1;
-                if (!node(nodes[index], depth > 0, members, parts)) return false;
+                if (!node(nodes[index], depth, members)) return false;
                 nodes[index].last = index;
                 return true;
             },
@@ -136,15 +157,13 @@ public:
                 nodes[collection].end = in_.at();
                 nodes[collection].last = last;
             });
-        if (!whole) return false;
-        parts.lines_first = nodes[0].type == kCollection && nodes.size() > 1 && nodes[1].type == kLine;
-        return in_.left() == 0;
+        return whole && in_.left() == 0;
     }
 
 private:
     Bytes in_;
+    PartsScan scan_;
     bool big_ = false;
-    int dims_ = 2;
 
     double f64(std::size_t at) const {
         unsigned char b[8];
@@ -154,88 +173,39 @@ private:
         return v;
     }
 
-    bool finite_at(std::size_t at) const { return std::isfinite(f64(at)) && std::isfinite(f64(at + 8)); }
-    bool infinite_at(std::size_t at) const { return std::isinf(f64(at)) || std::isinf(f64(at + 8)); }
-    // The segment between the vertices at `a` and `b`: 0 when its ends are
-    // equal, 1 when they differ but its squared length underflows, else 2.
-    int length_at(std::size_t a, std::size_t b) const {
-        const double dx = f64(a) - f64(b), dy = f64(a + 8) - f64(b + 8);
-        if (dx == 0 && dy == 0) return 0;
-        return dx * dx + dy * dy == 0 ? 1 : 2;
-    }
-
-    // `count` vertices from here.
-    bool vertices(std::uint32_t count, Run& run) {
-        const std::size_t stride = static_cast<std::size_t>(dims_) * 8;
+    // `count` vertices of `dims` ordinates from here, ring `ring` of node `n`.
+    bool vertices(Node& n, std::uint32_t count, std::uint32_t ring) {
+        const std::size_t stride = static_cast<std::size_t>(n.dims) * 8, start = in_.at();
         if (count > in_.left() / stride) return false;
-        run = Run{};
-        run.collapsed = count >= 2;
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const std::size_t here = in_.at() + i * stride;
-            run.finite |= finite_at(here);
-            run.infinite |= infinite_at(here);
-            if (i == 0) continue;
-            const std::size_t before = here - stride;
-            const int length = length_at(here, before);
-            if (length != 0) run.collapsed = false;
-            if (length == 1) run.vanishing = true;
-            if (!finite_at(here) && !finite_at(before)) run.undefined = true;
-        }
+        scan_.run(scan_run(count,
+                           [&](std::uint32_t i, double& x, double& y) {
+                               x = f64(start + i * stride);
+                               y = f64(start + i * stride + 8);
+                           }),
+                  ring);
+        if (n.type == kPolygon) n.members = ring + 1;
         return in_.skip(count * stride);
     }
 
-    // A point's vertex, a line's vertices, or ring `ring` of a polygon.
-    bool run_of(Node& n, std::uint32_t count, std::uint32_t ring, Parts& parts) {
-        const std::size_t start = in_.at();
-        Run run;
-        if (!vertices(count, run)) return false;
-        parts.collapsed |= run.collapsed;
-        parts.vanishing |= run.vanishing;
-        parts.undefined_segment |= run.undefined;
-        if (n.type == kPoint) {
-            n.empty = std::isnan(f64(start)) && std::isnan(f64(start + 8));
-        } else if (n.type == kLine) {
-            n.empty = count == 0;
-        } else {
-            n.members = ring + 1;
-            if (ring == 0) n.empty = count == 0;
-            if (ring > 0 && count == 0) n.empty_hole = true;
-            if (ring > 0 && run.infinite && !run.finite) parts.unbounded_hole = true;
-        }
-        return true;
-    }
-
-    bool node(Node& n, bool member, std::uint32_t& members, Parts& parts) {
+    bool node(Node& n, std::size_t depth, std::uint32_t& members) {
         n.begin = in_.at();
         Header h;
-        if (!read_header(in_, h) || h.type < kPoint || h.type > kCollection || h.range > 3) return false;
+        if (!read_header(in_, h) || h.range > 3 || !scan_.open(h.type, depth)) return false;
         n.type = h.type;
-        n.dims = dims_ = h.dims;
+        n.dims = h.dims;
         n.big_endian = big_ = h.big_endian;
         n.count_at = in_.at();
-        if (!read_body(in_, h, members, [&](std::uint32_t count, std::uint32_t ring) {
-                return run_of(n, count, ring, parts);
-            }))
+        if (!read_body(in_, h, members,
+                       [&](std::uint32_t count, std::uint32_t ring) { return vertices(n, count, ring); }))
             return false;
-        if (n.type >= kMultiPoint) {
-            n.members = members;
-            n.empty = members == 0;
-        } else if (n.type == kPolygon) {
-            n.empty |= n.members == 0;
-            parts.empty_hole |= n.empty_hole;
-            parts.areas |= !n.empty;
-        }
-        parts.empty_member |= member && n.empty;
-        // Points and multi-points have dimension 0, lines 1, areas 2; an
-        // empty collection has none.
-        const int dimension = n.type == kCollection ? -1 : static_cast<int>((n.type - 1) % 3);
-        if (member && n.empty && dimension > parts.empty_dimension) parts.empty_dimension = dimension;
-        if (!n.empty && n.type <= kPolygon && dimension > parts.kept_dimension) parts.kept_dimension = dimension;
+        if (n.type >= kMultiPoint) n.members = members;
+        scan_.close(n.type >= kMultiPoint ? members : n.members);
+        n.empty = scan_.empty();
+        n.empty_hole = scan_.empty_hole();
         n.end = in_.at();
         return true;
     }
 };
-
 void put_u32(std::string& out, std::uint32_t v, bool big_endian) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * (big_endian ? 3 - i : i))) & 0xff));
 }
@@ -263,17 +233,9 @@ void put_polygon(std::string& out, const unsigned char* wkb, const Node& n) {
 
 }  // namespace
 
-Parts scan_parts(const unsigned char* wkb, std::size_t size) {
-    Parts parts;
-    std::vector<Node> nodes;
-    parts.readable = Reader(wkb, size).read(nodes, parts);
-    return parts;
-}
-
 std::string without_empty_parts(const unsigned char* wkb, std::size_t size, bool members) {
-    Parts parts;
     std::vector<Node> nodes;
-    if (!Reader(wkb, size).read(nodes, parts)) return {};
+    if (!Reader(wkb, size).read(nodes)) return {};
     // Members come after their collection: walked backwards, every member is
     // settled before the collection that holds it.
     std::vector<std::uint32_t> kept_members(nodes.size(), 0);

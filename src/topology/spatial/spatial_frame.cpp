@@ -6,8 +6,11 @@
 #include "runtime/messages.h"
 #include "runtime/pytext.h"
 #include "topology/names.h"
+#include "topology/spatial/buffer_shortcut.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace topology::spatial {
 
@@ -38,12 +41,17 @@ Ref vectorcall(PyObject* function, PyObject* const* args, std::size_t nargs, PyO
     return take(PyObject_Vectorcall(function, args, positional, kwnames));
 }
 
-// The tuple of the names `keywords` lists.
+// The tuple of the names `keywords` lists, made at its first use and kept
+// for the life of the process.
 Ref keyword_tuple(Keywords keywords) {
+    static std::vector<std::pair<Keywords, PyObject*>> made;
+    for (const auto& [listed, names] : made)
+        if (listed == keywords) return Ref::newref(names);
     Py_ssize_t n = 0;
     while (keywords[n]) ++n;
     Ref names = take(PyTuple_New(n));
     for (Py_ssize_t i = 0; i < n; ++i) PyTuple_SET_ITEM(names.get(), i, Py_NewRef(*keywords[i]));
+    made.emplace_back(keywords, Ref::newref(names.get()).release());
     return names;
 }
 
@@ -51,6 +59,7 @@ Ref keyword_tuple(Keywords keywords) {
 
 void capture_package_functions() {
     for (Recorded& r : g_recorded) r.function = package_function(*r.name).release();
+    capture_buffer_shortcut();
 }
 
 Ref call(PyObject* name, PyObject* const* args, std::size_t nargs, PyObject* kwnames) {
@@ -58,10 +67,14 @@ Ref call(PyObject* name, PyObject* const* args, std::size_t nargs, PyObject* kwn
     return vectorcall(function.get(), args, nargs, kwnames);
 }
 
-const std::vector<double>* known_xy(const Call& c, std::size_t i) {
-    if (i >= 2 || c.read[i].xy.empty() || c.read[i].geometry.get() != c.args[i]) return nullptr;
-    Ref reader = package_function(names::get_coordinates);
-    return is_recorded(names::get_coordinates, reader.get()) ? &c.read[i].xy : nullptr;
+bool is_package_function(PyObject* name) {
+    Ref function = package_function(name);
+    return is_recorded(name, function.get());
+}
+
+const std::vector<double>* written_xy(const Call& c, std::size_t i) {
+    if (i >= 2 || c.xy[i].empty() || c.written[i].get() != c.args[i]) return nullptr;
+    return &c.xy[i];
 }
 
 Coordinates::Coordinates(PyObject* g) : array_(call(names::get_coordinates, &g, 1)) {
@@ -90,7 +103,10 @@ Ref Call::invoke() const {
     switch (via) {
     case Via::function: {
         Ref function = package_function(name);
-        Ref kwnames = keywords && is_recorded(name, function.get()) ? keyword_tuple(keywords) : Ref();
+        const bool own = is_recorded(name, function.get());
+        Ref answer;
+        if (own && shortcut && shortcut(*this, answer)) return answer;
+        Ref kwnames = keywords && own ? keyword_tuple(keywords) : Ref();
         return vectorcall(function.get(), args, nargs, kwnames.get());
     }
     case Via::method:
@@ -119,17 +135,10 @@ Ref converted_members(PyObject* cls, PyObject* geometries, PyObject* srid) {
     return members;
 }
 
-// cls.toShapely(obj, None), with what the conversion read kept in `read`.
-Ref convert_read(PyObject* cls, PyObject* obj, Read& read) {
-    Ref shape = geometry::to_shapely_read(cls, obj, read.xy);
-    if (!read.xy.empty()) read.geometry = Ref::newref(shape.get());
-    return shape;
-}
-
 // Whether preparing the first geometry could show nowhere: see
 // Operation::prepared_for_caller and the header's opening note.
 bool preparation_unseen(const Operation& op, const Call& c) {
-    if (!op.prepared_for_caller || !c.read[0].geometry) return false;
+    if (!op.prepared_for_caller || !written_xy(c, 0)) return false;
     Ref prepare = package_function(names::prepare);
     Ref function = package_function(*op.name);
     return is_recorded(names::prepare, prepare.get()) && is_recorded(*op.name, function.get());
@@ -145,7 +154,8 @@ std::size_t convert_leading(Args& a, const Operation& op, Call& c) {
         return 1;
     }
     for (std::size_t i = 0; i < op.geometries; ++i) {
-        c.held[i] = convert_read(a.self, a.obj[i], c.read[i]);
+        c.held[i] = geometry::to_shapely_fresh(a.self, a.obj[i], c.xy[i]);
+        if (!c.xy[i].empty()) c.written[i] = Ref::newref(c.held[i].get());
         c.args[i] = c.held[i].get();
         if (i == 0 && op.prepare_first && !preparation_unseen(op, c)) prepare(c.args[0]);
     }
@@ -158,7 +168,7 @@ PyObject* apply(Args& a, const Operation& op) {
     // The leading arguments head the parameter list and the later parameters
     // follow in order (the SRID of a list's members, if any, comes last), so
     // a parameter's index is its place in the package call.
-    Call c{*op.name, op.via, op.keywords};
+    Call c{*op.name, op.via, op.keywords, op.shortcut};
     c.nargs = convert_leading(a, op, c);
     std::size_t end = op.srid < 0 ? a.rec->nparams : static_cast<std::size_t>(op.srid);
     for (; c.nargs < end; ++c.nargs) {

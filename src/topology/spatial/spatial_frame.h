@@ -44,7 +44,7 @@
 namespace topology::spatial {
 
 // Records the package functions the frame calls in a form of their own
-// (see Operation::keywords, known_xy); at start-up.
+// (see Operation::keywords, is_package_function); at start-up.
 void capture_package_functions();
 
 // shapely.prepare(geometry), its answer dropped; None goes in like any value.
@@ -89,31 +89,45 @@ enum class Via : unsigned char {
 // the last entry followed by nullptr.
 using Keywords = PyObject* const* const*;
 
-// The x and y of a leading geometry's vertices, as its conversion read them
-// from a plain dictionary (empty: nothing known), kept with that geometry.
-struct Read {
-    Ref geometry;
-    std::vector<double> xy;
-};
+struct Call;
+
+// Makes a call by a road of its own where the package function is the one
+// found at start-up, into `answer`; false, with nothing done, when the call
+// must go to the package function after all (see buffer_shortcut.h).
+using Shortcut = bool (*)(const Call& call, Ref& answer);
 
 // One package call, kept whole so an operation may make it again.
 struct Call {
     PyObject* name;
     Via via;
     Keywords keywords = nullptr;  // see Operation::keywords
+    Shortcut shortcut = nullptr;  // see Operation::shortcut
     PyObject* args[kMaxParams] = {};  // borrowed from `held` or from the bound arguments
     Ref held[kMaxParams] = {};
     std::size_t nargs = 0;
-    Read read[2] = {};
+    // The x and y of the first two geometries' vertices as their conversion
+    // wrote them from a plain dictionary (empty: not so made); see
+    // written_xy.
+    std::vector<double> xy[2] = {};
+    Ref written[2] = {};  // the geometries so made
+    // Set by the guard: the first geometry's ordinates are finite and far
+    // from where squares overflow, and so are the call's numbers, so that a
+    // shortcut can expect the computation to raise no floating-point
+    // exception (see buffer_shortcut.h).
+    bool moderate = false;
 
     Ref invoke() const;
 };
 
-// What the conversion of args[i] read of its vertices while that geometry is
-// still args[i] and shapely.get_coordinates is the function found at
-// start-up, so the array is the one get_coordinates would give; nullptr
-// otherwise (the geometry must then be read through the package).
-const std::vector<double>* known_xy(const Call& call, std::size_t i);
+// Whether shapely.<name> is still the function found at start-up, for the
+// names capture_package_functions records.
+bool is_package_function(PyObject* name);
+
+// The vertices the conversion wrote of the call's i-th geometry while that
+// geometry is still args[i] (a new geometry from the direct road of a plain
+// dictionary, which holds no curve, no empty part and no NaN or infinite
+// ordinate, and which nothing but the call holds); nullptr otherwise.
+const std::vector<double>* written_xy(const Call& call, std::size_t i);
 
 // What an operation makes of the package's answer (`call` is the call that
 // gave it). nullptr: the answer is returned unchanged.
@@ -130,18 +144,13 @@ using Guard = void (*)(Call& call);
 // a collection that holds an empty part (one of areas always, one of lines
 // or points beside a geometry whose squares overflow), and, where a prepared
 // rectangle tests what it contains, on a multi-point or multi-line that
-// holds one. The geometry to hand it in place of `g`: `g` itself, or a copy
+// holds one. The geometry to hand it in place of the call's i-th, `g`: `g` itself, or a copy
 // without its empty interior rings and, for a multi-geometry, without its
 // empty members, and for a collection without its empty parts when none of
 // them has a higher dimension than its other parts (the same point set and
 // the same dimension). `higher_empty`, when given, tells whether `g` is a
 // collection whose empty part has the higher dimension (and so keeps it).
-Ref relatable(PyObject* g, bool* higher_empty = nullptr);
-
-// `g`, or a copy of it without its empty interior rings when a polygon of it
-// has one (the same point set): what the buffer is handed, whose inward
-// offset crashes on such a ring.
-Ref without_empty_holes(PyObject* g);
+Ref relatable(const Call& call, std::size_t i, bool* higher_empty = nullptr);
 
 // The same for each of the first two arguments of a call (a copy of a
 // prepared first geometry is prepared too, so the package answers as it
@@ -163,7 +172,9 @@ void guard_line_parts(Call& call);
 // segments of which one has a squared length that underflows: those cases
 // go to an unprepared copy of the line, the package's own unprepared answer
 // (a line of such segments against points stays prepared: the unprepared
-// search finds nothing there). A NaN or infinite ordinate, squares that
+// search finds nothing there). Against a geometry with a curved part, whose
+// vertices the guard leaves to the package, only a line of zero length goes
+// unprepared. A NaN or infinite ordinate, squares that
 // overflow, or squared lengths that underflow in both geometries leave no
 // sound answer and are refused.
 void guard_nearest(Call& call);
@@ -186,7 +197,8 @@ void guard_simplify(Call& call);
 void guard_repair(Call& call);
 
 // The buffer crashes at a negative distance on an empty interior ring: the
-// geometry goes without it (without_empty_holes). It crashes on a segment
+// geometry goes without it (a copy without its empty interior rings, the
+// same point set). It crashes on a segment
 // (of a line or a ring) neither of whose ends is finite at a positive
 // distance, and at a negative one on one side, and on an interior ring
 // without a finite vertex but with an infinite ordinate at any negative
@@ -238,6 +250,9 @@ struct Operation {
     // The package function reads nothing of a preparation: it prepares only
     // so that a caller's own shapely geometry is left prepared.
     bool prepared_for_caller = false;
+    // The road the call may take instead of the package function found at
+    // start-up; nullptr: none.
+    Shortcut shortcut = nullptr;
 };
 
 // The whole frame for one operation: convert (and prepare) the geometries,

@@ -1,12 +1,15 @@
 // The guards that stand before a package call on the geometries the engine
-// faults on; see spatial_frame.h. What a geometry holds is read through the
-// package (its coordinates as an array, its WKB), or taken from what its
-// conversion read of a plain dictionary, and judged by shape_scan.
+// faults on; see spatial_frame.h. What a geometry holds is taken from what
+// its conversion wrote of a plain dictionary, or read once, in one walk
+// through it in GEOS (shape_facts.h), and judged by shape_scan; its
+// ordinates are read through the package only where shapely.get_coordinates
+// is not the function found at start-up.
 #include "geometry/foreign_depth.h"
 #include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
 #include "topology/bodies.h"
 #include "topology/names.h"
+#include "topology/spatial/shape_facts.h"
 #include "topology/spatial/shape_scan.h"
 #include "topology/spatial/spatial_frame.h"
 
@@ -24,26 +27,23 @@ namespace {
 using geometry::is_shapely_geometry_of;
 using Type = geometry::walk::Type;
 
+using shape::Facts;
+using shape::Read;
+
 bool lineal(PyObject* g) { return is_shapely_geometry_of(g, {Type::line, Type::multi_line}); }
 
 bool any_geometry(PyObject* g) { return is_shapely_geometry_of(g, geometry::kEveryType); }
 
-// Whether the guards can read the vertices of `g`: a geometry of the seven
-// types without a curved part (shapely's coordinate readers refuse curves,
-// and the package answers them in its own way).
-bool readable(PyObject* g) { return any_geometry(g) && !geometry::shapely_parts(g).curved; }
+bool areal(PyObject* g) { return is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon, Type::collection}); }
 
-// The x and y ordinates of every vertex, read from shapely.get_coordinates.
-shape::Ordinates ordinates_of(PyObject* g) {
+// The x and y ordinates of every vertex of `g`, whose facts are `f`: as the
+// walk read them while shapely.get_coordinates is the function found at
+// start-up (its array holds the same numbers), else from the array that
+// function gives.
+shape::Ordinates ordinates_of(PyObject* g, const Facts& f) {
+    if (f.shapely && is_package_function(names::get_coordinates)) return f.ordinates;
     const Coordinates read(g);
     return shape::scan_ordinates(read.xy(), read.size());
-}
-
-// The same for the call's i-th argument, from what its conversion read when
-// that is known to be the same array.
-shape::Ordinates ordinates_of(const Call& c, std::size_t i) {
-    if (const std::vector<double>* xy = known_xy(c, i)) return shape::scan_ordinates(xy->data(), xy->size() / 2);
-    return ordinates_of(c.args[i]);
 }
 
 // shapely.to_wkb(g, include_srid=True) as bytes: a copy read back from them
@@ -60,10 +60,6 @@ const unsigned char* bytes_of(const Ref& wkb) {
 }
 
 std::size_t size_of(const Ref& wkb) { return static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get())); }
-
-shape::Parts scanned(const Ref& wkb) { return shape::scan_parts(bytes_of(wkb), size_of(wkb)); }
-
-shape::Parts parts_of(PyObject* g) { return scanned(wkb_of(g)); }
 
 // shapely.from_wkb of the given bytes: a new, unprepared geometry, read
 // inside numpy.errstate(invalid="ignore"). The package's functions are
@@ -132,37 +128,60 @@ Ref as_prepared_as(PyObject* g, Ref copy) {
     return copy;
 }
 
+// What the guards know of the call's i-th geometry: what its conversion
+// wrote, for a geometry made afresh from a plain dictionary, else a walk
+// through it reading `what`.
+Facts known(const Call& c, std::size_t i, Read what) {
+    if (const std::vector<double>* xy = written_xy(c, i)) return shape::written_facts(*xy, what);
+    return shape::facts_of(c.args[i], what);
+}
+
+// The facts of the call's i-th geometry with its parts read: a walk through
+// a geometry whose conversion told only its ordinates.
+const Facts& with_parts(const Call& c, std::size_t i, Facts& f) {
+    if (f.written) f = shape::facts_of(c.args[i], Read::vertices);
+    return f;
+}
+
+// The facts and ordinates of `g`, when it is a geometry the guards can read
+// (of the seven types, without a curved part: shapely's coordinate readers
+// refuse curves, and the package answers them in its own way); false
+// otherwise.
+bool readable(const Call& c, std::size_t i, Facts& f, shape::Ordinates& o) {
+    PyObject* g = c.args[i];
+    if (!any_geometry(g)) return false;
+    f = known(c, i, Read::vertices);
+    if (f.curved) return false;
+    o = ordinates_of(g, f);
+    return true;
+}
+
 }  // namespace
 
-Ref relatable(PyObject* g, bool* higher_empty) {
+Ref relatable(const Call& c, std::size_t i, bool* higher_empty) {
+    PyObject* g = c.args[i];
     const bool collection = is_shapely_geometry_of(g, {Type::collection});
     const bool multi = is_shapely_geometry_of(g, {Type::multi_point, Type::multi_line, Type::multi_polygon});
     const bool polygons = is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon});
     if (!collection && !multi && !polygons) return Ref::newref(g);
-    const geometry::GeosParts empty = geometry::shapely_parts(g);
-    if (!empty.hole && !((collection || multi) && empty.member)) return Ref::newref(g);
+    const Facts f = known(c, i, Read::parts);
+    if (!f.hole && !((collection || multi) && f.member)) return Ref::newref(g);
     Ref wkb = wkb_of(g);
     // A multi-geometry's members all have its dimension.
-    if (!collection) return rewritten(g, wkb, multi && empty.member);
-    const shape::Parts parts = scanned(wkb);
+    if (!collection) return rewritten(g, wkb, multi && f.member);
+    const shape::Parts& parts = f.parts;
     const bool same_dimension = parts.empty_dimension <= parts.kept_dimension;
     if (higher_empty) *higher_empty = parts.empty_member && !same_dimension;
     if (!parts.empty_hole && !(parts.empty_member && same_dimension)) return Ref::newref(g);
     return rewritten(g, wkb, parts.empty_member && same_dimension);
 }
 
-Ref without_empty_holes(PyObject* g) {
-    const bool areas = is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon, Type::collection});
-    if (!areas || !geometry::shapely_parts(g).hole) return Ref::newref(g);
-    return rewritten(g, wkb_of(g), false);
-}
-
 void guard_snap(Call& c) {
     namespace P = param::snap;
     PyObject* g = c.args[P::geometry];
     if (!any_geometry(g)) return;
-    const geometry::GeosParts empty = geometry::shapely_parts(g);
-    if (!empty.hole && !empty.member) return;
+    const Facts f = known(c, P::geometry, Read::parts);
+    if (!f.hole && !f.member) return;
     Ref measured = call(names::has_m, &g, 1);
     if (require(PyObject_IsTrue(measured.get())) == 1) replace(c, P::geometry, rewritten(g, wkb_of(g), true));
 }
@@ -170,8 +189,8 @@ void guard_snap(Call& c) {
 void guard_areas(Call& c) {
     namespace P = param::ab;
     bool higher_empty = false;
-    replace(c, P::a, as_prepared_as(c.args[P::a], relatable(c.args[P::a])));
-    replace(c, P::b, relatable(c.args[P::b], &higher_empty));
+    replace(c, P::a, as_prepared_as(c.args[P::a], relatable(c, P::a)));
+    replace(c, P::b, relatable(c, P::b, &higher_empty));
     // A prepared area crashes locating a collection whose empty part has the
     // higher dimension (no copy keeps that dimension): the package's
     // unprepared answer stands for it.
@@ -186,23 +205,31 @@ void guard_line_parts(Call& c) {
     PyObject* g = c.args[P::line];
     const bool lines = is_shapely_geometry_of(g, {Type::multi_line});
     if (!lines && !is_shapely_geometry_of(g, {Type::collection})) return;
-    Ref wkb = wkb_of(g);
-    const shape::Parts parts = scanned(wkb);
+    const Facts f = known(c, P::line, Read::parts);
+    const shape::Parts& parts = f.parts;
     // A collection that does not lead with a line is refused by the package
     // (or walked into a member that is no line) before an empty part is met.
-    if (parts.empty_member && (lines || parts.lines_first)) replace(c, P::line, rewritten(g, wkb, true));
+    if (parts.empty_member && (lines || parts.lines_first)) replace(c, P::line, rewritten(g, wkb_of(g), true));
 }
 
 void guard_nearest(Call& c) {
     namespace P = param::ab;
     PyObject* a = c.args[P::a];
     PyObject* b = c.args[P::b];
-    if (!lineal(a) || !readable(b)) return;
-    const shape::Ordinates oa = ordinates_of(c, P::a), ob = ordinates_of(c, P::b);
+    if (!lineal(a) || !any_geometry(b)) return;
+    Facts fb = known(c, P::b, Read::vertices);
+    Facts fa = known(c, P::a, Read::vertices);
+    // A geometry with a curved part is the package's to read; the prepared
+    // search from a line of zero length crashes on it all the same.
+    if (fb.curved) {
+        if (with_parts(c, P::a, fa).parts.collapsed) replace(c, P::a, unprepared_copy(a));
+        return;
+    }
+    const shape::Ordinates oa = ordinates_of(a, fa), ob = ordinates_of(b, fb);
     const shape::Ordinates both = shape::merged(oa, ob);
     if (both.nan || both.infinite || shape::squares_overflow(both)) msg::invalid("geometry");
     if (!both.repeated && !both.vanishing) return;
-    const shape::Parts pa = parts_of(a), pb = parts_of(b);
+    const shape::Parts &pa = with_parts(c, P::a, fa).parts, &pb = with_parts(c, P::b, fb).parts;
     // Segments whose squared lengths underflow on both sides leave every
     // distance between them NaN: the prepared search crashes and the
     // unprepared one finds no line.
@@ -214,36 +241,51 @@ void guard_nearest(Call& c) {
 
 void guard_squares(Call& c) {
     namespace P = param::geometry;
-    if (readable(c.args[P::geometry]) && shape::squares_overflow(ordinates_of(c, P::geometry)))
-        msg::invalid("geometry");
+    Facts f;
+    shape::Ordinates o;
+    if (readable(c, P::geometry, f, o) && shape::squares_overflow(o)) msg::invalid("geometry");
 }
 
 void guard_simplify(Call& c) {
     namespace P = param::simplify;
-    if (!readable(c.args[P::geometry])) return;
-    const shape::Ordinates o = ordinates_of(c, P::geometry);
+    Facts f;
+    shape::Ordinates o;
+    if (!readable(c, P::geometry, f, o)) return;
     if (shape::squares_overflow(o)) msg::invalid("geometry");
     if (maybe_true(c.args[P::preserveTopology]) && shape::quadtree_cannot_hold(o)) msg::invalid("geometry");
 }
 
 void guard_repair(Call& c) {
     namespace P = param::geometry;
-    if (!readable(c.args[P::geometry])) return;
-    const shape::Ordinates o = ordinates_of(c, P::geometry);
-    if (shape::squares_overflow(o) || (o.nan && parts_of(c.args[P::geometry]).areas)) msg::invalid("geometry");
+    Facts f;
+    shape::Ordinates o;
+    if (!readable(c, P::geometry, f, o)) return;
+    if (shape::squares_overflow(o) || (o.nan && f.parts.areas)) msg::invalid("geometry");
 }
 
-// The distance is a float made by the frame.
+// The distance is a float made by the frame. The inward offset crashes on
+// an empty interior ring, so the geometry goes without it; a copy so made is
+// read afresh.
 void guard_buffer(Call& c) {
     namespace P = param::buffer;
-    replace(c, P::geometry, without_empty_holes(c.args[P::geometry]));
     const double distance = PyFloat_AS_DOUBLE(c.args[P::distance]);
     const bool outwards = distance > 0 || (distance < 0 && maybe_true(c.args[P::single_sided]));
-    if (!(outwards || distance < 0) || !readable(c.args[P::geometry])) return;
-    const shape::Ordinates o = ordinates_of(c, P::geometry);
+    const bool refusable = outwards || distance < 0;
+    PyObject* g = c.args[P::geometry];
+    if (!any_geometry(g)) return;
+    Facts f = known(c, P::geometry, refusable ? Read::vertices : Read::parts);
+    if (f.hole && areal(g)) {
+        replace(c, P::geometry, rewritten(g, wkb_of(g), false));
+        g = c.args[P::geometry];
+        if (!refusable || !any_geometry(g)) return;
+        f = shape::facts_of(g, Read::vertices);
+    }
+    if (!refusable || f.curved) return;
+    const shape::Ordinates o = ordinates_of(g, f);
+    c.moderate = shape::moderate(o) && std::fabs(distance) <= shape::kModerate &&
+                 std::isfinite(PyFloat_AS_DOUBLE(c.args[P::mitre_limit]));
     if (!o.nan && !o.infinite) return;
-    const shape::Parts parts = parts_of(c.args[P::geometry]);
-    if ((outwards && parts.undefined_segment) || (distance < 0 && o.infinite && parts.unbounded_hole))
+    if ((outwards && f.parts.undefined_segment) || (distance < 0 && o.infinite && f.parts.unbounded_hole))
         msg::invalid("geometry");
 }
 
@@ -267,7 +309,7 @@ void guard_point(Call& c) {
     namespace P = param::geometryPoint;
     msg::check_within(PyFloat_AS_DOUBLE(c.args[P::longitude]), 180, P::table[P::longitude].name);
     msg::check_within(PyFloat_AS_DOUBLE(c.args[P::latitude]), 90, P::table[P::latitude].name);
-    replace(c, P::geometry, as_prepared_as(c.args[P::geometry], relatable(c.args[P::geometry])));
+    replace(c, P::geometry, as_prepared_as(c.args[P::geometry], relatable(c, P::geometry)));
 }
 
 }  // namespace topology::spatial

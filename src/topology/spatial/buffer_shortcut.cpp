@@ -1,0 +1,179 @@
+// shapely.buffer's universal function called directly; see buffer_shortcut.h.
+#include "topology/spatial/buffer_shortcut.h"
+
+#include "topology/bodies.h"
+#include "topology/names.h"
+#include "topology/spatial/spatial_frame.h"
+
+#include <cfenv>
+#include <climits>
+#include <utility>
+#include <vector>
+
+namespace topology::spatial {
+namespace {
+
+// Everything kept at start-up (strong references, for the process's life).
+struct Kept {
+    PyObject* lib = nullptr;      // the module shapely.lib, where the package's function finds its universal function
+    PyObject* name = nullptr;     // "buffer"
+    PyObject* ufunc = nullptr;    // shapely.lib.buffer
+    PyObject* intc = nullptr;     // numpy.intc
+    PyObject* eight = nullptr;    // numpy.intc(8), quad_segs' default
+    PyObject* truth[2] = {};      // numpy.False_, numpy.True_
+    std::vector<std::pair<PyObject*, PyObject*>> caps, joins;  // a style's name and numpy.intc of its number
+    PyObject* errstate = nullptr; // the context variable that holds numpy.errstate
+    PyObject* ignoring = nullptr; // its value inside numpy.errstate(all="ignore")
+};
+const Kept* g_kept = nullptr;
+
+Ref attribute(PyObject* object, const char* name) { return take(PyObject_GetAttrString(object, name)); }
+
+Ref imported(const char* module) { return take(PyImport_ImportModule(module)); }
+
+// The members of one of the package's style enumerations, by name, with
+// numpy.intc of their numbers: what BufferCapStyle.get_value(name) gives,
+// as the package's function converts it.
+std::vector<std::pair<PyObject*, PyObject*>> styles(PyObject* shapely, const char* enumeration, PyObject* intc) {
+    Ref members = attribute(attribute(shapely, enumeration).get(), "__members__");
+    Ref items = take(PyMapping_Items(members.get()));
+    std::vector<std::pair<PyObject*, PyObject*>> found;
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(items.get()); ++i) {
+        PyObject* item = PyList_GET_ITEM(items.get(), i);
+        Ref value = attribute(PyTuple_GET_ITEM(item, 1), "value");
+        Ref number = take(PyObject_CallOneArg(intc, value.get()));
+        found.emplace_back(Ref::newref(PyTuple_GET_ITEM(item, 0)).release(), number.release());
+    }
+    return found;
+}
+
+// The value numpy.errstate(all="ignore") gives its context variable while
+// it is entered.
+Ref ignoring_state(PyObject* numpy, PyObject* variable) {
+    Ref errstate = attribute(numpy, "errstate");
+    Ref options = take(Py_BuildValue("{s:s}", "all", "ignore"));
+    Ref state = take(PyObject_VectorcallDict(errstate.get(), nullptr, 0, options.get()));
+    take(PyObject_CallMethod(state.get(), "__enter__", nullptr));
+    PyObject* value = nullptr;
+    const int got = PyContextVar_Get(variable, nullptr, &value);
+    Ref held = Ref::steal(value);
+    take(PyObject_CallMethod(state.get(), "__exit__", "OOO", Py_None, Py_None, Py_None));
+    if (got < 0 || !held) throw PyErrorSet{};
+    return held;
+}
+
+const Kept* capture() {
+    Kept k;
+    Ref shapely = imported("shapely"), numpy = imported("numpy");
+    k.lib = imported("shapely.lib").release();
+    k.name = take(PyUnicode_InternFromString("buffer")).release();
+    k.ufunc = attribute(k.lib, "buffer").release();
+    k.intc = attribute(numpy.get(), "intc").release();
+    Ref eight = take(PyLong_FromLong(8));
+    k.eight = take(PyObject_CallOneArg(k.intc, eight.get())).release();
+    k.truth[0] = attribute(numpy.get(), "False_").release();
+    k.truth[1] = attribute(numpy.get(), "True_").release();
+    k.caps = styles(shapely.get(), "BufferCapStyle", k.intc);
+    k.joins = styles(shapely.get(), "BufferJoinStyle", k.intc);
+    Ref config = imported("numpy._core._ufunc_config");
+    k.errstate = attribute(config.get(), "_extobj_contextvar").release();
+    if (!PyContextVar_CheckExact(k.errstate)) return nullptr;
+    k.ignoring = ignoring_state(numpy.get(), k.errstate).release();
+    return new Kept(std::move(k));
+}
+
+// The NumPy number a style converts to, borrowed; null for anything but an
+// exact text naming a style.
+PyObject* style(const std::vector<std::pair<PyObject*, PyObject*>>& styles, PyObject* v) {
+    if (!PyUnicode_CheckExact(v)) return nullptr;
+    for (const auto& [name, number] : styles)
+        if (PyUnicode_Compare(v, name) == 0) return number;
+    return nullptr;
+}
+
+// numpy.intc(v) for an exact int that fits a C int; null for anything else.
+Ref c_int(const Kept& k, PyObject* v) {
+    if (!PyLong_CheckExact(v)) return Ref();
+    int overflow = 0;
+    const long long n = PyLong_AsLongLongAndOverflow(v, &overflow);
+    if (overflow || n < INT_MIN || n > INT_MAX) return Ref();
+    if (n == 8) return Ref::newref(k.eight);
+    return take(PyObject_CallOneArg(k.intc, v));
+}
+
+// The floating-point exceptions NumPy checks after a loop, with the names
+// numpy.geterr gives them.
+constexpr std::pair<int, const char*> kExceptions[] = {
+    {FE_DIVBYZERO, "divide"}, {FE_OVERFLOW, "over"}, {FE_UNDERFLOW, "under"}, {FE_INVALID, "invalid"}};
+
+// Whether numpy.errstate, as it now stands, may act on any of the
+// exceptions `raised` (a set of FE_ flags): NumPy does nothing for those it
+// ignores. A state that cannot be read may act on all of them.
+bool reported(int raised) {
+    Ref modes = Ref::steal(PyImport_ImportModule("numpy"));
+    if (modes) modes = Ref::steal(PyObject_CallMethod(modes.get(), "geterr", nullptr));
+    if (!modes || !PyDict_CheckExact(modes.get())) {
+        PyErr_Clear();
+        return true;
+    }
+    for (const auto& [flag, name] : kExceptions) {
+        if (!(raised & flag)) continue;
+        PyObject* mode = PyDict_GetItemString(modes.get(), name);
+        if (!mode || !PyUnicode_CheckExact(mode) || PyUnicode_CompareWithASCIIString(mode, "ignore") != 0) return true;
+    }
+    return false;
+}
+
+// The universal function on `args` with NumPy's floating-point handling
+// switched off; `raised` receives the processor's exception flags NumPy
+// checks that came up meanwhile. The context variable is set back whatever
+// happened.
+Ref ignoring_call(const Kept& k, PyObject* const* args, std::size_t nargs, int& raised) {
+    Ref token = take(PyContextVar_Set(k.errstate, k.ignoring));
+    std::feclearexcept(FE_ALL_EXCEPT);
+    Ref answer = Ref::steal(PyObject_Vectorcall(k.ufunc, args, nargs, nullptr));
+    raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INVALID);
+    Ref error = Ref::steal(PyErr_GetRaisedException());
+    const int reset = PyContextVar_Reset(k.errstate, token.get());
+    if (reset < 0) throw PyErrorSet{};
+    if (error) {
+        PyErr_SetRaisedException(error.release());
+        throw PyErrorSet{};
+    }
+    return answer;
+}
+
+}  // namespace
+
+void capture_buffer_shortcut() {
+    try {
+        g_kept = capture();
+    } catch (const PyErrorSet&) {
+        PyErr_Clear();
+        g_kept = nullptr;
+    }
+}
+
+bool buffer_shortcut(const Call& c, Ref& answer) {
+    namespace P = param::buffer;
+    const Kept* k = g_kept;
+    if (!k || !c.moderate) return false;
+    Ref ufunc = Ref::steal(PyObject_GetAttr(k->lib, k->name));
+    if (!ufunc) PyErr_Clear();
+    if (ufunc.get() != k->ufunc) return false;
+    PyObject* cap = style(k->caps, c.args[P::cap_style]);
+    PyObject* join = style(k->joins, c.args[P::join_style]);
+    PyObject* single = c.args[P::single_sided];
+    if (!cap || !join || !PyBool_Check(single)) return false;
+    Ref quad = c_int(*k, c.args[P::quad_segs]);
+    if (!quad) return false;
+    PyObject* args[] = {c.args[P::geometry], c.args[P::distance], quad.get(), cap, join, c.args[P::mitre_limit],
+                        k->truth[single == Py_True]};
+    int raised = 0;
+    Ref made = ignoring_call(*k, args, 7, raised);
+    if (raised && reported(raised)) return false;
+    answer = std::move(made);
+    return true;
+}
+
+}  // namespace topology::spatial

@@ -1,0 +1,49 @@
+// What the spatial guards know of a shapely geometry, read in one walk
+// through it in GEOS (geometry::read_shapely): no copy, no Python code. What
+// is looked for, and why, is told in shape_scan.h.
+#pragma once
+#include "runtime/ref.h"
+#include "topology/spatial/shape_scan.h"
+
+#include <vector>
+
+namespace topology::shape {
+
+// Which facts a walk reads: the kinds and counts of the parts alone (and a
+// point's vertex, which its WKB would write as its emptiness), or also
+// every vertex.
+enum class Read : unsigned char { parts, vertices };
+
+struct Facts {
+    bool shapely = false;  // the object is a shapely geometry; nothing below is known otherwise
+    // Known from the conversion that wrote the geometry from a plain
+    // dictionary (written_facts): no curve, no empty part, no NaN or
+    // infinite ordinate, so nothing the parts would tell; Parts unread.
+    bool written = false;
+    // As GEOS itself tells emptiness, anywhere in the geometry (within
+    // curved multi-geometries too):
+    bool hole = false;     // a polygon's interior ring without vertices (the relate machinery reads a null ring there)
+    bool member = false;   // a geometry below the top that GEOS holds as empty
+    bool curved = false;   // a curved part, whose vertices shapely's coordinate readers refuse
+    // As its WKB shows them, up to its first curved part (Parts::readable
+    // false after one); the fields Parts marks (vertices) with Read::vertices
+    // only.
+    Parts parts;
+    // With Read::vertices and no curved part: every vertex in the order
+    // shapely.get_coordinates lists them (points, lines, then each polygon's
+    // exterior and interior rings, members in order).
+    Ordinates ordinates;
+};
+
+Facts facts_of(PyObject* shape, Read what);
+
+// The facts of a geometry the conversion wrote from a plain dictionary,
+// whose vertices' x and y are `xy`, without a walk: with Read::vertices
+// its ordinates too.
+Facts written_facts(const std::vector<double>& xy, Read what);
+
+// Whether a shapely geometry has a curved part, read from the types of its
+// parts alone; false for any other object.
+bool has_curves(PyObject* shape);
+
+}  // namespace topology::shape
