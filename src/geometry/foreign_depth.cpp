@@ -79,6 +79,10 @@ struct Geos {
     const void* (*sequence)(Context, Geom);
     int (*sequence_size)(Context, const void*, unsigned int*);
     int (*copy_xy)(Context, const void*, double*, int, int);
+    int (*x_min)(Context, Geom, double*);
+    int (*y_min)(Context, Geom, double*);
+    int (*x_max)(Context, Geom, double*);
+    int (*y_max)(Context, Geom, double*);
     GetGeometry geometry_of;
 };
 const Geos* g_geos = nullptr;
@@ -147,6 +151,10 @@ const Geos* load() {
     symbol(library, "GEOSGeom_getCoordSeq_r", g.sequence);
     symbol(library, "GEOSCoordSeq_getSize_r", g.sequence_size);
     symbol(library, "GEOSCoordSeq_copyToBuffer_r", g.copy_xy);
+    symbol(library, "GEOSGeom_getXMin_r", g.x_min);
+    symbol(library, "GEOSGeom_getYMin_r", g.y_min);
+    symbol(library, "GEOSGeom_getXMax_r", g.x_max);
+    symbol(library, "GEOSGeom_getYMax_r", g.y_max);
     g.context = init();
     if (!g.context) missing("a GEOS context");
     return new Geos(g);
@@ -470,6 +478,14 @@ const double* GeosRun::xy() {
     if (size_ > 0 && !g->copy_xy(g->context, sequence_, out, 0, 0))
         std::fill(out, out + 2 * size_, std::numeric_limits<double>::quiet_NaN());
     return out;
+}
+
+bool read_envelope(PyObject* shape, Envelope& box) {
+    const Geos* g = g_geos;
+    Geom x = geos_of(shape);
+    if (!x || g->is_empty(g->context, x) != 0) return false;
+    return g->x_min(g->context, x, &box.min_x) && g->y_min(g->context, x, &box.min_y) &&
+           g->x_max(g->context, x, &box.max_x) && g->y_max(g->context, x, &box.max_y);
 }
 
 bool read_shapely(PyObject* shape, GeosReader& reader) {

@@ -174,4 +174,13 @@ protected:
 // when `shape` is no shapely geometry.
 bool read_shapely(PyObject* shape, GeosReader& reader);
 
+// The envelope GEOS keeps for a shapely geometry (which bounds its arcs, not
+// only their vertices).
+struct Envelope {
+    double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+};
+
+// Reads it into `box`; false for an empty geometry or any other object.
+bool read_envelope(PyObject* shape, Envelope& box);
+
 }  // namespace geometry

@@ -106,8 +106,8 @@ Ref unprepared_copy(PyObject* g) {
 
 // `g`, or the copy of it that shape::without_empty_parts makes, when it
 // differs.
-Ref rewritten(PyObject* g, const Ref& wkb, bool members) {
-    const std::string kept = shape::without_empty_parts(bytes_of(wkb), size_of(wkb), members);
+Ref rewritten(PyObject* g, const Ref& wkb, bool members, shape::Curves curves = shape::Curves::refuse) {
+    const std::string kept = shape::without_empty_parts(bytes_of(wkb), size_of(wkb), members, curves);
     return kept.empty() ? Ref::newref(g) : from_wkb(kept.data(), kept.size());
 }
 
@@ -156,15 +156,17 @@ bool readable(const Call& c, std::size_t i, Facts& f, shape::Ordinates& o) {
     return true;
 }
 
-}  // namespace
+// Whether `g` is a geometry the relate machinery may find an empty part or
+// interior ring in: a collection, a multi-geometry or a polygon.
+bool holds_parts(PyObject* g) {
+    return is_shapely_geometry_of(g, {Type::collection, Type::multi_point, Type::multi_line, Type::polygon,
+                                      Type::multi_polygon});
+}
 
-Ref relatable(const Call& c, std::size_t i, bool* higher_empty) {
-    PyObject* g = c.args[i];
+// relatable of `g`, whose facts (of its parts) are `f`.
+Ref relatable_with(PyObject* g, const Facts& f, bool* higher_empty) {
     const bool collection = is_shapely_geometry_of(g, {Type::collection});
     const bool multi = is_shapely_geometry_of(g, {Type::multi_point, Type::multi_line, Type::multi_polygon});
-    const bool polygons = is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon});
-    if (!collection && !multi && !polygons) return Ref::newref(g);
-    const Facts f = known(c, i, Read::parts);
     if (!f.hole && !((collection || multi) && f.member)) return Ref::newref(g);
     Ref wkb = wkb_of(g);
     // A multi-geometry's members all have its dimension.
@@ -174,6 +176,70 @@ Ref relatable(const Call& c, std::size_t i, bool* higher_empty) {
     if (higher_empty) *higher_empty = parts.empty_member && !same_dimension;
     if (!parts.empty_hole && !(parts.empty_member && same_dimension)) return Ref::newref(g);
     return rewritten(g, wkb, parts.empty_member && same_dimension);
+}
+
+// Whether the predicate of the call locates every line end of its i-th
+// geometry: the relate machinery tests the ends against the other
+// geometry's exterior wherever its predicate asks that of this side (the
+// matrix, and every predicate but intersects, contains and covers, on both
+// sides; contains and covers on the second side alone), and against areas
+// of the other geometry for every predicate.
+bool line_ends_located(const Call& c, std::size_t i, PyObject* other) {
+    namespace P = param::ab;
+    const bool exterior = c.name == names::intersects              ? false
+                          : c.name == names::contains || c.name == names::covers ? i == P::b
+                                                                                 : true;
+    if (exterior) return true;
+    if (!any_geometry(other)) return false;
+    return shape::facts_of(other, Read::parts).curves.polygons;
+}
+
+// The geometry to hand the relate machinery in place of the call's i-th, `g`,
+// which holds a curved part (facts `f`): `g` itself, or a copy without the
+// empty interior rings of its multisurfaces' polygons (a null ring to the
+// machinery, as in any polygon), and in the linear types where a multicurve
+// of lines would have its line ends located with no boundary built for them
+// (nothing outside the multicurves gave the machinery a line). Elsewhere the
+// package's own answer stands: where the line ends go unlocated it answers
+// without faulting, and a linear copy would change that answer. A geometry
+// that needs a copy but holds arcs, which no linear type holds, is refused.
+Ref curved_relatable(const Call& c, std::size_t i, const Facts& f) {
+    PyObject* g = c.args[i];
+    const shape::Curved& k = f.curves;
+    const bool unbounded = k.curve_lines && !k.lines && line_ends_located(c, i, c.args[1 - i]);
+    if (!unbounded && !k.surface_hole) return Ref::newref(g);
+    if (k.arcs) msg::invalid("geometry");
+    return rewritten(g, wkb_of(g), false, unbounded ? shape::Curves::linear : shape::Curves::keep);
+}
+
+// The call's i-th geometry as the relate machinery may meet it
+// (curved_relatable, then relatable), its facts read once. A geometry the
+// prepared first one contains still holding a curved part goes to the
+// rectangle's own walk (shape::rectangle_walk_faults): where that would
+// fault, it goes in the linear types and without its empty parts, or is
+// refused when it holds arcs.
+Ref areas_relatable(const Call& c, std::size_t i, bool* higher_empty) {
+    namespace P = param::ab;
+    PyObject* g = c.args[i];
+    if (!holds_parts(g)) return Ref::newref(g);
+    Facts f = known(c, i, Read::parts);
+    if (!f.curved) return relatable_with(g, f, higher_empty);
+    Ref copy = curved_relatable(c, i, f);
+    if (copy.get() != g) f = shape::facts_of(copy.get(), Read::parts);
+    if (f.curved && i == P::b && c.name == names::contains && shape::rectangle_walk_faults(c.args[P::a], copy.get())) {
+        if (f.curves.arcs) msg::invalid("geometry");
+        copy = rewritten(copy.get(), wkb_of(copy.get()), false, shape::Curves::linear);
+        f = shape::facts_of(copy.get(), Read::parts);
+    }
+    return relatable_with(copy.get(), f, higher_empty);
+}
+
+}  // namespace
+
+Ref relatable(const Call& c, std::size_t i, bool* higher_empty) {
+    PyObject* g = c.args[i];
+    if (!holds_parts(g)) return Ref::newref(g);
+    return relatable_with(g, known(c, i, Read::parts), higher_empty);
 }
 
 void guard_snap(Call& c) {
@@ -189,8 +255,8 @@ void guard_snap(Call& c) {
 void guard_areas(Call& c) {
     namespace P = param::ab;
     bool higher_empty = false;
-    replace(c, P::a, as_prepared_as(c.args[P::a], relatable(c, P::a)));
-    replace(c, P::b, relatable(c, P::b, &higher_empty));
+    replace(c, P::a, as_prepared_as(c.args[P::a], areas_relatable(c, P::a, nullptr)));
+    replace(c, P::b, areas_relatable(c, P::b, &higher_empty));
     // A prepared area crashes locating a collection whose empty part has the
     // higher dimension (no copy keeps that dimension): the package's
     // unprepared answer stands for it.
@@ -275,7 +341,7 @@ void guard_buffer(Call& c) {
     if (!any_geometry(g)) return;
     Facts f = known(c, P::geometry, refusable ? Read::vertices : Read::parts);
     if (f.hole && areal(g)) {
-        replace(c, P::geometry, rewritten(g, wkb_of(g), false));
+        replace(c, P::geometry, rewritten(g, wkb_of(g), false, shape::Curves::keep));
         g = c.args[P::geometry];
         if (!refusable || !any_geometry(g)) return;
         f = shape::facts_of(g, Read::vertices);
