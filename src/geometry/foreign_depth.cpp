@@ -95,7 +95,8 @@ const Geos* g_geos = nullptr;
 // "member" with the geometry itself.
 constexpr int kGeosLinearRing = 2;
 constexpr int kGeosPolygon = 3;
-constexpr int kGeosCircularString = 8;  // and every curved type after it
+constexpr int kGeosCircularString = 8;
+constexpr int kGeosCurvePolygon = 10;
 Kind geos_kind(int type) {
     if (type == kCollectionType) return Kind::collection;
     return (type >= 4 && type <= 6) || (type >= 9 && type <= 12) ? Kind::parts : Kind::single;
@@ -399,14 +400,17 @@ struct GeosWalk {
             return;
         }
         found.empty = g->is_empty(g->context, x) != 0;
-        const int holes = type == kGeosPolygon && !found.empty ? std::max(g->holes(g->context, x), 0) : 0;
-        if (type == kGeosPolygon) found.parts = found.empty ? 0 : static_cast<std::uint32_t>(holes) + 1;
+        // A curve polygon's rings are read as a polygon's, a circular
+        // string's vertices as a line's.
+        const bool surface = type == kGeosPolygon || type == kGeosCurvePolygon;
+        const int holes = surface && !found.empty ? std::max(g->holes(g->context, x), 0) : 0;
+        if (surface) found.parts = found.empty ? 0 : static_cast<std::uint32_t>(holes) + 1;
         if (!reader.geometry(found)) return;
-        if (type < kGeosPolygon) {
+        if (type < kGeosPolygon || type == kGeosCircularString) {
             GeosRun run = run_of(x, -1);
             run.empty_ = found.empty;
             reader.vertices(run, 0);
-        } else if (type == kGeosPolygon && !found.empty) {
+        } else if (surface && !found.empty) {
             GeosRun shell = run_of(x, 0);
             shell.empty_ = 0;
             reader.vertices(shell, 0);

@@ -9,6 +9,7 @@
 namespace topology::shape {
 namespace {
 
+constexpr std::uint32_t kCompoundCurve = 9;
 constexpr std::uint32_t kMultiCurve = 11;
 
 // Takes the walk's geometries and runs into Facts. A geometry is closed for
@@ -22,6 +23,7 @@ public:
         if (g.depth > 0 && g.empty) facts_.member = true;
         if (g.type >= geometry::wkb::kCircularString) facts_.curved = true;
         curved(g);
+        type_ = g.type;
         open_ = scan_.open(g.type, g.depth);
         point_ = g.type == geometry::wkb::kPoint;
         parts_ = g.parts;
@@ -33,9 +35,14 @@ public:
     // WKB).
     void vertices(geometry::GeosRun& run, std::uint32_t ring) override {
         const bool empty = run.empty();
-        if (ring > 0 && empty) facts_.hole = true;
-        if (ring > 0 && empty && within_ == geometry::wkb::kMultiSurface) facts_.curves.surface_hole = true;
-        if (!open_) return;
+        if (ring > 0 && empty && type_ == geometry::wkb::kPolygon) {
+            facts_.hole = true;
+            if (within_ == geometry::wkb::kMultiSurface) facts_.curves.surface_hole = true;
+        }
+        if (!open_) {
+            if (!empty && what_ == Read::vertices) curved_run(run);
+            return;
+        }
         if (empty || (what_ == Read::parts && !point_)) {
             Run counted;
             counted.count = empty ? 0 : 2;
@@ -75,6 +82,17 @@ private:
     // and its depth; its members follow it, one level deeper.
     std::uint32_t within_ = 0;
     std::size_t within_depth_ = 0;
+    std::uint32_t type_ = 0;  // of the geometry whose runs come
+
+    // The vertices of a run after the first curved part, which the parts
+    // scan no longer takes: the ordinates alone. A run that is not empty
+    // but lends no vertices is a compound curve's.
+    void curved_run(geometry::GeosRun& run) {
+        const std::size_t n = run.size();
+        if (n == 0) facts_.curves.unread = true;
+        const double* xy = n > 0 ? run.xy() : nullptr;
+        for (std::size_t i = 0; i < n; ++i) ordinates_.add(xy[2 * i], xy[2 * i + 1]);
+    }
 
     void curved(const geometry::GeosGeometry& g) {
         if (within_ && g.depth <= within_depth_) within_ = 0;
@@ -84,6 +102,7 @@ private:
             within_depth_ = g.depth;
         } else if (g.type >= geometry::wkb::kCircularString) {
             c.arcs = true;
+            c.unread |= g.type == kCompoundCurve && !g.empty;
         } else if (g.type == geometry::wkb::kLine && !g.empty) {
             (within_ == kMultiCurve ? c.curve_lines : c.lines) = true;
         } else if (g.type == geometry::wkb::kPolygon && !g.empty) {

@@ -29,6 +29,7 @@ struct Curved {
     bool lines = false;        // a line string with vertices outside every multicurve
     bool surface_hole = false; // an interior ring without vertices in a polygon of a multisurface
     bool polygons = false;     // a polygon with vertices, within multisurfaces too
+    bool unread = false;       // (vertices) a compound curve, of whose vertices GEOS lends none
 };
 
 struct Facts {
@@ -48,9 +49,11 @@ struct Facts {
     // false after one); the fields Parts marks (vertices) with Read::vertices
     // only.
     Parts parts;
-    // With Read::vertices and no curved part: every vertex in the order
-    // shapely.get_coordinates lists them (points, lines, then each polygon's
-    // exterior and interior rings, members in order).
+    // With Read::vertices: every vertex in the order shapely.get_coordinates
+    // lists them (points, lines, then each polygon's exterior and interior
+    // rings, members in order), where there is no curved part; with curved
+    // parts, every vertex GEOS lends (the control points of arcs included),
+    // all of them unless Curved::unread.
     Ordinates ordinates;
 };
 

@@ -34,6 +34,31 @@ Ordinates scan_ordinates(const double* xy, std::size_t n) {
     return scan.result();
 }
 
+Ordinates wkb_ordinates(const unsigned char* wkb, std::size_t size) {
+    Bytes in(wkb, size);
+    OrdinateScan scan;
+    auto f64 = [&](const Header& h, std::size_t at) {
+        unsigned char b[8];
+        for (int i = 0; i < 8; ++i) b[i] = wkb[at + (h.big_endian ? 7 - i : i)];
+        double v;
+        std::memcpy(&v, b, 8);
+        return v;
+    };
+    read_tree(
+        [&](std::size_t, std::uint32_t& members) {
+            Header h;
+            return read_header(in, h) && read_body(in, h, members, [&](std::uint32_t count, std::uint32_t) {
+                       const std::size_t stride = static_cast<std::size_t>(h.vertex_size()), start = in.at();
+                       if (count > in.left() / stride) return false;
+                       for (std::uint32_t i = 0; i < count; ++i)
+                           scan.add(f64(h, start + i * stride), f64(h, start + i * stride + 8));
+                       return in.skip(std::uint64_t(count) * stride);
+                   });
+        },
+        [](std::size_t, std::size_t) {});
+    return scan.result();
+}
+
 Ordinates merged(const Ordinates& a, const Ordinates& b) {
     if (!b.finite) {
         Ordinates m = a;

@@ -77,6 +77,12 @@ private:
 // `xy` holds n vertices as x0, y0, x1, y1, ...
 Ordinates scan_ordinates(const double* xy, std::size_t n);
 
+// The ordinates of every vertex of the geometry that WKB `wkb` holds, curved
+// types included (a circular string's and a compound curve's control points
+// as a line's vertices, a curve polygon's rings as a polygon's), in the
+// order of the bytes.
+Ordinates wkb_ordinates(const unsigned char* wkb, std::size_t size);
+
 // The ordinates of two geometries taken together.
 Ordinates merged(const Ordinates& a, const Ordinates& b);
 

@@ -36,16 +36,6 @@ bool any_geometry(PyObject* g) { return is_shapely_geometry_of(g, geometry::kEve
 
 bool areal(PyObject* g) { return is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon, Type::collection}); }
 
-// The x and y ordinates of every vertex of `g`, whose facts are `f`: as the
-// walk read them while shapely.get_coordinates is the function found at
-// start-up (its array holds the same numbers), else from the array that
-// function gives.
-shape::Ordinates ordinates_of(PyObject* g, const Facts& f) {
-    if (f.shapely && is_package_function(names::get_coordinates)) return f.ordinates;
-    const Coordinates read(g);
-    return shape::scan_ordinates(read.xy(), read.size());
-}
-
 // shapely.to_wkb(g, include_srid=True) as bytes: a copy read back from them
 // keeps the caller's SRID, so the package answers on it as on `g`.
 Ref wkb_of(PyObject* g) {
@@ -60,6 +50,23 @@ const unsigned char* bytes_of(const Ref& wkb) {
 }
 
 std::size_t size_of(const Ref& wkb) { return static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get())); }
+
+// The x and y ordinates of every vertex of `g`, whose facts are `f`: as the
+// walk read them while shapely.get_coordinates is the function found at
+// start-up (its array holds the same numbers), else from the array that
+// function gives. Of a geometry with curved parts (which that function
+// refuses), as the walk read them, or from its WKB where it holds a compound
+// curve, of which GEOS lends no vertices.
+shape::Ordinates ordinates_of(PyObject* g, const Facts& f) {
+    if (f.curved && f.curves.unread) {
+        Ref wkb = wkb_of(g);
+        return shape::wkb_ordinates(bytes_of(wkb), size_of(wkb));
+    }
+    if (f.shapely && (f.curved || is_package_function(names::get_coordinates))) return f.ordinates;
+    const Coordinates read(g);
+    return shape::scan_ordinates(read.xy(), read.size());
+}
+
 
 // shapely.from_wkb of the given bytes: a new, unprepared geometry, read
 // inside numpy.errstate(invalid="ignore"). The package's functions are
@@ -143,15 +150,16 @@ const Facts& with_parts(const Call& c, std::size_t i, Facts& f) {
     return f;
 }
 
-// The facts and ordinates of `g`, when it is a geometry the guards can read
-// (of the seven types, without a curved part: shapely's coordinate readers
-// refuse curves, and the package answers them in its own way); false
-// otherwise.
-bool readable(const Call& c, std::size_t i, Facts& f, shape::Ordinates& o) {
+// The facts and ordinates of the call's i-th geometry, when it is one the
+// guards can read: of the seven types, with curved parts where `curves`
+// (whose control points count as vertices: the engine computes on curved
+// parts too where it does not refuse them, faulting on the same ordinates);
+// false otherwise.
+bool readable(const Call& c, std::size_t i, Facts& f, shape::Ordinates& o, bool curves) {
     PyObject* g = c.args[i];
     if (!any_geometry(g)) return false;
     f = known(c, i, Read::vertices);
-    if (f.curved) return false;
+    if (f.curved && !curves) return false;
     o = ordinates_of(g, f);
     return true;
 }
@@ -278,6 +286,15 @@ void guard_line_parts(Call& c) {
     if (parts.empty_member && (lines || parts.lines_first)) replace(c, P::line, rewritten(g, wkb_of(g), true));
 }
 
+// The ordinates of two geometries together, refused where a NaN or infinite
+// ordinate or squares that overflow leave the shortest line without a sound
+// answer.
+shape::Ordinates refuse_unmeasurable(const shape::Ordinates& a, const shape::Ordinates& b) {
+    const shape::Ordinates both = shape::merged(a, b);
+    if (both.nan || both.infinite || shape::squares_overflow(both)) msg::invalid("geometry");
+    return both;
+}
+
 void guard_nearest(Call& c) {
     namespace P = param::ab;
     PyObject* a = c.args[P::a];
@@ -285,15 +302,16 @@ void guard_nearest(Call& c) {
     if (!lineal(a) || !any_geometry(b)) return;
     Facts fb = known(c, P::b, Read::vertices);
     Facts fa = known(c, P::a, Read::vertices);
-    // A geometry with a curved part is the package's to read; the prepared
+    // The search measures arcs too: a geometry with a curved part is refused
+    // as any other (its control points read as vertices), and the prepared
     // search from a line of zero length crashes on it all the same.
     if (fb.curved) {
+        refuse_unmeasurable(ordinates_of(a, fa), ordinates_of(b, fb));
         if (with_parts(c, P::a, fa).parts.collapsed) replace(c, P::a, unprepared_copy(a));
         return;
     }
     const shape::Ordinates oa = ordinates_of(a, fa), ob = ordinates_of(b, fb);
-    const shape::Ordinates both = shape::merged(oa, ob);
-    if (both.nan || both.infinite || shape::squares_overflow(both)) msg::invalid("geometry");
+    const shape::Ordinates both = refuse_unmeasurable(oa, ob);
     if (!both.repeated && !both.vanishing) return;
     const shape::Parts &pa = with_parts(c, P::a, fa).parts, &pb = with_parts(c, P::b, fb).parts;
     // Segments whose squared lengths underflow on both sides leave every
@@ -309,14 +327,14 @@ void guard_squares(Call& c) {
     namespace P = param::geometry;
     Facts f;
     shape::Ordinates o;
-    if (readable(c, P::geometry, f, o) && shape::squares_overflow(o)) msg::invalid("geometry");
+    if (readable(c, P::geometry, f, o, true) && shape::squares_overflow(o)) msg::invalid("geometry");
 }
 
 void guard_simplify(Call& c) {
     namespace P = param::simplify;
     Facts f;
     shape::Ordinates o;
-    if (!readable(c, P::geometry, f, o)) return;
+    if (!readable(c, P::geometry, f, o, true)) return;
     if (shape::squares_overflow(o)) msg::invalid("geometry");
     if (maybe_true(c.args[P::preserveTopology]) && shape::quadtree_cannot_hold(o)) msg::invalid("geometry");
 }
@@ -325,7 +343,7 @@ void guard_repair(Call& c) {
     namespace P = param::geometry;
     Facts f;
     shape::Ordinates o;
-    if (!readable(c, P::geometry, f, o)) return;
+    if (!readable(c, P::geometry, f, o, false)) return;
     if (shape::squares_overflow(o) || (o.nan && f.parts.areas)) msg::invalid("geometry");
 }
 
