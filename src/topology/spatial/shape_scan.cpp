@@ -50,8 +50,11 @@ Ordinates wkb_ordinates(const unsigned char* wkb, std::size_t size) {
             return read_header(in, h) && read_body(in, h, members, [&](std::uint32_t count, std::uint32_t) {
                        const std::size_t stride = static_cast<std::size_t>(h.vertex_size()), start = in.at();
                        if (count > in.left() / stride) return false;
-                       for (std::uint32_t i = 0; i < count; ++i)
-                           scan.add(f64(h, start + i * stride), f64(h, start + i * stride + 8));
+                       for (std::uint32_t i = 0; i < count; ++i) {
+                           const double x = f64(h, start + i * stride), y = f64(h, start + i * stride + 8);
+                           // WKB writes an empty point as one whose x and y are NaN.
+                           if (!(h.type == kPoint && std::isnan(x) && std::isnan(y))) scan.add(x, y);
+                       }
                        return in.skip(std::uint64_t(count) * stride);
                    });
         },

@@ -80,7 +80,7 @@ Ordinates scan_ordinates(const double* xy, std::size_t n);
 // The ordinates of every vertex of the geometry that WKB `wkb` holds, curved
 // types included (a circular string's and a compound curve's control points
 // as a line's vertices, a curve polygon's rings as a polygon's), in the
-// order of the bytes.
+// order of the bytes; an empty point has none.
 Ordinates wkb_ordinates(const unsigned char* wkb, std::size_t size);
 
 // The ordinates of two geometries taken together.
