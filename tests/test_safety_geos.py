@@ -761,7 +761,7 @@ MC = "GEOMETRYCOLLECTION (MULTICURVE ((0 0, 1 1)))"
 MC_LINEAR = "GEOMETRYCOLLECTION (MULTILINESTRING ((0 0, 1 1)))"
 MS_HOLED = "GEOMETRYCOLLECTION (MULTISURFACE (((0 0, 4 0, 4 4, 0 4, 0 0), EMPTY)), POINT EMPTY)"
 MS = "GEOMETRYCOLLECTION (MULTISURFACE (((0 0, 4 0, 4 4, 0 4, 0 0))), POINT EMPTY)"
-RECTANGLE = curved("POLYGON ((0 0, 4 0, 4 4, 0 4, 0 0))")
+FOUR_SQUARE = curved("POLYGON ((0 0, 4 0, 4 4, 0 4, 0 0))")
 CROSSING = curved("LINESTRING (0 1, 1 0)")
 
 # (method, arguments, the package's function and arguments that give the sound answer, or REFUSED)
@@ -771,8 +771,8 @@ CURVED_CRASHES = {
     "crosses, multicurve second": ("crosses", (CROSSING, curved(MC)), ("crosses", CROSSING, curved(MC_LINEAR))),
     "touches, nested and from WKB": ("touches", (curved(f"GEOMETRYCOLLECTION ({MC})", "wkb"), CROSSING),
                                      ("touches", curved(f"GEOMETRYCOLLECTION ({MC_LINEAR})"), CROSSING)),
-    "intersects an area": ("intersects", (curved(MC, "prep"), RECTANGLE),
-                           ("intersects", curved(MC_LINEAR), RECTANGLE)),
+    "intersects an area": ("intersects", (curved(MC, "prep"), FOUR_SQUARE),
+                           ("intersects", curved(MC_LINEAR), FOUR_SQUARE)),
     "covers, empty member": ("covers", (CROSSING, curved("GEOMETRYCOLLECTION (MULTICURVE (EMPTY, (0 1, 1 0)))")),
                              ("covers", CROSSING, curved("GEOMETRYCOLLECTION (MULTILINESTRING ((0 1, 1 0)))"))),
     "equals, measured": ("equals", (curved("LINESTRING (0 1, 1 0)"), curved("GEOMETRYCOLLECTION (MULTICURVE M ((0 1 5, 1 0 5)))")),
@@ -780,13 +780,13 @@ CURVED_CRASHES = {
     "relate of a multisurface's empty ring": ("relate", (curved(MS_HOLED), CROSSING), ("relate", curved(MS), CROSSING)),
     "crosses, empty ring second": ("crosses", (CROSSING, curved(MS_HOLED)), ("crosses", CROSSING, curved(MS))),
     "buffer inwards": ("buffer", (curved(MS_HOLED), -1.0), ("buffer", curved(MS), -1.0)),
-    "rectangle containing a curve polygon": ("contains", (RECTANGLE, curved(
+    "rectangle containing a curve polygon": ("contains", (FOUR_SQUARE, curved(
         "GEOMETRYCOLLECTION (CURVEPOLYGON ((0 0, 4 0, 4 4, 0 4, 0 0)))")), REFUSED),
-    "rectangle containing an arc after its boundary": ("contains", (RECTANGLE, curved(
+    "rectangle containing an arc after its boundary": ("contains", (FOUR_SQUARE, curved(
         "GEOMETRYCOLLECTION (LINESTRING (0 0, 0 2), CIRCULARSTRING (0 0, 1 1, 2 0))")), REFUSED),
-    "rectangle containing an empty point": ("contains", (RECTANGLE, curved(
+    "rectangle containing an empty point": ("contains", (FOUR_SQUARE, curved(
         "GEOMETRYCOLLECTION (POINT EMPTY, MULTISURFACE (((0 0, 1 0, 1 1, 0 0))))")),
-        ("contains", RECTANGLE, curved("GEOMETRYCOLLECTION (MULTIPOLYGON (((0 0, 1 0, 1 1, 0 0))))"))),
+        ("contains", FOUR_SQUARE, curved("GEOMETRYCOLLECTION (MULTIPOLYGON (((0 0, 1 0, 1 1, 0 0))))"))),
     "shortest line to a compound curve": ("shortest", ([[0.0, 0.0], [inf, 1.0]], curved(
         "GEOMETRYCOLLECTION (COMPOUNDCURVE ((0 0, 1 1)))")), REFUSED),
     "shortest line to huge arcs": ("shortest", ([[0.0, -1.0], [2.5, 4.0]], curved(
@@ -817,7 +817,7 @@ CURVED_KEPT = {
     "beside a plain line": ("relate", (CROSSING, curved("GEOMETRYCOLLECTION (LINESTRING (0 3, 3 0), MULTICURVE ((0 0, 1 1)))")),
                             "shapely.relate({0}, {1})"),
     "point predicate": ("containsPoint", (curved(MC), 0.5, 0.5), "shapely.contains_xy({0}, {1}, {2})"),
-    "rectangle walk ending before the arc": ("contains", (RECTANGLE, curved(
+    "rectangle walk ending before the arc": ("contains", (FOUR_SQUARE, curved(
         "GEOMETRYCOLLECTION (LINESTRING (0 0, 1 2), CIRCULARSTRING (0 0, 1 1, 2 0))")),
         "(lambda g: (shapely.prepare(g), shapely.contains(g, {1}))[1])({0})"),
     "a multisurface without an empty ring": ("relate", (curved(MS), CROSSING), "shapely.relate({0}, {1})"),
