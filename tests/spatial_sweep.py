@@ -1490,6 +1490,24 @@ def curved_tree(r, shaper, depth=0):
     def vertices(count):
         return [shaper.vertex() for _ in range(count)]
 
+    def joint():
+        """A vertex that closes a ring or joins two sections: finite, or GEOS finds them apart and reads nothing."""
+        for _ in range(20):
+            v = shaper.vertex()
+            if all(map(math.isfinite, v)):
+                return v
+        return [0.0] * shaper.width
+
+    def plain():
+        for _ in range(20):
+            g = shaper.geometry(depth + 1)
+            try:
+                curved_shape(wkt(g, "Z" if shaper.width == 3 else ""), "wkt")
+                return ("plain", g)
+            except Exception:  # noqa: BLE001 - a drawn part the package cannot read; another is drawn
+                continue
+        return ("plain", {"type": "Point", "coordinates": []})
+
     def line():
         return ("line", [] if r.random() < 0.2 else vertices(r.choice([2, 2, 3, 4])))
 
@@ -1499,24 +1517,24 @@ def curved_tree(r, shaper, depth=0):
     def compound():
         if r.random() < 0.15:
             return ("cc", [])
-        sections, start = [], shaper.vertex()
+        sections, start = [], joint()
         for _ in range(r.randint(1, 3)):
-            rest = vertices(r.choice([1, 2]) if r.random() < 0.5 else 2)
+            rest = vertices(r.choice([0, 1]) if r.random() < 0.5 else 1) + [joint()]
             kind = "line" if len(rest) == 1 or r.random() < 0.5 else "cs"
             sections.append((kind, [start] + rest))
             start = rest[-1]
         return ("cc", sections)
 
-    def ring(curved):
-        if r.random() < 0.2:
+    def ring(curved, shell=False):
+        if not shell and r.random() < 0.2:
             return ("line", [])
-        body = vertices(4 if curved else r.choice([3, 4, 5]))
+        body = [joint()] + vertices(3 if curved else r.choice([2, 3, 4]))
         return ("cs" if curved else "line", body + [list(body[0])])
 
     def surface(curved):
         if r.random() < 0.15:
             return ("cp" if curved else "poly", [])
-        rings = [ring(curved and r.random() < 0.5) for _ in range(1 + r.choice([0, 0, 1, 2]))]
+        rings = [ring(curved and r.random() < 0.5, k == 0) for k in range(1 + r.choice([0, 0, 1, 2]))]
         return ("cp" if curved else "poly", rings)
 
     def member():
@@ -1525,7 +1543,7 @@ def curved_tree(r, shaper, depth=0):
         if kind == "gc":
             return curved_tree(r, shaper, depth + 1)
         if kind == "plain":
-            return ("plain", shaper.geometry(depth + 1))
+            return plain()
         if kind == "mc":
             arcs = r.random() < 0.25
             return ("mc", [r.choice([arc, compound])() if arcs and r.random() < 0.5 else line()
@@ -1613,7 +1631,10 @@ def curved_shape(text, form):
     elif form == "srid":
         g = shapely.set_srid(g, 4326)
     elif form == "prepared":
-        shapely.prepare(g)
+        try:
+            shapely.prepare(g)
+        except shapely.errors.GEOSException:  # arcs, which the package does not prepare
+            pass
     return g
 
 
