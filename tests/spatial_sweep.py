@@ -41,6 +41,11 @@ above, whose calls depend on the seed alone (a family added below never changes 
                     UserString, UserList and a sequence written in Python, with __float__ or __index__, some
                     with a __mul__ of their own that hands the product to the repetition; texts sometimes
                     by such a str subclass. Any error is an answer; an answer given is compared.
+    curved/SEED     most geometry arguments shapely collections holding curved parts (multicurves and multisurfaces of
+                    linear members or of arcs, circular strings, compound curves, curve polygons), empty members and
+                    interior rings at every position, beside drawn parts, read from WKT or WKB, prepared or with an
+                    SRID. An answer is compared with the package's on them as drawn, without their empty interior
+                    rings, or in the linear types where they hold no arc.
 
 A fault line reads "INDEX KIND METHOD": crash N (the signal or exit code), hang, memory (a MemoryError, the
 resident size past its bound, or a call that grew the worker's peak resident size by more than 1 GB),
@@ -1470,6 +1475,287 @@ RandomSweep.families += ("subclass",)
 RandomSweep.case = spatial_subclass_case
 NAMES["Sub"] = Sub
 PRELUDE += SUBCLASS_SOURCE.lstrip("\n")
+
+
+# ---- the curved family: multicurves, multisurfaces and arcs inside collections ----------------------------------------
+
+# shapely reads the curved types only inside collections, from WKT and WKB: a tree of them is drawn and written as WKT
+# ("gc" members, "plain" a drawn dictionary, "mc" and "ms" the multicurve and multisurface, "cs", "cc" and "cp" the
+# circular string, compound curve and curve polygon, "line" and "poly" their linear members).
+CURVED_FORMS = ["wkt", "wkt", "wkb", "prepared", "srid"]
+
+
+def curved_tree(r, shaper, depth=0):
+    """A collection holding curved parts and drawn ones, empty members and interior rings at every position."""
+    def vertices(count):
+        return [shaper.vertex() for _ in range(count)]
+
+    def joint():
+        """A vertex that closes a ring or joins two sections: finite, or GEOS finds them apart and reads nothing."""
+        for _ in range(20):
+            v = shaper.vertex()
+            if all(map(math.isfinite, v)):
+                return v
+        return [0.0] * shaper.width
+
+    def plain():
+        for _ in range(20):
+            g = shaper.geometry(depth + 1)
+            try:
+                curved_shape(wkt(g, "Z" if shaper.width == 3 else ""), "wkt")
+                return ("plain", g)
+            except Exception:  # noqa: BLE001 - a drawn part the package cannot read; another is drawn
+                continue
+        return ("plain", {"type": "Point", "coordinates": []})
+
+    def line():
+        return ("line", [] if r.random() < 0.2 else vertices(r.choice([2, 2, 3, 4])))
+
+    def arc():
+        return ("cs", [] if r.random() < 0.15 else vertices(r.choice([3, 3, 5])))
+
+    def compound():
+        if r.random() < 0.15:
+            return ("cc", [])
+        sections, start = [], joint()
+        for _ in range(r.randint(1, 3)):
+            rest = vertices(r.choice([0, 1]) if r.random() < 0.5 else 1) + [joint()]
+            kind = "line" if len(rest) == 1 or r.random() < 0.5 else "cs"
+            sections.append((kind, [start] + rest))
+            start = rest[-1]
+        return ("cc", sections)
+
+    def ring(curved, shell=False):
+        if not shell and r.random() < 0.2:
+            return ("line", [])
+        body = [joint()] + vertices(3 if curved else r.choice([2, 3, 4]))
+        return ("cs" if curved else "line", body + [list(body[0])])
+
+    def surface(curved):
+        if r.random() < 0.15:
+            return ("cp" if curved else "poly", [])
+        rings = [ring(curved and r.random() < 0.5, k == 0) for k in range(1 + r.choice([0, 0, 1, 2]))]
+        return ("cp" if curved else "poly", rings)
+
+    def member():
+        kind = r.choice(["mc", "mc", "ms", "ms", "cs", "cc", "cp", "plain", "plain"] +
+                        (["gc"] if depth < 2 else []))
+        if kind == "gc":
+            return curved_tree(r, shaper, depth + 1)
+        if kind == "plain":
+            return plain()
+        if kind == "mc":
+            arcs = r.random() < 0.25
+            return ("mc", [r.choice([arc, compound])() if arcs and r.random() < 0.5 else line()
+                           for _ in range(r.choice([0, 1, 1, 2, 3]))])
+        if kind == "ms":
+            arcs = r.random() < 0.25
+            return ("ms", [surface(arcs and r.random() < 0.5) for _ in range(r.choice([0, 1, 1, 2]))])
+        return {"cs": arc, "cc": compound, "cp": lambda: surface(True)}[kind]()
+
+    return ("gc", [member() for _ in range(r.choice([1, 1, 2, 3]))])
+
+
+def has_arcs(tree):
+    kind, body = tree
+    return kind in ("cs", "cc", "cp") or kind not in ("line", "poly", "plain") and any(map(has_arcs, body))
+
+
+def curved_wkt(tree, dims, mode="as is"):
+    """WKT of a tree: as drawn; "keep", without the empty interior rings of its polygons; "linear", also with its
+    multicurves of lines and multisurfaces of polygons as multi-lines and multi-polygons."""
+    tag = f" {dims}" if dims else ""
+    kind, body = tree
+    if kind == "plain":
+        return wkt(without_holes(body) if mode != "as is" else body, dims)
+    if kind == "gc":
+        return f"GEOMETRYCOLLECTION{tag} " + ("(" + ", ".join(curved_wkt(m, dims, mode) for m in body) + ")"
+                                             if body else "EMPTY")
+    if kind == "line":
+        return wkt_sequence(body)
+    if kind == "cs":
+        return f"CIRCULARSTRING{tag} " + wkt_sequence(body)
+    if kind == "poly":
+        rings = body[:1] + [g for g in body[1:] if g[1]] if mode != "as is" else body
+        return "(" + ", ".join(curved_wkt(g, dims, mode) for g in rings) + ")" if rings else "EMPTY"
+    name = {"cc": "COMPOUNDCURVE", "cp": "CURVEPOLYGON", "mc": "MULTICURVE", "ms": "MULTISURFACE"}[kind]
+    if mode == "linear" and kind in ("mc", "ms"):
+        name = {"mc": "MULTILINESTRING", "ms": "MULTIPOLYGON"}[kind]
+    return f"{name}{tag} " + ("(" + ", ".join(curved_wkt(m, dims, mode) for m in body) + ")" if body else "EMPTY")
+
+
+def without_holes(g):
+    """A drawn dictionary without the empty interior rings of its polygons."""
+    kind = g["type"]
+    if kind == "GeometryCollection":
+        return {**g, "geometries": [without_holes(m) for m in g["geometries"]]}
+    drop = lambda rings: rings[:1] + [ring for ring in rings[1:] if ring]  # noqa: E731
+    if kind == "Polygon":
+        return {**g, "coordinates": drop(g["coordinates"])}
+    if kind == "MultiPolygon":
+        return {**g, "coordinates": [drop(p) for p in g["coordinates"]]}
+    return g
+
+
+class Curved(Marker):
+    """A shapely collection holding curved parts: a drawn tree, written with dimensions `dims` and read in a form of
+    CURVED_FORMS (from WKT, from its WKB, prepared, or with SRID 4326)."""
+
+    def __init__(self, tree, dims, form):
+        self.tree, self.dims, self.form = tree, dims, form
+
+    def __repr__(self):
+        return f"Curved({self.tree!r}, {self.dims!r}, {self.form!r})"
+
+    def build(self, mode="as is"):
+        return curved_shape(curved_wkt(self.tree, self.dims, mode), self.form)
+
+    def code(self):
+        return f"curved({curved_wkt(self.tree, self.dims)!r}, {self.form!r})"
+
+    def smaller(self):
+        kind, body = self.tree
+        for k in range(len(body)):
+            if len(body) > 1:
+                yield Curved((kind, body[:k] + body[k + 1:]), self.dims, self.form)
+        if self.form != "wkt":
+            yield Curved(self.tree, self.dims, "wkt")
+
+
+CURVED_SOURCE = """
+def curved_shape(text, form):
+    import shapely
+    g = shapely.from_wkt(text)
+    if form == "wkb":
+        g = shapely.from_wkb(shapely.to_wkb(g))
+    elif form == "srid":
+        g = shapely.set_srid(g, 4326)
+    elif form == "prepared":
+        try:
+            shapely.prepare(g)
+        except shapely.errors.GEOSException:  # arcs, which the package does not prepare
+            pass
+    return g
+
+
+curved = curved_shape
+"""
+exec(CURVED_SOURCE)  # noqa: S102 - our own source, shown in reproductions as it runs here
+
+
+def curved_arguments(r, method):
+    """A spatial operation's arguments in the curved family: each geometry (of a list too) a Curved one with a
+    chance of 0.7, the others as drawn."""
+    def curve(arg):
+        if isinstance(arg, Geo) and arg.form != "envelope" and r.random() < 0.7:
+            shaper = Shaper(r, 3 if r.random() < 0.15 else 2)
+            return Curved(curved_tree(r, shaper), "Z" if shaper.width == 3 else "", r.choice(CURVED_FORMS))
+        if isinstance(arg, list) and geometry_argument(arg):
+            return [curve(a) for a in arg]
+        return arg
+    return [curve(a) for a in ARGUMENTS[method](r)]
+
+
+def curved_args(args):
+    return [a for arg in args for a in (arg if isinstance(arg, list) else [arg]) if isinstance(a, Curved)]
+
+
+def curved_answer(method, args, prepared, modes, stripped):
+    """The package's answer with each Curved argument read in its mode of `modes` (curved_wkt), the others converted
+    as the module converts them; prepared and without empty parts as package_answer has them. A first geometry the
+    module prepares is prepared as drawn before any other is converted, as the module does (it refuses arcs)."""
+    import shapely
+    from models.ellipsoid import Geometry
+    srid = args[3] if method == "unions" else None
+    modes = iter(modes)
+    if method in PREPARING and isinstance(args[0], Curved):
+        shapely.prepare(Geometry.toShapely(args[0].build(), srid))
+
+    def shape(arg):
+        if isinstance(arg, list) and arg and all(map(geometry_like, arg)):
+            return [shape(a) for a in arg]
+        if isinstance(arg, Curved):
+            g = arg.build(next(modes))
+            g = shapely.from_wkb(shapely.to_wkb(g, include_srid=True)) if arg.form == "prepared" else g
+            g = Geometry.toShapely(g, srid)  # an empty geometry is None
+            try:
+                return without_empty(g) if stripped else g
+            except NotImplementedError:  # the package hands out no curved member
+                return g
+        g = converted(arg, srid)
+        return without_empty(g) if stripped and geometry_argument(arg) else g
+
+    a = [shape(arg) for arg in args]
+    if prepared:
+        for k, (g, arg) in enumerate(zip(a, args)):
+            if isinstance(g, shapely.Geometry) and ((k == 0 and method in PREPARING) or caller_prepared(arg) or
+                                                    isinstance(arg, Curved) and arg.form == "prepared"):
+                shapely.prepare(g)
+    return package_call(method, a)
+
+
+def curved_run(self, case, say, run=RandomSweep.run):
+    """A curved case's call compared with the package's answer on the Curved geometries as drawn, without the empty
+    interior rings of their polygons, or in the linear types (where they hold no arc), each with and without the
+    preparation and the empty parts the guards leave out; a refusal is an answer. Any other case runs as before."""
+    import itertools
+    from models.ellipsoid import Topology
+    method, args = case[0], case[1]
+    curves = curved_args(args)
+    if len(case) > 2 or not curves:
+        return run(self, case, say)
+    say("B")
+    values = [materialise(a) for a in args]
+    say("R")
+    ours = outcome(lambda: getattr(Topology, method)(*values))
+    say("D")
+    del values
+    if ours[0] in ("SystemError", "MemoryError"):
+        return ours[0], ours[1]
+    if ours[0] == "Exception" and ours[1] in REFUSALS:
+        return None
+    # The copies first: the package may crash on a Curved geometry as drawn, where the module's guard made one.
+    choices = [([] if has_arcs(c.tree) else ["linear"]) + ["keep", "as is"] for c in curves]
+    modes = list(itertools.product(*choices)) if len(curves) <= 2 else [[m] * len(curves) for m in choices[0]]
+    say("C")
+    for prepared, stripped in ANSWER_FORMS[method in STRIPPING]:
+        for chosen in modes:
+            if forked(lambda: outcome(lambda: curved_answer(method, args, prepared, chosen, stripped))) == ours:
+                return None
+    return "wrong", repr(ours)[:300]
+
+
+def forked(call):
+    """call() in a forked child, its answer (a tuple of texts) read back; None where the child faults: a form of
+    the package's answer may crash where the module's guard handed it another form."""
+    read, write = os.pipe()
+    pid = os.fork()
+    if pid == 0:
+        os.close(read)
+        try:
+            os.write(write, repr(call()).encode())
+        finally:
+            os._exit(0)
+    os.close(write)
+    with os.fdopen(read, "rb") as answer:
+        text = answer.read()
+    os.waitpid(pid, 0)
+    return eval(text) if text else None  # noqa: S307 - our own repr of a tuple of texts
+
+
+def curved_case(self, seed, i, drawn=RandomSweep.case):
+    r = Draw(seed, i, self.families)
+    if r.family != "curved":
+        return drawn(self, seed, i)
+    method = self.chosen[r.randrange(len(self.chosen))]
+    return method, curved_arguments(r, method)
+
+
+RandomSweep.families += ("curved",)
+RandomSweep.case = curved_case
+RandomSweep.run = curved_run
+NAMES["Curved"] = Curved
+PRELUDE += CURVED_SOURCE.lstrip("\n")
 
 
 # ---- the faults already known ---------------------------------------------------------------------------------------

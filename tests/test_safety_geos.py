@@ -737,3 +737,110 @@ def test_a_shortest_line_the_package_cannot_find_is_refused(a, b):
     assert ours_and_theirs(call("shortest", a, b), "None")[0] == REFUSED
     reversed_line = ours_and_theirs(call("shortest", b, a), "None")[0]
     assert reversed_line[0] == "result" and reversed_line[1].startswith("LINESTRING (1e-300 1e-300, ")
+
+
+# ---- curved parts -----------------------------------------------------------------------------------------------
+
+# shapely reads the curved types only inside collections. The relate machinery locates the line ends of a multicurve
+# in a boundary it builds only from the lines it finds outside multicurves, and reads a null ring at an empty interior
+# ring of a multisurface's polygon; the inward buffer does too. A prepared rectangle's containment walk recurses for
+# ever into an arc. The sound answers: the package's own on the same point set in the linear types (a multicurve of
+# lines is a multi-line, a multisurface of polygons a multi-polygon), on the multisurface without its empty ring, or a
+# refusal where arcs leave no such form or the ordinates no sound answer.
+
+
+def curved(wkt, form=""):
+    """A shapely geometry read from `wkt` as code for the child: from WKB when form is "wkb", prepared for "prep"."""
+    read = f"shapely.from_wkt({wkt!r})"
+    if form == "wkb":
+        read = f"shapely.from_wkb(shapely.to_wkb({read}))"
+    return Code(f"(lambda g: (shapely.prepare(g), g)[1])({read})" if form == "prep" else read)
+
+
+MC = "GEOMETRYCOLLECTION (MULTICURVE ((0 0, 1 1)))"
+MC_LINEAR = "GEOMETRYCOLLECTION (MULTILINESTRING ((0 0, 1 1)))"
+MS_HOLED = "GEOMETRYCOLLECTION (MULTISURFACE (((0 0, 4 0, 4 4, 0 4, 0 0), EMPTY)), POINT EMPTY)"
+MS = "GEOMETRYCOLLECTION (MULTISURFACE (((0 0, 4 0, 4 4, 0 4, 0 0))), POINT EMPTY)"
+FOUR_SQUARE = curved("POLYGON ((0 0, 4 0, 4 4, 0 4, 0 0))")
+CROSSING = curved("LINESTRING (0 1, 1 0)")
+
+# (method, arguments, the package's function and arguments that give the sound answer, or REFUSED)
+CURVED_CRASHES = {
+    "relate of a multicurve": ("relate", (curved(MC), curved("POINT (0.5 0.5)")),
+                               ("relate", curved(MC_LINEAR), curved("POINT (0.5 0.5)"))),
+    "crosses, multicurve second": ("crosses", (CROSSING, curved(MC)), ("crosses", CROSSING, curved(MC_LINEAR))),
+    "touches, nested and from WKB": ("touches", (curved(f"GEOMETRYCOLLECTION ({MC})", "wkb"), CROSSING),
+                                     ("touches", curved(f"GEOMETRYCOLLECTION ({MC_LINEAR})"), CROSSING)),
+    "intersects an area": ("intersects", (curved(MC, "prep"), FOUR_SQUARE),
+                           ("intersects", curved(MC_LINEAR), FOUR_SQUARE)),
+    "covers, empty member": ("covers", (CROSSING, curved("GEOMETRYCOLLECTION (MULTICURVE (EMPTY, (0 1, 1 0)))")),
+                             ("covers", CROSSING, curved("GEOMETRYCOLLECTION (MULTILINESTRING ((0 1, 1 0)))"))),
+    "equals, measured": ("equals", (curved("LINESTRING (0 1, 1 0)"), curved("GEOMETRYCOLLECTION (MULTICURVE M ((0 1 5, 1 0 5)))")),
+                         ("equals", CROSSING, curved("GEOMETRYCOLLECTION (MULTILINESTRING M ((0 1 5, 1 0 5)))"))),
+    "relate of a multisurface's empty ring": ("relate", (curved(MS_HOLED), CROSSING), ("relate", curved(MS), CROSSING)),
+    "crosses, empty ring second": ("crosses", (CROSSING, curved(MS_HOLED)), ("crosses", CROSSING, curved(MS))),
+    "buffer inwards": ("buffer", (curved(MS_HOLED), -1.0), ("buffer", curved(MS), -1.0)),
+    "rectangle containing a curve polygon": ("contains", (FOUR_SQUARE, curved(
+        "GEOMETRYCOLLECTION (CURVEPOLYGON ((0 0, 4 0, 4 4, 0 4, 0 0)))")), REFUSED),
+    "rectangle containing an arc after its boundary": ("contains", (FOUR_SQUARE, curved(
+        "GEOMETRYCOLLECTION (LINESTRING (0 0, 0 2), CIRCULARSTRING (0 0, 1 1, 2 0))")), REFUSED),
+    "rectangle containing an empty point": ("contains", (FOUR_SQUARE, curved(
+        "GEOMETRYCOLLECTION (POINT EMPTY, MULTISURFACE (((0 0, 1 0, 1 1, 0 0))))")),
+        ("contains", FOUR_SQUARE, curved("GEOMETRYCOLLECTION (MULTIPOLYGON (((0 0, 1 0, 1 1, 0 0))))"))),
+    "shortest line to a compound curve": ("shortest", ([[0.0, 0.0], [inf, 1.0]], curved(
+        "GEOMETRYCOLLECTION (COMPOUNDCURVE ((0 0, 1 1)))")), REFUSED),
+    "shortest line to huge arcs": ("shortest", ([[0.0, -1.0], [2.5, 4.0]], curved(
+        "GEOMETRYCOLLECTION (CURVEPOLYGON ((4e307 3.5e307, 1e307 6e307, 4.5e307 3e307, 4e307 3.5e307)))")), REFUSED),
+    "simplify beyond the quadtree": ("simplify", (curved(
+        "GEOMETRYCOLLECTION (MULTICURVE ((4e100 1e100, 0 5e99, -1e-300 1.5e100)), CURVEPOLYGON EMPTY)"), 1e100),
+        REFUSED),
+    "rectangle of squares that overflow": ("rectangle", (curved(
+        "GEOMETRYCOLLECTION (COMPOUNDCURVE ((2 0.5, -188 1.5, 5e-324 2.5), (5e-324 2.5, -1e200 -1e100, 2.5 4.5)))"),),
+        REFUSED),
+}
+
+
+@pytest.mark.parametrize("case", CURVED_CRASHES)
+def test_curved_parts_the_engine_crashes_on_get_a_sound_answer(case):
+    method, args, sound = CURVED_CRASHES[case]
+    ours, theirs = ours_and_theirs(call(method, *args), package(*sound) if sound != REFUSED else repr(REFUSED))
+    assert ours == theirs
+
+
+# (method, arguments, the package's own call on them): where the engine does not fault, its answer stands, wrong as
+# it may be (it leaves the lines of a multicurve out wherever it has other lines, or where it locates no line end).
+CURVED_KEPT = {
+    "intersects a crossing line": ("intersects", (curved(MC), CROSSING),
+                                   "(lambda g: (shapely.prepare(g), shapely.intersects(g, {1}))[1])({0})"),
+    "a prepared point's locator refuses it": ("intersects", (curved("POINT (0.5 0.5)"), curved(MC)),
+                                              "(lambda g: (shapely.prepare(g), shapely.intersects(g, {1}))[1])({0})"),
+    "beside a plain line": ("relate", (CROSSING, curved("GEOMETRYCOLLECTION (LINESTRING (0 3, 3 0), MULTICURVE ((0 0, 1 1)))")),
+                            "shapely.relate({0}, {1})"),
+    "point predicate": ("containsPoint", (curved(MC), 0.5, 0.5), "shapely.contains_xy({0}, {1}, {2})"),
+    "rectangle walk ending before the arc": ("contains", (FOUR_SQUARE, curved(
+        "GEOMETRYCOLLECTION (LINESTRING (0 0, 1 2), CIRCULARSTRING (0 0, 1 1, 2 0))")),
+        "(lambda g: (shapely.prepare(g), shapely.contains(g, {1}))[1])({0})"),
+    "a multisurface without an empty ring": ("relate", (curved(MS), CROSSING), "shapely.relate({0}, {1})"),
+    "arcs preparation refuses": ("simplify", (curved("GEOMETRYCOLLECTION (CIRCULARSTRING (0 0, 1 1, 2 0))"), 0.5),
+                                 "(lambda g: (shapely.prepare(g), shapely.simplify(g, {1}))[1])({0})"),
+}
+
+
+@pytest.mark.parametrize("case", CURVED_KEPT)
+def test_curved_parts_the_engine_answers_keep_the_package_answer(case):
+    method, args, theirs = CURVED_KEPT[case]
+    ours, expected = ours_and_theirs(call(method, *args), f"outcome(lambda: {theirs.format(*map(repr, args))})")
+    assert ours == expected
+
+
+def test_a_copy_of_curved_parts_keeps_the_srid_and_the_callers_geometry():
+    lines = in_child(f"""
+        g = shapely.set_srid(shapely.from_wkt({MS_HOLED!r}), 4326)
+        shapely.prepare(g)
+        with warnings.catch_warnings(record=True) as seen:
+            warnings.simplefilter("always")
+            buffered = Topology.buffer(g, -1.0)
+            related = Topology.touches(g, {CROSSING})
+        print(shapely.get_srid(buffered), related, g.wkt, shapely.get_srid(g), shapely.is_prepared(g), len(seen))
+    """)
+    assert lines == [f"4326 False {MS_HOLED} 4326 True 0"]

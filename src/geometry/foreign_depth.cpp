@@ -79,6 +79,10 @@ struct Geos {
     const void* (*sequence)(Context, Geom);
     int (*sequence_size)(Context, const void*, unsigned int*);
     int (*copy_xy)(Context, const void*, double*, int, int);
+    int (*x_min)(Context, Geom, double*);
+    int (*y_min)(Context, Geom, double*);
+    int (*x_max)(Context, Geom, double*);
+    int (*y_max)(Context, Geom, double*);
     GetGeometry geometry_of;
 };
 const Geos* g_geos = nullptr;
@@ -91,7 +95,8 @@ const Geos* g_geos = nullptr;
 // "member" with the geometry itself.
 constexpr int kGeosLinearRing = 2;
 constexpr int kGeosPolygon = 3;
-constexpr int kGeosCircularString = 8;  // and every curved type after it
+constexpr int kGeosCircularString = 8;
+constexpr int kGeosCurvePolygon = 10;
 Kind geos_kind(int type) {
     if (type == kCollectionType) return Kind::collection;
     return (type >= 4 && type <= 6) || (type >= 9 && type <= 12) ? Kind::parts : Kind::single;
@@ -147,6 +152,10 @@ const Geos* load() {
     symbol(library, "GEOSGeom_getCoordSeq_r", g.sequence);
     symbol(library, "GEOSCoordSeq_getSize_r", g.sequence_size);
     symbol(library, "GEOSCoordSeq_copyToBuffer_r", g.copy_xy);
+    symbol(library, "GEOSGeom_getXMin_r", g.x_min);
+    symbol(library, "GEOSGeom_getYMin_r", g.y_min);
+    symbol(library, "GEOSGeom_getXMax_r", g.x_max);
+    symbol(library, "GEOSGeom_getYMax_r", g.y_max);
     g.context = init();
     if (!g.context) missing("a GEOS context");
     return new Geos(g);
@@ -391,14 +400,17 @@ struct GeosWalk {
             return;
         }
         found.empty = g->is_empty(g->context, x) != 0;
-        const int holes = type == kGeosPolygon && !found.empty ? std::max(g->holes(g->context, x), 0) : 0;
-        if (type == kGeosPolygon) found.parts = found.empty ? 0 : static_cast<std::uint32_t>(holes) + 1;
+        // A curve polygon's rings are read as a polygon's, a circular
+        // string's vertices as a line's.
+        const bool surface = type == kGeosPolygon || type == kGeosCurvePolygon;
+        const int holes = surface && !found.empty ? std::max(g->holes(g->context, x), 0) : 0;
+        if (surface) found.parts = found.empty ? 0 : static_cast<std::uint32_t>(holes) + 1;
         if (!reader.geometry(found)) return;
-        if (type < kGeosPolygon) {
+        if (type < kGeosPolygon || type == kGeosCircularString) {
             GeosRun run = run_of(x, -1);
             run.empty_ = found.empty;
             reader.vertices(run, 0);
-        } else if (type == kGeosPolygon && !found.empty) {
+        } else if (surface && !found.empty) {
             GeosRun shell = run_of(x, 0);
             shell.empty_ = 0;
             reader.vertices(shell, 0);
@@ -470,6 +482,14 @@ const double* GeosRun::xy() {
     if (size_ > 0 && !g->copy_xy(g->context, sequence_, out, 0, 0))
         std::fill(out, out + 2 * size_, std::numeric_limits<double>::quiet_NaN());
     return out;
+}
+
+bool read_envelope(PyObject* shape, Envelope& box) {
+    const Geos* g = g_geos;
+    Geom x = geos_of(shape);
+    if (!x || g->is_empty(g->context, x) != 0) return false;
+    return g->x_min(g->context, x, &box.min_x) && g->y_min(g->context, x, &box.min_y) &&
+           g->x_max(g->context, x, &box.max_x) && g->y_max(g->context, x, &box.max_y);
 }
 
 bool read_shapely(PyObject* shape, GeosReader& reader) {

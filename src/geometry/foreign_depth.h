@@ -159,11 +159,15 @@ public:
 
     // A geometry; false leaves its members, rings and vertices unread. The
     // members of a curved type are read only where GEOS holds them as
-    // members (a multicurve's or multisurface's), and a curved type's own
-    // vertices never.
+    // members (a multicurve's or multisurface's); a circular string's
+    // vertices are read as a line's and a curve polygon's rings as a
+    // polygon's, but a compound curve's sections not at all (GEOS lends
+    // no vertices of a compound curve, nor of a ring that is one: its run
+    // has none, though it is not empty).
     virtual bool geometry(const GeosGeometry& g) = 0;
-    // A run of the geometry last handed over: a point's or a line's (ring
-    // 0), or ring `ring` of a polygon.
+    // A run of the geometry last handed over: a point's, a line's or a
+    // circular string's (ring 0), or ring `ring` of a polygon or a curve
+    // polygon.
     virtual void vertices(GeosRun& run, std::uint32_t ring) = 0;
 
 protected:
@@ -173,5 +177,14 @@ protected:
 // Walks `shape` into `reader`, without recursion; false, and nothing read,
 // when `shape` is no shapely geometry.
 bool read_shapely(PyObject* shape, GeosReader& reader);
+
+// The envelope GEOS keeps for a shapely geometry (which bounds its arcs, not
+// only their vertices).
+struct Envelope {
+    double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+};
+
+// Reads it into `box`; false for an empty geometry or any other object.
+bool read_envelope(PyObject* shape, Envelope& box);
 
 }  // namespace geometry

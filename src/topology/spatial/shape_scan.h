@@ -77,6 +77,12 @@ private:
 // `xy` holds n vertices as x0, y0, x1, y1, ...
 Ordinates scan_ordinates(const double* xy, std::size_t n);
 
+// The ordinates of every vertex of the geometry that WKB `wkb` holds, curved
+// types included (a circular string's and a compound curve's control points
+// as a line's vertices, a curve polygon's rings as a polygon's), in the
+// order of the bytes; an empty point has none.
+Ordinates wkb_ordinates(const unsigned char* wkb, std::size_t size);
+
 // The ordinates of two geometries taken together.
 Ordinates merged(const Ordinates& a, const Ordinates& b);
 
@@ -191,11 +197,24 @@ private:
     bool stopped_ = false, top_collection_ = false;
 };
 
+// How a rewrite of WKB takes a multicurve whose members are all line strings
+// and a multisurface whose members are all polygons, the only curved types
+// that stand for a point set a linear type holds (a multi-line, a
+// multi-polygon). Any other curved type has no such form and leaves the
+// WKB unread.
+enum class Curves : unsigned char {
+    refuse,  // any curved type leaves the WKB unread
+    keep,    // read as their linear types, written with their own
+    linear,  // read and written as their linear types
+};
+
 // The WKB of the same point set without its empty interior rings and, when
 // `members` is asked, without the empty geometries among its members, at any
-// depth (a collection left without members by that goes as well).
+// depth (a collection left without members by that goes as well), its
+// multicurves and multisurfaces read and written as `curves` says.
 // Everything else is copied byte for byte. Empty when `wkb` cannot be read
 // or nothing would be left.
-std::string without_empty_parts(const unsigned char* wkb, std::size_t size, bool members);
+std::string without_empty_parts(const unsigned char* wkb, std::size_t size, bool members,
+                                Curves curves = Curves::refuse);
 
 }  // namespace topology::shape

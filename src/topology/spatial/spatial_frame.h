@@ -156,7 +156,13 @@ Ref relatable(const Call& call, std::size_t i, bool* higher_empty = nullptr);
 // prepared first geometry is prepared too, so the package answers as it
 // would on a prepared geometry); a prepared first geometry, which crashes
 // locating a collection whose empty part has the higher dimension, is then
-// replaced by an unprepared copy.
+// replaced by an unprepared copy. A geometry with curved parts goes without
+// the empty interior rings of its multisurfaces' polygons, and with its
+// multicurves of lines as multi-lines where the machinery would locate
+// their line ends with no line boundary built (see shape::Curved), or where
+// a prepared rectangle's containment walk would fault on it
+// (shape::rectangle_walk_faults); it is refused where it would need such a
+// copy but holds arcs.
 void guard_areas(Call& call);
 
 // Linear referencing crashes on a multi-line, or a collection that leads
@@ -172,9 +178,9 @@ void guard_line_parts(Call& call);
 // segments of which one has a squared length that underflows: those cases
 // go to an unprepared copy of the line, the package's own unprepared answer
 // (a line of such segments against points stays prepared: the unprepared
-// search finds nothing there). Against a geometry with a curved part, whose
-// vertices the guard leaves to the package, only a line of zero length goes
-// unprepared. A NaN or infinite ordinate, squares that
+// search finds nothing there). Against a geometry with a curved part (the
+// control points of its arcs read as vertices), only a line of zero length
+// goes unprepared. A NaN or infinite ordinate, squares that
 // overflow, or squared lengths that underflow in both geometries leave no
 // sound answer and are refused.
 void guard_nearest(Call& call);
@@ -182,7 +188,9 @@ void guard_nearest(Call& call);
 // The first geometry is refused when the square of an ordinate, or the
 // squared distance between two of its vertices, overflows: the package's
 // minimum rectangle then reads memory it never wrote and its convex hull
-// sorts with a comparison that contradicts itself (and crashes).
+// sorts with a comparison that contradicts itself (and crashes). The
+// control points of curved parts count as vertices, here and in
+// guard_simplify.
 void guard_squares(Call& call);
 
 // The simplifiers loop for ever on squares that overflow, and the

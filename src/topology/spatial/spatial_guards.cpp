@@ -36,16 +36,6 @@ bool any_geometry(PyObject* g) { return is_shapely_geometry_of(g, geometry::kEve
 
 bool areal(PyObject* g) { return is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon, Type::collection}); }
 
-// The x and y ordinates of every vertex of `g`, whose facts are `f`: as the
-// walk read them while shapely.get_coordinates is the function found at
-// start-up (its array holds the same numbers), else from the array that
-// function gives.
-shape::Ordinates ordinates_of(PyObject* g, const Facts& f) {
-    if (f.shapely && is_package_function(names::get_coordinates)) return f.ordinates;
-    const Coordinates read(g);
-    return shape::scan_ordinates(read.xy(), read.size());
-}
-
 // shapely.to_wkb(g, include_srid=True) as bytes: a copy read back from them
 // keeps the caller's SRID, so the package answers on it as on `g`.
 Ref wkb_of(PyObject* g) {
@@ -60,6 +50,23 @@ const unsigned char* bytes_of(const Ref& wkb) {
 }
 
 std::size_t size_of(const Ref& wkb) { return static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get())); }
+
+// The x and y ordinates of every vertex of `g`, whose facts are `f`: as the
+// walk read them while shapely.get_coordinates is the function found at
+// start-up (its array holds the same numbers), else from the array that
+// function gives. Of a geometry with curved parts (which that function
+// refuses), as the walk read them, or from its WKB where it holds a compound
+// curve, of which GEOS lends no vertices.
+shape::Ordinates ordinates_of(PyObject* g, const Facts& f) {
+    if (f.curved && f.curves.unread) {
+        Ref wkb = wkb_of(g);
+        return shape::wkb_ordinates(bytes_of(wkb), size_of(wkb));
+    }
+    if (f.shapely && (f.curved || is_package_function(names::get_coordinates))) return f.ordinates;
+    const Coordinates read(g);
+    return shape::scan_ordinates(read.xy(), read.size());
+}
+
 
 // shapely.from_wkb of the given bytes: a new, unprepared geometry, read
 // inside numpy.errstate(invalid="ignore"). The package's functions are
@@ -106,8 +113,8 @@ Ref unprepared_copy(PyObject* g) {
 
 // `g`, or the copy of it that shape::without_empty_parts makes, when it
 // differs.
-Ref rewritten(PyObject* g, const Ref& wkb, bool members) {
-    const std::string kept = shape::without_empty_parts(bytes_of(wkb), size_of(wkb), members);
+Ref rewritten(PyObject* g, const Ref& wkb, bool members, shape::Curves curves = shape::Curves::refuse) {
+    const std::string kept = shape::without_empty_parts(bytes_of(wkb), size_of(wkb), members, curves);
     return kept.empty() ? Ref::newref(g) : from_wkb(kept.data(), kept.size());
 }
 
@@ -143,28 +150,31 @@ const Facts& with_parts(const Call& c, std::size_t i, Facts& f) {
     return f;
 }
 
-// The facts and ordinates of `g`, when it is a geometry the guards can read
-// (of the seven types, without a curved part: shapely's coordinate readers
-// refuse curves, and the package answers them in its own way); false
-// otherwise.
-bool readable(const Call& c, std::size_t i, Facts& f, shape::Ordinates& o) {
+// The facts and ordinates of the call's i-th geometry, when it is one the
+// guards can read: of the seven types, with curved parts where `curves`
+// (whose control points count as vertices: the engine computes on curved
+// parts too where it does not refuse them, faulting on the same ordinates);
+// false otherwise.
+bool readable(const Call& c, std::size_t i, Facts& f, shape::Ordinates& o, bool curves) {
     PyObject* g = c.args[i];
     if (!any_geometry(g)) return false;
     f = known(c, i, Read::vertices);
-    if (f.curved) return false;
+    if (f.curved && !curves) return false;
     o = ordinates_of(g, f);
     return true;
 }
 
-}  // namespace
+// Whether `g` is a geometry the relate machinery may find an empty part or
+// interior ring in: a collection, a multi-geometry or a polygon.
+bool holds_parts(PyObject* g) {
+    return is_shapely_geometry_of(g, {Type::collection, Type::multi_point, Type::multi_line, Type::polygon,
+                                      Type::multi_polygon});
+}
 
-Ref relatable(const Call& c, std::size_t i, bool* higher_empty) {
-    PyObject* g = c.args[i];
+// relatable of `g`, whose facts (of its parts) are `f`.
+Ref relatable_with(PyObject* g, const Facts& f, bool* higher_empty) {
     const bool collection = is_shapely_geometry_of(g, {Type::collection});
     const bool multi = is_shapely_geometry_of(g, {Type::multi_point, Type::multi_line, Type::multi_polygon});
-    const bool polygons = is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon});
-    if (!collection && !multi && !polygons) return Ref::newref(g);
-    const Facts f = known(c, i, Read::parts);
     if (!f.hole && !((collection || multi) && f.member)) return Ref::newref(g);
     Ref wkb = wkb_of(g);
     // A multi-geometry's members all have its dimension.
@@ -174,6 +184,70 @@ Ref relatable(const Call& c, std::size_t i, bool* higher_empty) {
     if (higher_empty) *higher_empty = parts.empty_member && !same_dimension;
     if (!parts.empty_hole && !(parts.empty_member && same_dimension)) return Ref::newref(g);
     return rewritten(g, wkb, parts.empty_member && same_dimension);
+}
+
+// Whether the predicate of the call locates every line end of its i-th
+// geometry: the relate machinery tests the ends against the other
+// geometry's exterior wherever its predicate asks that of this side (the
+// matrix, and every predicate but intersects, contains and covers, on both
+// sides; contains and covers on the second side alone), and against areas
+// of the other geometry for every predicate.
+bool line_ends_located(const Call& c, std::size_t i, PyObject* other) {
+    namespace P = param::ab;
+    const bool exterior = c.name == names::intersects              ? false
+                          : c.name == names::contains || c.name == names::covers ? i == P::b
+                                                                                 : true;
+    if (exterior) return true;
+    if (!any_geometry(other)) return false;
+    return shape::facts_of(other, Read::parts).curves.polygons;
+}
+
+// The geometry to hand the relate machinery in place of the call's i-th, `g`,
+// which holds a curved part (facts `f`): `g` itself, or a copy without the
+// empty interior rings of its multisurfaces' polygons (a null ring to the
+// machinery, as in any polygon), and in the linear types where a multicurve
+// of lines would have its line ends located with no boundary built for them
+// (nothing outside the multicurves gave the machinery a line). Elsewhere the
+// package's own answer stands: where the line ends go unlocated it answers
+// without faulting, and a linear copy would change that answer. A geometry
+// that needs a copy but holds arcs, which no linear type holds, is refused.
+Ref curved_relatable(const Call& c, std::size_t i, const Facts& f) {
+    PyObject* g = c.args[i];
+    const shape::Curved& k = f.curves;
+    const bool unbounded = k.curve_lines && !k.lines && line_ends_located(c, i, c.args[1 - i]);
+    if (!unbounded && !k.surface_hole) return Ref::newref(g);
+    if (k.arcs) msg::invalid("geometry");
+    return rewritten(g, wkb_of(g), false, unbounded ? shape::Curves::linear : shape::Curves::keep);
+}
+
+// The call's i-th geometry as the relate machinery may meet it
+// (curved_relatable, then relatable), its facts read once. A geometry the
+// prepared first one contains still holding a curved part goes to the
+// rectangle's own walk (shape::rectangle_walk_faults): where that would
+// fault, it goes in the linear types and without its empty parts, or is
+// refused when it holds arcs.
+Ref areas_relatable(const Call& c, std::size_t i, bool* higher_empty) {
+    namespace P = param::ab;
+    PyObject* g = c.args[i];
+    if (!holds_parts(g)) return Ref::newref(g);
+    Facts f = known(c, i, Read::parts);
+    if (!f.curved) return relatable_with(g, f, higher_empty);
+    Ref copy = curved_relatable(c, i, f);
+    if (copy.get() != g) f = shape::facts_of(copy.get(), Read::parts);
+    if (f.curved && i == P::b && c.name == names::contains && shape::rectangle_walk_faults(c.args[P::a], copy.get())) {
+        if (f.curves.arcs) msg::invalid("geometry");
+        copy = rewritten(copy.get(), wkb_of(copy.get()), false, shape::Curves::linear);
+        f = shape::facts_of(copy.get(), Read::parts);
+    }
+    return relatable_with(copy.get(), f, higher_empty);
+}
+
+}  // namespace
+
+Ref relatable(const Call& c, std::size_t i, bool* higher_empty) {
+    PyObject* g = c.args[i];
+    if (!holds_parts(g)) return Ref::newref(g);
+    return relatable_with(g, known(c, i, Read::parts), higher_empty);
 }
 
 void guard_snap(Call& c) {
@@ -189,8 +263,8 @@ void guard_snap(Call& c) {
 void guard_areas(Call& c) {
     namespace P = param::ab;
     bool higher_empty = false;
-    replace(c, P::a, as_prepared_as(c.args[P::a], relatable(c, P::a)));
-    replace(c, P::b, relatable(c, P::b, &higher_empty));
+    replace(c, P::a, as_prepared_as(c.args[P::a], areas_relatable(c, P::a, nullptr)));
+    replace(c, P::b, areas_relatable(c, P::b, &higher_empty));
     // A prepared area crashes locating a collection whose empty part has the
     // higher dimension (no copy keeps that dimension): the package's
     // unprepared answer stands for it.
@@ -212,6 +286,15 @@ void guard_line_parts(Call& c) {
     if (parts.empty_member && (lines || parts.lines_first)) replace(c, P::line, rewritten(g, wkb_of(g), true));
 }
 
+// The ordinates of two geometries together, refused where a NaN or infinite
+// ordinate or squares that overflow leave the shortest line without a sound
+// answer.
+shape::Ordinates refuse_unmeasurable(const shape::Ordinates& a, const shape::Ordinates& b) {
+    const shape::Ordinates both = shape::merged(a, b);
+    if (both.nan || both.infinite || shape::squares_overflow(both)) msg::invalid("geometry");
+    return both;
+}
+
 void guard_nearest(Call& c) {
     namespace P = param::ab;
     PyObject* a = c.args[P::a];
@@ -219,15 +302,16 @@ void guard_nearest(Call& c) {
     if (!lineal(a) || !any_geometry(b)) return;
     Facts fb = known(c, P::b, Read::vertices);
     Facts fa = known(c, P::a, Read::vertices);
-    // A geometry with a curved part is the package's to read; the prepared
+    // The search measures arcs too: a geometry with a curved part is refused
+    // as any other (its control points read as vertices), and the prepared
     // search from a line of zero length crashes on it all the same.
     if (fb.curved) {
+        refuse_unmeasurable(ordinates_of(a, fa), ordinates_of(b, fb));
         if (with_parts(c, P::a, fa).parts.collapsed) replace(c, P::a, unprepared_copy(a));
         return;
     }
     const shape::Ordinates oa = ordinates_of(a, fa), ob = ordinates_of(b, fb);
-    const shape::Ordinates both = shape::merged(oa, ob);
-    if (both.nan || both.infinite || shape::squares_overflow(both)) msg::invalid("geometry");
+    const shape::Ordinates both = refuse_unmeasurable(oa, ob);
     if (!both.repeated && !both.vanishing) return;
     const shape::Parts &pa = with_parts(c, P::a, fa).parts, &pb = with_parts(c, P::b, fb).parts;
     // Segments whose squared lengths underflow on both sides leave every
@@ -243,14 +327,14 @@ void guard_squares(Call& c) {
     namespace P = param::geometry;
     Facts f;
     shape::Ordinates o;
-    if (readable(c, P::geometry, f, o) && shape::squares_overflow(o)) msg::invalid("geometry");
+    if (readable(c, P::geometry, f, o, true) && shape::squares_overflow(o)) msg::invalid("geometry");
 }
 
 void guard_simplify(Call& c) {
     namespace P = param::simplify;
     Facts f;
     shape::Ordinates o;
-    if (!readable(c, P::geometry, f, o)) return;
+    if (!readable(c, P::geometry, f, o, true)) return;
     if (shape::squares_overflow(o)) msg::invalid("geometry");
     if (maybe_true(c.args[P::preserveTopology]) && shape::quadtree_cannot_hold(o)) msg::invalid("geometry");
 }
@@ -259,7 +343,7 @@ void guard_repair(Call& c) {
     namespace P = param::geometry;
     Facts f;
     shape::Ordinates o;
-    if (!readable(c, P::geometry, f, o)) return;
+    if (!readable(c, P::geometry, f, o, false)) return;
     if (shape::squares_overflow(o) || (o.nan && f.parts.areas)) msg::invalid("geometry");
 }
 
@@ -275,7 +359,7 @@ void guard_buffer(Call& c) {
     if (!any_geometry(g)) return;
     Facts f = known(c, P::geometry, refusable ? Read::vertices : Read::parts);
     if (f.hole && areal(g)) {
-        replace(c, P::geometry, rewritten(g, wkb_of(g), false));
+        replace(c, P::geometry, rewritten(g, wkb_of(g), false, shape::Curves::keep));
         g = c.args[P::geometry];
         if (!refusable || !any_geometry(g)) return;
         f = shape::facts_of(g, Read::vertices);
