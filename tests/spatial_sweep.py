@@ -1260,6 +1260,11 @@ class Keyed(Marker):
 NAMES["Keyed"] = Keyed
 
 
+def geometry_argument(arg, argument=geometry_argument):
+    """A Keyed value put in an option's place is no geometry: the comparison hands it to the package as it is."""
+    return not isinstance(arg, Keyed) and argument(arg)
+
+
 def plant_keyed(r, g):
     """The geometry dictionary g with a Keyed value where the module hashes or compares: as the "type" of a
     geometry, as a further ordinate (or x or y) of a vertex, as a whole vertex (or a point's coordinates), or
