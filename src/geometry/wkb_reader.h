@@ -18,6 +18,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,14 @@ enum Type : std::uint32_t {
 inline std::uint32_t u32_at(const unsigned char* b, bool big_endian) {
     return big_endian ? (std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3])
                       : (std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0]);
+}
+
+inline double f64_at(const unsigned char* b, bool big_endian) {
+    unsigned char bytes[8];
+    for (int i = 0; i < 8; ++i) bytes[i] = b[big_endian ? 7 - i : i];
+    double v;
+    std::memcpy(&v, bytes, 8);
+    return v;
 }
 
 // WKB read a byte at a time, every read checked against the end: bytes in

@@ -147,6 +147,18 @@ struct BeyondRoom {
 };
 BeyondRoom first_beyond_room(PyObject* values, Compared compared);
 
+// first_beyond_room acted on: where a value would not fit, `before` is
+// handed a new list of the values ahead of it (for the host to do with them
+// what it would, its errors first), then RecursionError is raised.
+template <class Before>
+void require_room_in_turn(PyObject* values, Compared compared, Before&& before) {
+    const BeyondRoom beyond = first_beyond_room(values, compared);
+    if (beyond.index < 0) return;
+    Ref ahead = take(PySequence_GetSlice(values, 0, beyond.index));
+    before(ahead.get());
+    raise_stack_exhausted(beyond.where);
+}
+
 // require_room for walking the containers of `value` at `cost`, for the
 // host's repr and json, which stop at a cycle.
 void require_stack_room(PyObject* value, const StackCost& cost, const char* where);

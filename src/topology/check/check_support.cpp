@@ -133,12 +133,9 @@ Ref plain_intersection(PyObject* cls, PyObject* lines) {
 // them comes before the RecursionError, as it would.
 Ref counter_of(PyObject* items) {
     Ref counter = Ref::newref(consts::counter_type);
-    const BeyondRoom beyond = first_beyond_room(items, Compared::keys);
-    if (beyond.index >= 0) {
-        Ref before = take(PySequence_GetSlice(items, 0, beyond.index));
-        take(PyObject_CallOneArg(counter.get(), before.get()));
-        raise_stack_exhausted(beyond.where);
-    }
+    require_room_in_turn(items, Compared::keys, [&](PyObject* before) {
+        take(PyObject_CallOneArg(counter.get(), before));
+    });
     return take(PyObject_CallOneArg(counter.get(), items));
 }
 

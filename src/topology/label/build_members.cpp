@@ -18,12 +18,10 @@ namespace {
 // what the host raises for them comes before the RecursionError.
 Ref applied(PyObject* fn, PyObject* values) {
     if (fn != names::sum) {
-        const BeyondRoom beyond = first_beyond_room(values, Compared::ranked);
-        if (beyond.index >= 0) {
-            Ref before = take(PyList_GetSlice(values, 0, beyond.index));
-            if (beyond.index > 0) host::builtin(fn, before.get());
-            raise_stack_exhausted(beyond.where);
-        }
+        // min([]) would raise ValueError of its own: nothing goes first then.
+        require_room_in_turn(values, Compared::ranked, [fn](PyObject* before) {
+            if (PyList_GET_SIZE(before) > 0) host::builtin(fn, before);
+        });
     }
     return host::builtin(fn, values);
 }

@@ -6,7 +6,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace topology::shape {
@@ -37,13 +36,7 @@ Ordinates scan_ordinates(const double* xy, std::size_t n) {
 Ordinates wkb_ordinates(const unsigned char* wkb, std::size_t size) {
     Bytes in(wkb, size);
     OrdinateScan scan;
-    auto f64 = [&](const Header& h, std::size_t at) {
-        unsigned char b[8];
-        for (int i = 0; i < 8; ++i) b[i] = wkb[at + (h.big_endian ? 7 - i : i)];
-        double v;
-        std::memcpy(&v, b, 8);
-        return v;
-    };
+    auto f64 = [&](const Header& h, std::size_t at) { return f64_at(wkb + at, h.big_endian); };
     read_tree(
         [&](std::size_t, std::uint32_t& members) {
             Header h;
@@ -209,13 +202,7 @@ private:
         return multi_curved && curves_ != Curves::refuse ? type - kCurvedOffset : type;
     }
 
-    double f64(std::size_t at) const {
-        unsigned char b[8];
-        for (int i = 0; i < 8; ++i) b[i] = in_.data()[at + (big_ ? 7 - i : i)];
-        double v;
-        std::memcpy(&v, b, 8);
-        return v;
-    }
+    double f64(std::size_t at) const { return f64_at(in_.data() + at, big_); }
 
     // `count` vertices of `dims` ordinates from here, ring `ring` of node `n`.
     bool vertices(Node& n, std::uint32_t count, std::uint32_t ring) {
