@@ -110,8 +110,7 @@ constexpr std::pair<int, const char*> kExceptions[] = {
 // exceptions `raised` (a set of FE_ flags): NumPy does nothing for those it
 // ignores. A state that cannot be read may act on all of them.
 bool reported(int raised) {
-    Ref modes = Ref::steal(PyImport_ImportModule("numpy"));
-    if (modes) modes = Ref::steal(PyObject_CallMethod(modes.get(), "geterr", nullptr));
+    Ref modes = Ref::steal(PyObject_CallMethod(consts::numpy_module, "geterr", nullptr));
     if (!modes || !PyDict_CheckExact(modes.get())) {
         PyErr_Clear();
         return true;

@@ -67,7 +67,6 @@ shape::Ordinates ordinates_of(PyObject* g, const Facts& f) {
     return shape::scan_ordinates(read.xy(), read.size());
 }
 
-
 // shapely.from_wkb of the given bytes: a new, unprepared geometry, read
 // inside numpy.errstate(invalid="ignore"). The package's functions are
 // numpy's universal functions, which warn (or raise, as numpy is set) when
