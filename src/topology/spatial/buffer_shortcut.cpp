@@ -13,17 +13,21 @@
 namespace topology::spatial {
 namespace {
 
-// Everything kept at start-up (strong references, for the process's life).
+// A style's name and numpy.intc of its number.
+using Styles = std::vector<std::pair<Ref, Ref>>;
+
+// Everything kept at start-up, for the process's life once complete (a
+// capture that fails partway releases what it took).
 struct Kept {
-    PyObject* lib = nullptr;      // the module shapely.lib, where the package's function finds its universal function
-    PyObject* name = nullptr;     // "buffer"
-    PyObject* ufunc = nullptr;    // shapely.lib.buffer
-    PyObject* intc = nullptr;     // numpy.intc
-    PyObject* eight = nullptr;    // numpy.intc(8), quad_segs' default
-    PyObject* truth[2] = {};      // numpy.False_, numpy.True_
-    std::vector<std::pair<PyObject*, PyObject*>> caps, joins;  // a style's name and numpy.intc of its number
-    PyObject* errstate = nullptr; // the context variable that holds numpy.errstate
-    PyObject* ignoring = nullptr; // its value inside numpy.errstate(all="ignore")
+    Ref lib;       // the module shapely.lib, where the package's function finds its universal function
+    Ref name;      // "buffer"
+    Ref ufunc;     // shapely.lib.buffer
+    Ref intc;      // numpy.intc
+    Ref eight;     // numpy.intc(8), quad_segs' default
+    Ref truth[2];  // numpy.False_, numpy.True_
+    Styles caps, joins;
+    Ref errstate;  // the context variable that holds numpy.errstate
+    Ref ignoring;  // its value inside numpy.errstate(all="ignore")
 };
 const Kept* g_kept = nullptr;
 
@@ -34,15 +38,15 @@ Ref imported(const char* module) { return take(PyImport_ImportModule(module)); }
 // The members of one of the package's style enumerations, by name, with
 // numpy.intc of their numbers: what BufferCapStyle.get_value(name) gives,
 // as the package's function converts it.
-std::vector<std::pair<PyObject*, PyObject*>> styles(PyObject* shapely, const char* enumeration, PyObject* intc) {
+Styles styles(PyObject* shapely, const char* enumeration, PyObject* intc) {
     Ref members = attribute(attribute(shapely, enumeration).get(), "__members__");
     Ref items = take(PyMapping_Items(members.get()));
-    std::vector<std::pair<PyObject*, PyObject*>> found;
+    Styles found;
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(items.get()); ++i) {
         PyObject* item = PyList_GET_ITEM(items.get(), i);
         Ref value = attribute(PyTuple_GET_ITEM(item, 1), "value");
         Ref number = take(PyObject_CallOneArg(intc, value.get()));
-        found.emplace_back(Ref::newref(PyTuple_GET_ITEM(item, 0)).release(), number.release());
+        found.emplace_back(Ref::newref(PyTuple_GET_ITEM(item, 0)), std::move(number));
     }
     return found;
 }
@@ -65,29 +69,29 @@ Ref ignoring_state(PyObject* numpy, PyObject* variable) {
 const Kept* capture() {
     Kept k;
     Ref shapely = imported("shapely"), numpy = imported("numpy");
-    k.lib = imported("shapely.lib").release();
-    k.name = take(PyUnicode_InternFromString("buffer")).release();
-    k.ufunc = attribute(k.lib, "buffer").release();
-    k.intc = attribute(numpy.get(), "intc").release();
+    k.lib = imported("shapely.lib");
+    k.name = take(PyUnicode_InternFromString("buffer"));
+    k.ufunc = attribute(k.lib.get(), "buffer");
+    k.intc = attribute(numpy.get(), "intc");
     Ref eight = take(PyLong_FromLong(8));
-    k.eight = take(PyObject_CallOneArg(k.intc, eight.get())).release();
-    k.truth[0] = attribute(numpy.get(), "False_").release();
-    k.truth[1] = attribute(numpy.get(), "True_").release();
-    k.caps = styles(shapely.get(), "BufferCapStyle", k.intc);
-    k.joins = styles(shapely.get(), "BufferJoinStyle", k.intc);
+    k.eight = take(PyObject_CallOneArg(k.intc.get(), eight.get()));
+    k.truth[0] = attribute(numpy.get(), "False_");
+    k.truth[1] = attribute(numpy.get(), "True_");
+    k.caps = styles(shapely.get(), "BufferCapStyle", k.intc.get());
+    k.joins = styles(shapely.get(), "BufferJoinStyle", k.intc.get());
     Ref config = imported("numpy._core._ufunc_config");
-    k.errstate = attribute(config.get(), "_extobj_contextvar").release();
-    if (!PyContextVar_CheckExact(k.errstate)) return nullptr;
-    k.ignoring = ignoring_state(numpy.get(), k.errstate).release();
+    k.errstate = attribute(config.get(), "_extobj_contextvar");
+    if (!PyContextVar_CheckExact(k.errstate.get())) return nullptr;
+    k.ignoring = ignoring_state(numpy.get(), k.errstate.get());
     return new Kept(std::move(k));
 }
 
 // The NumPy number a style converts to, borrowed; null for anything but an
 // exact text naming a style.
-PyObject* style(const std::vector<std::pair<PyObject*, PyObject*>>& styles, PyObject* v) {
+PyObject* style(const Styles& styles, PyObject* v) {
     if (!PyUnicode_CheckExact(v)) return nullptr;
     for (const auto& [name, number] : styles)
-        if (PyUnicode_Compare(v, name) == 0) return number;
+        if (PyUnicode_Compare(v, name.get()) == 0) return number.get();
     return nullptr;
 }
 
@@ -97,8 +101,8 @@ Ref c_int(const Kept& k, PyObject* v) {
     int overflow = 0;
     const long long n = PyLong_AsLongLongAndOverflow(v, &overflow);
     if (overflow || n < INT_MIN || n > INT_MAX) return Ref();
-    if (n == 8) return Ref::newref(k.eight);
-    return take(PyObject_CallOneArg(k.intc, v));
+    if (n == 8) return k.eight;
+    return take(PyObject_CallOneArg(k.intc.get(), v));
 }
 
 // The floating-point exceptions NumPy checks after a loop, with the names
@@ -128,12 +132,12 @@ bool reported(int raised) {
 // checks that came up meanwhile. The context variable is set back whatever
 // happened.
 Ref ignoring_call(const Kept& k, PyObject* const* args, std::size_t nargs, int& raised) {
-    Ref token = take(PyContextVar_Set(k.errstate, k.ignoring));
+    Ref token = take(PyContextVar_Set(k.errstate.get(), k.ignoring.get()));
     std::feclearexcept(FE_ALL_EXCEPT);
-    Ref answer = Ref::steal(PyObject_Vectorcall(k.ufunc, args, nargs, nullptr));
+    Ref answer = Ref::steal(PyObject_Vectorcall(k.ufunc.get(), args, nargs, nullptr));
     raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INVALID);
     Ref error = Ref::steal(PyErr_GetRaisedException());
-    const int reset = PyContextVar_Reset(k.errstate, token.get());
+    const int reset = PyContextVar_Reset(k.errstate.get(), token.get());
     if (reset < 0) throw PyErrorSet{};
     if (error) {
         PyErr_SetRaisedException(error.release());
@@ -157,9 +161,9 @@ bool buffer_shortcut(const Call& c, Ref& answer) {
     namespace P = param::buffer;
     const Kept* k = g_kept;
     if (!k || !c.moderate) return false;
-    Ref ufunc = Ref::steal(PyObject_GetAttr(k->lib, k->name));
+    Ref ufunc = Ref::steal(PyObject_GetAttr(k->lib.get(), k->name.get()));
     if (!ufunc) PyErr_Clear();
-    if (ufunc.get() != k->ufunc) return false;
+    if (ufunc.get() != k->ufunc.get()) return false;
     PyObject* cap = style(k->caps, c.args[P::cap_style]);
     PyObject* join = style(k->joins, c.args[P::join_style]);
     PyObject* single = c.args[P::single_sided];
@@ -167,7 +171,7 @@ bool buffer_shortcut(const Call& c, Ref& answer) {
     Ref quad = c_int(*k, c.args[P::quad_segs]);
     if (!quad) return false;
     PyObject* args[] = {c.args[P::geometry], c.args[P::distance], quad.get(), cap, join, c.args[P::mitre_limit],
-                        k->truth[single == Py_True]};
+                        k->truth[single == Py_True].get()};
     int raised = 0;
     Ref made = ignoring_call(*k, args, 7, raised);
     if (raised && reported(raised)) return false;
