@@ -4,6 +4,7 @@ the same geometry without its empty parts), or is refused with Exception "Invali
 no sound answer exists. Every such call runs in a child process with a time-out; ordinary geometries keep the
 package's answers. tests/spatial_sweep.py sweeps every spatial operation over degenerate and extreme geometries."""
 import math
+import textwrap
 
 import numpy
 import pytest
@@ -87,10 +88,6 @@ UNPREPARED = [
     ("squared lengths that underflow", TINY_LINE, ZERO_LINE),
     ("part of zero length skipped", G("MultiLineString", [[[0.0, 0.0], [1.0, 1.0]], [[7.0, 7.0], [7.0, 7.0]]]),
      FAR_LINE),
-    *[(f"zero-length line against a curved part {k}", ZERO_LINE, Code(f"shapely.from_wkt({wkt!r})")) for k, wkt in
-      enumerate(["GEOMETRYCOLLECTION (LINESTRING (0 0, 1 1), CIRCULARSTRING EMPTY)",
-                 "GEOMETRYCOLLECTION (CIRCULARSTRING (0 0, 1 1, 2 0), POLYGON ((0 0, 4 0, 4 4, 0 4, 0 0), EMPTY))",
-                 "GEOMETRYCOLLECTION (MULTICURVE ((0 0, 1 1)))"])],
 ]
 
 
@@ -715,18 +712,7 @@ def test_a_guard_adds_no_warning_of_its_own(method, rest):
     assert lines == ["True"]
 
 
-# ---- what the guards leave to the package -----------------------------------------------------------------------
-
-@pytest.mark.parametrize("method, rest", [("buffer", (1.0,)), ("simplify", (0.5,)), ("convexHull", ()), ("repair", ())])
-def test_curved_parts_reach_the_package_as_they_are(method, rest):
-    # Unprepared (shapely.prepare rebound to do nothing), a curve polygon reaches the guards, which read no curve
-    # (and GEOS answers a curve polygon's first member with the polygon itself): the package's own answer stands.
-    g = Code("shapely.from_wkt('GEOMETRYCOLLECTION (CURVEPOLYGON (CIRCULARSTRING (0 0, 1 1, 2 0, 1 -1, 0 0)))')")
-    function = {"convexHull": "convex_hull", "repair": "make_valid"}.get(method, method)
-    ours, theirs = ours_and_theirs(f"(setattr(shapely, 'prepare', lambda *a, **k: None), {call(method, g, *rest)})[1]",
-                                   package(function, g, *rest))
-    assert ours == theirs and ours[0] == "GEOSException"
-
+# ---- shortest lines the package finds none of ------------------------------------------------------------------
 
 @pytest.mark.parametrize("a, b", [
     ("LINESTRING (0 1e-30, 1e-30 0)", "POLYGON ((1e-300 1e-300, 2e-300 1e-300, 2e-300 2e-300, 1e-300 1e-300))"),
@@ -739,108 +725,187 @@ def test_a_shortest_line_the_package_cannot_find_is_refused(a, b):
     assert reversed_line[0] == "result" and reversed_line[1].startswith("LINESTRING (1e-300 1e-300, ")
 
 
+
+
 # ---- curved parts -----------------------------------------------------------------------------------------------
 
-# shapely reads the curved types only inside collections. The relate machinery locates the line ends of a multicurve
-# in a boundary it builds only from the lines it finds outside multicurves, and reads a null ring at an empty interior
-# ring of a multisurface's polygon; the inward buffer does too. A prepared rectangle's containment walk recurses for
-# ever into an arc. The sound answers: the package's own on the same point set in the linear types (a multicurve of
-# lines is a multi-line, a multisurface of polygons a multi-polygon), on the multisurface without its empty ring, or a
-# refusal where arcs leave no such form or the ordinates no sound answer.
+# shapely reads the curved types only inside collections. Every spatial operation hands the engine such a geometry
+# in its linear form, as the same call on that form would (a multicurve is a multi-line, a multisurface a
+# multi-polygon, a compound curve of straight sections a line, a curve polygon of straight rings a polygon, an empty
+# curved member an empty line or polygon), so the guards for empty and zero-length parts apply to it as to any
+# geometry; one that holds an arc has no such form and is refused.
 
+# (curved WKT, its linear form)
+CURVED_AND_LINEAR = [
+    ("GEOMETRYCOLLECTION (COMPOUNDCURVE EMPTY, MULTICURVE ((0 0, 1 1), (2 2, 3 3)))",
+     "GEOMETRYCOLLECTION (LINESTRING EMPTY, MULTILINESTRING ((0 0, 1 1), (2 2, 3 3)))"),
+    ("GEOMETRYCOLLECTION (MULTICURVE ((0 0, 0 0)), COMPOUNDCURVE ((0 0, 1 0), (1 0, 1 1)))",
+     "GEOMETRYCOLLECTION (MULTILINESTRING ((0 0, 0 0)), LINESTRING (0 0, 1 0, 1 1))"),
+    ("GEOMETRYCOLLECTION (COMPOUNDCURVE EMPTY, MULTISURFACE (((0 0, 4 0, 4 4, 0 0))))",
+     "GEOMETRYCOLLECTION (LINESTRING EMPTY, MULTIPOLYGON (((0 0, 4 0, 4 4, 0 0))))"),
+    ("GEOMETRYCOLLECTION (MULTISURFACE (((0 0, 4 0, 4 4, 0 4, 0 0), EMPTY), CURVEPOLYGON EMPTY), CIRCULARSTRING EMPTY)",
+     "GEOMETRYCOLLECTION (MULTIPOLYGON (((0 0, 4 0, 4 4, 0 4, 0 0), EMPTY), EMPTY), LINESTRING EMPTY)"),
+    ("GEOMETRYCOLLECTION (POINT (1 1), GEOMETRYCOLLECTION (CURVEPOLYGON (COMPOUNDCURVE ((0 0, 2 0, 2 2), (2 2, 0 0)), "
+     "(0.5 0.2, 1.5 0.2, 1.5 1, 0.5 0.2), COMPOUNDCURVE EMPTY), MULTICURVE (COMPOUNDCURVE ((3 3, 3 3)), EMPTY)))",
+     "GEOMETRYCOLLECTION (POINT (1 1), GEOMETRYCOLLECTION (POLYGON ((0 0, 2 0, 2 2, 0 0), "
+     "(0.5 0.2, 1.5 0.2, 1.5 1, 0.5 0.2), EMPTY), MULTILINESTRING ((3 3, 3 3), EMPTY)))"),
+    ("GEOMETRYCOLLECTION ZM (MULTICURVE ZM (COMPOUNDCURVE ZM ((0 0 1 2, 1 0 2 3), (1 0 7 4, 1 1 3 5))), POINT ZM (2 2 2 2))",
+     "GEOMETRYCOLLECTION ZM (MULTILINESTRING ZM ((0 0 1 2, 1 0 2 3, 1 1 3 5)), POINT ZM (2 2 2 2))"),
+]
 
-def curved(wkt, form=""):
-    """A shapely geometry read from `wkt` as code for the child: from WKB when form is "wkb", prepared for "prep"."""
-    read = f"shapely.from_wkt({wkt!r})"
-    if form == "wkb":
-        read = f"shapely.from_wkb(shapely.to_wkb({read}))"
-    return Code(f"(lambda g: (shapely.prepare(g), g)[1])({read})" if form == "prep" else read)
+CROSSING_LINE = "LINESTRING (-1 -1, 5 5)"
+FAR_SQUARE = "POLYGON ((-8 1, -7 1, -7 10, -8 10, -8 1))"
+OVERLAPPING = "POLYGON ((1 -1, 3 -1, 3 3, 1 3, 1 -1))"
 
-
-MC = "GEOMETRYCOLLECTION (MULTICURVE ((0 0, 1 1)))"
-MC_LINEAR = "GEOMETRYCOLLECTION (MULTILINESTRING ((0 0, 1 1)))"
-MS_HOLED = "GEOMETRYCOLLECTION (MULTISURFACE (((0 0, 4 0, 4 4, 0 4, 0 0), EMPTY)), POINT EMPTY)"
-MS = "GEOMETRYCOLLECTION (MULTISURFACE (((0 0, 4 0, 4 4, 0 4, 0 0))), POINT EMPTY)"
-FOUR_SQUARE = curved("POLYGON ((0 0, 4 0, 4 4, 0 4, 0 0))")
-CROSSING = curved("LINESTRING (0 1, 1 0)")
-
-# (method, arguments, the package's function and arguments that give the sound answer, or REFUSED)
-CURVED_CRASHES = {
-    "relate of a multicurve": ("relate", (curved(MC), curved("POINT (0.5 0.5)")),
-                               ("relate", curved(MC_LINEAR), curved("POINT (0.5 0.5)"))),
-    "crosses, multicurve second": ("crosses", (CROSSING, curved(MC)), ("crosses", CROSSING, curved(MC_LINEAR))),
-    "touches, nested and from WKB": ("touches", (curved(f"GEOMETRYCOLLECTION ({MC})", "wkb"), CROSSING),
-                                     ("touches", curved(f"GEOMETRYCOLLECTION ({MC_LINEAR})"), CROSSING)),
-    "intersects an area": ("intersects", (curved(MC, "prep"), FOUR_SQUARE),
-                           ("intersects", curved(MC_LINEAR), FOUR_SQUARE)),
-    "covers, empty member": ("covers", (CROSSING, curved("GEOMETRYCOLLECTION (MULTICURVE (EMPTY, (0 1, 1 0)))")),
-                             ("covers", CROSSING, curved("GEOMETRYCOLLECTION (MULTILINESTRING ((0 1, 1 0)))"))),
-    "equals, measured": ("equals", (curved("LINESTRING (0 1, 1 0)"), curved("GEOMETRYCOLLECTION (MULTICURVE M ((0 1 5, 1 0 5)))")),
-                         ("equals", CROSSING, curved("GEOMETRYCOLLECTION (MULTILINESTRING M ((0 1 5, 1 0 5)))"))),
-    "relate of a multisurface's empty ring": ("relate", (curved(MS_HOLED), CROSSING), ("relate", curved(MS), CROSSING)),
-    "crosses, empty ring second": ("crosses", (CROSSING, curved(MS_HOLED)), ("crosses", CROSSING, curved(MS))),
-    "buffer inwards": ("buffer", (curved(MS_HOLED), -1.0), ("buffer", curved(MS), -1.0)),
-    "rectangle containing a curve polygon": ("contains", (FOUR_SQUARE, curved(
-        "GEOMETRYCOLLECTION (CURVEPOLYGON ((0 0, 4 0, 4 4, 0 4, 0 0)))")), REFUSED),
-    "rectangle containing an arc after its boundary": ("contains", (FOUR_SQUARE, curved(
-        "GEOMETRYCOLLECTION (LINESTRING (0 0, 0 2), CIRCULARSTRING (0 0, 1 1, 2 0))")), REFUSED),
-    "rectangle containing an empty point": ("contains", (FOUR_SQUARE, curved(
-        "GEOMETRYCOLLECTION (POINT EMPTY, MULTISURFACE (((0 0, 1 0, 1 1, 0 0))))")),
-        ("contains", FOUR_SQUARE, curved("GEOMETRYCOLLECTION (MULTIPOLYGON (((0 0, 1 0, 1 1, 0 0))))"))),
-    "shortest line to a compound curve": ("shortest", ([[0.0, 0.0], [inf, 1.0]], curved(
-        "GEOMETRYCOLLECTION (COMPOUNDCURVE ((0 0, 1 1)))")), REFUSED),
-    "shortest line to huge arcs": ("shortest", ([[0.0, -1.0], [2.5, 4.0]], curved(
-        "GEOMETRYCOLLECTION (CURVEPOLYGON ((4e307 3.5e307, 1e307 6e307, 4.5e307 3e307, 4e307 3.5e307)))")), REFUSED),
-    "simplify beyond the quadtree": ("simplify", (curved(
-        "GEOMETRYCOLLECTION (MULTICURVE ((4e100 1e100, 0 5e99, -1e-300 1.5e100)), CURVEPOLYGON EMPTY)"), 1e100),
-        REFUSED),
-    "rectangle of squares that overflow": ("rectangle", (curved(
-        "GEOMETRYCOLLECTION (COMPOUNDCURVE ((2 0.5, -188 1.5, 5e-324 2.5), (5e-324 2.5, -1e200 -1e100, 2.5 4.5)))"),),
-        REFUSED),
+# Every spatial operation with its arguments, "G" standing for the geometry under test; the two-geometry ones are
+# also called with their geometries swapped.
+SPATIAL_CALLS = {
+    **{m: [("G", CROSSING_LINE), ("G", FAR_SQUARE), ("G", OVERLAPPING), ("G", "POINT (1 1)")]
+       for m in ["contains", "covers", "crosses", "intersects", "overlaps", "touches", "equals", "equal", "relate",
+                 "difference", "intersection", "union", "shortest", "similarity"]},
+    "snap": [("G", CROSSING_LINE, 0.5), ("G", OVERLAPPING, 0.0)],
+    "distanceOnLine": [("G", "POINT (1 1)")],
+    "buffer": [("G", 1.0), ("G", -0.5), ("G", 0.5, 8, "flat", "mitre", 5.0, True)],
+    "clip": [("G", 0.5, 0.5, 3.0, 3.0)],
+    "convexHull": [("G",)], "rectangle": [("G",)], "repair": [("G",)], "clearance": [("G",)],
+    "simplify": [("G", 0.5), ("G", 0.5, False)],
+    "pointOnLine": [("G", 1.0)],
+    "triangulate": [("G",), ("G", 0.0, True)],
+    "voronoiDiagram": [("G",), ("MULTIPOINT (0 0, 1 3, 3 1)", "G")],
+    "containsPoint": [("G", 1.0, 1.0)], "intersectsPoint": [("G", 1.0, 1.0)],
+    "intersections": [(["G", OVERLAPPING],), ([OVERLAPPING, "G"],)],
+    "unions": [(["G", CROSSING_LINE],), ([CROSSING_LINE, "G"],)],
 }
+TWO_GEOMETRIES = {m for m, calls in SPATIAL_CALLS.items() if all(len(c) >= 2 and c[0] == "G" and isinstance(c[1], str)
+                                                                 and c[1][:1].isalpha() for c in calls)}
 
 
-@pytest.mark.parametrize("case", CURVED_CRASHES)
-def test_curved_parts_the_engine_crashes_on_get_a_sound_answer(case):
-    method, args, sound = CURVED_CRASHES[case]
-    ours, theirs = ours_and_theirs(call(method, *args), package(*sound) if sound != REFUSED else repr(REFUSED))
-    assert ours == theirs
+def spatial_calls(method):
+    """The argument lists of `method`, with "G" in every place a geometry goes (both orders of two geometries)."""
+    for args in SPATIAL_CALLS[method]:
+        yield args
+        if method in TWO_GEOMETRIES:
+            yield (args[1], args[0], *args[2:])
 
 
-# (method, arguments, the package's own call on them): where the engine does not fault, its answer stands, wrong as
-# it may be (it leaves the lines of a multicurve out wherever it has other lines, or where it locates no line end).
-CURVED_KEPT = {
-    "intersects a crossing line": ("intersects", (curved(MC), CROSSING),
-                                   "(lambda g: (shapely.prepare(g), shapely.intersects(g, {1}))[1])({0})"),
-    "a prepared point's locator refuses it": ("intersects", (curved("POINT (0.5 0.5)"), curved(MC)),
-                                              "(lambda g: (shapely.prepare(g), shapely.intersects(g, {1}))[1])({0})"),
-    "beside a plain line": ("relate", (CROSSING, curved("GEOMETRYCOLLECTION (LINESTRING (0 3, 3 0), MULTICURVE ((0 0, 1 1)))")),
-                            "shapely.relate({0}, {1})"),
-    "point predicate": ("containsPoint", (curved(MC), 0.5, 0.5), "shapely.contains_xy({0}, {1}, {2})"),
-    "rectangle walk ending before the arc": ("contains", (FOUR_SQUARE, curved(
-        "GEOMETRYCOLLECTION (LINESTRING (0 0, 1 2), CIRCULARSTRING (0 0, 1 1, 2 0))")),
-        "(lambda g: (shapely.prepare(g), shapely.contains(g, {1}))[1])({0})"),
-    "a multisurface without an empty ring": ("relate", (curved(MS), CROSSING), "shapely.relate({0}, {1})"),
-    "arcs preparation refuses": ("simplify", (curved("GEOMETRYCOLLECTION (CIRCULARSTRING (0 0, 1 1, 2 0))"), 0.5),
-                                 "(lambda g: (shapely.prepare(g), shapely.simplify(g, {1}))[1])({0})"),
-}
+CURVED_CHILD = """
+def read(wkt, prepared=False, srid=None):
+    g = shapely.from_wkt(wkt)
+    if srid is not None:
+        g = shapely.set_srid(g, srid)
+    if prepared:
+        shapely.prepare(g)  # the engine prepares no circular string, not even an empty one
+    return g
+
+def put(args, g):
+    return [put(a, g) if isinstance(a, list) else g if a == "G" else a for a in args]
+
+def shown(r):
+    # Lists (triangulate, voronoiDiagram) by their members; geometries by WKT and SRID.
+    if isinstance(r, list):
+        return [shown(m) for m in r]
+    return (r.wkt, shapely.get_srid(r)) if isinstance(r, shapely.Geometry) else r
+
+def outcome_of(method, args):
+    try:
+        return ("result", shown(getattr(Topology, method)(*args)))
+    except Exception as e:
+        return (type(e).__name__, str(e))
+"""
 
 
-@pytest.mark.parametrize("case", CURVED_KEPT)
-def test_curved_parts_the_engine_answers_keep_the_package_answer(case):
-    method, args, theirs = CURVED_KEPT[case]
-    ours, expected = ours_and_theirs(call(method, *args), f"outcome(lambda: {theirs.format(*map(repr, args))})")
-    assert ours == expected
+def in_curved_child(code, timeout=60):
+    """in_child with the helpers above defined first."""
+    return in_child(CURVED_CHILD + textwrap.dedent(code), timeout)
 
 
-def test_a_copy_of_curved_parts_keeps_the_srid_and_the_callers_geometry():
-    lines = in_child(f"""
-        g = shapely.set_srid(shapely.from_wkt({MS_HOLED!r}), 4326)
-        shapely.prepare(g)
-        with warnings.catch_warnings(record=True) as seen:
-            warnings.simplefilter("always")
-            buffered = Topology.buffer(g, -1.0)
-            related = Topology.touches(g, {CROSSING})
-        print(shapely.get_srid(buffered), related, g.wkt, shapely.get_srid(g), shapely.is_prepared(g), len(seen))
+@pytest.mark.parametrize("method", SPATIAL_CALLS)
+def test_a_curved_geometry_without_arcs_answers_as_its_linear_form(method):
+    # The same call on the linear form (read from its WKT), in every place a geometry goes, prepared or not, with
+    # an SRID or not; no warning of the module's own.
+    lines = in_curved_child(f"""
+        differ = []
+        for curved, linear in {CURVED_AND_LINEAR!r}:
+            for args in {list(spatial_calls(method))!r}:
+                for prepared, srid in [(False, None), (True, None), (False, 4326)]:
+                    if prepared and "CIRCULARSTRING" in curved:
+                        continue
+                    with warnings.catch_warnings(record=True) as seen:
+                        warnings.simplefilter("always")
+                        ours = outcome_of({method!r}, put(args, read(curved, prepared, srid)))
+                    theirs = outcome_of({method!r}, put(args, read(linear, prepared, srid)))
+                    if ours != theirs or seen:
+                        differ.append((curved, args, prepared, srid, ours, theirs, [str(w.message) for w in seen]))
+        print(repr(differ))
+    """, timeout=120)
+    assert lines == ["[]"]
+
+
+# The forms no linear type holds: an arc (a circular string with vertices, or an arc section of a compound curve),
+# a lone point in a circular string, and rings no linear ring can hold.
+NO_LINEAR_FORM = [
+    "GEOMETRYCOLLECTION (CIRCULARSTRING (0 0, 1 1, 2 0))",
+    "GEOMETRYCOLLECTION (LINESTRING (0 0, 1 1), MULTICURVE ((0 0, 1 1), CIRCULARSTRING (0 0, 1 1, 2 0)))",
+    "GEOMETRYCOLLECTION (COMPOUNDCURVE ((0 0, 1 0), CIRCULARSTRING (1 0, 2 1, 3 0)))",
+    "GEOMETRYCOLLECTION (GEOMETRYCOLLECTION (MULTISURFACE (CURVEPOLYGON (CIRCULARSTRING (0 0, 1 1, 2 0, 1 -1, 0 0)))))",
+    "GEOMETRYCOLLECTION (CURVEPOLYGON ((0 0, 4 0, 4 4, 0 0), COMPOUNDCURVE (CIRCULARSTRING (1 1, 2 2, 3 1), (3 1, 1 1))))",
+    "GEOMETRYCOLLECTION (MULTICURVE (CIRCULARSTRING (0 0)))",
+    "GEOMETRYCOLLECTION (CURVEPOLYGON ((0 0, 1 0, 1 1)))",
+    "GEOMETRYCOLLECTION (CURVEPOLYGON (COMPOUNDCURVE ((0 0, 1 0), (1 0, 0 0))))",
+    "GEOMETRYCOLLECTION (MULTISURFACE (CURVEPOLYGON ((0 0, 4 0, 4 4, 0 0), (1 1, 2 1, 1 1))))",
+]
+
+
+@pytest.mark.parametrize("method", SPATIAL_CALLS)
+def test_a_geometry_with_no_linear_form_is_refused(method):
+    lines = in_curved_child(f"""
+        for wkt in {NO_LINEAR_FORM!r}:
+            for args in {list(spatial_calls(method))!r}:
+                for prepared in [False, True]:
+                    try:
+                        g = read(wkt, prepared)
+                    except shapely.errors.GEOSException:  # the engine prepares no arc
+                        continue
+                    print(repr(outcome_of({method!r}, put(args, g))))
+    """, timeout=120)
+    parameter = {"voronoiDiagram": None}.get(method, "geometry")
+    seen = {eval(line) for line in lines}  # noqa: S307 - reprs of tuples of texts
+    if parameter is None:  # the envelope is named as itself
+        assert seen == {REFUSED, ("Exception", "Invalid [envelope] parameter.")}
+    else:
+        assert seen == {REFUSED}
+
+
+# The faults as they were found: a crash, a refusal where shapely answers, and answers that left curved parts out.
+@pytest.mark.parametrize("method, args, expected", [
+    ("shortest", (CROSSING_LINE, "GEOMETRYCOLLECTION (MULTICURVE ((0 0, 0 0)))"), ("result", "LINESTRING (0 0, 0 0)")),
+    ("shortest", ("MULTILINESTRING ((-1 -1, 5 5))", "GEOMETRYCOLLECTION (MULTICURVE ((0 0, 0 0)))"),
+     ("result", "LINESTRING (0 0, 0 0)")),
+    ("buffer", ("GEOMETRYCOLLECTION (MULTISURFACE (((0 0, 4 0, 4 4, 0 4, 0 0), EMPTY)), COMPOUNDCURVE EMPTY)", -1.0),
+     ("result", "POLYGON ((1 1, 1 3, 3 3, 3 1, 1 1))")),
+    ("covers", ("GEOMETRYCOLLECTION (COMPOUNDCURVE EMPTY, MULTICURVE ((0 0, 1 1), (2 2, 3 3)))", FAR_SQUARE),
+     ("result", "False")),
+    ("intersects", ("GEOMETRYCOLLECTION (MULTICURVE ((0 0, 0 0)), COMPOUNDCURVE ((0 0, 1 0), (1 0, 1 1)))", "POINT (1 1)"),
+     ("result", "True")),
+    ("touches", (CROSSING_LINE, "GEOMETRYCOLLECTION (COMPOUNDCURVE EMPTY, MULTISURFACE (((0 0, 4 0, 4 4, 0 0))))"),
+     ("result", "True")),
+], ids=["shortest to a zero-length multicurve", "shortest from a multi-line", "inward buffer", "covers",
+        "intersects a compound curve's end", "touches a multisurface"])
+def test_curved_faults_as_found_get_the_linear_answer(method, args, expected):
+    shown = [Code(f"shapely.from_wkt({a!r})") if isinstance(a, str) and ("CURVE" in a or "SURFACE" in a) else a
+             for a in args]
+    assert ours_and_theirs(call(method, *shown), repr(expected)) == [expected, expected]
+
+
+def test_a_linear_form_keeps_every_part_the_srid_and_leaves_the_callers_geometry():
+    # The form handed on equals, part for part (shapely's ==, which compares types, empties, Z and M), the linear
+    # geometry; the caller's geometry is not changed, and stays prepared when it was.
+    lines = in_curved_child(f"""
+        for curved, linear in {CURVED_AND_LINEAR!r}:
+            g = read(curved, prepared="CIRCULARSTRING" not in curved, srid=4326)
+            same = Topology.equal(g, read(linear))
+            union = Topology.union(g, read(linear))
+            kept = shapely.is_prepared(g) == ("CIRCULARSTRING" not in curved)
+            print(same, shapely.get_srid(union), g.wkt == shapely.from_wkt(curved).wkt, kept)
     """)
-    assert lines == [f"4326 False {MS_HOLED} 4326 True 0"]
+    assert lines == ["True 4326 True True"] * len(CURVED_AND_LINEAR)

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,12 @@ enum Type : std::uint32_t {
 inline std::uint32_t u32_at(const unsigned char* b, bool big_endian) {
     return big_endian ? (std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3])
                       : (std::uint32_t(b[3]) << 24 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[1]) << 8 | b[0]);
+}
+
+// Appends a four-byte number in the given byte order (for the rewrites of
+// WKB that copy the rest byte for byte).
+inline void put_u32(std::string& out, std::uint32_t v, bool big_endian) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * (big_endian ? 3 - i : i))) & 0xff));
 }
 
 inline double f64_at(const unsigned char* b, bool big_endian) {

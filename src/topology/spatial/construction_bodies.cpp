@@ -9,6 +9,7 @@
 #include "topology/names.h"
 #include "topology/spatial/buffer_shortcut.h"
 #include "topology/spatial/spatial_frame.h"
+#include "topology/spatial/wkb_copy.h"
 
 namespace topology {
 
@@ -97,19 +98,21 @@ PyObject* construct(Args& a) { return spatial::apply(a, spatial::row_of(a)); }
 
 PyObject* triangulate(Args& a) {
     namespace P = param::triangulate;
-    Ref geometry = geometry::to_shapely(a.self, a.obj[P::geometry], Py_None);
+    Ref geometry = spatial::linear_form(geometry::to_shapely(a.self, a.obj[P::geometry], Py_None).get(), "geometry");
     Ref collection =
         vertex_diagram(names::delaunay_triangles, geometry.get(), a.num[P::tolerance], nullptr, a.obj[P::edges]);
     return spatial::parts(collection.get()).release();
 }
 
-// The conversion stands outside the guarded step: its errors pass unchanged.
+// The conversion and the linear forms stand outside the guarded step: their
+// errors pass unchanged.
 PyObject* voronoiDiagram(Args& a) {
     namespace P = param::voronoiDiagram;
-    Ref geometry = geometry::to_shapely(a.self, a.obj[P::geometry], Py_None);
+    Ref geometry = spatial::linear_form(geometry::to_shapely(a.self, a.obj[P::geometry], Py_None).get(), "geometry");
+    Ref envelope = spatial::linear_form(a.obj[P::envelope], P::table[P::envelope].name);
     Ref result;
     try {
-        result = vertex_diagram(names::voronoi_polygons, geometry.get(), a.num[P::tolerance], a.obj[P::envelope],
+        result = vertex_diagram(names::voronoi_polygons, geometry.get(), a.num[P::tolerance], envelope.get(),
                                 a.obj[P::edges]);
     } catch (const PyErrorSet&) {
         restate_voronoi_error(a.num[P::tolerance]);

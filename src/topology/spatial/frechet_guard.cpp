@@ -9,7 +9,6 @@
 #include "runtime/pytext.h"
 #include "topology/bodies.h"
 #include "topology/names.h"
-#include "topology/spatial/shape_facts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,10 +98,8 @@ void guard_frechet(Call& c) {
     PyObject* a = c.args[P::a];
     PyObject* b = c.args[P::b];
     // Any shapely geometry, whatever its class's name (a LinearRing, a
-    // subclass), has its vertices counted, unless a part of it is curved
-    // (the package answers curves in its own way).
+    // subclass), has its vertices counted.
     if (!geometry::is_shapely_geometry(a) || !geometry::is_shapely_geometry(b)) return;
-    if (shape::has_curves(a) || shape::has_curves(b)) return;
     const double pieces = pieces_of(c.args[P::densify]);
     if (pieces == 0) return;
     double n = 0, m = 0;

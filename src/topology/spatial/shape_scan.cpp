@@ -18,40 +18,11 @@ namespace {
 // simplifier's quadtree still keys cells reliably.
 constexpr int kQuadtreeSpan = 1066;
 
-// A multicurve's and a multisurface's type codes lie this far above those of
-// the multi-line and the multi-polygon, in ISO's thousands and extended
-// WKB's flags alike.
-constexpr std::uint32_t kMultiCurve = 11;
-constexpr std::uint32_t kCurvedOffset = kMultiCurve - kMultiLine;
-static_assert(kMultiSurface - kCurvedOffset == kMultiPolygon);
-
 }  // namespace
 
 Ordinates scan_ordinates(const double* xy, std::size_t n) {
     OrdinateScan scan;
     for (std::size_t i = 0; i < n; ++i) scan.add(xy[2 * i], xy[2 * i + 1]);
-    return scan.result();
-}
-
-Ordinates wkb_ordinates(const unsigned char* wkb, std::size_t size) {
-    Bytes in(wkb, size);
-    OrdinateScan scan;
-    auto f64 = [&](const Header& h, std::size_t at) { return f64_at(wkb + at, h.big_endian); };
-    read_tree(
-        [&](std::size_t, std::uint32_t& members) {
-            Header h;
-            return read_header(in, h) && read_body(in, h, members, [&](std::uint32_t count, std::uint32_t) {
-                       const std::size_t stride = static_cast<std::size_t>(h.vertex_size()), start = in.at();
-                       if (count > in.left() / stride) return false;
-                       for (std::uint32_t i = 0; i < count; ++i) {
-                           const double x = f64(h, start + i * stride), y = f64(h, start + i * stride + 8);
-                           // WKB writes an empty point as one whose x and y are NaN.
-                           if (!(h.type == kPoint && std::isnan(x) && std::isnan(y))) scan.add(x, y);
-                       }
-                       return in.skip(std::uint64_t(count) * stride);
-                   });
-        },
-        [](std::size_t, std::size_t) {});
     return scan.result();
 }
 
@@ -142,7 +113,6 @@ void PartsScan::close(std::uint32_t members) {
 
 Parts PartsScan::finish() {
     Parts parts = parts_;
-    parts.readable = !stopped_;
     if (stopped_) parts.lines_first = false;
     return parts;
 }
@@ -155,8 +125,7 @@ struct Node {
     std::size_t begin = 0, end = 0;  // its bytes
     std::size_t count_at = 0;        // where a collection's member count or a polygon's ring count lies
     std::size_t last = 0;            // the index of its last member, at any depth (itself when none)
-    std::uint32_t type = 0;          // as read (a multicurve's or a multisurface's linear type)
-    std::uint32_t retyped = 0;       // how much lower the type code is written than it was read
+    std::uint32_t type = 0;
     std::uint32_t members = 0;       // of a collection; rings of a polygon
     int dims = 2;                    // ordinates per vertex
     bool big_endian = false;
@@ -169,7 +138,7 @@ struct Node {
 // (geometry/wkb_reader.h) into a PartsScan, noting where each lies.
 class Reader {
 public:
-    Reader(const unsigned char* p, std::size_t n, Curves curves) : in_(p, n), curves_(curves) {}
+    Reader(const unsigned char* p, std::size_t n) : in_(p, n) {}
 
     bool read(std::vector<Node>& nodes) {
         const bool whole = read_tree(
@@ -190,17 +159,8 @@ public:
 
 private:
     Bytes in_;
-    Curves curves_;
     PartsScan scan_;
     bool big_ = false;
-
-    // The type a geometry is read as: a multicurve or a multisurface as its
-    // linear type where `curves_` takes them (their members, which the scan
-    // takes in turn, decide whether they stand for one).
-    std::uint32_t read_as(std::uint32_t type) const {
-        const bool multi_curved = type == kMultiCurve || type == kMultiSurface;
-        return multi_curved && curves_ != Curves::refuse ? type - kCurvedOffset : type;
-    }
 
     double f64(std::size_t at) const { return f64_at(in_.data() + at, big_); }
 
@@ -221,9 +181,8 @@ private:
     bool node(Node& n, std::size_t depth, std::uint32_t& members) {
         n.begin = in_.at();
         Header h;
-        if (!read_header(in_, h) || h.range > 3 || !scan_.open(read_as(h.type), depth)) return false;
-        n.type = read_as(h.type);
-        if (curves_ == Curves::linear) n.retyped = h.type - n.type;
+        if (!read_header(in_, h) || h.range > 3 || !scan_.open(h.type, depth)) return false;
+        n.type = h.type;
         n.dims = h.dims;
         n.big_endian = big_ = h.big_endian;
         n.count_at = in_.at();
@@ -238,16 +197,11 @@ private:
         return true;
     }
 };
-void put_u32(std::string& out, std::uint32_t v, bool big_endian) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * (big_endian ? 3 - i : i))) & 0xff));
-}
 
 // A collection's bytes up to its member count: its byte order, its type code
-// (lowered by n.retyped) and its SRID, if any.
+// and its SRID, if any.
 void put_head(std::string& out, const unsigned char* wkb, const Node& n) {
-    out.push_back(static_cast<char>(wkb[n.begin]));
-    put_u32(out, u32_at(wkb + n.begin + 1, n.big_endian) - n.retyped, n.big_endian);
-    out.append(reinterpret_cast<const char*>(wkb + n.begin + 5), n.count_at - n.begin - 5);
+    out.append(reinterpret_cast<const char*>(wkb + n.begin), n.count_at - n.begin);
 }
 
 // A polygon's bytes without its empty interior rings (the reader has checked
@@ -273,9 +227,9 @@ void put_polygon(std::string& out, const unsigned char* wkb, const Node& n) {
 
 }  // namespace
 
-std::string without_empty_parts(const unsigned char* wkb, std::size_t size, bool members, Curves curves) {
+std::string without_empty_parts(const unsigned char* wkb, std::size_t size, bool members) {
     std::vector<Node> nodes;
-    if (!Reader(wkb, size, curves).read(nodes)) return {};
+    if (!Reader(wkb, size).read(nodes)) return {};
     // Members come after their collection: walked backwards, every member is
     // settled before the collection that holds it.
     std::vector<std::uint32_t> kept_members(nodes.size(), 0);

@@ -77,12 +77,6 @@ private:
 // `xy` holds n vertices as x0, y0, x1, y1, ...
 Ordinates scan_ordinates(const double* xy, std::size_t n);
 
-// The ordinates of every vertex of the geometry that WKB `wkb` holds, curved
-// types included (a circular string's and a compound curve's control points
-// as a line's vertices, a curve polygon's rings as a polygon's), in the
-// order of the bytes; an empty point has none.
-Ordinates wkb_ordinates(const unsigned char* wkb, std::size_t size);
-
 // The ordinates of two geometries taken together.
 Ordinates merged(const Ordinates& a, const Ordinates& b);
 
@@ -116,7 +110,6 @@ bool quadtree_cannot_hold(const Ordinates& o);
 // as empty here, though GEOS holds one with a vertex as not empty. The
 // fields marked (vertices) are known only where the runs' vertices were read.
 struct Parts {
-    bool readable = false;       // every member was of a type WKB readers know (none curved)
     bool collapsed = false;      // (vertices) a line or ring of two or more vertices, every one equal to the first
     bool vanishing = false;      // (vertices) a segment whose ends differ but whose squared length underflows to 0
     bool empty_member = false;   // an empty geometry somewhere below a collection
@@ -174,7 +167,7 @@ Run scan_run(std::uint32_t count, At&& at) {
 // WKB lists them (a collection before its members): each is opened, its runs
 // of vertices follow (a point's one, a line's, a polygon's rings in order),
 // then it is closed with its member count (rings for a polygon). After a
-// type no WKB reader knows (a curved one), nothing more is taken.
+// type it does not know (none of the seven), nothing more is taken.
 class PartsScan {
 public:
     // Whether the geometry of WKB type `type` (at the top when `depth` is 0)
@@ -182,7 +175,7 @@ public:
     bool open(std::uint32_t type, std::size_t depth);
     void run(const Run& run, std::uint32_t ring);
     void close(std::uint32_t members);
-    // After the last geometry: the Parts, readable when nothing was refused.
+    // After the last geometry: the Parts.
     Parts finish();
 
     // Of the geometry last closed.
@@ -197,24 +190,11 @@ private:
     bool stopped_ = false, top_collection_ = false;
 };
 
-// How a rewrite of WKB takes a multicurve whose members are all line strings
-// and a multisurface whose members are all polygons, the only curved types
-// that stand for a point set a linear type holds (a multi-line, a
-// multi-polygon). Any other curved type has no such form and leaves the
-// WKB unread.
-enum class Curves : unsigned char {
-    refuse,  // any curved type leaves the WKB unread
-    keep,    // read as their linear types, written with their own
-    linear,  // read and written as their linear types
-};
-
 // The WKB of the same point set without its empty interior rings and, when
 // `members` is asked, without the empty geometries among its members, at any
-// depth (a collection left without members by that goes as well), its
-// multicurves and multisurfaces read and written as `curves` says.
+// depth (a collection left without members by that goes as well).
 // Everything else is copied byte for byte. Empty when `wkb` cannot be read
-// or nothing would be left.
-std::string without_empty_parts(const unsigned char* wkb, std::size_t size, bool members,
-                                Curves curves = Curves::refuse);
+// (it holds a type none of the seven is) or nothing would be left.
+std::string without_empty_parts(const unsigned char* wkb, std::size_t size, bool members);
 
 }  // namespace topology::shape

@@ -7,6 +7,7 @@
 #include "runtime/pytext.h"
 #include "topology/names.h"
 #include "topology/spatial/buffer_shortcut.h"
+#include "topology/spatial/wkb_copy.h"
 
 #include <cstring>
 #include <utility>
@@ -122,14 +123,14 @@ Ref Call::invoke() const {
 
 namespace {
 
-// The members are converted one by one into a new list, in list order; the
-// caller's list is read afresh at each step, since a conversion may run a
-// caller's override that changes it.
+// The members are converted one by one into a new list, in list order, each
+// in its linear form; the caller's list is read afresh at each step, since a
+// conversion may run a caller's override that changes it.
 Ref converted_members(PyObject* cls, PyObject* geometries, PyObject* srid) {
     Ref members = take(PyList_New(0));
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(geometries); ++i) {
         Ref member = Ref::newref(PyList_GET_ITEM(geometries, i));
-        Ref shape = geometry::to_shapely(cls, member.get(), srid);
+        Ref shape = linear_form(geometry::to_shapely(cls, member.get(), srid).get(), "geometry");
         require(PyList_Append(members.get(), shape.get()));
     }
     return members;
@@ -145,8 +146,9 @@ bool preparation_unseen(const Operation& op, const Call& c) {
 }
 
 // Converts the leading parameters (one or two geometries, or one list of
-// them) into the call's leading arguments, held by it, preparing the first
-// where the operation does; answers how many there are.
+// them) into the call's leading arguments, held by it, each in its linear
+// form (a geometry written from a plain dictionary is linear already),
+// preparing the first where the operation does; answers how many there are.
 std::size_t convert_leading(Args& a, const Operation& op, Call& c) {
     if (op.geometries == 0) {
         c.held[0] = converted_members(a.self, a.obj[0], op.srid < 0 ? Py_None : a.obj[op.srid]);
@@ -156,6 +158,7 @@ std::size_t convert_leading(Args& a, const Operation& op, Call& c) {
     for (std::size_t i = 0; i < op.geometries; ++i) {
         c.held[i] = geometry::to_shapely_fresh(a.self, a.obj[i], c.xy[i]);
         if (!c.xy[i].empty()) c.written[i] = Ref::newref(c.held[i].get());
+        else c.held[i] = linear_form(c.held[i].get(), "geometry");
         c.args[i] = c.held[i].get();
         if (i == 0 && op.prepare_first && !preparation_unseen(op, c)) prepare(c.args[0]);
     }

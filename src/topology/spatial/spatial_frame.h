@@ -3,8 +3,12 @@
 // Each geometry argument is converted on its own, in parameter order, through
 // `toShapely` as found on the class the call came through, with None as the
 // SRID: an empty geometry becomes None, a shapely argument comes back as the
-// caller's own object. Where an operation prepares, only the first converted
-// geometry is prepared, right after its conversion, so a shapely geometry
+// caller's own object. A converted geometry holding a curved type goes on
+// in its linear form, or is refused where it holds an arc (wkb_copy.h's
+// linear_form), before anything else is done with it: no guard and no call
+// into the engine meets a curved type. Where an operation prepares, only
+// the first converted geometry is prepared, right after its conversion (and
+// linear form), so a shapely geometry
 // given first stays prepared even when a later argument fails. Where the
 // package function reads nothing of the preparation, a geometry the
 // conversion made afresh from a plain dictionary, which nothing else holds,
@@ -156,13 +160,7 @@ Ref relatable(const Call& call, std::size_t i, bool* higher_empty = nullptr);
 // prepared first geometry is prepared too, so the package answers as it
 // would on a prepared geometry); a prepared first geometry, which crashes
 // locating a collection whose empty part has the higher dimension, is then
-// replaced by an unprepared copy. A geometry with curved parts goes without
-// the empty interior rings of its multisurfaces' polygons, and with its
-// multicurves of lines as multi-lines where the machinery would locate
-// their line ends with no line boundary built (see shape::Curved), or where
-// a prepared rectangle's containment walk would fault on it
-// (shape::rectangle_walk_faults); it is refused where it would need such a
-// copy but holds arcs.
+// replaced by an unprepared copy.
 void guard_areas(Call& call);
 
 // Linear referencing crashes on a multi-line, or a collection that leads
@@ -178,9 +176,7 @@ void guard_line_parts(Call& call);
 // segments of which one has a squared length that underflows: those cases
 // go to an unprepared copy of the line, the package's own unprepared answer
 // (a line of such segments against points stays prepared: the unprepared
-// search finds nothing there). Against a geometry with a curved part (the
-// control points of its arcs read as vertices), only a line of zero length
-// goes unprepared. A NaN or infinite ordinate, squares that
+// search finds nothing there). A NaN or infinite ordinate, squares that
 // overflow, or squared lengths that underflow in both geometries leave no
 // sound answer and are refused.
 void guard_nearest(Call& call);
@@ -188,9 +184,7 @@ void guard_nearest(Call& call);
 // The first geometry is refused when the square of an ordinate, or the
 // squared distance between two of its vertices, overflows: the package's
 // minimum rectangle then reads memory it never wrote and its convex hull
-// sorts with a comparison that contradicts itself (and crashes). The
-// control points of curved parts count as vertices, here and in
-// guard_simplify.
+// sorts with a comparison that contradicts itself (and crashes).
 void guard_squares(Call& call);
 
 // The simplifiers loop for ever on squares that overflow, and the

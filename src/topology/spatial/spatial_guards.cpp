@@ -12,6 +12,7 @@
 #include "topology/spatial/shape_facts.h"
 #include "topology/spatial/shape_scan.h"
 #include "topology/spatial/spatial_frame.h"
+#include "topology/spatial/wkb_copy.h"
 
 #include <cmath>
 #include <string>
@@ -36,66 +37,14 @@ bool any_geometry(PyObject* g) { return is_shapely_geometry_of(g, geometry::kEve
 
 bool areal(PyObject* g) { return is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon, Type::collection}); }
 
-// shapely.to_wkb(g, include_srid=True) as bytes: a copy read back from them
-// keeps the caller's SRID, so the package answers on it as on `g`.
-Ref wkb_of(PyObject* g) {
-    PyObject* args[] = {g, Py_True};
-    Ref wkb = call(names::to_wkb, args, 2, consts::srid_keyword);
-    if (!PyBytes_Check(wkb.get())) msg::expected("bytes", wkb.get());
-    return wkb;
-}
-
-const unsigned char* bytes_of(const Ref& wkb) {
-    return reinterpret_cast<const unsigned char*>(PyBytes_AS_STRING(wkb.get()));
-}
-
-std::size_t size_of(const Ref& wkb) { return static_cast<std::size_t>(PyBytes_GET_SIZE(wkb.get())); }
-
 // The x and y ordinates of every vertex of `g`, whose facts are `f`: as the
 // walk read them while shapely.get_coordinates is the function found at
 // start-up (its array holds the same numbers), else from the array that
-// function gives. Of a geometry with curved parts (which that function
-// refuses), as the walk read them, or from its WKB where it holds a compound
-// curve, of which GEOS lends no vertices.
+// function gives.
 shape::Ordinates ordinates_of(PyObject* g, const Facts& f) {
-    if (f.curved && f.curves.unread) {
-        Ref wkb = wkb_of(g);
-        return shape::wkb_ordinates(bytes_of(wkb), size_of(wkb));
-    }
-    if (f.shapely && (f.curved || is_package_function(names::get_coordinates))) return f.ordinates;
+    if (f.shapely && is_package_function(names::get_coordinates)) return f.ordinates;
     const Coordinates read(g);
     return shape::scan_ordinates(read.xy(), read.size());
-}
-
-// shapely.from_wkb of the given bytes: a new, unprepared geometry, read
-// inside numpy.errstate(invalid="ignore"). The package's functions are
-// numpy's universal functions, which warn (or raise, as numpy is set) when
-// the invalid-operation flag comes up while they run, and reading a NaN
-// ordinate back raises it: a copy is no call of the caller's, and warns
-// nowhere the package's own call on the same geometry does not.
-Ref from_wkb(const char* data, std::size_t size) {
-    Ref bytes = take(PyBytes_FromStringAndSize(data, static_cast<Py_ssize_t>(size)));
-    geometry::require_wkb_room(bytes.get());  // GEOS's reader recurses over the copy's collections
-    Ref errstate = take(PyObject_GetAttr(consts::numpy_module, names::errstate));
-    Ref state = take(PyObject_VectorcallDict(errstate.get(), nullptr, 0, consts::invalid_ignored));
-    take(PyObject_CallMethodNoArgs(state.get(), names::dunder_enter));
-    PyObject* arg = bytes.get();
-    Ref copy;
-    try {
-        copy = call(names::from_wkb, &arg, 1);
-    } catch (const PyErrorSet&) {
-    }
-    // The state is left whatever happened; the reading's error, if any,
-    // stands before one of the leaving.
-    Ref raised = Ref::steal(PyErr_GetRaisedException());
-    Ref left = Ref::steal(PyObject_CallMethodObjArgs(state.get(), names::dunder_exit, Py_None, Py_None, Py_None,
-                                                     nullptr));
-    if (raised) {
-        if (!left) PyErr_Clear();
-        PyErr_SetRaisedException(raised.release());
-    }
-    if (raised || !left) throw PyErrorSet{};
-    return copy;
 }
 
 void replace(Call& c, std::size_t i, Ref g) {
@@ -104,16 +53,10 @@ void replace(Call& c, std::size_t i, Ref g) {
     c.args[i] = c.held[i].get();
 }
 
-// A new, unprepared copy of `g`, read back from its WKB.
-Ref unprepared_copy(PyObject* g) {
-    Ref wkb = wkb_of(g);
-    return from_wkb(PyBytes_AS_STRING(wkb.get()), size_of(wkb));
-}
-
 // `g`, or the copy of it that shape::without_empty_parts makes, when it
 // differs.
-Ref rewritten(PyObject* g, const Ref& wkb, bool members, shape::Curves curves = shape::Curves::refuse) {
-    const std::string kept = shape::without_empty_parts(bytes_of(wkb), size_of(wkb), members, curves);
+Ref rewritten(PyObject* g, const Ref& wkb, bool members) {
+    const std::string kept = shape::without_empty_parts(bytes_of(wkb), size_of(wkb), members);
     return kept.empty() ? Ref::newref(g) : from_wkb(kept.data(), kept.size());
 }
 
@@ -150,15 +93,11 @@ const Facts& with_parts(const Call& c, std::size_t i, Facts& f) {
 }
 
 // The facts and ordinates of the call's i-th geometry, when it is one the
-// guards can read: of the seven types, with curved parts where `curves`
-// (whose control points count as vertices: the engine computes on curved
-// parts too where it does not refuse them, faulting on the same ordinates);
-// false otherwise.
-bool readable(const Call& c, std::size_t i, Facts& f, shape::Ordinates& o, bool curves) {
+// guards can read (of the seven types); false otherwise.
+bool readable(const Call& c, std::size_t i, Facts& f, shape::Ordinates& o) {
     PyObject* g = c.args[i];
     if (!any_geometry(g)) return false;
     f = known(c, i, Read::vertices);
-    if (f.curved && !curves) return false;
     o = ordinates_of(g, f);
     return true;
 }
@@ -185,62 +124,6 @@ Ref relatable_with(PyObject* g, const Facts& f, bool* higher_empty) {
     return rewritten(g, wkb, parts.empty_member && same_dimension);
 }
 
-// Whether the predicate of the call locates every line end of its i-th
-// geometry: the relate machinery tests the ends against the other
-// geometry's exterior wherever its predicate asks that of this side (the
-// matrix, and every predicate but intersects, contains and covers, on both
-// sides; contains and covers on the second side alone), and against areas
-// of the other geometry for every predicate.
-bool line_ends_located(const Call& c, std::size_t i, PyObject* other) {
-    namespace P = param::ab;
-    const bool exterior = c.name == names::intersects              ? false
-                          : c.name == names::contains || c.name == names::covers ? i == P::b
-                                                                                 : true;
-    if (exterior) return true;
-    if (!any_geometry(other)) return false;
-    return shape::facts_of(other, Read::parts).curves.polygons;
-}
-
-// The geometry to hand the relate machinery in place of the call's i-th, `g`,
-// which holds a curved part (facts `f`): `g` itself, or a copy without the
-// empty interior rings of its multisurfaces' polygons (a null ring to the
-// machinery, as in any polygon), and in the linear types where a multicurve
-// of lines would have its line ends located with no boundary built for them
-// (nothing outside the multicurves gave the machinery a line). Elsewhere the
-// package's own answer stands: where the line ends go unlocated it answers
-// without faulting, and a linear copy would change that answer. A geometry
-// that needs a copy but holds arcs, which no linear type holds, is refused.
-Ref curved_relatable(const Call& c, std::size_t i, const Facts& f) {
-    PyObject* g = c.args[i];
-    const shape::Curved& k = f.curves;
-    const bool unbounded = k.curve_lines && !k.lines && line_ends_located(c, i, c.args[1 - i]);
-    if (!unbounded && !k.surface_hole) return Ref::newref(g);
-    if (k.arcs) msg::invalid("geometry");
-    return rewritten(g, wkb_of(g), false, unbounded ? shape::Curves::linear : shape::Curves::keep);
-}
-
-// The call's i-th geometry as the relate machinery may meet it
-// (curved_relatable, then relatable), its facts read once. A geometry the
-// prepared first one contains still holding a curved part goes to the
-// rectangle's own walk (shape::rectangle_walk_faults): where that would
-// fault, it goes in the linear types and without its empty parts, or is
-// refused when it holds arcs.
-Ref areas_relatable(const Call& c, std::size_t i, bool* higher_empty) {
-    namespace P = param::ab;
-    PyObject* g = c.args[i];
-    if (!holds_parts(g)) return Ref::newref(g);
-    Facts f = known(c, i, Read::parts);
-    if (!f.curved) return relatable_with(g, f, higher_empty);
-    Ref copy = curved_relatable(c, i, f);
-    if (copy.get() != g) f = shape::facts_of(copy.get(), Read::parts);
-    if (f.curved && i == P::b && c.name == names::contains && shape::rectangle_walk_faults(c.args[P::a], copy.get())) {
-        if (f.curves.arcs) msg::invalid("geometry");
-        copy = rewritten(copy.get(), wkb_of(copy.get()), false, shape::Curves::linear);
-        f = shape::facts_of(copy.get(), Read::parts);
-    }
-    return relatable_with(copy.get(), f, higher_empty);
-}
-
 }  // namespace
 
 Ref relatable(const Call& c, std::size_t i, bool* higher_empty) {
@@ -262,8 +145,8 @@ void guard_snap(Call& c) {
 void guard_areas(Call& c) {
     namespace P = param::ab;
     bool higher_empty = false;
-    replace(c, P::a, as_prepared_as(c.args[P::a], areas_relatable(c, P::a, nullptr)));
-    replace(c, P::b, areas_relatable(c, P::b, &higher_empty));
+    replace(c, P::a, as_prepared_as(c.args[P::a], relatable(c, P::a)));
+    replace(c, P::b, relatable(c, P::b, &higher_empty));
     // A prepared area crashes locating a collection whose empty part has the
     // higher dimension (no copy keeps that dimension): the package's
     // unprepared answer stands for it.
@@ -301,14 +184,6 @@ void guard_nearest(Call& c) {
     if (!lineal(a) || !any_geometry(b)) return;
     Facts fb = known(c, P::b, Read::vertices);
     Facts fa = known(c, P::a, Read::vertices);
-    // The search measures arcs too: a geometry with a curved part is refused
-    // as any other (its control points read as vertices), and the prepared
-    // search from a line of zero length crashes on it all the same.
-    if (fb.curved) {
-        refuse_unmeasurable(ordinates_of(a, fa), ordinates_of(b, fb));
-        if (with_parts(c, P::a, fa).parts.collapsed) replace(c, P::a, unprepared_copy(a));
-        return;
-    }
     const shape::Ordinates oa = ordinates_of(a, fa), ob = ordinates_of(b, fb);
     const shape::Ordinates both = refuse_unmeasurable(oa, ob);
     if (!both.repeated && !both.vanishing) return;
@@ -326,14 +201,14 @@ void guard_squares(Call& c) {
     namespace P = param::geometry;
     Facts f;
     shape::Ordinates o;
-    if (readable(c, P::geometry, f, o, true) && shape::squares_overflow(o)) msg::invalid("geometry");
+    if (readable(c, P::geometry, f, o) && shape::squares_overflow(o)) msg::invalid("geometry");
 }
 
 void guard_simplify(Call& c) {
     namespace P = param::simplify;
     Facts f;
     shape::Ordinates o;
-    if (!readable(c, P::geometry, f, o, true)) return;
+    if (!readable(c, P::geometry, f, o)) return;
     if (shape::squares_overflow(o)) msg::invalid("geometry");
     if (maybe_true(c.args[P::preserveTopology]) && shape::quadtree_cannot_hold(o)) msg::invalid("geometry");
 }
@@ -342,7 +217,7 @@ void guard_repair(Call& c) {
     namespace P = param::geometry;
     Facts f;
     shape::Ordinates o;
-    if (!readable(c, P::geometry, f, o, false)) return;
+    if (!readable(c, P::geometry, f, o)) return;
     if (shape::squares_overflow(o) || (o.nan && f.parts.areas)) msg::invalid("geometry");
 }
 
@@ -358,12 +233,12 @@ void guard_buffer(Call& c) {
     if (!any_geometry(g)) return;
     Facts f = known(c, P::geometry, refusable ? Read::vertices : Read::parts);
     if (f.hole && areal(g)) {
-        replace(c, P::geometry, rewritten(g, wkb_of(g), false, shape::Curves::keep));
+        replace(c, P::geometry, rewritten(g, wkb_of(g), false));
         g = c.args[P::geometry];
         if (!refusable || !any_geometry(g)) return;
         f = shape::facts_of(g, Read::vertices);
     }
-    if (!refusable || f.curved) return;
+    if (!refusable) return;
     const shape::Ordinates o = ordinates_of(g, f);
     c.moderate = shape::moderate(o) && std::fabs(distance) <= shape::kModerate &&
                  std::isfinite(PyFloat_AS_DOUBLE(c.args[P::mitre_limit]));

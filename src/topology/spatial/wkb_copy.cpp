@@ -1,0 +1,68 @@
+// Copies of shapely geometries through their WKB; see wkb_copy.h.
+#include "topology/spatial/wkb_copy.h"
+
+#include "geometry/foreign_depth.h"
+#include "runtime/messages.h"
+#include "topology/names.h"
+#include "topology/spatial/linear_wkb.h"
+#include "topology/spatial/shape_facts.h"
+#include "topology/spatial/spatial_frame.h"
+
+#include <string>
+
+namespace topology::spatial {
+
+// A copy read back from these bytes keeps the caller's SRID, so the package
+// answers on it as on `g`.
+Ref wkb_of(PyObject* g) {
+    PyObject* args[] = {g, Py_True};
+    Ref wkb = call(names::to_wkb, args, 2, consts::srid_keyword);
+    if (!PyBytes_Check(wkb.get())) msg::expected("bytes", wkb.get());
+    return wkb;
+}
+
+// Read inside numpy.errstate(invalid="ignore"). The package's functions are
+// numpy's universal functions, which warn (or raise, as numpy is set) when
+// the invalid-operation flag comes up while they run, and reading a NaN
+// ordinate back raises it: a copy is no call of the caller's, and warns
+// nowhere the package's own call on the same geometry does not.
+Ref from_wkb(const char* data, std::size_t size) {
+    Ref bytes = take(PyBytes_FromStringAndSize(data, static_cast<Py_ssize_t>(size)));
+    geometry::require_wkb_room(bytes.get());  // GEOS's reader recurses over the copy's collections
+    Ref errstate = take(PyObject_GetAttr(consts::numpy_module, names::errstate));
+    Ref state = take(PyObject_VectorcallDict(errstate.get(), nullptr, 0, consts::invalid_ignored));
+    take(PyObject_CallMethodNoArgs(state.get(), names::dunder_enter));
+    PyObject* arg = bytes.get();
+    Ref copy;
+    try {
+        copy = call(names::from_wkb, &arg, 1);
+    } catch (const PyErrorSet&) {
+    }
+    // The state is left whatever happened; the reading's error, if any,
+    // stands before one of the leaving.
+    Ref raised = Ref::steal(PyErr_GetRaisedException());
+    Ref left = Ref::steal(PyObject_CallMethodObjArgs(state.get(), names::dunder_exit, Py_None, Py_None, Py_None,
+                                                     nullptr));
+    if (raised) {
+        if (!left) PyErr_Clear();
+        PyErr_SetRaisedException(raised.release());
+        throw PyErrorSet{};
+    }
+    if (!left) throw PyErrorSet{};
+    return copy;
+}
+
+Ref unprepared_copy(PyObject* g) {
+    Ref wkb = wkb_of(g);
+    return from_wkb(PyBytes_AS_STRING(wkb.get()), size_of(wkb));
+}
+
+Ref linear_form(PyObject* g, const char* parameter) {
+    if (!shape::has_curves(g)) return Ref::newref(g);
+    Ref wkb = wkb_of(g);
+    std::string linear;
+    if (!shape::linear_wkb(bytes_of(wkb), size_of(wkb), linear)) msg::invalid(parameter);
+    return from_wkb(linear.data(), linear.size());
+}
+
+}  // namespace topology::spatial
