@@ -162,3 +162,49 @@ def test_the_packages_own_functions_answer_without_a_deprecation_warning(ours, t
         mine = ours()
     expected = theirs()
     assert mine.equals_exact(expected, 0) if hasattr(expected, "equals_exact") else mine == expected
+
+
+def test_a_function_replaced_before_start_up_is_called_as_any_replacement(run_python):
+    # The module tells the package's own functions by the submodules that define them, so one a caller put on
+    # `shapely` before importing the module is a replacement like any other: it is called, by position.
+    done = run_python("""
+        import shapely, shapely.geometry
+        seen = []
+        def replace(owner, name):
+            own = getattr(owner, name)
+            def stand_in(*args, **kwargs):
+                seen.append((name, len(args), tuple(sorted(kwargs))))
+                return own(*args, **kwargs)
+            setattr(owner, name, stand_in)
+        _buffer = shapely.buffer
+        def buffer(g, d, quad_segs=8, *a, **k):
+            if quad_segs < 1:
+                raise ValueError("quad_segs must be positive")
+            return _buffer(g, d, quad_segs, *a, **k)
+        shapely.buffer = buffer
+        for name in ["simplify", "union_all", "get_coordinates", "prepare", "is_empty"]:
+            replace(shapely, name)
+        replace(shapely.geometry, "shape")
+        import warnings
+        warnings.simplefilter("ignore")
+        from models.ellipsoid import Topology
+        try:
+            Topology.buffer({"type": "Point", "coordinates": [0.0, 0.0]}, 1.0, quad_segs=0)
+        except ValueError as e:
+            print("buffer:", e)
+        line = {"type": "LineString", "coordinates": [[0.0, 0.0], [1.0, 1.0], [2.0, 0.0]]}
+        Topology.simplify(line, 0.5)
+        Topology.unions([line], 1.0)
+        Topology.convexHull(shapely.from_wkt("LINESTRING (0 0, 1 1, 2 0)"))
+        for name, count, keywords in sorted(set(seen)):
+            print(name, count, list(keywords))
+    """)
+    assert done.stdout.splitlines() == [
+        "buffer: quad_segs must be positive",
+        "get_coordinates 1 []",
+        "is_empty 1 []",
+        "prepare 1 []",
+        "shape 1 []",
+        "simplify 3 []",
+        "union_all 3 []",
+    ], done.stderr

@@ -21,6 +21,11 @@ Ref package_attr(PyObject* package, PyObject* name) {
     return take(PyObject_GetAttr(p.get(), name));
 }
 
+Ref defined_in(const char* module, PyObject* name) {
+    Ref m = take(PyImport_ImportModule(module));
+    return take(PyObject_GetAttr(m.get(), name));
+}
+
 Ref call(PyObject* f, PyObject* const* args, std::size_t npositional, PyObject* const* keywords,
          std::size_t nkeywords) {
     Ref kwnames;

@@ -13,9 +13,9 @@
 namespace geometry::encoding {
 namespace {
 
-PyObject* g_builder = nullptr;   // shapely.geometry.shape at start-up (strong)
-PyObject* g_from_wkb = nullptr;  // shapely.from_wkb at start-up (strong)
-PyObject* g_is_empty = nullptr;  // shapely.is_empty at start-up (strong)
+PyObject* g_builder = nullptr;   // the package's own shapely.geometry.shape (strong)
+PyObject* g_from_wkb = nullptr;  // the package's own shapely.from_wkb (strong)
+PyObject* g_is_empty = nullptr;  // the package's own shapely.is_empty (strong)
 
 // ISO WKB codes; 1000 is added for geometries with z.
 enum Code : std::uint32_t { kPoint = 1, kLine = 2, kPolygon = 3, kMultiPoint = 4, kMultiLine = 5, kMultiPolygon = 6 };
@@ -137,11 +137,13 @@ Code code_of(PyObject* type) {
 
 }  // namespace
 
+// The package's own functions, as the submodules that define them hold them
+// (a caller's replacement on `shapely` or `shapely.geometry`, made before
+// this module's start-up or after, is not taken for them).
 void capture_shape_builder() {
-    Ref geometry = package_attr(names::shapely, names::geometry);
-    g_builder = take(PyObject_GetAttr(geometry.get(), names::shape)).release();
-    g_from_wkb = package_attr(names::shapely, names::from_wkb).release();
-    g_is_empty = package_attr(names::shapely, names::is_empty).release();
+    g_builder = defined_in("shapely.geometry.geo", names::shape).release();
+    g_from_wkb = defined_in("shapely.io", names::from_wkb).release();
+    g_is_empty = defined_in("shapely.predicates", names::is_empty).release();
 }
 
 bool is_recorded_is_empty(PyObject* is_empty) { return g_is_empty && is_empty == g_is_empty; }

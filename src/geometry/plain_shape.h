@@ -10,9 +10,9 @@
 // magnitude) in every vertex of the geometry, no empty part, at least two
 // vertices per line and rings of at least four vertices whose last vertex
 // repeats the first bit for bit. For anything else, and whenever
-// `shapely.geometry.shape` is not the function found at start-up (a caller
-// who rebinds it sees each dictionary reach it), the answer is null and the
-// builder is called.
+// `shapely.geometry.shape` is not the package's own function (a caller who
+// rebinds it, before this module's start-up or after, sees each dictionary
+// reach it), the answer is null and the builder is called.
 //
 // Since it takes no empty geometry and no NaN or infinity, the road also
 // knows what shapely would say of those; it hands back, on request, the x and
@@ -73,7 +73,7 @@ void capture_shape_builder();
 // ordinate left out, integers as the floats they became).
 Ref plain_shape(PyObject* builder, PyObject* value, std::vector<double>* xy = nullptr);
 
-// Whether `is_empty` is shapely's emptiness test found at start-up, which
+// Whether `is_empty` is the package's own emptiness test, which
 // answers False for every geometry the direct road makes.
 bool is_recorded_is_empty(PyObject* is_empty);
 

@@ -1,6 +1,7 @@
 // The internals the module relies on, in one place: CPython's private
-// functions and fields and its unstable interface, and the one reading of
-// the GDAL bindings' internals (the C++ object behind a SWIG wrapper).
+// functions and fields and its unstable interface, the one reading of the
+// GDAL bindings' internals (the C++ object behind a SWIG wrapper) and the
+// one reading of NumPy's (the context variable of its error state).
 //
 // Each interpreter entry is a private function or field, or an unstable
 // function, of CPython 3.12 (the only interpreter the build accepts; see
@@ -98,6 +99,22 @@ inline void* swig_pointer(PyObject* pointer, const char* type) {
     void* handle = PyLong_AsVoidPtr(address.get());
     if (!handle && PyErr_Occurred()) throw PyErrorSet{};
     return handle;
+}
+
+// NumPy's floating-point error state, as numpy.errstate sets it, lives in a
+// context variable of NumPy 2 (numpy._core._ufunc_config._extobj_contextvar),
+// which no public interface lends. The buffer shortcut
+// (topology/spatial/buffer_shortcut.h) sets it for its own call and sets it
+// back, so that a caller's numpy.errstate is honoured as the package's own
+// function honours it. A null Ref, with no error set, where this NumPy keeps
+// it elsewhere or in another form: the shortcut is then never taken, and
+// every buffer goes to the package's function.
+inline Ref numpy_errstate_variable() {
+    Ref config = Ref::steal(PyImport_ImportModule("numpy._core._ufunc_config"));
+    Ref variable = config ? Ref::steal(PyObject_GetAttrString(config.get(), "_extobj_contextvar")) : Ref();
+    if (variable && PyContextVar_CheckExact(variable.get())) return variable;
+    PyErr_Clear();
+    return Ref();
 }
 
 }  // namespace compat

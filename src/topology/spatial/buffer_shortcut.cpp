@@ -1,6 +1,7 @@
 // shapely.buffer's universal function called directly; see buffer_shortcut.h.
 #include "topology/spatial/buffer_shortcut.h"
 
+#include "runtime/compat.h"
 #include "topology/bodies.h"
 #include "topology/names.h"
 #include "topology/spatial/spatial_frame.h"
@@ -79,9 +80,8 @@ const Kept* capture() {
     k.truth[1] = attribute(numpy.get(), "True_");
     k.caps = styles(shapely.get(), "BufferCapStyle", k.intc.get());
     k.joins = styles(shapely.get(), "BufferJoinStyle", k.intc.get());
-    Ref config = imported("numpy._core._ufunc_config");
-    k.errstate = attribute(config.get(), "_extobj_contextvar");
-    if (!PyContextVar_CheckExact(k.errstate.get())) return nullptr;
+    k.errstate = compat::numpy_errstate_variable();
+    if (!k.errstate) return nullptr;
     k.ignoring = ignoring_state(numpy.get(), k.errstate.get());
     return new Kept(std::move(k));
 }

@@ -1,6 +1,6 @@
 // shapely.buffer without its Python layer.
 //
-// The package's buffer, as found at start-up, is a Python function that
+// The package's own buffer is a Python function that
 // turns its options into the NumPy scalars its universal function
 // shapely.lib.buffer takes (the style names into their numbers, quad_segs
 // into a C int, single_sided into a NumPy truth value) and calls that with
@@ -42,7 +42,8 @@ void capture_buffer_shortcut();
 // go to the package's function (numbers that are not moderate,
 // shapely.lib.buffer rebound, an option of another kind, a floating-point
 // exception come up). The caller has made sure that shapely.buffer is the
-// function found at start-up.
+// package's own function (is_package_function), whenever a caller replaced
+// it.
 bool buffer_shortcut(const Call& call, Ref& answer);
 
 }  // namespace topology::spatial

@@ -17,16 +17,21 @@ namespace topology::spatial {
 
 namespace {
 
-// The package functions as found at start-up (strong references, kept for
-// the life of the process): those some row hands options by keyword, the
-// coordinate reader the guards would otherwise ask, and the preparation.
+// The package's own functions, as the submodules that define them hold
+// them at start-up (strong references, kept for the life of the process):
+// those some row hands options by keyword, the coordinate reader the guards
+// would otherwise ask, and the preparation. A function a caller has put in
+// the place of one on the `shapely` module, before this module's start-up
+// or after, is none of them.
 struct Recorded {
     PyObject* const* name;
+    const char* module;
     PyObject* function;
 };
 Recorded g_recorded[] = {
-    {&names::buffer, nullptr}, {&names::simplify, nullptr}, {&names::union_all, nullptr},
-    {&names::get_coordinates, nullptr}, {&names::prepare, nullptr},
+    {&names::buffer, "shapely.constructive", nullptr},      {&names::simplify, "shapely.constructive", nullptr},
+    {&names::union_all, "shapely.set_operations", nullptr}, {&names::get_coordinates, "shapely.coordinates", nullptr},
+    {&names::prepare, "shapely.creation", nullptr},
 };
 
 bool is_recorded(PyObject* name, PyObject* function) {
@@ -59,7 +64,7 @@ Ref keyword_tuple(Keywords keywords) {
 }  // namespace
 
 void capture_package_functions() {
-    for (Recorded& r : g_recorded) r.function = package_function(*r.name).release();
+    for (Recorded& r : g_recorded) r.function = geometry::encoding::defined_in(r.module, *r.name).release();
     capture_buffer_shortcut();
 }
 

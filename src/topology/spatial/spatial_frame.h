@@ -12,8 +12,8 @@
 // given first stays prepared even when a later argument fails. Where the
 // package function reads nothing of the preparation, a geometry the
 // conversion made afresh from a plain dictionary, which nothing else holds,
-// is left unprepared (while shapely's prepare and that function are the ones
-// found at start-up): preparing it could show nowhere. None is never
+// is left unprepared (while shapely's prepare and that function are the
+// package's own): preparing it could show nowhere. None is never
 // tested for: the package decides what a missing geometry means. The
 // package's functions are looked up on the `shapely` module global at each
 // call, so whatever the module currently binds is what runs.
@@ -27,8 +27,8 @@
 // data slot points at its row.
 //
 // shapely 2.2 wants some options by keyword and warns when they come by
-// position; its own functions, as found at start-up, are handed those by
-// keyword (same objects, same answers, no warning). A function put in their
+// position; its own functions (as the submodules that define them hold
+// them) are handed those by keyword (same objects, same answers, no warning). A function put in their
 // place receives every argument by position.
 //
 // The package's engine crashes, loops for ever or answers with memory it
@@ -95,8 +95,8 @@ using Keywords = PyObject* const* const*;
 
 struct Call;
 
-// Makes a call by a road of its own where the package function is the one
-// found at start-up, into `answer`; false, with nothing done, when the call
+// Makes a call by a road of its own where the package function is the
+// package's own, into `answer`; false, with nothing done, when the call
 // must go to the package function after all (see buffer_shortcut.h).
 using Shortcut = bool (*)(const Call& call, Ref& answer);
 
@@ -123,8 +123,9 @@ struct Call {
     Ref invoke() const;
 };
 
-// Whether shapely.<name> is still the function found at start-up, for the
-// names capture_package_functions records.
+// Whether shapely.<name> is the package's own function, as the submodule
+// that defines it held it at start-up, for the names
+// capture_package_functions records.
 bool is_package_function(PyObject* name);
 
 // The vertices the conversion wrote of the call's i-th geometry while that
@@ -246,14 +247,14 @@ struct Operation {
     // The parameter whose value is the SRID of every member of the list
     // (-1: None); the package is not handed it.
     int srid = -1;
-    // The package's keywords for the last parameters it is handed, which the
-    // function found at start-up takes by keyword; nullptr: all by position.
+    // The package's keywords for the last parameters it is handed, which its
+    // own function takes by keyword; nullptr: all by position.
     Keywords keywords = nullptr;
     // The package function reads nothing of a preparation: it prepares only
     // so that a caller's own shapely geometry is left prepared.
     bool prepared_for_caller = false;
-    // The road the call may take instead of the package function found at
-    // start-up; nullptr: none.
+    // The road the call may take instead of the package's own function;
+    // nullptr: none.
     Shortcut shortcut = nullptr;
 };
 

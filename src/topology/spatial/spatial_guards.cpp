@@ -3,7 +3,7 @@
 // its conversion wrote of a plain dictionary, or read once, in one walk
 // through it in GEOS (shape_facts.h), and judged by shape_scan; its
 // ordinates are read through the package only where shapely.get_coordinates
-// is not the function found at start-up.
+// is not the package's own function.
 #include "geometry/foreign_depth.h"
 #include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
@@ -38,8 +38,8 @@ bool any_geometry(PyObject* g) { return is_shapely_geometry_of(g, geometry::kEve
 bool areal(PyObject* g) { return is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon, Type::collection}); }
 
 // The x and y ordinates of every vertex of `g`, whose facts are `f`: as the
-// walk read them while shapely.get_coordinates is the function found at
-// start-up (its array holds the same numbers), else from the array that
+// walk read them while shapely.get_coordinates is the package's own
+// function (its array holds the same numbers), else from the array that
 // function gives.
 shape::Ordinates ordinates_of(PyObject* g, const Facts& f) {
     if (f.shapely && is_package_function(names::get_coordinates)) return f.ordinates;
