@@ -36,7 +36,7 @@ setup: $(DEPS_STAMP)
 
 build: $(DEPS_STAMP)
 	@$(VENV)/bin/cmake -S . -B $(BUILD) -G Ninja -DCMAKE_MAKE_PROGRAM=$(VENV)/bin/ninja \
-	  -DCMAKE_BUILD_TYPE=Release -DPython_EXECUTABLE=$(PY) >/dev/null
+	  -DCMAKE_BUILD_TYPE=Release -DELLIPSOID_WERROR=ON -DPython_EXECUTABLE=$(PY) >/dev/null
 	@$(VENV)/bin/cmake --build $(BUILD)
 
 test: build
