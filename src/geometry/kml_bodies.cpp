@@ -13,8 +13,6 @@
 namespace geometry {
 namespace {
 
-Ref call1(PyObject* obj, PyObject* name, PyObject* arg) { return take(PyObject_CallMethodOneArg(obj, name, arg)); }
-
 // A list of float(part) for each part of `text` split by `sep` (None: runs of whitespace).
 Ref floats(PyObject* text, PyObject* sep) {
     Ref parts = take(PyUnicode_Split(text, sep, -1));
@@ -38,7 +36,7 @@ class KmlReader {
 public:
     // The vertices of the element's coordinates child; None without one.
     Ref coordinates(PyObject* element) {
-        Ref child = call1(element, names::find, names::coordinates);
+        Ref child = call_method(element, names::find, names::coordinates);
         if (child.get() == Py_None) return child;
         Ref text = take(PyObject_GetAttr(child.get(), names::text));
         Ref stripped = take(PyObject_CallMethodNoArgs(text.get(), names::strip));
@@ -56,10 +54,10 @@ public:
 
     Ref rings(PyObject* polygon) {
         Ref out = take(PyList_New(0));
-        Ref outer = call1(polygon, names::find, names::outer_ring_path);
+        Ref outer = call_method(polygon, names::find, names::outer_ring_path);
         Ref first = coordinates(outer.get());
         require(PyList_Append(out.get(), first.get()));
-        Ref inner = call1(polygon, names::findall, names::inner_ring_path);
+        Ref inner = call_method(polygon, names::findall, names::inner_ring_path);
         walk::for_each(inner.get(), [&](PyObject* ring) {
             Ref c = coordinates(ring);
             require(PyList_Append(out.get(), c.get()));
@@ -68,9 +66,9 @@ public:
     }
 
     Ref multi_geometry(PyObject* element) {
-        Ref points = call1(element, names::findall, names::Point);
-        Ref lines = call1(element, names::findall, names::LineString);
-        Ref polygons = call1(element, names::findall, names::Polygon);
+        Ref points = call_method(element, names::findall, names::Point);
+        Ref lines = call_method(element, names::findall, names::LineString);
+        Ref polygons = call_method(element, names::findall, names::Polygon);
         Py_ssize_t np = walk::length(points.get()), nl = walk::length(lines.get()), ng = walk::length(polygons.get());
         if (np && !nl && !ng) return dict2(names::MultiPoint, names::coordinates, mapped(points.get(), &KmlReader::first_vertex).get());
         if (nl && !np && !ng) return dict2(names::MultiLineString, names::coordinates, mapped(lines.get(), &KmlReader::coordinates).get());
@@ -86,7 +84,7 @@ public:
     Ref track(PyObject* element) {
         Ref coords = take(
             PyObject_CallMethodObjArgs(element, names::findall, names::gx_coord, consts::kml_namespaces, nullptr));
-        if (walk::length(coords.get()) == 0) coords = call1(element, names::findall, names::coord);
+        if (walk::length(coords.get()) == 0) coords = call_method(element, names::findall, names::coord);
         Ref vertices = take(PyList_New(0));
         walk::for_each(coords.get(), [&](PyObject* c) {
             Ref text = take(PyObject_GetAttr(c, names::text));
