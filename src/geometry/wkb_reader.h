@@ -16,9 +16,9 @@
 //         return wkb::read_header(in, h) && wkb::read_body(in, h, members, read_or_skip_vertices);
 //     }, on_collection_closed);
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,12 +41,12 @@ inline void put_u32(std::string& out, std::uint32_t v, bool big_endian) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * (big_endian ? 3 - i : i))) & 0xff));
 }
 
+// A double in the given byte order, assembled as a number (as u32_at
+// assembles one) and so read alike on a host of either byte order.
 inline double f64_at(const unsigned char* b, bool big_endian) {
-    unsigned char bytes[8];
-    for (int i = 0; i < 8; ++i) bytes[i] = b[big_endian ? 7 - i : i];
-    double v;
-    std::memcpy(&v, bytes, 8);
-    return v;
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= std::uint64_t(b[big_endian ? 7 - i : i]) << (8 * i);
+    return std::bit_cast<double>(bits);
 }
 
 // WKB read a byte at a time, every read checked against the end: bytes in
