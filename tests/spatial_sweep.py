@@ -58,6 +58,7 @@ itself makes them (shape() of a dictionary, its readers for text), in the same t
 sweeps the other classes' methods with the same harness."""
 import argparse
 import copy
+import inspect
 import json
 import math
 import os
@@ -74,6 +75,7 @@ import time
 import warnings
 from concurrent.futures import ThreadPoolExecutor
 
+import number_sequences
 from spatial_shapes import (AREA_1, AREA_2, AREAS_WITH_EMPTY, EMPTY_POLYGON, LINE, SPIKE, SQUARE, ZERO_LINE, ZERO_POLYGON, G,
                             collection, square)
 
@@ -1346,23 +1348,7 @@ SUBCLASS_SOURCE = """
 import array as _array, collections as _collections, math as _math
 
 
-class SeqOf:
-    \"\"\"A sequence written in Python whose * repeats it, as a list's does.\"\"\"
-
-    def __init__(self, items=()):
-        self.items = list(items)
-
-    def __getitem__(self, i):
-        return self.items[i]
-
-    def __len__(self):
-        return len(self.items)
-
-    def __mul__(self, n):
-        return type(self)(self.items * n)
-
-    __rmul__ = __mul__
-
+""" + inspect.getsource(number_sequences.SeqOf) + """
 
 SUB_BASES = {"str": str, "bytes": bytes, "bytearray": bytearray, "list": list, "tuple": tuple,
              "deque": _collections.deque, "array": _array.array, "UserString": _collections.UserString,

@@ -20,6 +20,7 @@ from osgeo import osr
 from pyproj import CRS, Transformer
 
 from conftest import raises_message
+from number_sequences import SeqOf
 
 from models.ellipsoid import Projection, ProjectionHelper
 
@@ -669,20 +670,8 @@ class StrRmulF(StrF):
         return NotImplemented
 
 
-class SeqF:
-    """A sequence written in Python whose * repeats it."""
-
-    def __init__(self, items):
-        self.items = list(items)
-
-    def __getitem__(self, i):
-        return self.items[i]
-
-    def __len__(self):
-        return len(self.items)
-
-    def __mul__(self, n):
-        return SeqF(self.items * n)
+class SeqF(SeqOf):
+    """A sequence written in Python whose * repeats it, that also reads as 1.0."""
 
     def __float__(self):
         return 1.0
