@@ -6,6 +6,7 @@
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/foreign_depth.h"
+#include "geometry/geos_reader.h"
 #include "geometry/names.h"
 #include "geometry/plain_shape.h"
 
@@ -14,6 +15,7 @@ void geometry::init(PyObject*) {
     consts::init();
     encoding::capture_shape_builder();
     capture_geos();
+    register_shapely_measures();
     // A shapely geometry's hash writes its WKB; its == compares it member by
     // member, as Topology.equal does; its truth asks GEOS whether it is empty.
     set_object_walk_costs(cost::geos_operations, cost::geos_equality, cost::geos_operations);
