@@ -39,7 +39,7 @@ struct Geos {
     Geom (*exterior)(Context, Geom);
     const void* (*sequence)(Context, Geom);
     int (*sequence_size)(Context, const void*, unsigned int*);
-    int (*copy_xy)(Context, const void*, double*, int, int);
+    int (*copy_to_buffer)(Context, const void*, double*, int, int);
     int (*x_min)(Context, Geom, double*);
     int (*y_min)(Context, Geom, double*);
     int (*x_max)(Context, Geom, double*);
@@ -108,7 +108,7 @@ const Geos* load() {
     symbol(library, "GEOSGetExteriorRing_r", g.exterior);
     symbol(library, "GEOSGeom_getCoordSeq_r", g.sequence);
     symbol(library, "GEOSCoordSeq_getSize_r", g.sequence_size);
-    symbol(library, "GEOSCoordSeq_copyToBuffer_r", g.copy_xy);
+    symbol(library, "GEOSCoordSeq_copyToBuffer_r", g.copy_to_buffer);
     symbol(library, "GEOSGeom_getXMin_r", g.x_min);
     symbol(library, "GEOSGeom_getYMin_r", g.y_min);
     symbol(library, "GEOSGeom_getXMax_r", g.x_max);
@@ -173,16 +173,18 @@ struct GeosWalk {
         // A curve polygon's rings are read as a polygon's, a circular
         // string's vertices as a line's.
         const bool surface = type == kGeosPolygon || type == kGeosCurvePolygon;
-        const int holes = surface && !found.empty ? std::max(g->holes(g->context, x), 0) : 0;
-        if (surface) found.parts = found.empty ? 0 : static_cast<std::uint32_t>(holes) + 1;
+        const bool rings = surface && (!found.empty || reader.reads == GeosReader::Reads::every_ring);
+        const int holes = rings ? std::max(g->holes(g->context, x), 0) : 0;
+        if (surface) found.parts = rings ? static_cast<std::uint32_t>(holes) + 1 : 0;
         if (!reader.geometry(found)) return;
         if (type < kGeosPolygon || type == kGeosCircularString) {
             GeosRun run = run_of(x, -1);
             run.empty_ = found.empty;
             reader.vertices(run, 0);
-        } else if (surface && !found.empty) {
+        } else if (rings) {
+            // A polygon is empty exactly when its exterior ring is.
             GeosRun shell = run_of(x, 0);
-            shell.empty_ = 0;
+            shell.empty_ = found.empty;
             reader.vertices(shell, 0);
             for (int i = 1; i <= holes; ++i) {
                 GeosRun hole = run_of(x, i);
@@ -239,19 +241,31 @@ std::size_t GeosRun::size() {
     return size_;
 }
 
-const double* GeosRun::xy() {
+// Copies the ordinates into the walk's buffer, at `out`, z among them where
+// asked (GEOS fills in NaN where it holds none); false when GEOS fails to.
+bool GeosRun::copy(int hasZ, double*& out) {
     count();
     const Geos* g = walk_->g;
-    double* out = walk_->inline_xy;
-    if (2 * size_ > kInline) {
-        walk_->buffer.resize(2 * size_);
+    const std::size_t n = (2 + hasZ) * size_;
+    out = walk_->inline_xy;
+    if (n > kInline) {
+        walk_->buffer.resize(n);
         out = walk_->buffer.data();
     }
-    // GEOS copies any sequence it lent; should it ever fail, the vertices
-    // read as NaN, which no guard lets through as harmless.
-    if (size_ > 0 && !g->copy_xy(g->context, sequence_, out, 0, 0))
-        std::fill(out, out + 2 * size_, std::numeric_limits<double>::quiet_NaN());
+    return size_ == 0 || g->copy_to_buffer(g->context, sequence_, out, hasZ, 0);
+}
+
+// GEOS copies any sequence it lent; should it ever fail, the vertices read
+// as NaN, which no guard lets through as harmless.
+const double* GeosRun::xy() {
+    double* out = nullptr;
+    if (!copy(0, out)) std::fill(out, out + 2 * size_, std::numeric_limits<double>::quiet_NaN());
     return out;
+}
+
+const double* GeosRun::xyz() {
+    double* out = nullptr;
+    return copy(1, out) ? out : nullptr;
 }
 
 bool read_envelope(PyObject* shape, Envelope& box) {

@@ -39,7 +39,8 @@ void capture_geos();
 // collection, 8 to 12 the curved types), how many collections hold it (0 for
 // the top), whether GEOS takes it as empty, and how many members (of a
 // multi-geometry, a collection, a multicurve or multisurface) or rings (of a
-// polygon, none when it is empty) follow it.
+// polygon; none when it is empty, unless the reader reads every ring)
+// follow it.
 struct GeosGeometry {
     std::uint32_t type = 0;
     std::size_t depth = 0;
@@ -49,13 +50,17 @@ struct GeosGeometry {
 
 // The vertices of a point (none when it is empty), a line or a ring, as GEOS
 // holds them, each asked of GEOS at its first use: whether there are any,
-// how many, and their x and y.
+// how many, and their x and y, or x, y and z.
 class GeosRun {
 public:
     bool empty();
     std::size_t size();
     // x0, y0, x1, y1, ...: valid until the walk goes on.
     const double* xy();
+    // x0, y0, z0, x1, ...: z NaN where GEOS holds none (a run without z, or
+    // with m alone); valid until the walk goes on. Null when GEOS fails to
+    // copy them.
+    const double* xyz();
 
 private:
     friend struct GeosWalk;
@@ -71,14 +76,17 @@ private:
 
     const void* geometry();
     void count();
+    bool copy(int hasZ, double*& out);
 };
 
 class GeosReader {
 public:
     // What a walk reads: every geometry's type, emptiness and runs of
     // vertices, or only the types (GeosGeometry::empty then false, and
-    // `parts` counting members alone).
-    enum class Reads : unsigned char { everything, types };
+    // `parts` counting members alone); or everything and every ring: an
+    // empty polygon's rings too, its exterior ring and the empty interior
+    // rings GEOS may keep beside it (as its GeoJSON writer writes them).
+    enum class Reads : unsigned char { everything, types, every_ring };
     explicit GeosReader(Reads reads) : reads(reads) {}
     const Reads reads;
 
