@@ -242,6 +242,18 @@ void require_geojson_room(PyObject* shape) {
         raise_stack_exhausted(" while walking a geometry collection");
 }
 
+// The functions around the reader's recursion (json.loads, the decoder's
+// decode and raw_decode) take a few of the levels and frames kept spare.
+bool geojson_route_has_room(PyObject* shape) {
+    constexpr Py_ssize_t kSpareLevels = 16, kSpareFrames = 8;
+    if (compat::python_frames_left() < kSpareFrames) return false;
+    Py_ssize_t reach = compat::c_recursion_left();
+    const Py_ssize_t fit = depth_limit(cost::host_containers);
+    if (fit >= 0) reach = std::min(reach, fit);
+    reach -= kSpareLevels;
+    return reach >= 4 && 2 * shapely_collection_depth(shape, reach / 2) + 4 <= reach;
+}
+
 // ogr.Geometry is looked up, and the instance tested, only where a limit applies.
 void require_ogr_room(PyObject* geometry, const StackCost& cost) {
     require_room(cost, " while walking a geometry collection", [geometry](Py_ssize_t limit) -> Py_ssize_t {

@@ -85,6 +85,15 @@ void require_wkb_room(PyObject* wkb);
 // writes their text in a time that grows with the square of their depth.
 void require_geojson_room(PyObject* shape);
 
+// Whether that text route, called from here, keeps well away from the
+// host's limits: the reader's nesting (two levels per collection and four
+// of coordinates, at most) with levels to spare in the room of the stack and
+// of the host's count of C recursion, and Python frames to spare for the
+// package's and the reader's functions. A road that reads the same geometry
+// without them is taken only then, so that wherever the text route could
+// raise RecursionError, it is the text route that runs.
+bool geojson_route_has_room(PyObject* shape);
+
 // OGR code of `cost` on an OGR geometry (an instance of ogr.Geometry;
 // anything else passes): the depth of its collections, read through its
 // GetGeometryType, GetGeometryCount and GetGeometryRef.
