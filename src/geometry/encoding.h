@@ -40,6 +40,12 @@ Ref package_attr(PyObject* package, PyObject* name);
 // function from a replacement.
 Ref defined_in(const char* module, PyObject* name);
 
+// The same where it is a plain function compiled from `module`'s own file
+// (json.loads, which its package defines at its top level: a replacement
+// made there, even one wrapped to look like it, was compiled elsewhere);
+// a null Ref, no error set, otherwise.
+Ref compiled_in(const char* module, PyObject* name);
+
 // f(*positional, **keywords), keywords in the order given.
 using Keyword = std::pair<PyObject*, PyObject*>;
 Ref call(PyObject* f, std::initializer_list<PyObject*> positional, std::initializer_list<Keyword> keywords = {});

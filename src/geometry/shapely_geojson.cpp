@@ -1,6 +1,7 @@
 // The direct road of Geometry.fromShapely; see shapely_geojson.h.
 #include "geometry/shapely_geojson.h"
 
+#include "geometry/encoding.h"
 #include "geometry/foreign_depth.h"
 #include "geometry/geos_reader.h"
 #include "geometry/names.h"
@@ -30,24 +31,10 @@ const Own* g_own = nullptr;
 
 Ref attribute(PyObject* object, const char* name) { return take(PyObject_GetAttrString(object, name)); }
 
-// `module.<name>` where it is the module's own: a plain function whose code
-// was compiled from the module's file. A replacement made before the module
-// was imported, even one wrapped to look like it, was compiled elsewhere:
-// null then.
-Ref own_function(const char* module, const char* name) {
-    Ref m = take(PyImport_ImportModule(module));
-    Ref f = attribute(m.get(), name);
-    Ref file = attribute(m.get(), "__file__");
-    if (!PyFunction_Check(f.get()) || !PyUnicode_Check(file.get())) return Ref();
-    Ref filename = attribute(PyFunction_GET_CODE(f.get()), "co_filename");
-    const bool own = PyUnicode_Check(filename.get()) && PyUnicode_Compare(filename.get(), file.get()) == 0;
-    return own ? f : Ref();
-}
-
 const Own* capture() {
     Own own;
-    own.to_geojson = own_function("shapely.io", "to_geojson");
-    own.loads = own_function("json", "loads");
+    own.to_geojson = encoding::compiled_in("shapely.io", names::to_geojson);
+    own.loads = encoding::compiled_in("json", names::loads);
     Ref lib = take(PyImport_ImportModule("shapely.lib"));
     Ref registry = attribute(lib.get(), "registry");
     own.classes = take(PySequence_Tuple(registry.get()));

@@ -3,7 +3,6 @@
 // only a geometry of one vertex against a large one has its coordinates read.
 #include "topology/spatial/frechet_guard.h"
 
-#include "geometry/foreign_depth.h"
 #include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
 #include "runtime/pytext.h"
