@@ -40,10 +40,6 @@ struct Geos {
     const void* (*sequence)(Context, Geom);
     int (*sequence_size)(Context, const void*, unsigned int*);
     int (*copy_to_buffer)(Context, const void*, double*, int, int);
-    int (*x_min)(Context, Geom, double*);
-    int (*y_min)(Context, Geom, double*);
-    int (*x_max)(Context, Geom, double*);
-    int (*y_max)(Context, Geom, double*);
     GetGeometry geometry_of;
 };
 const Geos* g_geos = nullptr;
@@ -56,8 +52,6 @@ const Geos* g_geos = nullptr;
 // "member" with the geometry itself.
 constexpr int kGeosLinearRing = 2;
 constexpr int kGeosPolygon = 3;
-constexpr int kGeosCircularString = 8;
-constexpr int kGeosCurvePolygon = 10;
 bool geos_has_members(int type) { return (type >= 4 && type <= kCollectionType) || type == 11 || type == 12; }
 
 // Fails the import with ImportError naming what shapely or its GEOS lacks
@@ -109,10 +103,6 @@ const Geos* load() {
     symbol(library, "GEOSGeom_getCoordSeq_r", g.sequence);
     symbol(library, "GEOSCoordSeq_getSize_r", g.sequence_size);
     symbol(library, "GEOSCoordSeq_copyToBuffer_r", g.copy_to_buffer);
-    symbol(library, "GEOSGeom_getXMin_r", g.x_min);
-    symbol(library, "GEOSGeom_getYMin_r", g.y_min);
-    symbol(library, "GEOSGeom_getXMax_r", g.x_max);
-    symbol(library, "GEOSGeom_getYMax_r", g.y_max);
     g.context = init();
     if (!g.context) missing("a GEOS context");
     return new Geos(g);
@@ -170,14 +160,12 @@ struct GeosWalk {
             return;
         }
         found.empty = g->is_empty(g->context, x) != 0;
-        // A curve polygon's rings are read as a polygon's, a circular
-        // string's vertices as a line's.
-        const bool surface = type == kGeosPolygon || type == kGeosCurvePolygon;
+        const bool surface = type == kGeosPolygon;
         const bool rings = surface && (!found.empty || reader.reads == GeosReader::Reads::every_ring);
         const int holes = rings ? std::max(g->holes(g->context, x), 0) : 0;
         if (surface) found.parts = rings ? static_cast<std::uint32_t>(holes) + 1 : 0;
         if (!reader.geometry(found)) return;
-        if (type < kGeosPolygon || type == kGeosCircularString) {
+        if (type < kGeosPolygon) {
             GeosRun run = run_of(x, -1);
             run.empty_ = found.empty;
             reader.vertices(run, 0);
@@ -266,14 +254,6 @@ const double* GeosRun::xy() {
 const double* GeosRun::xyz() {
     double* out = nullptr;
     return copy(1, out) ? out : nullptr;
-}
-
-bool read_envelope(PyObject* shape, Envelope& box) {
-    const Geos* g = g_geos;
-    Geom x = geos_of(shape);
-    if (!x || g->is_empty(g->context, x) != 0) return false;
-    return g->x_min(g->context, x, &box.min_x) && g->y_min(g->context, x, &box.min_y) &&
-           g->x_max(g->context, x, &box.max_x) && g->y_max(g->context, x, &box.max_y);
 }
 
 bool read_shapely(PyObject* shape, GeosReader& reader) {

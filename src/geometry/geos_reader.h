@@ -1,6 +1,6 @@
 // A shapely geometry read in GEOS itself, without copies and without Python
-// code: its geometries, parts and vertices for anyone who asks (read_shapely,
-// read_envelope), and the few GEOS calls the nesting measures of
+// code: its geometries, parts and vertices for anyone who asks
+// (read_shapely), and the few GEOS calls the nesting measures of
 // foreign_depth.h walk a collection with.
 //
 // shapely hands out the members of a collection only as copies, and GEOS
@@ -15,8 +15,6 @@
 //     class Counter final : public geometry::GeosReader { ... };   // geometry() and vertices()
 //     Counter c;
 //     if (geometry::read_shapely(shape, c)) ...                     // false: no shapely geometry
-//     geometry::Envelope box;
-//     if (geometry::read_envelope(shape, box)) ...                  // false: empty, or no geometry
 #pragma once
 #include "runtime/ref.h"
 
@@ -90,17 +88,14 @@ public:
     explicit GeosReader(Reads reads) : reads(reads) {}
     const Reads reads;
 
-    // A geometry; false leaves its members, rings and vertices unread. The
-    // members of a curved type are read only where GEOS holds them as
-    // members (a multicurve's or multisurface's); a circular string's
-    // vertices are read as a line's and a curve polygon's rings as a
-    // polygon's, but a compound curve's sections not at all (GEOS lends
-    // no vertices of a compound curve, nor of a ring that is one: its run
-    // has none, though it is not empty).
+    // A geometry; false leaves its members, rings and vertices unread. A
+    // curved type comes with no run of vertices (the module reads none of
+    // them: the spatial operations take such geometries in their linear
+    // form, and fromShapely by the text), and its members follow it only
+    // where GEOS holds them as members (a multicurve's or multisurface's).
     virtual bool geometry(const GeosGeometry& g) = 0;
-    // A run of the geometry last handed over: a point's, a line's or a
-    // circular string's (ring 0), or ring `ring` of a polygon or a curve
-    // polygon.
+    // A run of the geometry last handed over: a point's or a line's (ring
+    // 0), or ring `ring` of a polygon.
     virtual void vertices(GeosRun& run, std::uint32_t ring) = 0;
 
 protected:
@@ -110,15 +105,6 @@ protected:
 // Walks `shape` into `reader`, without recursion; false, and nothing read,
 // when `shape` is no shapely geometry.
 bool read_shapely(PyObject* shape, GeosReader& reader);
-
-// The envelope GEOS keeps for a shapely geometry (which bounds its arcs, not
-// only their vertices).
-struct Envelope {
-    double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
-};
-
-// Reads it into `box`; false for an empty geometry or any other object.
-bool read_envelope(PyObject* shape, Envelope& box);
 
 // The GEOS calls a measure walks a shapely geometry's collections with.
 namespace geos {
