@@ -1722,7 +1722,7 @@ def smaller_vertex(v):
 
 
 # A form reads the WKT ("wkt") or its WKB ("wkb"), then sets SRID 4326 ("srid") and prepares it where the package
-# prepares it ("prepared": it prepares no circular string, not even an empty one).
+# prepares it ("prepared": it prepares no circular string, not even an empty one), or writes it as WKB text ("hex").
 CURVED_READS = ["wkt", "wkb"]
 
 
@@ -1832,6 +1832,8 @@ def curved_shape(text, form):
             shapely.prepare(g)
         except shapely.errors.GEOSException:  # a circular string, which the package does not prepare
             pass
+    if "hex" in form:  # as its WKB text (tests/method_sweep.py)
+        return shapely.to_wkb(g, hex=True, include_srid=True)
     return g
 
 
