@@ -7,7 +7,7 @@ the test suite.
     python tests/method_sweep.py random SEED COUNT [--workers 4] [--timeout 3] [--only Class.method,...] [--log FILE]
     python tests/method_sweep.py show SEED INDEX
     python tests/method_sweep.py shrink SEED INDEX
-    python tests/method_sweep.py triage LOG...
+    python tests/method_sweep.py triage LOG... [--workers 3]
 
 As in tests/spatial_sweep.py, a SEED of the form FAMILY/SEED draws from one family of input, any other from
 the plain family:

@@ -8,9 +8,11 @@ is reported. Kept out of the test suite, whose test_safety_geos.py holds a table
         COUNT random calls from SEED, reproducible one by one: geometries of every type with empty rings and
         members, NaN, infinities, subnormal, tiny and huge ordinates, in every input form, options at their
         extremes; a call that returns is checked against the package's own answer
-    python tests/spatial_sweep.py show SEED INDEX      one random call as Python (the prelude, then one line)
+    python tests/spatial_sweep.py show SEED INDEX      one random call as Python (the prelude, then one line;
+                                                       a curved call on the linear forms follows as a comment)
     python tests/spatial_sweep.py shrink SEED INDEX    the smallest call derived from it that faults alike
-    python tests/spatial_sweep.py triage LOG...        the logged faults by known fault, the new ones by method
+    python tests/spatial_sweep.py triage LOG... [--workers 3]
+                                                       the logged faults by known fault, the new ones by method
 
 A SEED of the form FAMILY/SEED draws its calls from one family of input; any other SEED draws the plain family
 above, whose calls depend on the seed alone (a family added below never changes them):
@@ -2107,7 +2109,7 @@ def fault_label(sweep, case, kind, timeout):
     return f"NEW {sweep.method(case)} hang"
 
 
-def triage(sweep, logs, timeout=3.0, sample=6):
+def triage(sweep, logs, timeout=3.0, sample=6, workers=3):
     """The faults of the logs by known fault, the others by what the shortest few of each method and kind
     turn out to be when run again (label_of), with the shortest case of each label."""
     groups, pending = {}, {}
@@ -2124,7 +2126,7 @@ def triage(sweep, logs, timeout=3.0, sample=6):
             pending.setdefault((sweep.method(case), kind), []).append((key, case))
     for (method, kind), found in sorted(pending.items()):
         found.sort(key=lambda f: f[0])
-        with ThreadPoolExecutor(3) as pool:
+        with ThreadPoolExecutor(workers) as pool:
             labels = list(pool.map(lambda f: label_of(sweep, f[1], kind, timeout), found[:sample]))
         print(f"{len(found):7}  {method} {kind}: the shortest {len(labels)} are", file=sys.stderr, flush=True)
         for (key, _), label in zip(found, labels):
@@ -2389,7 +2391,11 @@ def cli(sweep_of, argv):
         return outcome(lambda: sweep.package(case))
     parser = argparse.ArgumentParser()
     if argv[:1] == ["triage"]:
-        return triage(sweep_of(None), argv[1:])
+        logs = argv[1:]
+        if "--workers" in logs:  # how many cases run again at once
+            at = logs.index("--workers")
+            return triage(sweep_of(None), logs[:at] + logs[at + 2:], workers=int(logs[at + 1]))
+        return triage(sweep_of(None), logs)
     parser.add_argument("mode", choices=["random", "show", "shrink"])
     parser.add_argument("seed")
     parser.add_argument("number", type=int)
