@@ -1,12 +1,13 @@
 """Sweeps the methods outside the spatial operations (Geometry's readers and writers, Topology's measures, build
 and check, MapGrid, Projection, ProjectionHelper, Astronomy) with random arguments at their extremes, each call
 watched from a parent process with the harness of tests/spatial_sweep.py: a crash, a hang past the time-out, a
-runaway allocation or a SystemError is reported; answers are not compared. Kept out of the test suite.
+runaway allocation or a SystemError is reported; answers are not compared, but in the curved family. Kept out of
+the test suite.
 
     python tests/method_sweep.py random SEED COUNT [--workers 4] [--timeout 3] [--only Class.method,...] [--log FILE]
     python tests/method_sweep.py show SEED INDEX
     python tests/method_sweep.py shrink SEED INDEX
-    python tests/method_sweep.py triage LOG...
+    python tests/method_sweep.py triage LOG... [--workers 3]
 
 As in tests/spatial_sweep.py, a SEED of the form FAMILY/SEED draws from one family of input, any other from
 the plain family:
@@ -35,7 +36,19 @@ the plain family:
                     of them, by the sequences that read as numbers of tests/spatial_sweep.py's subclass family
                     (str, bytes, bytearray, list, tuple, deque and array.array subclasses, UserString, UserList,
                     a sequence written in Python, with __float__ or __index__), texts sometimes by such a str
-                    subclass; ProjectionHelper.project under source scales up to 2**63 and 10**30"""
+                    subclass; ProjectionHelper.project under source scales up to 2**63 and 10**30
+    curved/SEED     the methods that take a geometry but fromOgr (Geometry's readers and writers, getXY,
+                    swapXY, the affine transforms, Topology.area, length, build and check, ProjectionHelper.project;
+                    MapGrid takes none), most geometries (of check's list too) shapely collections holding curved
+                    parts as in spatial_sweep's curved family (read from WKT or WKB, SRID 4326 or none, prepared or
+                    not), now and then handed over as their WKB text. Where the class reads shapely geometries
+                    through fromShapely (Geometry and Topology), the outcome, answer or error, is compared with
+                    that of the same call through a subclass whose fromShapely is the package's own GeoJSON text
+                    route, json.loads(shapely.to_geojson(g)), made in a forked child: fromShapely, loads, dumps
+                    and the other writers, getXY, swapXY, area, length, build and check (and WKB text, read through
+                    the package) meet what the route gives or fail as it does; toShapely, toWkb, toSvg and the
+                    affine transforms, which hand the geometry to the package as it is, call no fromShapely and
+                    must agree alike; project takes dictionaries only and is not compared"""
 import datetime
 import os
 import random
@@ -357,6 +370,20 @@ GEOMETRY_METHODS = sorted(m for m in ARGUMENTS if m.startswith("Geometry.") and 
 FAMILY_METHODS = {"measured": GEOMETRY_METHODS, "ordinates": ["ProjectionHelper.project"]}
 
 
+def method_call(method, cls=None):
+    """The callable of "Class.method", through `cls` when given (a subclass), else the module's class."""
+    from models import ellipsoid
+    owner, name = method.split(".")
+    cls = cls or getattr(ellipsoid, owner)
+    if name == "__init__":
+        return cls
+    if name == "project":
+        return lambda crs, g: cls(*crs).project(g)
+    if name == "grid":
+        return lambda *a: [cell for _, cell in zip(range(GRID_ITEMS), cls.grid(*a))]
+    return getattr(cls, name)
+
+
 class MethodSweep:
     """A case is (method, arguments), or (method, arguments, stack) in the nested family, whose call runs in a
     thread of that stack size."""
@@ -417,18 +444,8 @@ class MethodSweep:
             f"list(itertools.islice({call}, {GRID_ITEMS}))" if name == "grid" else call
 
     def run(self, case, say):
-        from models import ellipsoid
         method, args, stack = (*case, None)[:3]
-        owner, name = method.split(".")
-        cls = getattr(ellipsoid, owner)
-        if name == "__init__":
-            call = cls
-        elif name == "project":
-            call = lambda crs, g: cls(*crs).project(g)  # noqa: E731
-        elif name == "grid":
-            call = lambda *a: [cell for _, cell in zip(range(GRID_ITEMS), cls.grid(*a))]  # noqa: E731
-        else:
-            call = getattr(cls, name)
+        call = method_call(method)
         say("B")
         values = [materialise(a) for a in args]
         say("R")
@@ -497,6 +514,119 @@ def method_subclass_case(self, seed, i, drawn=MethodSweep.case):
 
 MethodSweep.families += ("subclass",)
 MethodSweep.case = method_subclass_case
+
+
+
+# ---- the curved family: shapely collections holding curved parts ---------------------------------------------------
+
+# The methods that take a geometry (Geometry's readers and writers, getXY, swapXY, the affine transforms,
+# Topology.area, length, build and check, ProjectionHelper.project) but fromOgr, whose geometry is OGR's; MapGrid
+# takes none.
+CURVED_METHODS = [m for m in GEOMETRY_METHODS if m != "Geometry.fromOgr"]
+
+
+def curved_argument(r, method):
+    """A shapely collection holding curved parts, drawn as in spatial_sweep's curved family (a harness.Curved tree
+    read from WKT or WKB, with SRID 4326 or none, prepared or not), now and then handed over as its WKB in
+    hexadecimal, which the module reads through the package (not to fromShapely, which takes geometries only)."""
+    dims = r.choice(harness.CURVED_DIMS)
+    tree = harness.curved_tree(r, Shaper(r, harness.WIDTHS[dims]), dims)
+    form = harness.curved_form(r)
+    if method != "Geometry.fromShapely" and r.random() < 0.2:
+        form = form.replace(" prepared", "") + " hex"
+    return harness.Curved(tree, dims, form)
+
+
+def method_curved_case(self, seed, i, drawn=MethodSweep.case):
+    """The case drawn as in the plain family, then each geometry (of Topology.check's list too) a Curved one with
+    a chance of 0.8."""
+    r = Draw(seed, i, self.families)
+    if r.family != "curved":
+        return drawn(self, seed, i)
+    chosen = self.chosen(r.family)
+    method = chosen[r.randrange(len(chosen))]
+
+    def curve(arg):
+        if isinstance(arg, Geo):
+            return curved_argument(r, method) if r.random() < 0.8 else arg
+        if isinstance(arg, list) and arg and all(isinstance(a, Geo) for a in arg):
+            return [curve(a) for a in arg]
+        return arg
+    return method, [curve(a) for a in ARGUMENTS[method](r)]
+
+
+def routed_classes():
+    """Subclasses of Geometry and Topology whose fromShapely is the package's own GeoJSON text route."""
+    import json
+    import shapely
+    from models.ellipsoid import Geometry, Topology
+
+    def route(cls, geometry):
+        return json.loads(shapely.to_geojson(geometry))
+    return {owner.__name__: type(f"Routed{owner.__name__}", (owner,), {"fromShapely": classmethod(route)})
+            for owner in (Geometry, Topology)}
+
+
+def answer_token(value):
+    """A comparable text of an answer: shapely and OGR geometries by their WKB and WKT, XML elements by their text,
+    the rest by repr."""
+    import shapely
+    from lxml import etree
+    if isinstance(value, shapely.Geometry):
+        return "shapely " + shapely.to_wkb(value, hex=True, include_srid=True, output_dimension=4)
+    if hasattr(value, "ExportToIsoWkt"):
+        return "ogr " + value.ExportToIsoWkt()
+    if etree.iselement(value):
+        return "xml " + etree.tostring(value).decode()
+    return repr(value)
+
+
+def method_outcome(method, args, cls=None):
+    """The outcome of a call, its arguments built afresh: ("result", answer_token) or (error type, message)."""
+    values = [materialise(a) for a in args]
+    try:
+        return "result", answer_token(method_call(method, cls)(*values))
+    except Exception as e:  # noqa: BLE001 - an error is an answer to compare
+        return type(e).__name__, str(e)[:300]
+
+
+def method_curved_run(self, case, say, run=MethodSweep.run):
+    """A curved case's call compared, where its class reads shapely geometries through fromShapely, with the same
+    call through a subclass whose fromShapely is the package's GeoJSON text route, json.loads(shapely.to_geojson(g)),
+    made in a forked child: fromShapely itself, and every method that reads a geometry through it (loads, dumps,
+    the other writers, getXY, swapXY, area, length, build, check; WKB text too, which the module reads through the
+    package), must answer or fail as they do on what that route gives, or fail as it does. The methods that hand a
+    shapely geometry to the package as it is (toShapely, toWkb, toSvg, the affine transforms) call no fromShapely
+    and must agree alike. Any other case runs as before."""
+    method, args = case[0], case[1]
+    if len(case) > 2 or not harness.curved_args(args):
+        return run(self, case, say)
+    say("B")
+    values = [materialise(a) for a in args]
+    say("R")
+    try:
+        ours = "result", answer_token(method_call(method)(*values))
+    except (SystemError, MemoryError):
+        raise
+    except Exception as e:  # noqa: BLE001 - an error is an answer to compare
+        ours = type(e).__name__, str(e)[:300]
+    say("D")
+    del values
+    owner = method.split(".")[0]
+    if owner not in ("Geometry", "Topology"):
+        return None
+    say("G")
+    expected = harness.forked(lambda: method_outcome(method, args, routed_classes()[owner]))
+    if expected == ours:
+        return None
+    return "wrong", f"{ours!r}, on the GeoJSON route {expected!r}"[:600]
+
+
+FAMILY_METHODS["curved"] = CURVED_METHODS
+MethodSweep.families += ("curved",)
+MethodSweep.case = method_curved_case
+MethodSweep.run = method_curved_run
+harness.PHASES["G"] = " on the GeoJSON route"
 
 harness.PRELUDE += ("import itertools, datetime; from osgeo import ogr; from lxml import etree\n"
                     "def deep_ogr(n):\n"

@@ -8,9 +8,11 @@ is reported. Kept out of the test suite, whose test_safety_geos.py holds a table
         COUNT random calls from SEED, reproducible one by one: geometries of every type with empty rings and
         members, NaN, infinities, subnormal, tiny and huge ordinates, in every input form, options at their
         extremes; a call that returns is checked against the package's own answer
-    python tests/spatial_sweep.py show SEED INDEX      one random call as Python (the prelude, then one line)
+    python tests/spatial_sweep.py show SEED INDEX      one random call as Python (the prelude, then one line;
+                                                       a curved call on the linear forms follows as a comment)
     python tests/spatial_sweep.py shrink SEED INDEX    the smallest call derived from it that faults alike
-    python tests/spatial_sweep.py triage LOG...        the logged faults by known fault, the new ones by method
+    python tests/spatial_sweep.py triage LOG... [--workers 3]
+                                                       the logged faults by known fault, the new ones by method
 
 A SEED of the form FAMILY/SEED draws its calls from one family of input; any other SEED draws the plain family
 above, whose calls depend on the seed alone (a family added below never changes them):
@@ -41,21 +43,33 @@ above, whose calls depend on the seed alone (a family added below never changes 
                     UserString, UserList and a sequence written in Python, with __float__ or __index__, some
                     with a __mul__ of their own that hands the product to the repetition; texts sometimes
                     by such a str subclass. Any error is an answer; an answer given is compared.
-    curved/SEED     most geometry arguments shapely collections holding curved parts (multicurves and multisurfaces of
-                    linear members or of arcs, circular strings, compound curves, curve polygons), empty members and
-                    interior rings at every position, beside drawn parts, read from WKT or WKB, prepared or with an
-                    SRID. An answer is compared with the package's on them as drawn, without their empty interior
-                    rings, or in the linear types where they hold no arc.
+    curved/SEED     most geometry arguments (members of lists and voronoiDiagram's envelope too) shapely
+                    collections holding curved parts, drawn as a tree: multicurves, multisurfaces, circular
+                    strings, compound curves and curve polygons with empty, zero-length and one-point parts,
+                    arcs, open and short rings, joints and closures whose Z or M differ, beside drawn linear
+                    members, at every depth of nested collections, in XY, Z, M or ZM, read from WKT or WKB,
+                    with SRID 4326 or none, prepared by the caller or not (where the package prepares them).
+                    Each outcome (answer or error, and the warnings heard) is compared with that of the same
+                    module call, made in a forked child, on the linear forms written from the trees and read
+                    alike (a multicurve as a multi-line, a multisurface as a multi-polygon, a compound curve as
+                    a line, each joint once, a curve polygon as a polygon, an empty circular string or compound
+                    curve as an empty line); a tree with no linear form (an arc, a circular string's lone point,
+                    a curve polygon's ring open or of one to three vertices) stands there as an object of no
+                    geometry type, whose refusal where the module converts it means "Invalid [geometry]
+                    parameter." ("Invalid [envelope] parameter." for the envelope).
 
 A fault line reads "INDEX KIND METHOD": crash N (the signal or exit code), hang, memory (a MemoryError, the
 resident size past its bound, or a call that grew the worker's peak resident size by more than 1 GB),
 SystemError, wrong (the module's answer differs from the package's in every form compared, ANSWER_FORMS:
-unprepared and prepared, with and without empty parts and interior rings), or the same kinds
-"in conversion" (the module converting the arguments for the comparison), "in reference" (the package itself
-faulted on the comparison call) or "in the harness" (building or releasing the arguments). triage runs a new
+unprepared and prepared, with and without empty parts and interior rings; in the curved family, from the
+module's own on the linear forms), or the same kinds "in conversion" (the module converting the arguments for
+the comparison), "in reference" (the package itself faulted on the comparison call), "on the linear form" (the
+curved family's comparison call) or "in the harness" (building or releasing the arguments). triage runs a new
 crash again and tells whether the package's own call crashes alike: shapely on the geometries as shapely
-itself makes them (shape() of a dictionary, its readers for text), in the same thread. tests/method_sweep.py
-sweeps the other classes' methods with the same harness."""
+itself makes them (shape() of a dictionary, its readers for text; in the curved family on the linear forms,
+where they have one), in the same thread; for a new fault of the curved family it also runs the call on the
+linear forms alone, which show and shrink print as a comment below the call. tests/method_sweep.py sweeps the
+other classes' methods with the same harness."""
 import argparse
 import copy
 import inspect
@@ -1470,127 +1484,242 @@ PRELUDE += SUBCLASS_SOURCE.lstrip("\n")
 
 # ---- the curved family: multicurves, multisurfaces and arcs inside collections ----------------------------------------
 
-# shapely reads the curved types only inside collections, from WKT and WKB: a tree of them is drawn and written as WKT
-# ("gc" members, "plain" a drawn dictionary, "mc" and "ms" the multicurve and multisurface, "cs", "cc" and "cp" the
-# circular string, compound curve and curve polygon, "line" and "poly" their linear members).
-CURVED_FORMS = ["wkt", "wkt", "wkb", "prepared", "srid"]
+# shapely reads the curved types only inside collections, from WKT and WKB. A tree of them is drawn and written as WKT:
+# "gc" a collection, "plain" a drawn dictionary, "mc" and "ms" a multicurve and a multisurface, "cs", "cc" and "cp" a
+# circular string, a compound curve (of "line" and "cs" sections) and a curve polygon (of "line", "cs" and "cc"
+# rings), "line" and "poly" the linear members of a multicurve and a multisurface.
+CURVED_DIMS = ["", "", "", "", "Z", "M", "ZM"]
+CURVED_DEPTH = 3  # collections inside the outer one
 
 
-def curved_tree(r, shaper, depth=0):
-    """A collection holding curved parts and drawn ones, empty members and interior rings at every position."""
+def curved_tree(r, shaper, dims, depth=0, arcs=None, bad_rings=None):
+    """A collection holding curved parts beside drawn ones: empty, zero-length and one-point parts, empty interior
+    rings, joints and closures whose Z or M differ, collections inside at every depth. A tree allows arcs (circular
+    strings with vertices, alone or as sections) and rings no linear ring can hold (open, or of one to three vertices)
+    only now and then, so that most trees have a linear form. Every member is one the package reads."""
+    import shapely
+    if arcs is None:
+        arcs, bad_rings = r.random() < 0.3, r.random() < 0.15
+
     def vertices(count):
         return [shaper.vertex() for _ in range(count)]
 
-    def joint():
-        """A vertex that closes a ring or joins two sections: finite, or GEOS finds them apart and reads nothing."""
+    def finite():
+        """A vertex that joins two sections or closes a ring: finite, or the package finds the ends apart."""
         for _ in range(20):
             v = shaper.vertex()
             if all(map(math.isfinite, v)):
                 return v
         return [0.0] * shaper.width
 
-    def plain():
-        for _ in range(20):
-            g = shaper.geometry(depth + 1)
-            try:
-                curved_shape(wkt(g, "Z" if shaper.width == 3 else ""), "wkt")
-                return ("plain", g)
-            except Exception:  # noqa: BLE001 - a drawn part the package cannot read; another is drawn
-                continue
-        return ("plain", {"type": "Point", "coordinates": []})
+    def again(v):
+        """The same x and y, now and then another Z or M."""
+        if len(v) > 2 and r.random() < 0.3:
+            return v[:2] + [shaper.number() for _ in v[2:]]
+        return list(v)
 
     def line():
-        return ("line", [] if r.random() < 0.2 else vertices(r.choice([2, 2, 3, 4])))
+        choice = r.random()
+        if choice < 0.15:
+            return ("line", [])
+        if choice < 0.3:
+            v = finite()
+            return ("line", [v, again(v)])  # of zero length
+        return ("line", vertices(r.choice([2, 2, 3, 4])))
 
     def arc():
-        return ("cs", [] if r.random() < 0.15 else vertices(r.choice([3, 3, 5])))
+        choice = r.random()
+        if choice < 0.2 or not arcs:
+            return ("cs", [])
+        return ("cs", vertices(1 if choice < 0.35 else r.choice([3, 3, 5])))
 
-    def compound():
-        if r.random() < 0.15:
+    def sections(start, count, end=None):
+        """`count` sections from `start`, the last ending at `end` when given (a ring's closure)."""
+        out = []
+        for k in range(count):
+            last = end if k == count - 1 and end is not None else None
+            if arcs and r.random() < 0.4:
+                rest = [] if r.random() < 0.15 and last is None else vertices(1) + [last or finite()]
+                out.append(("cs", [start] + rest))  # an arc, or a lone point
+            else:
+                zero = r.random() < 0.15 and last is None
+                rest = [again(start)] if zero else vertices(r.choice([0, 0, 1, 2])) + [last or finite()]
+                out.append(("line", [start] + rest))
+            start = again(out[-1][1][-1])
+        return out
+
+    def compound(member=False):
+        # The package holds an empty compound curve without Z or M, as any empty collection; a multi-line, whose
+        # members WKT writes with the dimensions of the whole, has no such member, so only an XY multicurve holds one.
+        if r.random() < 0.15 and not (member and dims):
             return ("cc", [])
-        sections, start = [], joint()
-        for _ in range(r.randint(1, 3)):
-            rest = vertices(r.choice([0, 1]) if r.random() < 0.5 else 1) + [joint()]
-            kind = "line" if len(rest) == 1 or r.random() < 0.5 else "cs"
-            sections.append((kind, [start] + rest))
-            start = rest[-1]
-        return ("cc", sections)
+        return ("cc", sections(finite(), r.randint(1, 3)))
+
+    def closing(first):
+        """The last vertex of a ring starting at `first`: the same (its Z or M may differ), or now and then
+        another, which leaves the ring open."""
+        return finite() if bad_rings and r.random() < 0.3 else again(first)
 
     def ring(curved, shell=False):
         if not shell and r.random() < 0.2:
-            return ("line", [])
-        body = [joint()] + vertices(3 if curved else r.choice([2, 3, 4]))
-        return ("cs" if curved else "line", body + [list(body[0])])
+            return (r.choice(["line", "cs", "cc"]) if curved else "line", [])
+        first = finite()
+        if curved and r.random() < 0.3:
+            return ("cc", sections(first, r.randint(1, 3), closing(first)))
+        if curved and arcs and r.random() < 0.2:
+            return ("cs", [first] + vertices(3) + [closing(first)])
+        choice = r.random()
+        if choice < 0.1:
+            return ("line", [first] + [again(first) for _ in range(3)])  # of zero area
+        if bad_rings and curved and choice < 0.35:
+            return ("line", r.choice([[first, closing(first)], [first, finite(), closing(first)]]))  # too short
+        return ("line", [first] + vertices(r.choice([2, 3, 4])) + [closing(first) if curved else again(first)])
 
     def surface(curved):
         if r.random() < 0.15:
             return ("cp" if curved else "poly", [])
-        rings = [ring(curved and r.random() < 0.5, k == 0) for k in range(1 + r.choice([0, 0, 1, 2]))]
-        return ("cp" if curved else "poly", rings)
+        return ("cp" if curved else "poly", [ring(curved, k == 0) for k in range(1 + r.choice([0, 0, 1, 2]))])
+
+    def plain():
+        return ("plain", shaper.geometry(min(depth + 1, 3)))
 
     def member():
         kind = r.choice(["mc", "mc", "ms", "ms", "cs", "cc", "cp", "plain", "plain"] +
-                        (["gc"] if depth < 2 else []))
+                        ["gc"] * (depth < CURVED_DEPTH))
         if kind == "gc":
-            return curved_tree(r, shaper, depth + 1)
-        if kind == "plain":
-            return plain()
+            return curved_tree(r, shaper, dims, depth + 1, arcs, bad_rings)
         if kind == "mc":
-            arcs = r.random() < 0.25
-            return ("mc", [r.choice([arc, compound])() if arcs and r.random() < 0.5 else line()
-                           for _ in range(r.choice([0, 1, 1, 2, 3]))])
+            return ("mc", [r.choice([line, line, arc, lambda: compound(True)])() for _ in range(r.choice([0, 1, 1, 2, 3]))])
         if kind == "ms":
-            arcs = r.random() < 0.25
-            return ("ms", [surface(arcs and r.random() < 0.5) for _ in range(r.choice([0, 1, 1, 2]))])
-        return {"cs": arc, "cc": compound, "cp": lambda: surface(True)}[kind]()
+            return ("ms", [surface(r.random() < 0.6) for _ in range(r.choice([0, 1, 1, 2]))])
+        return {"cs": arc, "cc": compound, "cp": lambda: surface(True), "plain": plain}[kind]()
 
-    return ("gc", [member() for _ in range(r.choice([1, 1, 2, 3]))])
+    def readable(m):
+        try:
+            with warnings.catch_warnings():
+                warnings.simplefilter("ignore")
+                shapely.from_wkt(curved_wkt(("gc", [m]), dims))
+            return True
+        except Exception:  # noqa: BLE001 - a member the package does not read; another is drawn
+            return False
+
+    def drawn():
+        for _ in range(20):
+            m = member()
+            if readable(m):
+                return m
+        return ("cc", [])
+
+    return ("gc", [drawn() for _ in range(r.choice([0, 1, 1, 2, 3] if depth else [1, 1, 2, 3]))])
 
 
-def has_arcs(tree):
-    kind, body = tree
-    return kind in ("cs", "cc", "cp") or kind not in ("line", "poly", "plain") and any(map(has_arcs, body))
-
-
-def curved_wkt(tree, dims, mode="as is"):
-    """WKT of a tree: as drawn; "keep", without the empty interior rings of its polygons; "linear", also with its
-    multicurves of lines and multisurfaces of polygons as multi-lines and multi-polygons."""
+def curved_wkt(tree, dims):
+    """WKT of a tree as drawn, every typed part tagged with `dims`."""
     tag = f" {dims}" if dims else ""
     kind, body = tree
     if kind == "plain":
-        return wkt(without_holes(body) if mode != "as is" else body, dims)
-    if kind == "gc":
-        return f"GEOMETRYCOLLECTION{tag} " + ("(" + ", ".join(curved_wkt(m, dims, mode) for m in body) + ")"
-                                             if body else "EMPTY")
+        return wkt(body, dims)
     if kind == "line":
         return wkt_sequence(body)
     if kind == "cs":
         return f"CIRCULARSTRING{tag} " + wkt_sequence(body)
     if kind == "poly":
-        rings = body[:1] + [g for g in body[1:] if g[1]] if mode != "as is" else body
-        return "(" + ", ".join(curved_wkt(g, dims, mode) for g in rings) + ")" if rings else "EMPTY"
-    name = {"cc": "COMPOUNDCURVE", "cp": "CURVEPOLYGON", "mc": "MULTICURVE", "ms": "MULTISURFACE"}[kind]
-    if mode == "linear" and kind in ("mc", "ms"):
-        name = {"mc": "MULTILINESTRING", "ms": "MULTIPOLYGON"}[kind]
-    return f"{name}{tag} " + ("(" + ", ".join(curved_wkt(m, dims, mode) for m in body) + ")" if body else "EMPTY")
+        return "(" + ", ".join(curved_wkt(g, dims) for g in body) + ")" if body else "EMPTY"
+    name = {"gc": "GEOMETRYCOLLECTION", "cc": "COMPOUNDCURVE", "cp": "CURVEPOLYGON", "mc": "MULTICURVE",
+            "ms": "MULTISURFACE"}[kind]
+    return f"{name}{tag} " + ("(" + ", ".join(curved_wkt(m, dims) for m in body) + ")" if body else "EMPTY")
 
 
-def without_holes(g):
-    """A drawn dictionary without the empty interior rings of its polygons."""
-    kind = g["type"]
-    if kind == "GeometryCollection":
-        return {**g, "geometries": [without_holes(m) for m in g["geometries"]]}
-    drop = lambda rings: rings[:1] + [ring for ring in rings[1:] if ring]  # noqa: E731
-    if kind == "Polygon":
-        return {**g, "coordinates": drop(g["coordinates"])}
-    if kind == "MultiPolygon":
-        return {**g, "coordinates": [drop(p) for p in g["coordinates"]]}
-    return g
+def joined(curve):
+    """The vertices of a line, circular string or compound curve as one line, each joint once (as the section before
+    it ends); None where it holds an arc or a lone point, which no line holds."""
+    kind, body = curve
+    if kind == "line":
+        return body
+    if kind == "cs":
+        return None if body else []
+    out = []
+    for section in body:
+        vs = joined(section)
+        if vs is None:
+            return None
+        out += vs[1:] if out else vs
+    return out
+
+
+def linear_rings(surface):
+    """The rings of a polygon or curve polygon as vertex lists; None where a ring of a curve polygon has no linear
+    form: an arc, or a ring open (in x and y, as the engine compares them: NaN never closes one) or of one to three
+    vertices. A polygon's rings are the package's already."""
+    kind, rings = surface
+    if kind == "poly":
+        return [vs for _, vs in rings]
+    out = [joined(g) for g in rings]
+    for vs in out:
+        if vs is None or vs and (len(vs) < 4 or vs[0][0] != vs[-1][0] or vs[0][1] != vs[-1][1]):
+            return None
+    return out
+
+
+def linear_wkt(tree, dims):
+    """WKT of a tree's linear form: a multicurve as a multi-line, a multisurface as a multi-polygon, a compound curve
+    as a line (each joint once), a curve polygon as a polygon, an empty circular string or compound curve as an empty
+    line; None where some part has no linear form (an arc, a lone point, a ring no linear ring holds)."""
+    tag = f" {dims}" if dims else ""
+    kind, body = tree
+    if kind == "plain":
+        return wkt(body, dims)
+    if kind == "gc":  # untagged: its members are, and an empty line from a compound curve is XY
+        members = [linear_wkt(m, dims) for m in body]
+        if None in members:
+            return None
+        return "GEOMETRYCOLLECTION " + ("(" + ", ".join(members) + ")" if members else "EMPTY")
+    if kind in ("line", "cs", "cc"):
+        vs = joined(tree)
+        return None if vs is None else f"LINESTRING{tag if vs or kind != 'cc' else ''} " + wkt_sequence(vs)
+    if kind in ("poly", "cp"):
+        rings = linear_rings(tree)
+        return None if rings is None else f"POLYGON{tag} " + wkt_polygon(rings)
+    parts = [joined(m) if kind == "mc" else linear_rings(m) for m in body]
+    if None in parts:
+        return None
+    name, write = ("MULTILINESTRING", wkt_sequence) if kind == "mc" else ("MULTIPOLYGON", wkt_polygon)
+    return f"{name}{tag} " + ("(" + ", ".join(map(write, parts)) + ")" if parts else "EMPTY")
+
+
+def smaller_tree(tree):
+    """Trees one step simpler: a member, section, ring or vertex fewer, or a member simpler."""
+    kind, body = tree
+    if kind == "plain":
+        for g in smaller(body):
+            if isinstance(g, dict) and "type" in g:
+                yield ("plain", g)
+        return
+    for k in range(len(body)):
+        yield (kind, body[:k] + body[k + 1:])
+    for k, item in enumerate(body):
+        for s in smaller_tree(item) if isinstance(item, tuple) else smaller_vertex(item):
+            yield (kind, body[:k] + [s] + body[k + 1:])
+
+
+def smaller_vertex(v):
+    """A vertex with one ordinate plainer (its width kept: every vertex of a tree has the same)."""
+    for k, x in enumerate(v):
+        for s in smaller(x):
+            yield v[:k] + [s] + v[k + 1:]
+
+
+# A form reads the WKT ("wkt") or its WKB ("wkb"), then sets SRID 4326 ("srid") and prepares it where the package
+# prepares it ("prepared": it prepares no circular string, not even an empty one), or writes it as WKB text ("hex").
+CURVED_READS = ["wkt", "wkb"]
+
+
+def curved_form(r):
+    return r.choice(CURVED_READS) + " srid" * (r.random() < 0.3) + " prepared" * (r.random() < 0.4)
 
 
 class Curved(Marker):
-    """A shapely collection holding curved parts: a drawn tree, written with dimensions `dims` and read in a form of
-    CURVED_FORMS (from WKT, from its WKB, prepared, or with SRID 4326)."""
+    """A shapely collection holding curved parts: a drawn tree, written with dimensions `dims` and read in `form`."""
 
     def __init__(self, tree, dims, form):
         self.tree, self.dims, self.form = tree, dims, form
@@ -1598,34 +1727,101 @@ class Curved(Marker):
     def __repr__(self):
         return f"Curved({self.tree!r}, {self.dims!r}, {self.form!r})"
 
-    def build(self, mode="as is"):
-        return curved_shape(curved_wkt(self.tree, self.dims, mode), self.form)
+    def build(self):
+        return curved_shape(curved_wkt(self.tree, self.dims), self.form)
 
     def code(self):
         return f"curved({curved_wkt(self.tree, self.dims)!r}, {self.form!r})"
 
+    def linear(self):
+        """Its linear form, read in the same form (prepared only where this one is), or WithoutLinearForm."""
+        import shapely
+        text = linear_wkt(self.tree, self.dims)
+        if text is None:
+            return WithoutLinearForm()
+        prepared = "prepared" not in self.form or shapely.is_prepared(self.build())
+        return Linear(text, self.form if prepared else self.form.replace(" prepared", ""))
+
     def smaller(self):
-        kind, body = self.tree
-        for k in range(len(body)):
-            if len(body) > 1:
-                yield Curved((kind, body[:k] + body[k + 1:]), self.dims, self.form)
-        if self.form != "wkt":
-            yield Curved(self.tree, self.dims, "wkt")
+        for tree in smaller_tree(self.tree):
+            if tree[1]:
+                yield Curved(tree, self.dims, self.form)
+        for plainer in [self.form.replace(" prepared", ""), self.form.replace(" srid", ""), "wkt"]:
+            if plainer != self.form:
+                yield Curved(self.tree, self.dims, plainer)
+        if self.dims:
+            yield Curved(strip_dims(self.tree), "", self.form)
+
+
+def strip_dims(tree):
+    """A tree with every vertex cut to x and y."""
+    def cut(c):
+        if c and all(isinstance(x, float) for x in c):
+            return c[:2]
+        return [cut(x) for x in c]
+
+    def cut_geometry(g):
+        if "geometries" in g:
+            return {**g, "geometries": list(map(cut_geometry, g["geometries"]))}
+        return {**g, "coordinates": cut(g["coordinates"])}
+
+    kind, body = tree
+    if kind == "plain":
+        return ("plain", cut_geometry(body))
+    if kind in ("line", "cs"):
+        return (kind, [v[:2] for v in body])
+    return (kind, [strip_dims(m) for m in body])
+
+
+class Linear(Marker):
+    """The linear form of a Curved one: its WKT, read in a form of the Curved one's."""
+
+    def __init__(self, text, form):
+        self.text, self.form = text, form
+
+    def __repr__(self):
+        return f"Linear({self.text!r}, {self.form!r})"
+
+    def build(self):
+        return curved_shape(self.text, self.form)
+
+    def code(self):
+        return f"curved({self.text!r}, {self.form!r})"
+
+
+class WithoutLinearForm(Marker):
+    """In place of a Curved geometry that has no linear form: an object of no geometry type, which the module refuses
+    where it converts that geometry, as it refuses the Curved one there (STAND_IN_ERRORS)."""
+
+    def __repr__(self):
+        return "WithoutLinearForm()"
+
+    def build(self):
+        return NoLinearForm()
+
+    def code(self):
+        return "NoLinearForm()"
 
 
 CURVED_SOURCE = """
+class NoLinearForm:
+    pass
+
+
 def curved_shape(text, form):
     import shapely
     g = shapely.from_wkt(text)
-    if form == "wkb":
+    if form.startswith("wkb"):
         g = shapely.from_wkb(shapely.to_wkb(g))
-    elif form == "srid":
+    if "srid" in form:
         g = shapely.set_srid(g, 4326)
-    elif form == "prepared":
+    if "prepared" in form:
         try:
             shapely.prepare(g)
-        except shapely.errors.GEOSException:  # arcs, which the package does not prepare
+        except shapely.errors.GEOSException:  # a circular string, which the package does not prepare
             pass
+    if "hex" in form:  # as its WKB text (tests/method_sweep.py)
+        return shapely.to_wkb(g, hex=True, include_srid=True)
     return g
 
 
@@ -1633,96 +1829,118 @@ curved = curved_shape
 """
 exec(CURVED_SOURCE)  # noqa: S102 - our own source, shown in reproductions as it runs here
 
+# The module's errors on the stand-in, as a geometry (every place but the envelope) and as voronoiDiagram's envelope
+# (which reaches the package as it is), and the refusals of a geometry without a linear form in their places.
+STAND_IN_ERRORS = {
+    "geometry": (("Exception", "[NoLinearForm] is not a valid type in [geometry] parameter."),
+                 ("Exception", "Invalid [geometry] parameter.")),
+    "envelope": (("TypeError", "One of the arguments is of incorrect type. Please provide only Geometry objects."),
+                 ("Exception", "Invalid [envelope] parameter.")),
+}
+
 
 def curved_arguments(r, method):
     """A spatial operation's arguments in the curved family: each geometry (of a list too) a Curved one with a
-    chance of 0.7, the others as drawn."""
+    chance of 0.7, voronoiDiagram's envelope with a chance of 0.5, the others as drawn."""
+    def tree():
+        dims = r.choice(CURVED_DIMS)
+        return Curved(curved_tree(r, Shaper(r, WIDTHS[dims]), dims), dims, curved_form(r))
+
     def curve(arg):
         if isinstance(arg, Geo) and arg.form != "envelope" and r.random() < 0.7:
-            shaper = Shaper(r, 3 if r.random() < 0.15 else 2)
-            return Curved(curved_tree(r, shaper), "Z" if shaper.width == 3 else "", r.choice(CURVED_FORMS))
+            return tree()
         if isinstance(arg, list) and geometry_argument(arg):
             return [curve(a) for a in arg]
         return arg
-    return [curve(a) for a in ARGUMENTS[method](r)]
+    args = [curve(a) for a in ARGUMENTS[method](r)]
+    if method == "voronoiDiagram" and r.random() < 0.5:
+        args[1] = tree()
+    return args
 
 
 def curved_args(args):
     return [a for arg in args for a in (arg if isinstance(arg, list) else [arg]) if isinstance(a, Curved)]
 
 
-def curved_answer(method, args, prepared, modes, stripped):
-    """The package's answer with each Curved argument read in its mode of `modes` (curved_wkt), the others converted
-    as the module converts them; prepared and without empty parts as package_answer has them. A first geometry the
-    module prepares is prepared as drawn before any other is converted, as the module does (it refuses arcs)."""
+def linear_case(case):
+    """The same call with every Curved geometry in its linear form, or the stand-in where it has none."""
+    method, args = case[0], case[1]
+    return method, [[a.linear() if isinstance(a, Curved) else a for a in arg] if isinstance(arg, list) else
+                    arg.linear() if isinstance(arg, Curved) else arg for arg in args]
+
+
+def stand_in_places(method, args):
+    """Where the stand-ins of a linear case stand: "geometry" and "envelope"."""
+    places = set()
+    for k, arg in enumerate(args):
+        for a in arg if isinstance(arg, list) else [arg]:
+            if isinstance(a, WithoutLinearForm):
+                places.add("envelope" if method == "voronoiDiagram" and k == 1 else "geometry")
+    return places
+
+
+def heard(call):
+    """The outcome of call() and the warnings it gave, as texts."""
+    with warnings.catch_warnings(record=True) as seen:
+        warnings.simplefilter("always")
+        answer = outcome(call)
+    return answer, sorted({f"{w.category.__name__}: {w.message}" for w in seen})
+
+
+def expected_outcome(case):
+    """The outcome of the module's call on the linear forms (heard), the stand-ins' errors read as the refusals."""
     import shapely
-    from models.ellipsoid import Geometry
-    srid = args[3] if method == "unions" else None
-    modes = iter(modes)
-    if method in PREPARING and isinstance(args[0], Curved):
-        shapely.prepare(Geometry.toShapely(args[0].build(), srid))
-
-    def shape(arg):
-        if isinstance(arg, list) and arg and all(map(geometry_like, arg)):
-            return [shape(a) for a in arg]
-        if isinstance(arg, Curved):
-            g = arg.build(next(modes))
-            g = shapely.from_wkb(shapely.to_wkb(g, include_srid=True)) if arg.form == "prepared" else g
-            g = Geometry.toShapely(g, srid)  # an empty geometry is None
-            try:
-                return without_empty(g) if stripped else g
-            except NotImplementedError:  # the package hands out no curved member
-                return g
-        g = converted(arg, srid)
-        return without_empty(g) if stripped and geometry_argument(arg) else g
-
-    a = [shape(arg) for arg in args]
-    if prepared:
-        for k, (g, arg) in enumerate(zip(a, args)):
-            if isinstance(g, shapely.Geometry) and ((k == 0 and method in PREPARING) or caller_prepared(arg) or
-                                                    isinstance(arg, Curved) and arg.form == "prepared"):
-                shapely.prepare(g)
-    return package_call(method, a)
+    from models.ellipsoid import Topology
+    method, args = linear_case(case)
+    values = [materialise(a) for a in args]
+    answer, seen = heard(lambda: getattr(Topology, method)(*values))
+    for place in stand_in_places(method, args):
+        stand_in, refusal = STAND_IN_ERRORS[place]
+        if answer == stand_in:
+            answer = refusal
+            # The members of unions take its SRID before their linear form: the stand-in, of no geometry type,
+            # is refused before it. An SRID the package refuses is refused there for any geometry.
+            if method == "unions" and values[3] is not None:
+                srid = outcome(lambda: shapely.set_srid(shapely.Point(0.0, 0.0), values[3]))
+                answer = answer if srid[0] == "result" else srid
+    return answer, seen
 
 
 def curved_run(self, case, say, run=RandomSweep.run):
-    """A curved case's call compared with the package's answer on the Curved geometries as drawn, without the empty
-    interior rings of their polygons, or in the linear types (where they hold no arc), each with and without the
-    preparation and the empty parts the guards leave out; a refusal is an answer. Any other case runs as before."""
-    import itertools
+    """A curved case's call compared with the same call on the linear forms of its Curved geometries (the
+    expected outcome, answer or error, and the warnings heard), made in a forked child; where one has no linear
+    form, a stand-in takes its place and the module's refusal of the stand-in stands for that of the geometry. Any
+    other case runs as before."""
     from models.ellipsoid import Topology
     method, args = case[0], case[1]
-    curves = curved_args(args)
-    if len(case) > 2 or not curves:
+    if len(case) > 2 or not curved_args(args):
         return run(self, case, say)
     say("B")
     values = [materialise(a) for a in args]
     say("R")
-    ours = outcome(lambda: getattr(Topology, method)(*values))
+    ours = heard(lambda: getattr(Topology, method)(*values))
     say("D")
     del values
-    if ours[0] in ("SystemError", "MemoryError"):
-        return ours[0], ours[1]
-    if ours[0] == "Exception" and ours[1] in REFUSALS:
+    if ours[0][0] in ("SystemError", "MemoryError"):
+        return ours[0]
+    say("L")
+    expected = forked(lambda: expected_outcome(case))
+    if expected == ours:
         return None
-    # The copies first: the package may crash on a Curved geometry as drawn, where the module's guard made one.
-    choices = [([] if has_arcs(c.tree) else ["linear"]) + ["keep", "as is"] for c in curves]
-    modes = list(itertools.product(*choices)) if len(curves) <= 2 else [[m] * len(curves) for m in choices[0]]
-    say("C")
-    for prepared, stripped in ANSWER_FORMS[method in STRIPPING]:
-        for chosen in modes:
-            if forked(lambda: outcome(lambda: curved_answer(method, args, prepared, chosen, stripped))) == ours:
-                return None
-    return "wrong", repr(ours)[:300]
+    return "wrong", f"{ours!r}, on the linear form {expected!r}"[:600]
+
+
+FORK_ALARM = 60  # seconds after which a forked child ends itself, should its worker be killed meanwhile
 
 
 def forked(call):
-    """call() in a forked child, its answer (a tuple of texts) read back; None where the child faults: a form of
-    the package's answer may crash where the module's guard handed it another form."""
+    """call() in a forked child, its answer (a tuple of texts) read back; ("crash", N) where the child dies of
+    signal N (or exits with -N)."""
     read, write = os.pipe()
     pid = os.fork()
     if pid == 0:
         os.close(read)
+        signal.alarm(FORK_ALARM)
         try:
             os.write(write, repr(call()).encode())
         finally:
@@ -1730,8 +1948,10 @@ def forked(call):
     os.close(write)
     with os.fdopen(read, "rb") as answer:
         text = answer.read()
-    os.waitpid(pid, 0)
-    return eval(text) if text else None  # noqa: S307 - our own repr of a tuple of texts
+    _, status = os.waitpid(pid, 0)
+    if not text:
+        return "crash", -os.WTERMSIG(status) if os.WIFSIGNALED(status) else os.WEXITSTATUS(status)
+    return eval(text)  # noqa: S307 - our own repr of a tuple of texts
 
 
 def curved_case(self, seed, i, drawn=RandomSweep.case):
@@ -1742,10 +1962,31 @@ def curved_case(self, seed, i, drawn=RandomSweep.case):
     return method, curved_arguments(r, method)
 
 
+def curved_package(self, case, own=RandomSweep.package):
+    """The package's own call; on a curved case's linear forms, where they have one (as drawn elsewhere)."""
+    def linear(a):
+        form = a.linear() if isinstance(a, Curved) else a
+        return a if isinstance(form, WithoutLinearForm) else form
+
+    if len(case) == 2 and curved_args(case[1]):
+        case = case[0], [list(map(linear, arg)) if isinstance(arg, list) else linear(arg) for arg in case[1]]
+    return own(self, case)
+
+
+def curved_counterpart(self, case):
+    """A curved case's call on the linear forms, to run alone beside a fault (triage), or None."""
+    if len(case) == 2 and curved_args(case[1]):
+        return linear_case(case)
+    return None
+
+
 RandomSweep.families += ("curved",)
 RandomSweep.case = curved_case
 RandomSweep.run = curved_run
-NAMES["Curved"] = Curved
+RandomSweep.package = curved_package
+RandomSweep.counterpart = curved_counterpart
+NAMES.update(Curved=Curved, Linear=Linear, WithoutLinearForm=WithoutLinearForm)
+PHASES["L"] = " on the linear form"
 PRELUDE += CURVED_SOURCE.lstrip("\n")
 
 
@@ -1822,6 +2063,16 @@ def package_crash(sweep, case, timeout):
 
 
 def label_of(sweep, case, kind, timeout):
+    """What a logged fault is (fault_label), and for a case with a counterpart (the curved family's call on the
+    linear forms) what that call does when run alone."""
+    label = fault_label(sweep, case, kind, timeout)
+    counterpart = getattr(sweep, "counterpart", lambda c: None)(case)
+    if counterpart is None or not label.startswith("NEW"):
+        return label
+    return f"{label}; on the linear form: {trial(sweep, counterpart, timeout) or 'no fault'}"
+
+
+def fault_label(sweep, case, kind, timeout):
     """What a logged fault is: a known one, the package's own, or a new one. Wrong answers are run again
     (the comparison may have grown since); a hang is run again with a longer time-out, and the package's own
     call timed when it still does not end."""
@@ -1844,7 +2095,7 @@ def label_of(sweep, case, kind, timeout):
     return f"NEW {sweep.method(case)} hang"
 
 
-def triage(sweep, logs, timeout=3.0, sample=6):
+def triage(sweep, logs, timeout=3.0, sample=6, workers=3):
     """The faults of the logs by known fault, the others by what the shortest few of each method and kind
     turn out to be when run again (label_of), with the shortest case of each label."""
     groups, pending = {}, {}
@@ -1861,7 +2112,7 @@ def triage(sweep, logs, timeout=3.0, sample=6):
             pending.setdefault((sweep.method(case), kind), []).append((key, case))
     for (method, kind), found in sorted(pending.items()):
         found.sort(key=lambda f: f[0])
-        with ThreadPoolExecutor(3) as pool:
+        with ThreadPoolExecutor(workers) as pool:
             labels = list(pool.map(lambda f: label_of(sweep, f[1], kind, timeout), found[:sample]))
         print(f"{len(found):7}  {method} {kind}: the shortest {len(labels)} are", file=sys.stderr, flush=True)
         for (key, _), label in zip(found, labels):
@@ -2104,6 +2355,13 @@ def shrink(sweep, case, kind, timeout):
     return (method, args, *rest)
 
 
+def shown(sweep, case):
+    """A case as Python, followed, where it has a counterpart, by that call as a comment."""
+    counterpart = getattr(sweep, "counterpart", lambda c: None)(case)
+    return sweep.code(case) + ("" if counterpart is None else
+                               "\n# the same call on the linear forms:\n# " + sweep.code(counterpart))
+
+
 def cli(sweep_of, argv):
     """The command line shared by the sweeps: random, show, shrink, and the worker entries."""
     if argv[:1] == ["--work"]:
@@ -2119,7 +2377,11 @@ def cli(sweep_of, argv):
         return outcome(lambda: sweep.package(case))
     parser = argparse.ArgumentParser()
     if argv[:1] == ["triage"]:
-        return triage(sweep_of(None), argv[1:])
+        logs = argv[1:]
+        if "--workers" in logs:  # how many cases run again at once
+            at = logs.index("--workers")
+            return triage(sweep_of(None), logs[:at] + logs[at + 2:], workers=int(logs[at + 1]))
+        return triage(sweep_of(None), logs)
     parser.add_argument("mode", choices=["random", "show", "shrink"])
     parser.add_argument("seed")
     parser.add_argument("number", type=int)
@@ -2132,14 +2394,14 @@ def cli(sweep_of, argv):
         os.environ["SWEEP_ONLY"] = options.only
     sweep = sweep_of(options.only or None)
     if options.mode == "show":
-        print(PRELUDE + sweep.code(sweep.case(options.seed, options.number)))
+        print(PRELUDE + shown(sweep, sweep.case(options.seed, options.number)))
         return 0
     if options.mode == "shrink":
         case = sweep.case(options.seed, options.number)
         kind = trial(sweep, case, options.timeout)
         print(f"fault: {kind}")
         if kind:
-            print(PRELUDE + sweep.code(shrink(sweep, case, kind, options.timeout)))
+            print(PRELUDE + shown(sweep, shrink(sweep, case, kind, options.timeout)))
         return 0
     with open(options.log, "a") if options.log else open(os.devnull, "w") as log:
         found = sweep_blocks(sweep, options.seed, options.number, options.workers, options.timeout, log)
