@@ -54,7 +54,7 @@ above, whose calls depend on the seed alone (a family added below never changes 
                     alike (a multicurve as a multi-line, a multisurface as a multi-polygon, a compound curve as
                     a line, each joint once, a curve polygon as a polygon, an empty circular string or compound
                     curve as an empty line); a tree with no linear form (an arc, a circular string's lone point,
-                    a curve polygon's ring open or of one to three vertices) stands there as an object of no
+                    a curve polygon's ring open or of one or two vertices) stands there as an object of no
                     geometry type, whose refusal where the module converts it means "Invalid [geometry]
                     parameter." ("Invalid [envelope] parameter." for the envelope).
 
@@ -1495,7 +1495,7 @@ CURVED_DEPTH = 3  # collections inside the outer one
 def curved_tree(r, shaper, dims, depth=0, arcs=None, bad_rings=None):
     """A collection holding curved parts beside drawn ones: empty, zero-length and one-point parts, empty interior
     rings, joints and closures whose Z or M differ, collections inside at every depth. A tree allows arcs (circular
-    strings with vertices, alone or as sections) and rings no linear ring can hold (open, or of one to three vertices)
+    strings with vertices, alone or as sections) and rings no linear ring can hold (open, or of one or two vertices)
     only now and then, so that most trees have a linear form. Every member is one the package reads."""
     import shapely
     if arcs is None:
@@ -1649,14 +1649,14 @@ def joined(curve):
 
 def linear_rings(surface):
     """The rings of a polygon or curve polygon as vertex lists; None where a ring of a curve polygon has no linear
-    form: an arc, or a ring open (in x and y, as the engine compares them: NaN never closes one) or of one to three
+    form: an arc, or a ring open (in x and y, as the engine compares them: NaN never closes one) or of one or two
     vertices. A polygon's rings are the package's already."""
     kind, rings = surface
     if kind == "poly":
         return [vs for _, vs in rings]
     out = [joined(g) for g in rings]
     for vs in out:
-        if vs is None or vs and (len(vs) < 4 or vs[0][0] != vs[-1][0] or vs[0][1] != vs[-1][1]):
+        if vs is None or vs and (len(vs) < 3 or vs[0][0] != vs[-1][0] or vs[0][1] != vs[-1][1]):
             return None
     return out
 

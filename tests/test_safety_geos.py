@@ -751,6 +751,8 @@ CURVED_AND_LINEAR = [
      "(0.5 0.2, 1.5 0.2, 1.5 1, 0.5 0.2), EMPTY), MULTILINESTRING ((3 3, 3 3), EMPTY)))"),
     ("GEOMETRYCOLLECTION ZM (MULTICURVE ZM (COMPOUNDCURVE ZM ((0 0 1 2, 1 0 2 3), (1 0 7 4, 1 1 3 5))), POINT ZM (2 2 2 2))",
      "GEOMETRYCOLLECTION ZM (MULTILINESTRING ZM ((0 0 1 2, 1 0 2 3, 1 1 3 5)), POINT ZM (2 2 2 2))"),
+    ("GEOMETRYCOLLECTION (MULTISURFACE (CURVEPOLYGON (COMPOUNDCURVE ((0 0, 4 0), (4 0, 0 0)), (1 1, 2 1, 1 1))))",
+     "GEOMETRYCOLLECTION (MULTIPOLYGON (((0 0, 4 0, 0 0), (1 1, 2 1, 1 1))))"),
 ]
 
 CROSSING_LINE = "LINESTRING (-1 -1, 5 5)"
@@ -842,7 +844,8 @@ def test_a_curved_geometry_without_arcs_answers_as_its_linear_form(method):
 
 
 # The forms no linear type holds: an arc (a circular string with vertices, or an arc section of a compound curve),
-# a lone point in a circular string, and rings no linear ring can hold.
+# a lone point in a circular string, and rings no linear ring can hold (open, or of one or two vertices: GEOS holds
+# a closed ring of three).
 NO_LINEAR_FORM = [
     "GEOMETRYCOLLECTION (CIRCULARSTRING (0 0, 1 1, 2 0))",
     "GEOMETRYCOLLECTION (LINESTRING (0 0, 1 1), MULTICURVE ((0 0, 1 1), CIRCULARSTRING (0 0, 1 1, 2 0)))",
@@ -851,8 +854,9 @@ NO_LINEAR_FORM = [
     "GEOMETRYCOLLECTION (CURVEPOLYGON ((0 0, 4 0, 4 4, 0 0), COMPOUNDCURVE (CIRCULARSTRING (1 1, 2 2, 3 1), (3 1, 1 1))))",
     "GEOMETRYCOLLECTION (MULTICURVE (CIRCULARSTRING (0 0)))",
     "GEOMETRYCOLLECTION (CURVEPOLYGON ((0 0, 1 0, 1 1)))",
-    "GEOMETRYCOLLECTION (CURVEPOLYGON (COMPOUNDCURVE ((0 0, 1 0), (1 0, 0 0))))",
-    "GEOMETRYCOLLECTION (MULTISURFACE (CURVEPOLYGON ((0 0, 4 0, 4 4, 0 0), (1 1, 2 1, 1 1))))",
+    "GEOMETRYCOLLECTION (CURVEPOLYGON (COMPOUNDCURVE ((0 0, 0 0))))",
+    "GEOMETRYCOLLECTION (MULTISURFACE (CURVEPOLYGON ((0 0, 4 0, 4 4, 0 0), (1 1, 1 1))))",
+    "GEOMETRYCOLLECTION (CURVEPOLYGON ((0 0, 4 0, 4 4, 0 0), (nan 1, 2 1, 2 2, nan 1)), POINT (1 1))",
 ]
 
 
@@ -909,3 +913,17 @@ def test_a_linear_form_keeps_every_part_the_srid_and_leaves_the_callers_geometry
             print(same, shapely.get_srid(union), g.wkt == shapely.from_wkt(curved).wkt, kept)
     """)
     assert lines == ["True 4326 True True"] * len(CURVED_AND_LINEAR)
+
+
+def test_a_linear_form_is_prepared_when_the_callers_geometry_is():
+    # At extreme ordinates the engine's prepared and unprepared relate differ: a caller's prepared curved geometry
+    # is answered as the prepared linear form is.
+    ring = "(2e+300 3.5e+300, 6e+300 -3.1453349457476637e+301, 2.5e+300 1.5e+300, 2e+300 3.5e+300)"
+    point = {"type": "Point", "coordinates": [1e-300, 1e+154]}
+    lines = in_curved_child(f"""
+        curved, linear = "GEOMETRYCOLLECTION (CURVEPOLYGON ({ring}))", "GEOMETRYCOLLECTION (POLYGON ({ring}))"
+        for prepared in [True, False]:
+            print(Topology.relate(read(curved, prepared), {point!r}) == Topology.relate(read(linear, prepared), {point!r}))
+        print(Topology.relate(read(linear, True), {point!r}) != Topology.relate(read(linear, False), {point!r}))
+    """)
+    assert lines == ["True", "True", "True"]

@@ -166,11 +166,11 @@ private:
     }
 
     // Whether the `count` vertices written from `at` make a linear ring, as
-    // GEOS has one: none, or four or more whose last x and y equal the
+    // GEOS has one: none, or three or more whose last x and y equal the
     // first's.
     bool closed_ring(const Header& h, std::size_t at, std::uint32_t count) const {
         if (count == 0) return true;
-        if (count < 4) return false;
+        if (count < 3) return false;
         const auto* first = reinterpret_cast<const unsigned char*>(out_.data() + at);
         const unsigned char* last = first + (count - 1) * h.vertex_size();
         return f64_at(first, h.big_endian) == f64_at(last, h.big_endian) &&

@@ -22,7 +22,7 @@ namespace topology::shape {
 // The input is WKB as GEOS writes it: one byte order and one set of
 // ordinates throughout. False where some part has no linear form: a circular
 // string with vertices (an arc, or a lone point no line can hold), a ring no
-// linear ring can hold (not closed, or of one to three vertices), or input
+// linear ring can hold (not closed, or of one or two vertices), or input
 // that cannot be read so.
 bool linear_wkb(const unsigned char* wkb, std::size_t size, std::string& out);
 

@@ -69,14 +69,6 @@ bool maybe_true(PyObject* v) {
     return true;
 }
 
-// `copy` of `g`, prepared when `g` is, so the package answers on it as on `g`.
-Ref as_prepared_as(PyObject* g, Ref copy) {
-    if (copy.get() == g) return copy;
-    Ref answer = call(names::is_prepared, &g, 1);
-    if (require(PyObject_IsTrue(answer.get())) == 1) prepare(copy.get());
-    return copy;
-}
-
 // What the guards know of the call's i-th geometry: what its conversion
 // wrote, for a geometry made afresh from a plain dictionary, else a walk
 // through it reading `what`.

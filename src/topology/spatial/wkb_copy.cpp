@@ -57,12 +57,19 @@ Ref unprepared_copy(PyObject* g) {
     return from_wkb(PyBytes_AS_STRING(wkb.get()), size_of(wkb));
 }
 
+Ref as_prepared_as(PyObject* g, Ref copy) {
+    if (copy.get() == g) return copy;
+    Ref answer = call(names::is_prepared, &g, 1);
+    if (require(PyObject_IsTrue(answer.get())) == 1) prepare(copy.get());
+    return copy;
+}
+
 Ref linear_form(PyObject* g, const char* parameter) {
     if (!shape::has_curves(g)) return Ref::newref(g);
     Ref wkb = wkb_of(g);
     std::string linear;
     if (!shape::linear_wkb(bytes_of(wkb), size_of(wkb), linear)) msg::invalid(parameter);
-    return from_wkb(linear.data(), linear.size());
+    return as_prepared_as(g, from_wkb(linear.data(), linear.size()));
 }
 
 }  // namespace topology::spatial

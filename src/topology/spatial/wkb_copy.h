@@ -22,11 +22,16 @@ Ref from_wkb(const char* data, std::size_t size);
 // A new, unprepared copy of `g`.
 Ref unprepared_copy(PyObject* g);
 
+// `copy` of `g`, prepared when `g` is, so the package answers on it as on
+// `g` (its prepared and unprepared roads may differ at extreme ordinates).
+Ref as_prepared_as(PyObject* g, Ref copy);
+
 // Where a caller's geometry enters a spatial operation: `g` itself, unless
 // it is a shapely geometry holding a curved type, which goes on as a copy in
-// the linear types (shape::linear_wkb), or, where it has no linear form (it
-// holds an arc), is refused with Exception "Invalid [<parameter>]
-// parameter.". No call into the engine then meets a curved type.
+// the linear types (shape::linear_wkb), prepared when `g` is, or, where it
+// has no linear form (it holds an arc), is refused with Exception "Invalid
+// [<parameter>] parameter.". No call into the engine then meets a curved
+// type.
 Ref linear_form(PyObject* g, const char* parameter);
 
 }  // namespace topology::spatial
