@@ -88,7 +88,6 @@
     X(items, "items")                                         \
     X(linestrings, "linestrings")                             \
     X(to_geojson, "to_geojson")                               \
-    X(concatenate, "concatenate")                             \
     X(crs, "crs")                                             \
     X(has_m, "has_m")                                         \
     X(include_srid, "include_srid")                           \

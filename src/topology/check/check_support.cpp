@@ -54,7 +54,7 @@ Ref plain_intersection(PyObject* cls, PyObject* lines, PyObject* made) {
     if (!reaches_own(cls, names::intersections, &topology::intersections) ||
         !reaches_own(cls, names::toShapely, &geometry::toShapely))
         return Ref();
-    Ref shapes = Ref::newref(made);
+    Ref members = Ref::newref(made);
     if (!made) {
         std::vector<double> xy;
         std::vector<long long> line_of;
@@ -63,9 +63,9 @@ Ref plain_intersection(PyObject* cls, PyObject* lines, PyObject* made) {
         Ref indices = host::index_array(line_of);
         Ref linestrings = host::attr(runtime::global(names::shapely).get(), names::linestrings);
         PyObject* args[] = {pairs.get(), indices.get()};
-        shapes = take(PyObject_Vectorcall(linestrings.get(), args, 1, consts::indices_keyword));
+        Ref shapes = take(PyObject_Vectorcall(linestrings.get(), args, 1, consts::indices_keyword));
+        members = take(PyObject_CallMethodNoArgs(shapes.get(), names::tolist));
     }
-    Ref members = take(PyObject_CallMethodNoArgs(shapes.get(), names::tolist));
     PyObject* call_args[] = {members.get()};
     Ref result = spatial::call(names::intersection_all, call_args, 1);
     if (spatial::is_empty(result.get())) return Ref::newref(Py_None);

@@ -45,8 +45,9 @@ void collect_repeats(PyObject* line, PyObject* out);
 
 // cls.intersections of new {"type": "LineString", "coordinates": line}
 // dictionaries, one per line of `lines` (iterated); the points as new lists,
-// or an empty Ref when nothing intersects. `made`, when given, holds the
-// shapely lines the conversion would make of them (SelfNodes::made_lines).
+// or an empty Ref when nothing intersects. `made`, when given, is a list of
+// the shapely lines the conversion would make of them
+// (SelfNodes::made_lines).
 Ref common_points(Context& c, PyObject* lines, PyObject* made = nullptr);
 
 // cls.intersections of those dictionaries itself: the optional shapely

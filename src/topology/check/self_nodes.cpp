@@ -17,6 +17,8 @@
 #include "topology/plain_numbers.h"
 #include "topology/spatial/spatial_frame.h"
 
+#include <algorithm>
+
 namespace topology::checking {
 namespace {
 
@@ -65,6 +67,13 @@ bool same_stored(PyObject* a, PyObject* b) {
     return compat::long_compact_value(a) == compat::long_compact_value(b);
 }
 
+// [item]
+Ref one_member_list(PyObject* item) {
+    Ref list = take(PyList_New(1));
+    PyList_SET_ITEM(list.get(), 0, Py_NewRef(item));
+    return list;
+}
+
 // shapely.union_all(members, grid_size=None, axis=axis), as the unions row
 // hands the function found at start-up its options.
 Ref union_all(PyObject* members, PyObject* axis) {
@@ -72,14 +81,16 @@ Ref union_all(PyObject* members, PyObject* axis) {
     return spatial::call(names::union_all, args, 3, consts::union_keywords);
 }
 
-// The unions of the lines `shapes` (a numpy array), one per row, in one
-// call made with every floating-point flag raising: NumPy tells the flags
+// The unions of the lines `shapes` (a list), one per line, in one call
+// along an axis, made with every floating-point flag raising: NumPy tells the flags
 // of a call once, after all its rows, by a warning or an error as the
 // caller's settings say, so the flags of one row must not be told for the
 // whole. A flag, or an error, sends the lines one by one to the union
 // instead (unions_of).
 Ref unions_in_one_call(PyObject* shapes) {
-    Ref column = take(PyObject_CallMethod(shapes, "reshape", "(ii)", -1, 1));
+    Ref column = take(PyList_New(PyList_GET_SIZE(shapes)));
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(shapes); ++i)
+        PyList_SET_ITEM(column.get(), i, one_member_list(PyList_GET_ITEM(shapes, i)).release());
     Ref one = take(PyLong_FromLong(1));
     Ref state = take(PyObject_VectorcallDict(consts::errstate_type, nullptr, 0, consts::all_raising));
     take(PyObject_CallMethodNoArgs(state.get(), names::dunder_enter));
@@ -149,7 +160,7 @@ void SelfNodes::add(PyObject* line) {
                 finish();
                 geometry::decoding::call_loads(c_.cls, line);
             }
-            if (!simple || keep_) hold(line, d.points, !simple);
+            if (!simple || keep_) held_.push_back({Ref::newref(line), std::move(d.points), !simple});
             return;
         }
     }
@@ -158,68 +169,72 @@ void SelfNodes::add(PyObject* line) {
     by_the_class(line);
 }
 
-void SelfNodes::hold(PyObject* line, const std::vector<core::XY>& points, bool unite) {
-    lines_.push_back(Ref::newref(line));
-    unite_.push_back(unite);
-    for (const core::XY& p : points) {
-        xy_.push_back(p.x);
-        xy_.push_back(p.y);
-        line_of_.push_back(static_cast<long long>(lines_.size() - 1));
-    }
-}
-
 // cls.unions([line]) and its nodes, as Python calls it.
 void SelfNodes::by_the_class(PyObject* line) {
-    Ref members = take(PyList_New(1));
-    PyList_SET_ITEM(members.get(), 0, Py_NewRef(line));
-    Ref united = host::unions_through(c_.cls, members.get());
+    Ref united = host::unions_through(c_.cls, one_member_list(line).get());
     if (united.get() != Py_None) nodes_of(line, coordinate_tuples(c_, united.get()));
 }
 
-// The unions of the lines `shapes` (a numpy array), one per line, as a
-// list; when the one call fails, one call per line, in order, up to the one
-// that fails.
-Ref SelfNodes::unions_of(PyObject* shapes) {
-    try {
-        return unions_in_one_call(shapes);
-    } catch (const PyErrorSet&) {
-        Ref dropped = Ref::steal(PyErr_GetRaisedException());
+// The held lines as shapely lines, made in one call from their decoded
+// points: a list. A single line is made without part numbers.
+Ref SelfNodes::shapes_of(const std::vector<Held>& held) {
+    std::size_t total = 0;
+    for (const Held& h : held) total += h.points.size();
+    Ref pairs = host::coordinate_array(total, [&](double* out) {
+        for (const Held& h : held)
+            for (const core::XY& p : h.points) *out++ = p.x, *out++ = p.y;
+    });
+    if (held.size() == 1) {
+        Ref line = take(PyObject_CallOneArg(consts::line_maker, pairs.get()));
+        return one_member_list(line.get());
     }
-    Ref lines = take(PyObject_CallMethodNoArgs(shapes, names::tolist));
+    Ref indices = host::index_array(total, [&](long long* out) {
+        for (std::size_t k = 0; k < held.size(); ++k) out = std::fill_n(out, held[k].points.size(), static_cast<long long>(k));
+    });
+    PyObject* args[] = {pairs.get(), indices.get()};
+    Ref shapes = take(PyObject_Vectorcall(consts::line_maker, args, 1, consts::indices_keyword));
+    return take(PyObject_CallMethodNoArgs(shapes.get(), names::tolist));
+}
+
+// The unions of the held lines that wait for one, as a list: a single line's
+// as the unions row makes it, several in one call; when that call fails,
+// one call per line, in order, up to the one that fails.
+Ref SelfNodes::unions_of(const std::vector<Held>& held, PyObject* shapes) {
+    Ref chosen = take(PyList_New(0));
+    for (std::size_t k = 0; k < held.size(); ++k)
+        if (held[k].unite) append(chosen.get(), PyList_GET_ITEM(shapes, static_cast<Py_ssize_t>(k)));
+    if (PyList_GET_SIZE(chosen.get()) > 1) {
+        try {
+            return unions_in_one_call(chosen.get());
+        } catch (const PyErrorSet&) {
+            Ref dropped = Ref::steal(PyErr_GetRaisedException());
+        }
+    }
     Ref unions = take(PyList_New(0));
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(lines.get()); ++i) {
-        Ref members = take(PyList_New(1));
-        PyList_SET_ITEM(members.get(), 0, Py_NewRef(PyList_GET_ITEM(lines.get(), i)));
-        append(unions.get(), union_all(members.get(), Py_None).get());
-    }
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(chosen.get()); ++i)
+        append(unions.get(), union_all(one_member_list(PyList_GET_ITEM(chosen.get(), i)).get(), Py_None).get());
     return unions;
 }
 
 void SelfNodes::finish() {
     examined_ = nullptr;
-    if (lines_.empty()) return;
-    std::vector<Ref> lines;
-    std::vector<char> unite;
-    lines.swap(lines_);
-    unite.swap(unite_);
-    Ref pairs = host::coordinate_array(xy_), indices = host::index_array(line_of_);
-    xy_.clear();
-    line_of_.clear();
-    PyObject* args[] = {pairs.get(), indices.get()};
-    Ref shapes = take(PyObject_Vectorcall(consts::line_maker, args, 1, consts::indices_keyword));
-    if (keep_ && whole_) made_.push_back(shapes);
-    std::vector<long long> rows;
-    for (std::size_t i = 0; i < unite.size(); ++i)
-        if (unite[i]) rows.push_back(static_cast<long long>(i));
-    if (rows.empty()) return;
-    Ref chosen = rows.size() == unite.size() ? shapes : take(PyObject_GetItem(shapes.get(), host::index_array(rows).get()));
-    Ref unions = unions_of(chosen.get());
+    if (held_.empty()) return;
+    std::vector<Held> held;
+    held.swap(held_);
+    Ref shapes = shapes_of(held);
+    if (keep_ && whole_) {
+        if (!made_) made_ = take(PyList_New(0));
+        Ref joined = take(PySequence_InPlaceConcat(made_.get(), shapes.get()));
+    }
+    Ref unions = unions_of(held, shapes.get());
     const bool in_geos = text_as_found();
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        Ref united = Ref::newref(PyList_GET_ITEM(unions.get(), static_cast<Py_ssize_t>(k)));
+    Py_ssize_t next = 0;
+    for (const Held& h : held) {
+        if (!h.unite) continue;
+        Ref united = Ref::newref(PyList_GET_ITEM(unions.get(), next++));
         Ref tuples = in_geos ? end_tuples(united.get()) : Ref();
         if (!tuples && spatial::is_empty(united.get())) continue;
-        nodes_of(lines[static_cast<std::size_t>(rows[k])].get(), tuples ? std::move(tuples) : coordinate_tuples(c_, united.get()));
+        nodes_of(h.line.get(), tuples ? std::move(tuples) : coordinate_tuples(c_, united.get()));
     }
 }
 
@@ -227,12 +242,8 @@ void SelfNodes::finish() {
 // finds it: they are handed on only while that is the function they were
 // made with.
 Ref SelfNodes::made_lines() {
-    if (!keep_ || !whole_ || made_.empty() || !line_maker_as_found()) return Ref();
-    if (made_.size() == 1) return made_[0];
-    Ref parts = take(PyList_New(0));
-    for (const Ref& m : made_) append(parts.get(), m.get());
-    Ref concatenate = host::attr(consts::numpy_module, names::concatenate);
-    return take(PyObject_CallOneArg(concatenate.get(), parts.get()));
+    if (!keep_ || !whole_ || !made_ || !line_maker_as_found()) return Ref();
+    return made_;
 }
 
 // The nodes among the end points of a line's union, `tuples`: every point

@@ -47,10 +47,10 @@ public:
     void finish();
 
     // After the last finish of a layer whose every line was added and took
-    // the shorter road (keep_lines asked): a numpy array of the shapely
-    // lines made of them, in order, as the lines now stand after their
-    // rewriting, which are the lines the conversion would make of them.
-    // An empty Ref otherwise.
+    // the shorter road (keep_lines asked): a list of the shapely lines made
+    // of them, in order, as the lines now stand after their rewriting,
+    // which are the lines the conversion would make of them. An empty Ref
+    // otherwise.
     Ref made_lines();
 
 private:
@@ -64,21 +64,26 @@ private:
     static Decoded decoded(PyObject* line);
     Decoded decoded_once(PyObject* line);
 
-    void hold(PyObject* line, const std::vector<core::XY>& points, bool unite);
+    // A line held until the next finish: made as a shapely line then, and
+    // its union made when it waits for one.
+    struct Held {
+        Ref line;
+        std::vector<core::XY> points;  // its decoded points
+        bool unite;
+    };
+
     void by_the_class(PyObject* line);
-    Ref unions_of(PyObject* shapes);
+    Ref shapes_of(const std::vector<Held>& held);
+    Ref unions_of(const std::vector<Held>& held, PyObject* shapes);
     void nodes_of(PyObject* line, Ref tuples);
 
     Context& c_;
     PyObject* out_;
-    bool keep_ = false;       // the lines are wanted as shapely lines too
-    bool whole_ = true;       // every line so far took the shorter road
-    std::vector<Ref> lines_;  // the lines taken since the last finish, in order
-    std::vector<char> unite_;         // whether each waits for its union
-    std::vector<double> xy_;          // their decoded points, x and y
-    std::vector<long long> line_of_;  // the line of each point, counted from the last finish
-    std::vector<Ref> made_;           // the shapely lines of each finish, while kept
-    PyObject* examined_ = nullptr;    // the line `before` decoded, while nothing ran since
+    bool keep_ = false;            // the lines are wanted as shapely lines too
+    bool whole_ = true;            // every line so far took the shorter road
+    std::vector<Held> held_;       // the lines taken since the last finish, in order
+    Ref made_;                     // the shapely lines of every finish, while kept
+    PyObject* examined_ = nullptr;  // the line `before` decoded, while nothing ran since
     Decoded examined_decoded_;
 };
 
