@@ -17,8 +17,10 @@
 // could tell apart happens: before a line is rewritten, before any step on
 // a line that is not plain (which may run Python code or raise), before a
 // call through the class, and at the end of the layer. Should the call for
-// all of them fail, they are made one by one, so that the error is the one
-// the first failing line raises.
+// all of them fail, or raise a floating-point flag, they are made one by
+// one, so that each error or warning comes as one call per line gives it.
+// (A warning handler of the caller's that rewrote the lines still to be
+// checked would find their points read already.)
 #pragma once
 #include "core/xy.h"
 #include "topology/check/check_support.h"
