@@ -18,6 +18,11 @@
    well. Target: within 3x of the list (deleting one by one took seconds).
 4. Hostile texts of growing size through Geometry.loads: the time must grow
    linearly, so the time per character stays flat.
+5. Geometry.fromShapely of LineStrings and Polygons of 10^4 and 10^5
+   vertices (ordinates of 17 significant digits) against
+   shapely.geometry.mapping(g), the package's own GeoJSON-like mapping (of
+   tuples), with json.loads(shapely.to_geojson(g)), the text route the
+   module's answer equals, beside it. Target: at least 2x mapping.
 
 Timed as bench/timing.py describes: collector on, results freed inside the
 clock, medians of alternating repeats.
@@ -26,6 +31,8 @@ import math
 import random
 
 from timing import REPEAT, compare, compare_fresh, say
+
+import json
 
 import shapely
 import shapely.geometry
@@ -183,14 +190,37 @@ def bench_hostile():
               + "   growth 1MB/250KB per char: %.2f" % (per_char[-1] / per_char[0]))
 
 
+def shapely_shapes(n, rng):
+    ring = shapely.from_wkt(polygon_wkt(n, rng, repr))
+    return {"LineString": shapely.LineString(ring.exterior.coords), "Polygon": ring}
+
+
+def bench_from_shapely(rng):
+    print("Geometry.fromShapely vs shapely.geometry.mapping(g) (and json.loads(shapely.to_geojson(g)))")
+    for n in (10000, 100000):
+        for kind, g in shapely_shapes(n, rng).items():
+            ours = Geometry.fromShapely(g)
+            assert ours == json.loads(shapely.to_geojson(g))
+            mapping = shapely.geometry.mapping(g)
+            assert ours == {"type": mapping["type"], "coordinates": as_lists(mapping["coordinates"])}
+            del ours, mapping
+            number = max(1, 200000 // n)
+            ours, theirs, text = compare([lambda: Geometry.fromShapely(g), lambda: shapely.geometry.mapping(g),
+                                          lambda: json.loads(shapely.to_geojson(g))], number, REPEAT)
+            print("  %-10s %6d vertices: fromShapely %7.3f ms, mapping %7.3f ms, ratio %.2fx;"
+                  " json.loads(to_geojson) %7.3f ms, ratio %.2fx"
+                  % (kind, n, ours * 1e3, theirs * 1e3, theirs / ours, text * 1e3, text / ours))
+
+
 def main():
-    say("Geometry.loads against shapely and a Python loop, as ratios, and its time per character on hostile texts",
-        REPEAT)
+    say("Geometry.loads against shapely and a Python loop, as ratios, its time per character on hostile texts, "
+        "and Geometry.fromShapely against shapely's mapping", REPEAT)
     rng = random.Random(7)
     bench_wkt(rng)
     bench_list(rng)
     bench_subclass_part()
     bench_hostile()
+    bench_from_shapely(rng)
 
 
 if __name__ == "__main__":

@@ -1,19 +1,25 @@
 // Geometry's start-up: its interned names and constants (among them the
 // safe XML parser of the KML and GML readers), shapely's shape builder as
 // found now (the direct road to shapely is taken only while it is still the
-// one in place), and GEOS for measuring the nesting of shapely geometries,
-// also where they are hashed, compared or tested for truth.
+// one in place), GEOS for reading shapely geometries and measuring their
+// nesting, also where they are hashed, compared or tested for truth, and the
+// package's and the host's functions of fromShapely's text route (its direct
+// road is taken only while they are still the ones in place).
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/foreign_depth.h"
+#include "geometry/geos_reader.h"
 #include "geometry/names.h"
 #include "geometry/plain_shape.h"
+#include "geometry/shapely_geojson.h"
 
 void geometry::init(PyObject*) {
     names::init();
     consts::init();
     encoding::capture_shape_builder();
     capture_geos();
+    register_shapely_measures();
+    decoding::capture_geojson_road();
     // A shapely geometry's hash writes its WKB; its == compares it member by
     // member, as Topology.equal does; its truth asks GEOS whether it is empty.
     set_object_walk_costs(cost::geos_operations, cost::geos_equality, cost::geos_operations);

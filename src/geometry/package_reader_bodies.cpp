@@ -1,10 +1,12 @@
 // Readers of geometries that a package already decoded: shapely and OGR
-// geometries by way of their GeoJSON text, GML 3.2 through pygml. None of
+// geometries by way of their GeoJSON text (a shapely geometry read from GEOS
+// directly where that gives the same), GML 3.2 through pygml. None of
 // them normalises; the values come back as the package gives them.
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/foreign_depth.h"
 #include "geometry/names.h"
+#include "geometry/shapely_geojson.h"
 #include "runtime/globals.h"
 #include "runtime/unpack.h"
 
@@ -69,9 +71,13 @@ bool is_xml_source(PyObject* v) { return PyUnicode_Check(v) || PyObject_CheckBuf
 
 }  // namespace
 
+// The dictionary is built from GEOS directly where that gives what the text
+// would (shapely_geojson.h); the nesting is measured before either road.
 PyObject* fromShapely(Args& a) {
-    require_geojson_room(a.obj[param::fromShapely::geometry]);
-    Ref text = call_package(names::shapely, names::to_geojson, a.obj[param::fromShapely::geometry]);
+    PyObject* shape = a.obj[param::fromShapely::geometry];
+    require_geojson_room(shape);
+    if (Ref dict = decoding::shapely_geojson(shape)) return dict.release();
+    Ref text = call_package(names::shapely, names::to_geojson, shape);
     return decoding::json_loads(text.get()).release();
 }
 

@@ -16,7 +16,8 @@
 //
 // Package functions recorded at start-up only so that a call can tell
 // whether the one in place is still that one (geometry/plain_shape.cpp,
-// topology/spatial/spatial_frame.cpp) stay beside the code that makes that test.
+// geometry/shapely_geojson.cpp, topology/spatial/spatial_frame.cpp) stay
+// beside the code that makes that test.
 #pragma once
 #include "runtime/ref.h"
 

@@ -1,7 +1,7 @@
 // The end points of a line's union read in GEOS; see union_ends.h.
 #include "topology/check/union_ends.h"
 
-#include "geometry/foreign_depth.h"
+#include "geometry/geos_reader.h"
 #include "runtime/globals.h"
 #include "topology/host_ops.h"
 #include "topology/names.h"

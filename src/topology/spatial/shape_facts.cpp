@@ -1,7 +1,7 @@
 // The facts of a shapely geometry, read in GEOS; see shape_facts.h.
 #include "topology/spatial/shape_facts.h"
 
-#include "geometry/foreign_depth.h"
+#include "geometry/geos_reader.h"
 #include "geometry/wkb_reader.h"
 
 #include <cmath>

@@ -1,0 +1,286 @@
+// A shapely geometry read in GEOS; see geos_reader.h.
+#include "geometry/geos_reader.h"
+
+#include "geometry/names.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace geometry {
+namespace {
+
+constexpr int kCollectionType = 7;
+
+using Context = void*;
+using Geom = const void*;
+
+// shapely's public function that gives the GEOS geometry of an object: 1 and
+// the pointer for a geometry (of any subclass), 1 and null for None, 0 for
+// anything else; entry 1 of the table in the capsule shapely.lib._C_API (the
+// order of shapely's _pygeos_api.pxd). It runs no Python code.
+using GetGeometry = char (*)(PyObject* object, void** out);
+constexpr int kGetGeometryEntry = 1;
+
+// GEOS's C interface as far as the walks need it, with a context of the
+// module's own, and shapely's accessor of the GEOS pointer. Made once, at
+// start-up; null when any part is missing.
+struct Geos {
+    Context context;
+    int (*type_id)(Context, Geom);
+    int (*count)(Context, Geom);
+    Geom (*member)(Context, Geom, int);
+    int (*holes)(Context, Geom);
+    Geom (*hole)(Context, Geom, int);
+    char (*is_empty)(Context, Geom);
+    Geom (*exterior)(Context, Geom);
+    const void* (*sequence)(Context, Geom);
+    int (*sequence_size)(Context, const void*, unsigned int*);
+    int (*copy_to_buffer)(Context, const void*, double*, int, int);
+    int (*x_min)(Context, Geom, double*);
+    int (*y_min)(Context, Geom, double*);
+    int (*x_max)(Context, Geom, double*);
+    int (*y_max)(Context, Geom, double*);
+    GetGeometry geometry_of;
+};
+const Geos* g_geos = nullptr;
+
+// GEOS's type ids: 3 the polygon, 4 to 6 the multi-geometries, 7 the
+// collection, 9 to 12 the curved types made of parts (compound curve, curve
+// polygon, multicurve, multisurface). Of those, only the multi-geometries,
+// the collection, the multicurve and the multisurface hold their parts as
+// members: GEOS answers a compound curve's or a curve polygon's first
+// "member" with the geometry itself.
+constexpr int kGeosLinearRing = 2;
+constexpr int kGeosPolygon = 3;
+constexpr int kGeosCircularString = 8;
+constexpr int kGeosCurvePolygon = 10;
+bool geos_has_members(int type) { return (type >= 4 && type <= kCollectionType) || type == 11 || type == 12; }
+
+// Fails the import with ImportError naming what shapely or its GEOS lacks
+// (the lookup's own error, if any, as its cause): without it no shapely
+// geometry could be measured, and the RecursionError promised for deep
+// collections would lapse without a word.
+[[noreturn]] void missing(const char* what) {
+    Ref cause = Ref::steal(PyErr_GetRaisedException());
+    PyErr_Format(PyExc_ImportError, "cannot measure the nesting of shapely geometries: %s not found", what);
+    if (cause) {
+        Ref error = Ref::steal(PyErr_GetRaisedException());
+        PyException_SetContext(error.get(), Ref::newref(cause.get()).release());
+        PyException_SetCause(error.get(), cause.release());
+        PyErr_SetRaisedException(error.release());
+    }
+    throw PyErrorSet{};
+}
+
+template <class F>
+void symbol(void* library, const char* name, F& out) {
+    out = reinterpret_cast<F>(dlsym(library, name));
+    if (!out) missing(name);
+}
+
+// Several copies of GEOS may be loaded (GDAL brings the system's, shapely its
+// own), and only the copy shapely's extension module was linked with may
+// touch its geometries: looked up through that module's handle, a GEOS
+// function is found in the libraries it depends on, never in another copy.
+const Geos* load() {
+    auto* api = static_cast<void**>(PyCapsule_Import("shapely.lib._C_API", 0));
+    if (!api || !api[kGetGeometryEntry]) missing("shapely's C interface shapely.lib._C_API");
+    Geos g{};
+    g.geometry_of = reinterpret_cast<GetGeometry>(api[kGetGeometryEntry]);
+    Ref lib = Ref::steal(PyImport_ImportModule("shapely.lib"));
+    Ref file = lib ? Ref::steal(PyObject_GetAttr(lib.get(), names::dunder_file)) : Ref();
+    const char* path = file && PyUnicode_Check(file.get()) ? PyUnicode_AsUTF8(file.get()) : nullptr;
+    if (!path) missing("the file of shapely.lib");
+    void* library = dlopen(path, RTLD_NOW | RTLD_NOLOAD);
+    if (!library) missing("shapely.lib's loaded library");
+    Context (*init)() = nullptr;
+    symbol(library, "GEOS_init_r", init);
+    symbol(library, "GEOSGeomTypeId_r", g.type_id);
+    symbol(library, "GEOSGetNumGeometries_r", g.count);
+    symbol(library, "GEOSGetGeometryN_r", g.member);
+    symbol(library, "GEOSGetNumInteriorRings_r", g.holes);
+    symbol(library, "GEOSGetInteriorRingN_r", g.hole);
+    symbol(library, "GEOSisEmpty_r", g.is_empty);
+    symbol(library, "GEOSGetExteriorRing_r", g.exterior);
+    symbol(library, "GEOSGeom_getCoordSeq_r", g.sequence);
+    symbol(library, "GEOSCoordSeq_getSize_r", g.sequence_size);
+    symbol(library, "GEOSCoordSeq_copyToBuffer_r", g.copy_to_buffer);
+    symbol(library, "GEOSGeom_getXMin_r", g.x_min);
+    symbol(library, "GEOSGeom_getYMin_r", g.y_min);
+    symbol(library, "GEOSGeom_getXMax_r", g.x_max);
+    symbol(library, "GEOSGeom_getYMax_r", g.y_max);
+    g.context = init();
+    if (!g.context) missing("a GEOS context");
+    return new Geos(g);
+}
+
+// The GEOS geometry a shapely object keeps; null for any other object.
+Geom geos_of(PyObject* shape) {
+    void* p = nullptr;
+    return g_geos->geometry_of(shape, &p) == 1 ? p : nullptr;
+}
+
+}  // namespace
+
+void capture_geos() { g_geos = load(); }
+
+namespace geos {
+Geom geometry_of(PyObject* shape) { return geos_of(shape); }
+int type_id(Geom g) { return g_geos->type_id(g_geos->context, g); }
+int member_count(Geom g) { return g_geos->count(g_geos->context, g); }
+Geom member(Geom g, int i) { return g_geos->member(g_geos->context, g, i); }
+}  // namespace geos
+
+// read_shapely's walk: the members still to read wait on a stack of their
+// own, each with the number of collections above it, pushed last first so
+// that they come off in order. GEOS's own emptiness test stands for every
+// geometry; a ring's or a line's vertices are looked at only when the reader
+// asks (GEOS's accessors of rings and vertices cost a type test each).
+struct GeosWalk {
+    GeosWalk(const Geos* g, GeosReader& reader) : g(g), reader(reader) {}
+
+    const Geos* g;
+    GeosReader& reader;
+    std::vector<std::pair<Geom, std::size_t>> todo;
+    std::vector<double> buffer;
+    double inline_xy[GeosRun::kInline];  // left unset: a run writes what it reads
+
+    GeosRun run_of(Geom owner, int ring) {
+        GeosRun run;
+        run.walk_ = this;
+        run.owner_ = owner;
+        run.ring_ = ring;
+        return run;
+    }
+
+    void visit(Geom x, std::size_t depth) {
+        const int type = g->type_id(g->context, x);
+        GeosGeometry found;
+        // GEOS numbers its types from 0 and has a linear ring, which WKB writes as a line.
+        found.type = static_cast<std::uint32_t>(type == kGeosLinearRing ? 2 : type + (type < kGeosLinearRing));
+        found.depth = depth;
+        const int count = geos_has_members(type) ? std::max(g->count(g->context, x), 0) : 0;
+        found.parts = static_cast<std::uint32_t>(count);
+        if (reader.reads == GeosReader::Reads::types) {
+            if (reader.geometry(found)) push_members(x, depth, count);
+            return;
+        }
+        found.empty = g->is_empty(g->context, x) != 0;
+        // A curve polygon's rings are read as a polygon's, a circular
+        // string's vertices as a line's.
+        const bool surface = type == kGeosPolygon || type == kGeosCurvePolygon;
+        const bool rings = surface && (!found.empty || reader.reads == GeosReader::Reads::every_ring);
+        const int holes = rings ? std::max(g->holes(g->context, x), 0) : 0;
+        if (surface) found.parts = rings ? static_cast<std::uint32_t>(holes) + 1 : 0;
+        if (!reader.geometry(found)) return;
+        if (type < kGeosPolygon || type == kGeosCircularString) {
+            GeosRun run = run_of(x, -1);
+            run.empty_ = found.empty;
+            reader.vertices(run, 0);
+        } else if (rings) {
+            // A polygon is empty exactly when its exterior ring is.
+            GeosRun shell = run_of(x, 0);
+            shell.empty_ = found.empty;
+            reader.vertices(shell, 0);
+            for (int i = 1; i <= holes; ++i) {
+                GeosRun hole = run_of(x, i);
+                reader.vertices(hole, static_cast<std::uint32_t>(i));
+            }
+        }
+        push_members(x, depth, count);
+    }
+
+    void push_members(Geom x, std::size_t depth, int count) {
+        for (int i = count; i-- > 0;) todo.emplace_back(g->member(g->context, x, i), depth + 1);
+    }
+
+    void walk(Geom root) {
+        visit(root, 0);
+        while (!todo.empty()) {
+            const auto [x, depth] = todo.back();
+            todo.pop_back();
+            visit(x, depth);
+        }
+    }
+};
+
+const void* GeosRun::geometry() {
+    if (!geometry_) {
+        const Geos* g = walk_->g;
+        geometry_ = ring_ < 0 ? owner_ : ring_ == 0 ? g->exterior(g->context, owner_) : g->hole(g->context, owner_, ring_ - 1);
+    }
+    return geometry_;
+}
+
+bool GeosRun::empty() {
+    if (empty_ < 0) {
+        const Geos* g = walk_->g;
+        const void* x = geometry();
+        empty_ = !x || g->is_empty(g->context, x) != 0;
+    }
+    return empty_ != 0;
+}
+
+// A sequence GEOS cannot lend counts as none.
+void GeosRun::count() {
+    if (counted_) return;
+    counted_ = true;
+    const Geos* g = walk_->g;
+    const void* x = geometry();
+    sequence_ = x ? g->sequence(g->context, x) : nullptr;
+    unsigned int n = 0;
+    if (sequence_ && g->sequence_size(g->context, sequence_, &n)) size_ = n;
+}
+
+std::size_t GeosRun::size() {
+    count();
+    return size_;
+}
+
+// Copies the ordinates into the walk's buffer, at `out`, z among them where
+// asked (GEOS fills in NaN where it holds none); false when GEOS fails to.
+bool GeosRun::copy(int hasZ, double*& out) {
+    count();
+    const Geos* g = walk_->g;
+    const std::size_t n = (2 + hasZ) * size_;
+    out = walk_->inline_xy;
+    if (n > kInline) {
+        walk_->buffer.resize(n);
+        out = walk_->buffer.data();
+    }
+    return size_ == 0 || g->copy_to_buffer(g->context, sequence_, out, hasZ, 0);
+}
+
+// GEOS copies any sequence it lent; should it ever fail, the vertices read
+// as NaN, which no guard lets through as harmless.
+const double* GeosRun::xy() {
+    double* out = nullptr;
+    if (!copy(0, out)) std::fill(out, out + 2 * size_, std::numeric_limits<double>::quiet_NaN());
+    return out;
+}
+
+const double* GeosRun::xyz() {
+    double* out = nullptr;
+    return copy(1, out) ? out : nullptr;
+}
+
+bool read_envelope(PyObject* shape, Envelope& box) {
+    const Geos* g = g_geos;
+    Geom x = geos_of(shape);
+    if (!x || g->is_empty(g->context, x) != 0) return false;
+    return g->x_min(g->context, x, &box.min_x) && g->y_min(g->context, x, &box.min_y) &&
+           g->x_max(g->context, x, &box.max_x) && g->y_max(g->context, x, &box.max_y);
+}
+
+bool read_shapely(PyObject* shape, GeosReader& reader) {
+    Geom root = geos_of(shape);
+    if (!root) return false;
+    GeosWalk(g_geos, reader).walk(root);
+    return true;
+}
+
+}  // namespace geometry
