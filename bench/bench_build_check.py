@@ -9,18 +9,22 @@ The test suite's transcription (tests/label_oracle.py), written for reading,
 is timed beside it, and shapely.maximum_inscribed_circle for reference (a
 different algorithm with another answer, no ratio).
 
-check: 1,000 lines of 100 vertices, and one ring of 10^5 vertices, against a
-shapely script that finds the same things (its lines made with shapely 2's
-shapely.linestrings, three times as quick on lists as the LineString class):
-repeated vertices and
-self-intersections (is_simple over all lines at once, nodes only of the lines
-that are not simple), dangles and pseudo nodes from an end-point count, and
-the points common to all lines (intersection_all); its records are checked
-against the module's. Prints the times and ratios of one run, timed as
-bench/timing.py describes (collector on, results freed inside the clock,
-medians of alternating repeats)."""
-import collections
+check: 1,000 wavy lines of 100 vertices (none crossing itself), 1,000 random
+walks of 100 vertices (about half crossing themselves, their ends on a coarse
+grid so that some meet), a 10^5-vertex ring pinched once and a simple
+10^5-vertex ring, against a shapely script written for speed that finds the
+same things: every line made in one call of shapely.linestrings from one
+array of all vertices, repeated vertices found with NumPy, is_simple over all
+lines at once, the noded union of only the lines that are not simple (all of
+them in one call of union_all along an axis) with the nodes counted from the
+end points of its parts, dangles and pseudo nodes from a count of the lines'
+end points in NumPy, and the points common to all lines (intersection_all).
+Its records are checked against the module's, repr for repr, outside the
+clock. Prints the times and ratios of one run, timed as bench/timing.py
+describes (collector on, results freed inside the clock, medians of
+alternating repeats)."""
 import heapq
+import itertools
 import math
 import os
 import random
@@ -93,11 +97,11 @@ def python_label(polygon, tolerance=1.0):
 
 def report(label, t_ours, peers, target):
     """`peers` are (name, seconds) pairs; the first is the one the target is for."""
-    print(f"{label:<40} ellipsoid {t_ours * 1e3:9.2f} ms")
+    print(f"{label:<44} ellipsoid {t_ours * 1e3:9.2f} ms")
     for k, (peer, t_theirs) in enumerate(peers):
         ratio = t_theirs / t_ours
-        note = "" if k or ratio >= target else f"  (below the {target:.0f}x target)"
-        print(f"  vs {peer:<36} {t_theirs * 1e3:10.2f} ms   ratio {ratio:8.2f}x{note}")
+        note = "" if k or ratio >= target else f"  (below the {target:g}x target)"
+        print(f"  vs {peer:<40} {t_theirs * 1e3:10.2f} ms   ratio {ratio:8.2f}x{note}")
 
 
 def polygons():
@@ -135,48 +139,77 @@ def record(flag, points):
             "coordinates": points[0] if len(points) < 2 else points}
 
 
-def repeats(shapes):
-    """[shape index, vertex] of every vertex that repeats its predecessor, over all shapes at once."""
-    xy, index = shapely.get_coordinates(shapes, return_index=True)
+def as_lines(vertex_lists):
+    """Every vertex list as one shapely line, all made in one call; with the vertices' x and y
+    in one array and the line of each vertex."""
+    sizes = numpy.fromiter(map(len, vertex_lists), numpy.intp, len(vertex_lists))
+    flat = itertools.chain.from_iterable(itertools.chain.from_iterable(vertex_lists))
+    xy = numpy.fromiter(flat, float, 2 * int(sizes.sum())).reshape(-1, 2)
+    index = numpy.repeat(numpy.arange(len(vertex_lists)), sizes)
+    return shapely.linestrings(xy, indices=index), xy, index
+
+
+def tally(rows):
+    """The distinct rows of a 2-D array, equal by value, in the order in which each first occurs,
+    and how often each occurs (collections.Counter's order, in NumPy)."""
+    if not len(rows):
+        return rows, numpy.zeros(0, numpy.intp)
+    order = numpy.lexsort(rows.T[::-1])  # stable: the first of each run of equal rows came first
+    ranked = rows[order]
+    starts = numpy.flatnonzero(numpy.r_[True, (ranked[1:] != ranked[:-1]).any(axis=1)])
+    counts = numpy.diff(numpy.r_[starts, len(rows)])
+    first = order[starts]
+    by_first = numpy.argsort(first)
+    return rows[first[by_first]], counts[by_first]
+
+
+def repeats(xy, index):
+    """Every vertex that repeats its predecessor on the same line."""
     same = numpy.flatnonzero((xy[1:] == xy[:-1]).all(axis=1) & (index[1:] == index[:-1])) + 1
-    return [(index[i], xy[i].tolist()) for i in same]
+    return xy[same].tolist()
 
 
-def self_nodes(shape):
-    """Where a line meets itself, but for its first vertex: the end points that the parts of its
-    noded union share."""
-    ends = collections.Counter(p for part in shapely.get_parts(shapely.unary_union(shape))
-                               for p in (part.coords[0], part.coords[-1]))
-    first = shape.coords[0]
-    return [list(p) for p, n in ends.items() if n > 1 and p != first]
+def self_nodes(shapes, xy, index):
+    """Where a line meets itself, but at its first vertex: the ends that the parts of its noded
+    union share, for the lines that are not simple only (one union per line, all in one call)."""
+    crossed = numpy.flatnonzero(~shapely.is_simple(shapes))
+    if not len(crossed):
+        return []
+    united = shapely.union_all(shapes[crossed, None], axis=1)
+    parts, owner = shapely.get_parts(united, return_index=True)
+    ends = shapely.get_coordinates(numpy.stack([shapely.get_point(parts, 0), shapely.get_point(parts, -1)], axis=1))
+    nodes, counts = tally(numpy.column_stack([numpy.repeat(crossed[owner], 2), ends]))
+    nodes = nodes[counts > 1]
+    firsts = xy[numpy.searchsorted(index, nodes[:, 0].astype(numpy.intp))]
+    return nodes[(nodes[:, 1:] != firsts).any(axis=1), 1:].tolist()
 
 
-def faults(shapes):
-    """The repeated vertices and the self-intersection nodes of lines or rings."""
-    overlap = [v for _, v in repeats(shapes)]
-    crossing = [p for s in numpy.asarray(shapes)[~shapely.is_simple(shapes)] for p in self_nodes(s)]
-    return overlap, crossing
+def line_faults(vertex_lists):
+    """The repeated vertices and the self-intersection nodes of lines or rings, with the lines."""
+    shapes, xy, index = as_lines(vertex_lists)
+    return shapes, xy, index, repeats(xy, index), self_nodes(shapes, xy, index)
 
 
 def check_script(lines, rings):
-    """What a shapely user would write for the same findings, as the module's records."""
+    """What a shapely user writing for speed would run for the same findings, as the module's
+    records."""
     result = {}
     if lines:
-        shapes = [shapely.linestrings(c) for c in lines]
-        overlap, crossing = faults(shapes)
+        shapes, xy, index, overlap, crossing = line_faults(lines)
         found = [record(f, p) for f, p in (("Overlap", overlap), ("SelfIntersection", crossing)) if p]
         if len(shapes) > 1:
             common = shapely.intersection_all(shapes)
             if not common.is_empty:
-                found.append(record("Intersection", [list(p) for p in shapely.get_coordinates(common).tolist()]))
-        ends = collections.Counter(p for c in lines for p in (tuple(c[0]), tuple(c[-1])))
-        dangles = [list(p) for p, n in ends.items() if n == 1]
-        pseudos = [list(p) for p, n in ends.items() if n == 2]
-        found += [record(f, p) for f, p in (("DangleNode", dangles), ("PseudoNode", pseudos)) if p]
+                found.append(record("Intersection", shapely.get_coordinates(common).tolist()))
+        last = numpy.r_[numpy.flatnonzero(index[1:] != index[:-1]), len(index) - 1]
+        first = numpy.r_[0, last[:-1] + 1]
+        ends, counts = tally(xy[numpy.column_stack([first, last]).ravel()])
+        found += [record(f, p) for f, p in (("DangleNode", ends[counts == 1].tolist()),
+                                            ("PseudoNode", ends[counts == 2].tolist())) if p]
         if found:
             result["line"] = found
     if rings:
-        overlap, crossing = faults([shapely.linestrings(r) for r in rings])
+        _, _, _, overlap, crossing = line_faults(rings)
         open_ends = [v for r in rings if r[0] != r[-1] for v in (r[0], r[-1])]
         found = [record(f, p) for f, p in (("Overlap", overlap), ("SelfIntersection", crossing),
                                             ("DangleNode", open_ends)) if p]
@@ -195,6 +228,24 @@ def wavy_lines(count, vertices, seed):
     return lines
 
 
+def walk_lines(count, vertices, seed):
+    """Walks of 30 m steps whose heading turns at random: about half the lines cross themselves,
+    a few times each. Both ends lie on a 100 m grid of 100 by 100 nodes, so that some ends meet."""
+    rnd = random.Random(seed)
+    lines = []
+    for _ in range(count):
+        x, y = rnd.randrange(100) * 100.0, rnd.randrange(100) * 100.0
+        heading = rnd.uniform(0.0, 2 * math.pi)
+        line = [[x, y]]
+        for _ in range(vertices - 2):
+            heading += rnd.gauss(0.0, 0.5)
+            x, y = x + 30.0 * math.cos(heading), y + 30.0 * math.sin(heading)
+            line.append([x, y])
+        line.append([round(x / 100.0) * 100.0, round(y / 100.0) * 100.0])
+        lines.append(line)
+    return lines
+
+
 def big_ring(vertices):
     ring = []
     for i in range(vertices):
@@ -205,19 +256,27 @@ def big_ring(vertices):
     return ring
 
 
+def pinched_ring(vertices):
+    """big_ring with the vertices a quarter and three quarters of the way round pulled to its
+    centre, where the ring touches itself once."""
+    ring = big_ring(vertices)
+    for i in (vertices // 4, 3 * vertices // 4):
+        ring[i] = [0.0, 0.0]
+    return ring
+
+
 def bench_check():
-    lines = wavy_lines(1000, 100, 7)
-    geoms = [{"type": "LineString", "coordinates": c} for c in lines]
-    Topology.check(geoms)  # the first run normalises the lists in place; later runs see them as they stay
-    assert Topology.check(geoms) == check_script(lines, [])
-    t_ours, t_theirs = compare([lambda: Topology.check(geoms), lambda: check_script(lines, [])], 1, REPEAT)
-    report("check, 1,000 lines of 100 vertices", t_ours, [("shapely script", t_theirs)], 2.0)
-    ring = big_ring(100_000)
-    poly = [{"type": "Polygon", "coordinates": [ring]}]
-    Topology.check(poly)
-    assert Topology.check(poly) == check_script([], [ring])
-    t_ours, t_theirs = compare([lambda: Topology.check(poly), lambda: check_script([], [ring])], 1, REPEAT)
-    report("check, one ring of 10^5 vertices", t_ours, [("shapely script", t_theirs)], 2.0)
+    cases = [("1,000 wavy lines of 100 vertices", wavy_lines(1000, 100, 7), []),
+             ("1,000 random walks of 100 vertices", walk_lines(1000, 100, 11), []),
+             ("a 10^5-vertex ring pinched once", [], [pinched_ring(100_000)]),
+             ("a simple 10^5-vertex ring", [], [big_ring(100_000)])]
+    for name, lines, rings in cases:
+        geoms = [{"type": "LineString", "coordinates": c} for c in lines]
+        geoms += [{"type": "Polygon", "coordinates": [r]} for r in rings]
+        Topology.check(geoms)  # the first run normalises the lists in place; later runs see them as they stay
+        assert repr(Topology.check(geoms)) == repr(check_script(lines, rings)), name
+        t_ours, t_theirs = compare([lambda: Topology.check(geoms), lambda: check_script(lines, rings)], 1, REPEAT)
+        report(f"check, {name}", t_ours, [("shapely script", t_theirs)], 1.2)
 
 
 def main():

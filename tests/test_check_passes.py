@@ -1,13 +1,17 @@
-"""Topology.check passes over the union of a line it shows simple, and makes
-the lines of the intersection check in one call to the package, while the
-methods involved are the module's own. A subclass that redefines them takes
-the full way through every call: both must find the same and leave the
-caller's lists the same."""
+"""Topology.check passes over the union of a line it shows simple, makes the
+unions of the other lines in one call to the package and reads their end
+points in GEOS, and makes the lines of the intersection check in one call,
+while the methods involved are the module's own. A subclass that redefines
+them takes the full way through every call: both must find the same, tell
+the same warnings and leave the caller's lists the same."""
 import copy
+import json
 import math
 import random
+import warnings
 
 import pytest
+import shapely
 
 from models.ellipsoid import Topology
 
@@ -20,6 +24,14 @@ class FullWay(Topology):
     @classmethod
     def intersections(cls, geometries):
         return super().intersections(geometries)
+
+    @classmethod
+    def fromShapely(cls, geometry):
+        return super().fromShapely(geometry)
+
+    @classmethod
+    def getXY(cls, geometry, endpoint=True):
+        return super().getXY(geometry, endpoint)
 
 
 def star(rnd, n, closed):
@@ -120,3 +132,73 @@ def test_simple_lines_reach_no_union(monkeypatch):
     crossing = [[0, 0], [2, 2], [2, 0], [0, 2]]
     assert Topology.check([{"type": "LineString", "coordinates": crossing}], 8)["line"][0]["coordinates"] == [1.0, 1.0]
     assert calls == [1]
+
+
+def long_walk(rnd, n):
+    x, y, heading = 0.0, 0.0, rnd.uniform(0, 2 * math.pi)
+    pts = [[x, y]]
+    for _ in range(n - 1):
+        heading += rnd.gauss(0, rnd.choice([0.05, 0.3, 1.0]))
+        x, y = x + math.cos(heading), y + math.sin(heading)
+        pts.append([x, y])
+    return pts
+
+
+def long_ring(n, pinch):
+    ring = [[(1 + 0.05 * math.sin(9 * a)) * math.cos(a), (1 + 0.05 * math.sin(9 * a)) * math.sin(a)]
+            for a in (2 * math.pi * i / n for i in range(n))]
+    if pinch:  # the ring meets itself at its centre, or crosses itself there
+        ring[n // 4], ring[3 * n // 4] = [0.0, 0.0], [0.0, 0.0] if pinch == 1 else [0.0, 0.25]
+    ring.append(list(ring[0]))
+    return ring
+
+
+# Lines long enough for the simple-line proof to sort its segments by the
+# runs they come in, and rings of thousands of vertices that are simple,
+# touch themselves or cross themselves; some lines in ints, which the union
+# step rewrites, and the intersection of all lines after it.
+@pytest.mark.parametrize("seed", range(12))
+def test_long_lines_and_rings_same_either_way(seed):
+    rnd = random.Random(seed)
+    lines = [long_walk(rnd, rnd.choice([300, 1000])) for _ in range(rnd.randint(2, 4))]
+    if seed % 3 == 0:
+        lines[0] = [[round(x), round(y)] for x, y in lines[0]]
+    geoms = [{"type": "LineString", "coordinates": c} for c in lines]
+    geoms.append({"type": "Polygon", "coordinates": [long_ring(rnd.choice([400, 3000]), seed % 3)]})
+    ours, theirs = copy.deepcopy(geoms), copy.deepcopy(geoms)
+    assert repr(Topology.check(ours)) == repr(FullWay.check(theirs))
+    assert repr(ours) == repr(theirs)
+
+
+# A bow tie whose crossing the engine computes with overflowing products:
+# NumPy tells each union's floating-point flags, line by line.
+@pytest.mark.filterwarnings("ignore::RuntimeWarning")
+@pytest.mark.parametrize("settings", ["always", "error"])
+def test_floating_point_warnings_line_by_line(settings):
+    def run(cls):
+        lines = [[[0.0, 0.0], [s, s], [s, 0.0], [0.0, s]] for s in (1e300, 1e200, 3.0)]
+        with warnings.catch_warnings(record=True) as caught:
+            warnings.simplefilter(settings)
+            try:
+                found = cls.check([{"type": "LineString", "coordinates": c} for c in lines], 8)
+            except RuntimeWarning as e:
+                found = e
+        return repr(found), [(w.category, str(w.message)) for w in caught]
+
+    assert run(Topology) == run(FullWay)
+
+
+# The union's text is written and read by whatever the package and the host
+# bind at the time of the call (once for each line's union and once for the
+# intersection), and the lines of the intersection made by the package's
+# line maker as it stands.
+@pytest.mark.parametrize("owner, name, calls", [(shapely, "to_geojson", 3), (json, "loads", 3), (shapely, "linestrings", 1)])
+def test_package_functions_rebound_are_called(monkeypatch, owner, name, calls):
+    made = []
+    original = getattr(owner, name)
+    monkeypatch.setattr(owner, name, lambda *a, **k: made.append(1) or original(*a, **k))
+    crossing = [[[0.0, 0.0], [2.0, 2.0], [2.0, 0.0], [0.0, 2.0]], [[1.0, -1.0], [1.0, 3.0], [3.0, 3.0], [3.0, 1.0], [0.0, 1.0]]]
+    found = Topology.check([{"type": "LineString", "coordinates": c} for c in crossing], 24)
+    assert found == {"line": [{"flag": "SelfIntersection", "type": "MultiPoint", "coordinates": [[1.0, 1.0], [1.0, 1.0]]},
+                              {"flag": "Intersection", "type": "MultiPoint", "coordinates": [[1.0, 1.0], [2.0, 1.0]]}]}
+    assert len(made) == calls

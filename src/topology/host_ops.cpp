@@ -8,6 +8,8 @@
 #include "topology/bodies.h"
 #include "topology/names.h"
 
+#include <algorithm>
+
 
 namespace topology::host {
 
@@ -63,9 +65,11 @@ Ref dict_of(std::initializer_list<std::pair<PyObject*, PyObject*>> entries) {
 
 namespace {
 
-// numpy.frombuffer(bytes(values), dtype).
-Ref from_buffer(const void* data, std::size_t size, const char* dtype) {
-    Ref bytes = take(PyBytes_FromStringAndSize(static_cast<const char*>(data), static_cast<Py_ssize_t>(size)));
+// numpy.frombuffer(b, dtype) of a new bytes object b of `size` bytes, which
+// `fill` writes before anything else sees it.
+Ref filled_buffer(std::size_t size, const char* dtype, const std::function<void(char*)>& fill) {
+    Ref bytes = take(PyBytes_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(size)));
+    fill(PyBytes_AS_STRING(bytes.get()));
     Ref frombuffer = attr(consts::numpy_module, names::frombuffer);
     Ref type = take(PyUnicode_FromString(dtype));
     PyObject* args[] = {bytes.get(), type.get()};
@@ -74,14 +78,24 @@ Ref from_buffer(const void* data, std::size_t size, const char* dtype) {
 
 }  // namespace
 
-Ref coordinate_array(const std::vector<double>& xy) {
-    Ref flat = from_buffer(xy.data(), xy.size() * sizeof(double), "float64");
+Ref coordinate_array(std::size_t pairs, const std::function<void(double*)>& fill) {
+    Ref flat = filled_buffer(2 * pairs * sizeof(double), "float64",
+                             [&](char* memory) { fill(reinterpret_cast<double*>(memory)); });
     Ref shape = take(Py_BuildValue("(ii)", -1, 2));
     return take(PyObject_CallMethodOneArg(flat.get(), names::reshape, shape.get()));
 }
 
+Ref coordinate_array(const std::vector<double>& xy) {
+    return coordinate_array(xy.size() / 2, [&](double* out) { std::copy(xy.begin(), xy.end(), out); });
+}
+
+Ref index_array(std::size_t count, const std::function<void(long long*)>& fill) {
+    return filled_buffer(count * sizeof(long long), "int64",
+                         [&](char* memory) { fill(reinterpret_cast<long long*>(memory)); });
+}
+
 Ref index_array(const std::vector<long long>& values) {
-    return from_buffer(values.data(), values.size() * sizeof(long long), "int64");
+    return index_array(values.size(), [&](long long* out) { std::copy(values.begin(), values.end(), out); });
 }
 
 }  // namespace topology::host

@@ -8,6 +8,7 @@
 #include "runtime/ref.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace topology::host {
@@ -41,5 +42,10 @@ Ref dict_of(std::initializer_list<std::pair<PyObject*, PyObject*>> entries);
 // and an int64 array.
 Ref coordinate_array(const std::vector<double>& xy);
 Ref index_array(const std::vector<long long>& values);
+// The same of `pairs` pairs or `count` values that `fill` writes straight
+// into the array's memory (2 * pairs doubles, count values), before the
+// array is made of it.
+Ref coordinate_array(std::size_t pairs, const std::function<void(double*)>& fill);
+Ref index_array(std::size_t count, const std::function<void(long long*)>& fill);
 
 }  // namespace topology::host

@@ -87,6 +87,7 @@
     X(tolist, "tolist")                                       \
     X(items, "items")                                         \
     X(linestrings, "linestrings")                             \
+    X(to_geojson, "to_geojson")                               \
     X(crs, "crs")                                             \
     X(has_m, "has_m")                                         \
     X(include_srid, "include_srid")                           \
@@ -100,14 +101,29 @@
 // counter_type: collections.Counter as imported at start-up;
 // invalid_ignored: {"invalid": "ignore"}, numpy.errstate's keywords that
 // silence its check of the invalid-operation flag; srid_keyword:
-// ("include_srid",), to_wkb's keyword for writing the SRID.
+// ("include_srid",), to_wkb's keyword for writing the SRID; shape_builder,
+// geojson_writer, json_reader, line_maker: shapely.geometry.shape,
+// shapely.to_geojson, json.loads and shapely.linestrings as the module
+// globals shapely and json held them at start-up; union_keywords:
+// ("grid_size", "axis"), union_all's options by keyword; indices_keyword:
+// ("indices",), the keyword of linestrings' part numbers; errstate_type:
+// numpy.errstate as imported at start-up; all_raising: {"all": "raise"},
+// its keywords that make every floating-point flag raise.
 #define TOPOLOGY_CONSTANTS(X)                                                     \
     X(measure_keywords, PyTuple_Pack(2, names::coordinates, names::crs))          \
     X(from_two, slice_from(2))                                                    \
     X(numpy_module, PyImport_Import(names::numpy))                                \
     X(counter_type, imported_attribute(names::collections, names::Counter))       \
     X(invalid_ignored, Py_BuildValue("{s:s}", "invalid", "ignore"))               \
-    X(srid_keyword, PyTuple_Pack(1, names::include_srid))
+    X(srid_keyword, PyTuple_Pack(1, names::include_srid))                         \
+    X(shape_builder, shapely_shape_builder())                                     \
+    X(geojson_writer, global_attribute(names::shapely, names::to_geojson))        \
+    X(json_reader, global_attribute(names::json, names::loads))                   \
+    X(line_maker, global_attribute(names::shapely, names::linestrings))           \
+    X(union_keywords, PyTuple_Pack(2, names::grid_size, names::axis))             \
+    X(indices_keyword, Py_BuildValue("(s)", "indices"))                           \
+    X(errstate_type, imported_attribute(names::numpy, names::errstate))           \
+    X(all_raising, Py_BuildValue("{s:s}", "all", "raise"))
 
 DECLARE_NAMES(topology::names, TOPOLOGY_NAMES)
 DECLARE_CONSTANTS(topology::consts, TOPOLOGY_CONSTANTS)

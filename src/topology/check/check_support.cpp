@@ -2,16 +2,13 @@
 #include "topology/check/check_support.h"
 
 #include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
-#include "geometry/decoding.h"
 #include "geometry/shapely_bridge.h"
 #include "geometry/vertex_key.h"
 #include "geometry/walker.h"
-#include "runtime/compat.h"
 #include "runtime/foreign_stack.h"
 #include "runtime/globals.h"
 #include "runtime/own_method.h"
 #include "topology/bodies.h"
-#include "topology/check/simple_line.h"
 #include "topology/host_ops.h"
 #include "topology/names.h"
 #include "topology/plain_numbers.h"
@@ -27,60 +24,6 @@ namespace {
 bool same_text(double a, double b) {
     if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
     return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// Whether the union, its reading back and the decoding on the way are all
-// the module's own, so that passing over them changes nothing the caller
-// can see but the time taken.
-bool own_union_chain(PyObject* cls) {
-    return reaches_own(cls, names::unions, &topology::unions) &&
-           reaches_own(cls, names::toShapely, &geometry::toShapely) &&
-           reaches_own(cls, names::loads, &geometry::loads) &&
-           reaches_own(cls, names::fromShapely, &geometry::fromShapely) &&
-           reaches_own(cls, names::getXY, &geometry::getXY);
-}
-
-// Two stored ordinates print alike (the decoding's repeat test).
-bool same_stored(PyObject* a, PyObject* b) {
-    if (PyFloat_CheckExact(a) != PyFloat_CheckExact(b)) return false;
-    if (PyFloat_CheckExact(a)) return same_text(PyFloat_AS_DOUBLE(a), PyFloat_AS_DOUBLE(b));
-    return compat::long_compact_value(a) == compat::long_compact_value(b);
-}
-
-// The points the decoding would leave in `line` (repeats by their stored
-// text dropped, x and y as floats), when every vertex is a plain [x, y] list;
-// false otherwise, and then nothing may be assumed. `rewritten` tells
-// whether the decoding would change the list at all.
-bool decoded_points(PyObject* line, std::vector<core::XY>& points, bool& rewritten) {
-    if (!PyList_CheckExact(line)) return false;
-    PyObject* previous = nullptr;
-    rewritten = false;
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
-        PyObject* v = PyList_GET_ITEM(line, i);
-        core::XY p;
-        if (!plain_vertex(v, p.x, p.y)) return false;
-        rewritten = rewritten || !PyFloat_CheckExact(PyList_GET_ITEM(v, 0)) || !PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
-        if (previous && same_stored(PyList_GET_ITEM(previous, 0), PyList_GET_ITEM(v, 0)) &&
-            same_stored(PyList_GET_ITEM(previous, 1), PyList_GET_ITEM(v, 1))) {
-            rewritten = true;
-            continue;
-        }
-        points.push_back(p);
-        previous = v;
-    }
-    return points.size() >= 2;
-}
-
-// The union of a line shown simple has no node other than its own ends, so
-// no self-intersection can come of it: only the decoding's rewriting of the
-// line is left to do (none for a line already decoded). True when that is
-// the case and done.
-bool passed_over_as_simple(PyObject* cls, PyObject* line) {
-    std::vector<core::XY> points;
-    bool rewritten = false;
-    if (!decoded_points(line, points, rewritten) || !own_union_chain(cls) || !shown_simple(points)) return false;
-    if (rewritten) geometry::decoding::call_loads(cls, line);
-    return true;
 }
 
 // Every line an exact list of at least two plain [x, y] vertices: their
@@ -105,22 +48,24 @@ bool plain_lines(PyObject* lines, std::vector<double>& xy, std::vector<long long
 // What cls.intersections gives for the lines' {"type": "LineString"}
 // dictionaries, made without a dictionary per line when the conversion and
 // the reduction are the module's own and every line is plain: the package
-// makes the same lines from the same doubles in one call. An empty Ref when
-// that is not the case.
-Ref plain_intersection(PyObject* cls, PyObject* lines) {
+// makes the same lines from the same doubles in one call, or they were made
+// already (`made`). An empty Ref when that is not the case.
+Ref plain_intersection(PyObject* cls, PyObject* lines, PyObject* made) {
     if (!reaches_own(cls, names::intersections, &topology::intersections) ||
         !reaches_own(cls, names::toShapely, &geometry::toShapely))
         return Ref();
-    std::vector<double> xy;
-    std::vector<long long> line_of;
-    if (!plain_lines(lines, xy, line_of)) return Ref();
-    Ref pairs = host::coordinate_array(xy);
-    Ref indices = host::index_array(line_of);
-    Ref linestrings = host::attr(runtime::global(names::shapely).get(), names::linestrings);
-    PyObject* args[] = {pairs.get(), indices.get()};
-    Ref kwnames = take(Py_BuildValue("(s)", "indices"));
-    Ref made = take(PyObject_Vectorcall(linestrings.get(), args, 1, kwnames.get()));
-    Ref members = take(PyObject_CallMethodNoArgs(made.get(), names::tolist));
+    Ref members = Ref::newref(made);
+    if (!made) {
+        std::vector<double> xy;
+        std::vector<long long> line_of;
+        if (!plain_lines(lines, xy, line_of)) return Ref();
+        Ref pairs = host::coordinate_array(xy);
+        Ref indices = host::index_array(line_of);
+        Ref linestrings = host::attr(runtime::global(names::shapely).get(), names::linestrings);
+        PyObject* args[] = {pairs.get(), indices.get()};
+        Ref shapes = take(PyObject_Vectorcall(linestrings.get(), args, 1, consts::indices_keyword));
+        members = take(PyObject_CallMethodNoArgs(shapes.get(), names::tolist));
+    }
     PyObject* call_args[] = {members.get()};
     Ref result = spatial::call(names::intersection_all, call_args, 1);
     if (spatial::is_empty(result.get())) return Ref::newref(Py_None);
@@ -174,7 +119,37 @@ VertexKey key_at(PyObject* line, Py_ssize_t index) {
     return VertexKey::of(vertex.get());
 }
 
+namespace {
+
+// The repeats of an exact list whose every vertex is an exact list that
+// starts with two exact floats, whose keys are their bits (NaNs all alike):
+// compared in place, no Python code runs. False, with `repeats` left as it
+// may be, at the first other vertex.
+bool plain_repeats(PyObject* line, std::vector<Py_ssize_t>& repeats) {
+    if (!PyList_CheckExact(line)) return false;
+    double px = 0, py = 0;
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
+        PyObject* v = PyList_GET_ITEM(line, i);
+        if (!PyList_CheckExact(v) || PyList_GET_SIZE(v) < 2) return false;
+        PyObject* ox = PyList_GET_ITEM(v, 0);
+        PyObject* oy = PyList_GET_ITEM(v, 1);
+        if (!PyFloat_CheckExact(ox) || !PyFloat_CheckExact(oy)) return false;
+        const double x = PyFloat_AS_DOUBLE(ox), y = PyFloat_AS_DOUBLE(oy);
+        if (i > 0 && same_text(x, px) && same_text(y, py)) {
+            repeats.push_back(i);
+        } else {
+            px = x;
+            py = y;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 std::vector<Py_ssize_t> repeated_vertices(PyObject* line) {
+    std::vector<Py_ssize_t> plain;
+    if (plain_repeats(line, plain)) return plain;
     Py_ssize_t n = PyObject_Length(line);
     if (n < 0) throw PyErrorSet{};
     std::vector<Py_ssize_t> repeats;
@@ -201,24 +176,8 @@ Ref coordinate_tuples(Context& c, PyObject* geometry) {
     return host::get_xy_through(c.cls, json.get());
 }
 
-void collect_self_nodes(Context& c, PyObject* line, PyObject* out) {
-    if (passed_over_as_simple(c.cls, line)) return;
-    Ref members = take(PyList_New(1));
-    PyList_SET_ITEM(members.get(), 0, Py_NewRef(line));
-    Ref united = host::unions_through(c.cls, members.get());
-    if (united.get() == Py_None) return;
-    Ref tuples = coordinate_tuples(c, united.get());
-    std::vector<Ref> nodes;
-    for (auto& [tuple, count] : counted(tuples.get()))
-        if (count > 1) nodes.push_back(as_list(tuple.get()));
-    for (const Ref& node : nodes) {
-        VertexKey first = key_at(line, 0);
-        if (!(first == VertexKey::of(node.get()))) append(out, node.get());
-    }
-}
-
-Ref common_points(Context& c, PyObject* lines) {
-    Ref common = plain_intersection(c.cls, lines);
+Ref common_points(Context& c, PyObject* lines, PyObject* made) {
+    Ref common = plain_intersection(c.cls, lines, made);
     if (!common) common = intersections_of_dicts(c, lines);
     if (common.get() == Py_None) return Ref();
     Ref tuples = coordinate_tuples(c, common.get());

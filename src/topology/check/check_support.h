@@ -1,7 +1,7 @@
 // What the line and ring checks of Topology.check share: vertex keys, the
-// repeated-vertex scan, the self-intersection nodes found through
-// cls.unions, the intersection points found through cls.intersections,
-// end-point counting and check records.
+// repeated-vertex scan, the intersection points found through
+// cls.intersections, end-point counting and check records. The
+// self-intersection nodes are self_nodes.h's.
 #pragma once
 #include "runtime/ref.h"
 
@@ -43,14 +43,12 @@ std::vector<Py_ssize_t> repeated_vertices(PyObject* line);
 // Appends line[i] for every repeated vertex i to `out`.
 void collect_repeats(PyObject* line, PyObject* out);
 
-// Under bit 8: cls.unions([line]) and the nodes of its parts other than the
-// line's first vertex, appended to `out` (new lists of the ordinates).
-void collect_self_nodes(Context& c, PyObject* line, PyObject* out);
-
 // cls.intersections of new {"type": "LineString", "coordinates": line}
 // dictionaries, one per line of `lines` (iterated); the points as new lists,
-// or an empty Ref when nothing intersects.
-Ref common_points(Context& c, PyObject* lines);
+// or an empty Ref when nothing intersects. `made`, when given, is a list of
+// the shapely lines the conversion would make of them
+// (SelfNodes::made_lines).
+Ref common_points(Context& c, PyObject* lines, PyObject* made = nullptr);
 
 // cls.intersections of those dictionaries itself: the optional shapely
 // geometry.

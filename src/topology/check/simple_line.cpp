@@ -4,6 +4,7 @@
 #include "topology/label/polygon_distance.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace topology {
@@ -13,6 +14,13 @@ using label::orientation;
 using core::XY;
 
 bool equal(XY a, XY b) { return a.x == b.x && a.y == b.y; }
+
+// The orientation test's own condition for exactness, inline: it is asked
+// of every vertex.
+bool exact(double v) {
+    const double m = std::fabs(v);
+    return m == 0.0 || (m >= 0x1p-485 && m <= label::kPlainMagnitude);
+}
 
 // q lies within the box of segment a-b (for a point known collinear with it).
 bool within(XY a, XY b, XY q) {
@@ -30,16 +38,66 @@ bool meet(XY p1, XY p2, XY q1, XY q2) {
 }
 
 // Neighbouring segments a-v and v-c meet elsewhere than at v only when they
-// run back over each other.
+// run back over each other, and so only when a, v and c are collinear. A
+// turn whose rounded determinant stands clear of its rounding error (the
+// orientation test's own first filter) is no such case; only the others
+// are put to the exact test.
 bool neighbours_overlap(XY a, XY v, XY c) {
+    const double left = (v.x - a.x) * (c.y - a.y), right = (v.y - a.y) * (c.x - a.x);
+    const double det = left - right;
+    if (std::fabs(det) > 1e-15 * (std::fabs(left) + std::fabs(right))) return false;
     if (orientation(a, v, c) != 0) return false;
     return within(a, v, c) || within(v, c, a);
 }
 
-struct Segment {
-    double west, east, south, north;
+// A segment in the order of the sweep: its west bound and its index.
+struct Entry {
+    double west;
     std::size_t index;
 };
+
+bool before(const Entry& u, const Entry& v) { return u.west < v.west; }
+
+// Merges the sorted runs of `a` that `bounds` delimits, two by two, until
+// one run is left.
+void merge_runs(std::vector<Entry>& a, std::vector<std::size_t>& bounds) {
+    std::vector<Entry> spare(a.size());
+    while (bounds.size() > 2) {
+        std::size_t kept = 1;
+        for (std::size_t r = 0; r + 1 < bounds.size(); r += 2) {
+            const std::size_t lo = bounds[r], mid = bounds[r + 1];
+            const std::size_t hi = r + 2 < bounds.size() ? bounds[r + 2] : mid;
+            std::merge(a.begin() + lo, a.begin() + mid, a.begin() + mid, a.begin() + hi, spare.begin() + lo, before);
+            bounds[kept++] = hi;
+        }
+        bounds.resize(kept);
+        a.swap(spare);
+    }
+}
+
+// Sorts the entries by west bound. The segments of a long line come in long
+// runs of rising or falling west bounds (a ring has a few, a line drawn from
+// west to east one), so the runs are found as they stand, the falling ones
+// turned round, and merged: far fewer steps than a sort that ignores them.
+// Short lines, and lines whose runs are short, are sorted plainly.
+void sort_by_west(std::vector<Entry>& a) {
+    constexpr std::size_t kShort = 256;
+    if (a.size() < kShort) return std::sort(a.begin(), a.end(), before);
+    std::vector<std::size_t> bounds{0};
+    for (std::size_t i = 0, n = a.size(); i < n;) {
+        std::size_t j = i + 1;
+        if (j < n && a[j].west < a[i].west) {
+            while (j < n && a[j].west < a[j - 1].west) ++j;
+            std::reverse(a.begin() + i, a.begin() + j);
+        } else {
+            while (j < n && !(a[j].west < a[j - 1].west)) ++j;
+        }
+        bounds.push_back(j);
+        i = j;
+        if (bounds.size() > a.size() / 16) return std::sort(a.begin(), a.end(), before);
+    }
+    merge_runs(a, bounds);
+}
 
 }  // namespace
 
@@ -47,7 +105,7 @@ bool shown_simple(const std::vector<XY>& p) {
     std::size_t n = p.size();
     if (n < 2) return false;
     for (XY q : p)
-        if (!label::exact_for_orientation(q.x) || !label::exact_for_orientation(q.y)) return false;
+        if (!exact(q.x) || !exact(q.y)) return false;
     std::size_t segments = n - 1;
     for (std::size_t i = 0; i < segments; ++i)
         if (equal(p[i], p[i + 1])) return false;
@@ -57,20 +115,20 @@ bool shown_simple(const std::vector<XY>& p) {
         if (neighbours_overlap(p[i], p[i + 1], p[i + 2])) return false;
     if (closed && neighbours_overlap(p[n - 2], p[0], p[1])) return false;
 
-    std::vector<Segment> order(segments);
-    for (std::size_t i = 0; i < segments; ++i)
-        order[i] = {std::min(p[i].x, p[i + 1].x), std::max(p[i].x, p[i + 1].x), std::min(p[i].y, p[i + 1].y),
-                    std::max(p[i].y, p[i + 1].y), i};
-    std::sort(order.begin(), order.end(), [](const Segment& a, const Segment& b) { return a.west < b.west; });
+    std::vector<Entry> order(segments);
+    for (std::size_t i = 0; i < segments; ++i) order[i] = {std::min(p[i].x, p[i + 1].x), i};
+    sort_by_west(order);
     std::size_t budget = 64 * segments + 1000000;
     for (std::size_t a = 0; a < segments; ++a) {
-        const Segment& s = order[a];
-        for (std::size_t b = a + 1; b < segments && order[b].west <= s.east; ++b) {
+        const std::size_t i0 = order[a].index;
+        const double east = std::max(p[i0].x, p[i0 + 1].x);
+        const double south = std::min(p[i0].y, p[i0 + 1].y), north = std::max(p[i0].y, p[i0 + 1].y);
+        for (std::size_t b = a + 1; b < segments && order[b].west <= east; ++b) {
             if (budget-- == 0) return false;
-            const Segment& t = order[b];
-            if (t.south > s.north || t.north < s.south) continue;
-            std::size_t i = std::min(s.index, t.index), j = std::max(s.index, t.index);
-            if (j == i + 1) continue;                       // neighbours: tested above
+            const std::size_t j0 = order[b].index;
+            if (std::min(p[j0].y, p[j0 + 1].y) > north || std::max(p[j0].y, p[j0 + 1].y) < south) continue;
+            std::size_t i = std::min(i0, j0), j = std::max(i0, j0);
+            if (j == i + 1) continue;                             // neighbours: tested above
             if (closed && i == 0 && j == segments - 1) continue;  // meet at the closing vertex
             if (meet(p[i], p[i + 1], p[j], p[j + 1])) return false;
         }

@@ -1,0 +1,262 @@
+// The self-intersection check of lines and rings; see self_nodes.h.
+#include "topology/check/self_nodes.h"
+
+#include "geometry/bodies.h"  // Geometry bodies this file tests for
+#include "geometry/decoding.h"
+#include "geometry/encoding.h"
+#include "geometry/plain_shape.h"
+#include "geometry/vertex_key.h"
+#include "runtime/compat.h"
+#include "runtime/globals.h"
+#include "runtime/own_method.h"
+#include "topology/bodies.h"
+#include "topology/check/simple_line.h"
+#include "topology/check/union_ends.h"
+#include "topology/host_ops.h"
+#include "topology/names.h"
+#include "topology/plain_numbers.h"
+#include "topology/spatial/spatial_frame.h"
+
+#include <algorithm>
+
+namespace topology::checking {
+namespace {
+
+// Whether the union, its reading back and the decoding on the way are all
+// the module's own, so that passing over them changes nothing the caller
+// can see but the time taken.
+bool own_union_chain(PyObject* cls) {
+    return reaches_own(cls, names::unions, &topology::unions) &&
+           reaches_own(cls, names::toShapely, &geometry::toShapely) &&
+           reaches_own(cls, names::loads, &geometry::loads) &&
+           reaches_own(cls, names::fromShapely, &geometry::fromShapely) &&
+           reaches_own(cls, names::getXY, &geometry::getXY);
+}
+
+// Whether `owner`.`name` is still `recorded`, the object found at start-up.
+bool unchanged(PyObject* owner, PyObject* name, PyObject* recorded) {
+    return host::attr(owner, name).get() == recorded;
+}
+
+// Whether the module global shapely is a plain module, whose attributes
+// are read without running Python code, and shapely.linestrings is the
+// function found at start-up, the one the lines are made with here.
+bool line_maker_as_found() {
+    Ref shapely = runtime::global(names::shapely);
+    return PyModule_CheckExact(shapely.get()) && unchanged(shapely.get(), names::linestrings, consts::line_maker);
+}
+
+// Whether the package functions the union takes on its way (the shape
+// builder, the union, the emptiness test) and the line maker are the ones
+// found at start-up: the unions made here are then the ones the class
+// would make, and no function of the caller's is passed over.
+bool package_as_found() {
+    if (!line_maker_as_found()) return false;
+    Ref shapely = runtime::global(names::shapely);
+    Ref geometry = host::attr(shapely.get(), names::geometry);
+    Ref is_empty = host::attr(shapely.get(), names::is_empty);
+    return PyModule_CheckExact(geometry.get()) && unchanged(geometry.get(), names::shape, consts::shape_builder) &&
+           spatial::is_package_function(names::union_all) &&
+           geometry::encoding::is_recorded_is_empty(is_empty.get());
+}
+
+// Two stored ordinates print alike (the decoding's repeat test).
+bool same_stored(PyObject* a, PyObject* b) {
+    if (PyFloat_CheckExact(a) != PyFloat_CheckExact(b)) return false;
+    if (PyFloat_CheckExact(a)) return geometry::same_number_text(a, b);
+    return compat::long_compact_value(a) == compat::long_compact_value(b);
+}
+
+// [item]
+Ref one_member_list(PyObject* item) {
+    Ref list = take(PyList_New(1));
+    PyList_SET_ITEM(list.get(), 0, Py_NewRef(item));
+    return list;
+}
+
+// shapely.union_all(members, grid_size=None, axis=axis), as the unions row
+// hands the function found at start-up its options.
+Ref union_all(PyObject* members, PyObject* axis) {
+    PyObject* args[] = {members, Py_None, axis};
+    return spatial::call(names::union_all, args, 3, consts::union_keywords);
+}
+
+// The unions of the lines `shapes` (a list), one per line, in one call
+// along an axis, made with every floating-point flag raising: NumPy tells the flags
+// of a call once, after all its rows, by a warning or an error as the
+// caller's settings say, so the flags of one row must not be told for the
+// whole. A flag, or an error, sends the lines one by one to the union
+// instead (unions_of).
+Ref unions_in_one_call(PyObject* shapes) {
+    Ref column = take(PyList_New(PyList_GET_SIZE(shapes)));
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(shapes); ++i)
+        PyList_SET_ITEM(column.get(), i, one_member_list(PyList_GET_ITEM(shapes, i)).release());
+    Ref one = take(PyLong_FromLong(1));
+    Ref state = take(PyObject_VectorcallDict(consts::errstate_type, nullptr, 0, consts::all_raising));
+    take(PyObject_CallMethodNoArgs(state.get(), names::dunder_enter));
+    Ref unions;
+    try {
+        unions = union_all(column.get(), one.get());
+    } catch (const PyErrorSet&) {
+    }
+    Ref error = Ref::steal(PyErr_GetRaisedException());
+    take(PyObject_CallMethodObjArgs(state.get(), names::dunder_exit, Py_None, Py_None, Py_None, nullptr));
+    if (error) {
+        PyErr_SetRaisedException(error.release());
+        throw PyErrorSet{};
+    }
+    return take(PyObject_CallMethodNoArgs(unions.get(), names::tolist));
+}
+
+}  // namespace
+
+// The decoding's points: repeats by their stored text dropped, x and y as
+// floats. Reading plain vertices runs no Python code and raises nothing.
+SelfNodes::Decoded SelfNodes::decoded(PyObject* line) {
+    Decoded d;
+    if (!PyList_CheckExact(line) || PyList_GET_SIZE(line) == 0) return d;
+    d.points.reserve(static_cast<std::size_t>(PyList_GET_SIZE(line)));
+    PyObject* previous = nullptr;
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
+        PyObject* v = PyList_GET_ITEM(line, i);
+        core::XY p;
+        if (!plain_vertex(v, p.x, p.y)) return Decoded{};
+        d.rewritten = d.rewritten || !PyFloat_CheckExact(PyList_GET_ITEM(v, 0)) || !PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
+        if (previous && same_stored(PyList_GET_ITEM(previous, 0), PyList_GET_ITEM(v, 0)) &&
+            same_stored(PyList_GET_ITEM(previous, 1), PyList_GET_ITEM(v, 1))) {
+            d.rewritten = true;
+            continue;
+        }
+        d.points.push_back(p);
+        previous = v;
+    }
+    d.quiet = true;
+    return d;
+}
+
+// What `before` decoded of this very line, no Python code having run since
+// (its steps were quiet); else decoded afresh.
+SelfNodes::Decoded SelfNodes::decoded_once(PyObject* line) {
+    PyObject* examined = examined_;
+    examined_ = nullptr;
+    return examined == line ? std::move(examined_decoded_) : decoded(line);
+}
+
+void SelfNodes::before(PyObject* line) {
+    examined_ = nullptr;
+    if (!c_.on(Bit::self_intersection)) return;
+    Decoded d = decoded(line);
+    if (!d.quiet) return finish();
+    examined_ = line;
+    examined_decoded_ = std::move(d);
+}
+
+void SelfNodes::add(PyObject* line) {
+    Decoded d = decoded_once(line);
+    if (d.plain() && own_union_chain(c_.cls)) {
+        const bool simple = shown_simple(d.points);
+        if (simple || package_as_found()) {
+            if (d.rewritten) {
+                finish();
+                geometry::decoding::call_loads(c_.cls, line);
+            }
+            if (!simple || keep_) held_.push_back({Ref::newref(line), std::move(d.points), !simple});
+            return;
+        }
+    }
+    whole_ = false;
+    finish();
+    by_the_class(line);
+}
+
+// cls.unions([line]) and its nodes, as Python calls it.
+void SelfNodes::by_the_class(PyObject* line) {
+    Ref united = host::unions_through(c_.cls, one_member_list(line).get());
+    if (united.get() != Py_None) nodes_of(line, coordinate_tuples(c_, united.get()));
+}
+
+// The held lines as shapely lines, made in one call from their decoded
+// points: a list. A single line is made without part numbers.
+Ref SelfNodes::shapes_of(const std::vector<Held>& held) {
+    std::size_t total = 0;
+    for (const Held& h : held) total += h.points.size();
+    Ref pairs = host::coordinate_array(total, [&](double* out) {
+        for (const Held& h : held)
+            for (const core::XY& p : h.points) *out++ = p.x, *out++ = p.y;
+    });
+    if (held.size() == 1) {
+        Ref line = take(PyObject_CallOneArg(consts::line_maker, pairs.get()));
+        return one_member_list(line.get());
+    }
+    Ref indices = host::index_array(total, [&](long long* out) {
+        for (std::size_t k = 0; k < held.size(); ++k) out = std::fill_n(out, held[k].points.size(), static_cast<long long>(k));
+    });
+    PyObject* args[] = {pairs.get(), indices.get()};
+    Ref shapes = take(PyObject_Vectorcall(consts::line_maker, args, 1, consts::indices_keyword));
+    return take(PyObject_CallMethodNoArgs(shapes.get(), names::tolist));
+}
+
+// The unions of the held lines that wait for one, as a list: a single line's
+// as the unions row makes it, several in one call; when that call fails,
+// one call per line, in order, up to the one that fails.
+Ref SelfNodes::unions_of(const std::vector<Held>& held, PyObject* shapes) {
+    Ref chosen = take(PyList_New(0));
+    for (std::size_t k = 0; k < held.size(); ++k)
+        if (held[k].unite) append(chosen.get(), PyList_GET_ITEM(shapes, static_cast<Py_ssize_t>(k)));
+    if (PyList_GET_SIZE(chosen.get()) > 1) {
+        try {
+            return unions_in_one_call(chosen.get());
+        } catch (const PyErrorSet&) {
+            Ref dropped = Ref::steal(PyErr_GetRaisedException());
+        }
+    }
+    Ref unions = take(PyList_New(0));
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(chosen.get()); ++i)
+        append(unions.get(), union_all(one_member_list(PyList_GET_ITEM(chosen.get(), i)).get(), Py_None).get());
+    return unions;
+}
+
+void SelfNodes::finish() {
+    examined_ = nullptr;
+    if (held_.empty()) return;
+    std::vector<Held> held;
+    held.swap(held_);
+    Ref shapes = shapes_of(held);
+    if (keep_ && whole_) {
+        if (!made_) made_ = take(PyList_New(0));
+        Ref joined = take(PySequence_InPlaceConcat(made_.get(), shapes.get()));
+    }
+    Ref unions = unions_of(held, shapes.get());
+    const bool in_geos = text_as_found();
+    Py_ssize_t next = 0;
+    for (const Held& h : held) {
+        if (!h.unite) continue;
+        Ref united = Ref::newref(PyList_GET_ITEM(unions.get(), next++));
+        Ref tuples = in_geos ? end_tuples(united.get()) : Ref();
+        if (!tuples && spatial::is_empty(united.get())) continue;
+        nodes_of(h.line.get(), tuples ? std::move(tuples) : coordinate_tuples(c_, united.get()));
+    }
+}
+
+// The intersection would make the lines with shapely.linestrings as it
+// finds it: they are handed on only while that is the function they were
+// made with.
+Ref SelfNodes::made_lines() {
+    if (!keep_ || !whole_ || !made_ || !line_maker_as_found()) return Ref();
+    return made_;
+}
+
+// The nodes among the end points of a line's union, `tuples`: every point
+// counted more than once and unlike the line's first vertex (read now,
+// after the rewriting) is appended.
+void SelfNodes::nodes_of(PyObject* line, Ref tuples) {
+    std::vector<Ref> nodes;
+    for (auto& [tuple, count] : counted(tuples.get()))
+        if (count > 1) nodes.push_back(as_list(tuple.get()));
+    for (const Ref& node : nodes) {
+        VertexKey first = key_at(line, 0);
+        if (!(first == VertexKey::of(node.get()))) append(out_, node.get());
+    }
+}
+
+}  // namespace topology::checking
