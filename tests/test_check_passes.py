@@ -202,3 +202,22 @@ def test_package_functions_rebound_are_called(monkeypatch, owner, name, calls):
     assert found == {"line": [{"flag": "SelfIntersection", "type": "MultiPoint", "coordinates": [[1.0, 1.0], [1.0, 1.0]]},
                               {"flag": "Intersection", "type": "MultiPoint", "coordinates": [[1.0, 1.0], [2.0, 1.0]]}]}
     assert len(made) == calls
+
+
+# The same functions put in place before the module is imported are replacements too.
+@pytest.mark.parametrize("owner, name, calls", [("shapely", "to_geojson", 3), ("json", "loads", 3),
+                                                ("shapely", "linestrings", 1), ("shapely", "union_all", 2),
+                                                ("shapely.geometry", "shape", 2)])
+def test_package_functions_replaced_before_import_are_called(run_python, owner, name, calls):
+    done = run_python(f"""
+        import json, shapely, shapely.geometry
+        made = []
+        original = {owner}.{name}
+        {owner}.{name} = lambda *a, **k: made.append(1) or original(*a, **k)
+        from models.ellipsoid import Topology
+        crossing = [[[0.0, 0.0], [2.0, 2.0], [2.0, 0.0], [0.0, 2.0]],
+                    [[1.0, -1.0], [1.0, 3.0], [3.0, 3.0], [3.0, 1.0], [0.0, 1.0]]]
+        found = Topology.check([{{"type": "LineString", "coordinates": c}} for c in crossing], 24)
+        print(len(found["line"]), len(made))
+    """)
+    assert done.stdout.split() == ["2", str(calls)], done.stderr

@@ -148,6 +148,8 @@ void capture_shape_builder() {
 
 bool is_recorded_is_empty(PyObject* is_empty) { return g_is_empty && is_empty == g_is_empty; }
 
+bool is_recorded_builder(PyObject* builder) { return g_builder && builder == g_builder; }
+
 Ref plain_shape(PyObject* builder, PyObject* value, std::vector<double>* xy) {
     if (!g_builder || builder != g_builder || !PyDict_CheckExact(value)) return Ref();
     PyObject* type = stored_item(value, names::type);

@@ -77,4 +77,7 @@ Ref plain_shape(PyObject* builder, PyObject* value, std::vector<double>* xy = nu
 // answers False for every geometry the direct road makes.
 bool is_recorded_is_empty(PyObject* is_empty);
 
+// Whether `builder` is the package's own shapely.geometry.shape.
+bool is_recorded_builder(PyObject* builder);
+
 }  // namespace geometry::encoding

@@ -53,13 +53,11 @@ PyObject* module_entry(PyObject* module, PyObject* name) {
     return entry;
 }
 
-// The functions in place are the ones found at start-up, and `shape` (whose
-// GEOS geometry is `g`) is of the class shapely makes for its type.
+// The functions in place are the package's and the host's own, and `shape`
+// (whose GEOS geometry is `g`) is of the class shapely makes for its type.
 bool road_open(PyObject* shape, geos::Geom g) {
+    if (!own_text_route()) return false;
     const Own* own = g_own;
-    if (!own || module_entry(names::shapely, names::to_geojson) != own->to_geojson.get() ||
-        module_entry(names::json, names::loads) != own->loads.get())
-        return false;
     const int type = geos::type_id(g);
     PyObject* classes = own->classes.get();
     PyObject* cls = reinterpret_cast<PyObject*>(Py_TYPE(shape));
@@ -212,6 +210,12 @@ void capture_geojson_road() {
         PyErr_Clear();
         g_own = nullptr;
     }
+}
+
+bool own_text_route() {
+    const Own* own = g_own;
+    return own && module_entry(names::shapely, names::to_geojson) == own->to_geojson.get() &&
+           module_entry(names::json, names::loads) == own->loads.get();
 }
 
 Ref shapely_geojson(PyObject* shape) {

@@ -40,4 +40,9 @@ void capture_geojson_road();
 // The dictionary, or null (no error set) where the road is not taken.
 Ref shapely_geojson(PyObject* shape);
 
+// Whether shapely.to_geojson and json.loads are, at this moment, the
+// package's and the host's own: what Geometry.fromShapely's text route
+// calls is then what the direct road stands for.
+bool own_text_route();
+
 }  // namespace geometry::decoding

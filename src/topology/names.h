@@ -87,7 +87,6 @@
     X(tolist, "tolist")                                       \
     X(items, "items")                                         \
     X(linestrings, "linestrings")                             \
-    X(to_geojson, "to_geojson")                               \
     X(crs, "crs")                                             \
     X(has_m, "has_m")                                         \
     X(include_srid, "include_srid")                           \
@@ -101,10 +100,9 @@
 // counter_type: collections.Counter as imported at start-up;
 // invalid_ignored: {"invalid": "ignore"}, numpy.errstate's keywords that
 // silence its check of the invalid-operation flag; srid_keyword:
-// ("include_srid",), to_wkb's keyword for writing the SRID; shape_builder,
-// geojson_writer, json_reader, line_maker: shapely.geometry.shape,
-// shapely.to_geojson, json.loads and shapely.linestrings as the module
-// globals shapely and json held them at start-up; union_keywords:
+// ("include_srid",), to_wkb's keyword for writing the SRID; line_maker:
+// the package's own shapely.linestrings, as shapely.creation defines it;
+// union_keywords:
 // ("grid_size", "axis"), union_all's options by keyword; indices_keyword:
 // ("indices",), the keyword of linestrings' part numbers; errstate_type:
 // numpy.errstate as imported at start-up; all_raising: {"all": "raise"},
@@ -116,10 +114,7 @@
     X(counter_type, imported_attribute(names::collections, names::Counter))       \
     X(invalid_ignored, Py_BuildValue("{s:s}", "invalid", "ignore"))               \
     X(srid_keyword, PyTuple_Pack(1, names::include_srid))                         \
-    X(shape_builder, shapely_shape_builder())                                     \
-    X(geojson_writer, global_attribute(names::shapely, names::to_geojson))        \
-    X(json_reader, global_attribute(names::json, names::loads))                   \
-    X(line_maker, global_attribute(names::shapely, names::linestrings))           \
+    X(line_maker, package_line_maker())                                           \
     X(union_keywords, PyTuple_Pack(2, names::grid_size, names::axis))             \
     X(indices_keyword, Py_BuildValue("(s)", "indices"))                           \
     X(errstate_type, imported_attribute(names::numpy, names::errstate))           \

@@ -5,6 +5,7 @@
 #include "geometry/decoding.h"
 #include "geometry/encoding.h"
 #include "geometry/plain_shape.h"
+#include "geometry/shapely_geojson.h"
 #include "geometry/vertex_key.h"
 #include "runtime/compat.h"
 #include "runtime/globals.h"
@@ -40,23 +41,24 @@ bool unchanged(PyObject* owner, PyObject* name, PyObject* recorded) {
 
 // Whether the module global shapely is a plain module, whose attributes
 // are read without running Python code, and shapely.linestrings is the
-// function found at start-up, the one the lines are made with here.
+// package's own function, the one the lines are made with here.
 bool line_maker_as_found() {
     Ref shapely = runtime::global(names::shapely);
     return PyModule_CheckExact(shapely.get()) && unchanged(shapely.get(), names::linestrings, consts::line_maker);
 }
 
 // Whether the package functions the union takes on its way (the shape
-// builder, the union, the emptiness test) and the line maker are the ones
-// found at start-up: the unions made here are then the ones the class
-// would make, and no function of the caller's is passed over.
+// builder, the union, the emptiness test) and the line maker are the
+// package's own: the unions made here are then the ones the class would
+// make, and no function of the caller's is passed over.
 bool package_as_found() {
     if (!line_maker_as_found()) return false;
     Ref shapely = runtime::global(names::shapely);
     Ref geometry = host::attr(shapely.get(), names::geometry);
     Ref is_empty = host::attr(shapely.get(), names::is_empty);
-    return PyModule_CheckExact(geometry.get()) && unchanged(geometry.get(), names::shape, consts::shape_builder) &&
-           spatial::is_package_function(names::union_all) &&
+    if (!PyModule_CheckExact(geometry.get())) return false;
+    Ref builder = host::attr(geometry.get(), names::shape);
+    return geometry::encoding::is_recorded_builder(builder.get()) && spatial::is_package_function(names::union_all) &&
            geometry::encoding::is_recorded_is_empty(is_empty.get());
 }
 
@@ -227,7 +229,7 @@ void SelfNodes::finish() {
         Ref joined = take(PySequence_InPlaceConcat(made_.get(), shapes.get()));
     }
     Ref unions = unions_of(held, shapes.get());
-    const bool in_geos = text_as_found();
+    const bool in_geos = geometry::decoding::own_text_route();
     Py_ssize_t next = 0;
     for (const Held& h : held) {
         if (!h.unite) continue;

@@ -59,16 +59,6 @@ private:
 
 }  // namespace
 
-// Asked only while the module globals hold plain modules, whose attributes
-// are read without running Python code.
-bool text_as_found() {
-    Ref shapely = runtime::global(names::shapely);
-    Ref json = runtime::global(names::json);
-    return PyModule_CheckExact(shapely.get()) && PyModule_CheckExact(json.get()) &&
-           host::attr(shapely.get(), names::to_geojson).get() == consts::geojson_writer &&
-           host::attr(json.get(), names::loads).get() == consts::json_reader;
-}
-
 Ref end_tuples(PyObject* united) {
     EndReader reader;
     if (!geometry::read_shapely(united, reader) || !reader.read()) return Ref();

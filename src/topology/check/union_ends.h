@@ -8,19 +8,14 @@
 // point or an exponent, so the host reads a float equal to it bit for bit;
 // the module's own getXY then gives a tuple (x, y) of such floats for the
 // first and the last vertex of every part. So while both methods are the
-// module's own, the package's writer and the host's reader are the ones
-// found at start-up, and the union is a line or a multi-line of finite 2D
+// module's own, the package's writer and the host's reader are their own
+// (geometry::decoding::own_text_route), and the union is a line or a multi-line of finite 2D
 // vertices, those tuples are made here from the doubles GEOS holds, without
 // the text or the dictionary.
 #pragma once
 #include "runtime/ref.h"
 
 namespace topology::checking {
-
-// Whether the package's GeoJSON writer and the host's JSON reader are the
-// ones found at start-up (the module's own fromShapely and getXY are the
-// caller's to make sure of).
-bool text_as_found();
 
 // The list of end tuples of `united`, a shapely geometry without a third
 // ordinate (the union of a 2D line): none for an empty geometry; an empty
