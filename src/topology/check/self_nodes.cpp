@@ -34,7 +34,7 @@ bool own_union_chain(PyObject* cls) {
            reaches_own(cls, names::getXY, &geometry::getXY);
 }
 
-// Whether `owner`.`name` is still `recorded`, the object found at start-up.
+// Whether `owner`.`name` is still `recorded`, the package's own object.
 bool unchanged(PyObject* owner, PyObject* name, PyObject* recorded) {
     return host::attr(owner, name).get() == recorded;
 }
@@ -77,7 +77,7 @@ Ref one_member_list(PyObject* item) {
 }
 
 // shapely.union_all(members, grid_size=None, axis=axis), as the unions row
-// hands the function found at start-up its options.
+// hands the package's own function its options.
 Ref union_all(PyObject* members, PyObject* axis) {
     PyObject* args[] = {members, Py_None, axis};
     return spatial::call(names::union_all, args, 3, consts::union_keywords);

@@ -8,7 +8,7 @@
 // [x, y] vertices) takes a shorter road with the same outcome:
 //  - shown simple, it is passed over: its union has no node but its own
 //    ends; only the decoding's rewriting of the list is done;
-//  - otherwise, while the package's functions are those found at start-up,
+//  - otherwise, while the functions the package binds are its own,
 //    it waits, and the unions of the lines waiting are made in one call of
 //    the package, from the decoded doubles, their ends read in GEOS
 //    (union_ends.h). The package makes each union exactly as one call per
