@@ -7,6 +7,7 @@
 #include "geometry/names.h"
 #include "geometry/walker.h"
 #include "geometry/wkb_reader.h"
+#include "runtime/errors.h"
 #include "runtime/globals.h"
 
 #include <cmath>
@@ -203,14 +204,7 @@ private:
 
 }  // namespace
 
-void capture_geojson_road() {
-    try {
-        g_own = capture();
-    } catch (const PyErrorSet&) {
-        PyErr_Clear();
-        g_own = nullptr;
-    }
-}
+void capture_geojson_road() { g_own = captured_or<const Own*>(nullptr, capture); }
 
 bool own_text_route() {
     const Own* own = g_own;

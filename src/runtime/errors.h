@@ -37,3 +37,17 @@ auto python_error_of(F&& f) -> decltype(f()) {
     }
     throw PyErrorSet{};
 }
+
+// Runs f(), which reads at start-up what a direct road of the module needs
+// (another package's functions, types, constants); where that fails, the
+// error is cleared and the road stays closed: `fail` is returned, and every
+// call goes the ordinary way.
+template <class R, class F>
+R captured_or(R fail, F&& f) {
+    try {
+        return f();
+    } catch (const PyErrorSet&) {
+        PyErr_Clear();
+    }
+    return fail;
+}

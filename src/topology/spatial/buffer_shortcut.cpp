@@ -2,6 +2,7 @@
 #include "topology/spatial/buffer_shortcut.h"
 
 #include "runtime/compat.h"
+#include "runtime/errors.h"
 #include "topology/bodies.h"
 #include "topology/names.h"
 #include "topology/spatial/spatial_frame.h"
@@ -148,14 +149,7 @@ Ref ignoring_call(const Kept& k, PyObject* const* args, std::size_t nargs, int& 
 
 }  // namespace
 
-void capture_buffer_shortcut() {
-    try {
-        g_kept = capture();
-    } catch (const PyErrorSet&) {
-        PyErr_Clear();
-        g_kept = nullptr;
-    }
-}
+void capture_buffer_shortcut() { g_kept = captured_or<const Kept*>(nullptr, capture); }
 
 bool buffer_shortcut(const Call& c, Ref& answer) {
     namespace P = param::buffer;
