@@ -360,6 +360,13 @@ def test_replaced_functions_are_called(monkeypatch):
     assert_same(Geometry.fromShapely(point), {"type": "Point", "coordinates": [7, 8]})
     monkeypatch.setattr(shapely, "to_geojson", own_to_geojson)
     assert direct(point)
+    # The universal function the package's to_geojson calls, replaced in its module, is reached too.
+    own_writer = shapely.lib.to_geojson
+    monkeypatch.setattr(shapely.lib, "to_geojson", lambda *a, **k: seen.append("lib") or own_writer(*a, **k))
+    assert_same(Geometry.fromShapely(point), {"type": "Point", "coordinates": [1.0, 2.0]})
+    assert seen[-1] == "lib"
+    monkeypatch.setattr(shapely.lib, "to_geojson", own_writer)
+    assert direct(point)
     import models.ellipsoid as module
     monkeypatch.setattr(module, "shapely", types.SimpleNamespace(to_geojson=lambda g: '{"type": "X"}'))
     assert Geometry.fromShapely(point) == {"type": "X"}

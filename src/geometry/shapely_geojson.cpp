@@ -27,6 +27,9 @@ struct Own {
     Ref to_geojson;  // shapely.io.to_geojson
     Ref loads;       // json.loads
     Ref classes;     // shapely.lib.registry as a tuple: the class of each GEOS type id
+    // The universal function to_geojson calls, as the name `lib` in its
+    // module and that module's attribute find it: shapely.lib.to_geojson.
+    Ref lib_name, lib, writer_name, writer;
 };
 const Own* g_own = nullptr;
 
@@ -36,11 +39,25 @@ const Own* capture() {
     Own own;
     own.to_geojson = encoding::compiled_in("shapely.io", names::to_geojson);
     own.loads = encoding::compiled_in("json", names::loads);
-    Ref lib = take(PyImport_ImportModule("shapely.lib"));
-    Ref registry = attribute(lib.get(), "registry");
+    own.lib = take(PyImport_ImportModule("shapely.lib"));
+    Ref registry = attribute(own.lib.get(), "registry");
     own.classes = take(PySequence_Tuple(registry.get()));
+    own.lib_name = take(PyUnicode_InternFromString("lib"));
+    own.writer_name = Ref::newref(names::to_geojson);
+    own.writer = take(PyObject_GetAttr(own.lib.get(), own.writer_name.get()));
     if (!own.to_geojson || !own.loads) return nullptr;
     return new Own(std::move(own));
+}
+
+// Whether the package's to_geojson still reaches the universal function
+// found with it (read from the dictionaries, without running Python code).
+bool own_writer(const Own& own) {
+    PyObject* globals = PyFunction_GET_GLOBALS(own.to_geojson.get());
+    PyObject* lib = PyDict_GetItemWithError(globals, own.lib_name.get());
+    PyObject* writer = lib == own.lib.get() ? PyDict_GetItemWithError(PyModule_GetDict(lib), own.writer_name.get())
+                                             : nullptr;
+    if (!writer && PyErr_Occurred()) throw PyErrorSet{};
+    return writer == own.writer.get();
 }
 
 // What the module global `module` holds under `name`, borrowed, read from
@@ -57,7 +74,7 @@ PyObject* module_entry(PyObject* module, PyObject* name) {
 // The functions in place are the package's and the host's own, and `shape`
 // (whose GEOS geometry is `g`) is of the class shapely makes for its type.
 bool road_open(PyObject* shape, geos::Geom g) {
-    if (!own_text_route()) return false;
+    if (!own_text_route() || !own_writer(*g_own)) return false;
     const Own* own = g_own;
     const int type = geos::type_id(g);
     PyObject* classes = own->classes.get();

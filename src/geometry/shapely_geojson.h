@@ -17,7 +17,8 @@
 // The road is taken only where the text route's answer is certain to be
 // the same: while shapely.to_geojson is the package's own function and
 // json.loads the host's own (both as found in their defining modules at
-// start-up), for a geometry of one of shapely's own classes (a subclass
+// start-up), and that function still reaches the universal function
+// shapely.lib.to_geojson found with it, for a geometry of one of shapely's own classes (a subclass
 // could hook the package's universal function), away from the host's
 // limits of recursion (foreign_depth.h), and for geometries of the linear
 // types whose ordinates hold no signalling NaN (the writer's test of one
