@@ -74,7 +74,7 @@ PyObject* module_entry(PyObject* module, PyObject* name) {
 // The functions in place are the package's and the host's own, and `shape`
 // (whose GEOS geometry is `g`) is of the class shapely makes for its type.
 bool road_open(PyObject* shape, geos::Geom g) {
-    if (!own_text_route() || !own_writer(*g_own)) return false;
+    if (!own_text_route()) return false;
     const Own* own = g_own;
     const int type = geos::type_id(g);
     PyObject* classes = own->classes.get();
@@ -226,7 +226,7 @@ void capture_geojson_road() { g_own = captured_or<const Own*>(nullptr, capture);
 bool own_text_route() {
     const Own* own = g_own;
     return own && module_entry(names::shapely, names::to_geojson) == own->to_geojson.get() &&
-           module_entry(names::json, names::loads) == own->loads.get();
+           module_entry(names::json, names::loads) == own->loads.get() && own_writer(*own);
 }
 
 Ref shapely_geojson(PyObject* shape) {

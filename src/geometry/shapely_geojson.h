@@ -42,8 +42,9 @@ void capture_geojson_road();
 Ref shapely_geojson(PyObject* shape);
 
 // Whether shapely.to_geojson and json.loads are, at this moment, the
-// package's and the host's own: what Geometry.fromShapely's text route
-// calls is then what the direct road stands for.
+// package's and the host's own, and the former still reaches its universal
+// function: what Geometry.fromShapely's text route calls is then what the
+// direct road stands for.
 bool own_text_route();
 
 }  // namespace geometry::decoding
