@@ -33,8 +33,6 @@ struct Own {
 };
 const Own* g_own = nullptr;
 
-Ref attribute(PyObject* object, const char* name) { return take(PyObject_GetAttrString(object, name)); }
-
 const Own* capture() {
     Own own;
     own.to_geojson = encoding::compiled_in("shapely.io", names::to_geojson);

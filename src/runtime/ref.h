@@ -64,6 +64,9 @@ private:
 // A new reference from a C-API call, checked: throws PyErrorSet on NULL.
 inline Ref take(PyObject* p) { return Ref::steal(require(p)); }
 
+// obj.<name> for a name given as C text (for what start-up reads once).
+inline Ref attribute(PyObject* obj, const char* name) { return take(PyObject_GetAttrString(obj, name)); }
+
 // obj.<name>() and obj.<name>(arg), looked up on the object and called as the
 // host calls a method.
 inline Ref call_method(PyObject* obj, PyObject* name) { return take(PyObject_CallMethodNoArgs(obj, name)); }

@@ -33,8 +33,6 @@ struct Kept {
 };
 const Kept* g_kept = nullptr;
 
-Ref attribute(PyObject* object, const char* name) { return take(PyObject_GetAttrString(object, name)); }
-
 Ref imported(const char* module) { return take(PyImport_ImportModule(module)); }
 
 // The members of one of the package's style enumerations, by name, with
