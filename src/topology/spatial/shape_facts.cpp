@@ -5,6 +5,8 @@
 #include "geometry/wkb_reader.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace topology::shape {
 namespace {
@@ -90,7 +92,52 @@ public:
     void vertices(geometry::GeosRun&, std::uint32_t) override {}
 };
 
+// Gathers the rings of a collection's polygons, and its polygonal parts: a
+// polygon that no multi-polygon holds, or a multi-polygon. Empty ones are
+// left out, as the engine leaves them out of the parts it locates points in.
+class AreasReader final : public geometry::GeosReader {
+public:
+    AreasReader() : GeosReader(Reads::everything) {}
+    Areas areas;
+
+    bool geometry(const geometry::GeosGeometry& g) override {
+        if (g.depth == 0 && g.type != geometry::wkb::kCollection) return false;
+        types_.resize(g.depth);
+        types_.push_back(g.type);
+        polygon_ = g.type == geometry::wkb::kPolygon && !g.empty;
+        if (g.empty) return true;
+        const bool in_multi = g.depth > 0 && types_[g.depth - 1] == geometry::wkb::kMultiPolygon;
+        if (g.type == geometry::wkb::kMultiPolygon || (polygon_ && !in_multi))
+            areas.parts.push_back({areas.polygons.size(), 0, g.type == geometry::wkb::kMultiPolygon});
+        if (polygon_) {
+            areas.polygons.push_back({areas.rings.size(), 0});
+            ++areas.parts.back().polygons;
+        }
+        return true;
+    }
+
+    void vertices(geometry::GeosRun& run, std::uint32_t ring) override {
+        if (!polygon_) return;
+        const std::size_t n = run.size();
+        const double* xy = run.xy();
+        std::vector<core::XY>& points = areas.rings.emplace_back(n);
+        for (std::size_t i = 0; i < n; ++i) points[i] = {xy[2 * i], xy[2 * i + 1]};
+        areas.exterior.push_back(ring == 0);
+        ++areas.polygons.back().rings;
+    }
+
+private:
+    std::vector<std::uint32_t> types_;  // of the geometry at each depth down to the last one read
+    bool polygon_ = false;
+};
+
 }  // namespace
+
+Areas areas_of(PyObject* shape) {
+    AreasReader reader;
+    geometry::read_shapely(shape, reader);
+    return std::move(reader.areas);
+}
 
 bool has_curves(PyObject* shape) {
     CurveFinder finder;

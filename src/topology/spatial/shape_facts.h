@@ -4,6 +4,7 @@
 #pragma once
 #include "runtime/ref.h"
 #include "topology/spatial/shape_scan.h"
+#include "topology/spatial/shared_vertices.h"
 
 #include <vector>
 
@@ -38,6 +39,10 @@ Facts facts_of(PyObject* shape, Read what);
 // whose vertices' x and y are `xy`, without a walk: with Read::vertices
 // its ordinates too.
 Facts written_facts(const std::vector<double>& xy, Read what);
+
+// The polygons of a shapely collection, as the engine's relate machinery
+// takes them (shared_vertices.h); none for any other geometry or object.
+Areas areas_of(PyObject* shape);
 
 // Whether a shapely geometry holds a curved type (only a collection can, in
 // shapely), read from the types of its parts alone; false for any other

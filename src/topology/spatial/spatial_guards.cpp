@@ -116,6 +116,32 @@ Ref relatable_with(PyObject* g, const Facts& f, bool* higher_empty) {
     return rewritten(g, wkb, parts.empty_member && same_dimension);
 }
 
+// Whether the engine locates points in the call's i-th geometry through an
+// index of its segments: the first geometry of a predicate the package
+// answers on a prepared geometry, when it is prepared. The geometries' own
+// equals method answers unprepared.
+bool located_by_index(const Call& c, std::size_t i) {
+    if (i != param::ab::a || c.via != Via::function) return false;
+    Ref prepared = call(names::is_prepared, &c.args[i], 1);
+    return require(PyObject_IsTrue(prepared.get())) == 1;
+}
+
+// The call's i-th geometry, or, where it is a collection of areas on which
+// the engine's relate machinery would crash (at a repeated vertex with an
+// infinite ordinate, shared_vertices.h), a copy of it without the repeats of
+// exactly those vertices.
+Ref without_crashing_repeats(const Call& c, std::size_t i) {
+    PyObject* g = c.args[i];
+    if (!is_shapely_geometry_of(g, {Type::collection})) return Ref::newref(g);
+    const shape::Areas areas = shape::areas_of(g);
+    if (!shape::has_repeated_infinite_vertex(areas)) return Ref::newref(g);
+    const std::vector<core::XY> crashing = shape::crashing_vertices(areas, located_by_index(c, i));
+    if (crashing.empty()) return Ref::newref(g);
+    Ref wkb = wkb_of(g);
+    const std::string kept = shape::without_repeats_of(bytes_of(wkb), size_of(wkb), crashing);
+    return kept.empty() ? Ref::newref(g) : from_wkb(kept.data(), kept.size());
+}
+
 }  // namespace
 
 Ref relatable(const Call& c, std::size_t i, bool* higher_empty) {
@@ -143,6 +169,8 @@ void guard_areas(Call& c) {
     // higher dimension (no copy keeps that dimension): the package's
     // unprepared answer stands for it.
     if (higher_empty && any_geometry(c.args[P::a])) replace(c, P::a, unprepared_copy(c.args[P::a]));
+    replace(c, P::a, as_prepared_as(c.args[P::a], without_crashing_repeats(c, P::a)));
+    replace(c, P::b, without_crashing_repeats(c, P::b));
 }
 
 // distanceOnLine (line, point) and pointOnLine (line, distance) lead with

@@ -1,0 +1,118 @@
+"""Collections whose polygons meet at a vertex with an infinite ordinate that a ring repeats: the engine's relate
+machinery crashes when it locates such a vertex among several of the collection's polygons. The module hands it a
+copy without the repeats of exactly those vertices; every call the package answers on the caller's geometries
+keeps its answer, error or result.
+
+Each row runs in one child process: every module call, and the package's own call on the same geometries
+(prepared where the module prepares them, or where the caller has), each in a forked grandchild where it may
+crash."""
+import pytest
+
+from conftest import run_child
+
+CHILD = r'''
+import math, os, warnings
+import shapely
+from models.ellipsoid import Topology
+warnings.simplefilter("ignore")
+inf, nan = math.inf, math.nan
+
+PREPARING = {"contains", "covers", "crosses", "intersects", "overlaps", "touches"}
+
+
+def outcome(call):
+    try:
+        answer = call()
+    except Exception as e:
+        return (type(e).__name__, str(e))
+    return ("result", answer if isinstance(answer, str) else bool(answer))
+
+
+def forked(call):
+    """outcome(call) made in a forked process; ("crash", signal) where that process dies."""
+    read, write = os.pipe()
+    pid = os.fork()
+    if pid == 0:
+        os.close(read)
+        os.write(write, repr(outcome(call)).encode())
+        os._exit(0)
+    os.close(write)
+    text = b""
+    while chunk := os.read(read, 65536):
+        text += chunk
+    os.close(read)
+    _, status = os.waitpid(pid, 0)
+    return eval(text) if text else ("crash", os.WTERMSIG(status))
+
+
+def made(g, prepared):
+    """A fresh object for one call: the dictionary itself, or a new shapely geometry, prepared when asked."""
+    if isinstance(g, dict):
+        return g
+    g = shapely.from_wkt(g)
+    if prepared:
+        shapely.prepare(g)
+    return g
+
+
+def package(method, a, b, callers):
+    """The package's own call, on the geometries the module hands it when it meets nothing to guard against."""
+    a, b = Topology.toShapely(made(a, callers)), Topology.toShapely(made(b, False))
+    if method in PREPARING or callers:
+        shapely.prepare(a)
+    return a.equals(b) if method == "equals" else getattr(shapely, method)(a, b)
+
+
+rows = []
+for method in ["contains", "covers", "crosses", "intersects", "overlaps", "touches", "equals", "relate"]:
+    for first, second in [(A, B), (B, A)]:
+        for callers in ([False, True] if isinstance(first, str) else [False]):
+            ours = forked(lambda: getattr(Topology, method)(made(first, callers), made(second, False)))
+            theirs = forked(lambda: package(method, first, second, callers))
+            rows.append((method, first is A, callers, ours, theirs))
+print(repr(rows))
+'''
+
+REPORTED_LINE = {"type": "LineString", "coordinates": [[5.0, -0.5], [-2.5, -1.0], [0.5, 4.245902799807649]]}
+REPORTED_AREAS = {"type": "GeometryCollection", "geometries": [
+    {"type": "Polygon", "coordinates": [[[1.0, -float("inf")], [1.0, -float("inf")], [0.0, -1.1642383982737528],
+                                         [-4.45760569609269, 1.9843353325417965], [5.0, -2.5],
+                                         [1.0, -float("inf")]]]},
+    {"type": "Polygon", "coordinates": [[[-1.0, 5.9321220639742], [1.0, 0.7888380886160817],
+                                         [-2.0, 4.4426256531446935], [1.0, -float("inf")],
+                                         [-1.0, 5.9321220639742]]]}]}
+
+# (label, a, b): geometry dictionaries, or WKT for shapely geometries made afresh for each call.
+ROWS = [
+    ("a line and two areas meeting at a repeated vertex", REPORTED_LINE, REPORTED_AREAS),
+    ("both ordinates infinite, nested collections",
+     "GEOMETRYCOLLECTION (POLYGON ((2 2, Inf -Inf, 4 3, -1 -1, 1 4, 2 2)), LINESTRING (Inf -Inf, -2 2), "
+     "POLYGON ((-1 -Inf, -1 -Inf, -1 3, 1 4, -4 2, -1 -Inf)), "
+     "GEOMETRYCOLLECTION (POLYGON ((Inf -Inf, Inf -Inf, -3 -4, -3 2, 0 0, Inf -Inf))))",
+     "LINESTRING (-2 1, 2 4)"),
+    ("a multi-polygon, a point and a ring meeting the vertex twice",
+     "GEOMETRYCOLLECTION (MULTIPOLYGON (((2 -Inf, 2 -Inf, 4 -2, 0 -4, 2 -Inf))), POINT (2 -Inf), "
+     "POLYGON ((2 1, 2 -Inf, -2 4, 2 -Inf, 2 1)))",
+     "LINESTRING (2 -Inf, 1 3)"),
+    ("the vertex repeated three times, against a point on it",
+     "GEOMETRYCOLLECTION (POLYGON ((0 Inf, 0 Inf, -4 -1, -4 -4, -3 -3, 0 Inf, 0 Inf, 0 Inf)), "
+     "POLYGON ((2 -4, -1 0, 0 Inf, -3 2, 0 Inf, 4 0, 2 -4)))",
+     "POINT (0 Inf)"),
+    ("a collection holding a collection and a line",
+     "GEOMETRYCOLLECTION (POLYGON ((2 Inf, -4 -2, 2 -3, -1 2, 2 Inf)), "
+     "POLYGON ((2 Inf, 2 Inf, 0 -1, 0 -2, 1 -2, -1 2, 2 Inf)), GEOMETRYCOLLECTION (POLYGON ((2 Inf, 0 1, 0 2, 2 Inf))), "
+     "LINESTRING (2 Inf, 2 1))",
+     "LINESTRING (2 Inf, 3 4)"),
+]
+
+
+@pytest.mark.parametrize("a, b", [row[1:] for row in ROWS], ids=[row[0] for row in ROWS])
+def test_the_relate_family_answers_where_the_package_crashes_and_as_it_answers_elsewhere(a, b):
+    done = run_child(CHILD, prelude=f"inf = float('inf')\nA, B = {a!r}, {b!r}\n", timeout=300, check=True)
+    rows = eval(done.stdout)  # noqa: S307 - the child prints the repr of a list of tuples
+    crashes = [row for row in rows if row[4][0] == "crash"]
+    assert crashes, "the package answers every call of this row: it shows no fault"
+    for method, first, callers, ours, theirs in rows:
+        assert ours[0] != "crash", (method, first, callers)
+        if theirs[0] != "crash":
+            assert ours == theirs, (method, first, callers)
