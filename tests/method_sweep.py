@@ -48,7 +48,12 @@ the plain family:
                     and the other writers, getXY, swapXY, area, length, build and check (and WKB text, read through
                     the package) meet what the route gives or fail as it does; toShapely, toWkb, toSvg and the
                     affine transforms, which hand the geometry to the package as it is, call no fromShapely and
-                    must agree alike; project takes dictionaries only and is not compared"""
+                    must agree alike; project takes dictionaries only and is not compared
+    nonfinite/SEED  the methods that take a geometry (as the measured family), most geometries (of check's list
+                    too) drawn as in spatial_sweep's nonfinite family: collections nested up to four deep whose
+                    members share vertices with infinite and NaN ordinates, repeated at once, at a ring's start
+                    and before its closing vertex, in every form the method takes (OGR reads no NaN: such a
+                    geometry reaches fromOgr as None)"""
 import datetime
 import os
 import random
@@ -627,6 +632,21 @@ MethodSweep.families += ("curved",)
 MethodSweep.case = method_curved_case
 MethodSweep.run = method_curved_run
 harness.PHASES["G"] = " on the GeoJSON route"
+
+
+# ---- the nonfinite family: collections whose members hold infinite and NaN ordinates ----------------------------
+
+def nonfinite_geometry(r, forms=FORMS, drawn=geometry):
+    """As spatial_sweep's nonfinite family draws them, in the forms the method takes (mostly those that keep
+    repeated vertices where it takes every form); the plain draw now and then."""
+    if getattr(r, "family", "plain") != "nonfinite" or r.random() >= 0.85:
+        return drawn(r, forms)
+    return harness.draw_nonfinite(r, harness.NONFINITE_FORMS if forms == FORMS else forms)
+
+
+geometry = nonfinite_geometry
+FAMILY_METHODS["nonfinite"] = GEOMETRY_METHODS
+MethodSweep.families += ("nonfinite",)
 
 harness.PRELUDE += ("import itertools, datetime; from osgeo import ogr; from lxml import etree\n"
                     "def deep_ogr(n):\n"

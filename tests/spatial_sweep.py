@@ -57,7 +57,14 @@ above, whose calls depend on the seed alone (a family added below never changes 
                     a curve polygon's ring open or of one or two vertices) stands there as an object of no
                     geometry type, whose refusal where the module converts it means "Invalid [geometry]
                     parameter." ("Invalid [envelope] parameter." for the envelope).
-
+    nonfinite/SEED  most geometry arguments (members of lists too) collections whose members hold infinite and NaN
+                    ordinates: vertices from a small pool shared by the whole call, one with an infinite ordinate
+                    that most rings pass through, some others with an ordinate or both infinite or NaN, repeated
+                    at once, at a ring's start and before its closing vertex; polygons (with interior rings),
+                    multi-polygons, lines, multi-lines, points and collections nested up to four deep; a quarter
+                    of them a single member instead; in every input form, prepared or not, mostly the forms that
+                    keep repeated vertices (shapely geometries and dictionaries). Each answer is
+                    compared as in the plain family.
 A fault line reads "INDEX KIND METHOD": crash N (the signal or exit code), hang, memory (a MemoryError, the
 resident size past its bound, or a call that grew the worker's peak resident size by more than 1 GB),
 SystemError, wrong (the module's answer differs from the package's in every form compared, ANSWER_FORMS:
@@ -1988,6 +1995,113 @@ RandomSweep.counterpart = curved_counterpart
 NAMES.update(Curved=Curved, Linear=Linear, WithoutLinearForm=WithoutLinearForm)
 PHASES["L"] = " on the linear form"
 PRELUDE += CURVED_SOURCE.lstrip("\n")
+
+
+# ---- the nonfinite family: collections whose members hold infinite and NaN ordinates ----------------------------------
+
+NONFINITE_VALUES = [inf, -inf, nan]
+# The forms that keep a ring's repeated vertices (a shapely geometry, a dictionary's collection converted as it
+# stands) come more often than the text the module's own readers read, which drop them.
+NONFINITE_FORMS = ["shapely", "shapely", "prepared", "prepared", "dict", "dict", "wkt", "wkb", "list"]
+
+
+class NonFiniteShaper:
+    """Draws collections whose members hold infinite and NaN ordinates, repeated and not. The vertices come from a
+    small pool kept for the whole case (so that members, and the two geometries of a call, meet at them): one
+    vertex with an infinite ordinate that most rings pass through, some others with an ordinate or both infinite
+    or NaN, most finite (so that the engine's arithmetic at the shared vertex is not cut short elsewhere). Rings repeat vertices at once, at their start and before their closing vertex, and
+    most start at the shared vertex; members are polygons with and without interior rings, multi-polygons,
+    lines, multi-lines, points and collections nested up to four deep. A quarter of the geometries are a single
+    member rather than a collection."""
+
+    def __init__(self, rng):
+        self.rng = rng
+        if not hasattr(rng, "nonfinite_pool"):
+            rng.nonfinite_shared = self.infinite()
+            rng.nonfinite_pool = [rng.nonfinite_shared] + [self.fresh() for _ in range(rng.randint(2, 5))]
+        self.shared, self.pool = rng.nonfinite_shared, rng.nonfinite_pool
+
+    def infinite(self):
+        r = self.rng
+        f, i = float(r.randint(-3, 3)), r.choice([inf, -inf])
+        return r.choice([[f, i], [i, f], [i, r.choice([inf, -inf])]])
+
+    def fresh(self):
+        r = self.rng
+        x, y = float(r.randint(-4, 4)), float(r.randint(-4, 4))
+        kind = r.random()
+        if kind < 0.12:
+            x, y = (r.choice(NONFINITE_VALUES), y) if r.random() < 0.5 else (x, r.choice(NONFINITE_VALUES))
+        elif kind < 0.15:
+            x, y = r.choice(NONFINITE_VALUES), r.choice(NONFINITE_VALUES)
+        return [x, y]
+
+    def vertex(self):
+        return list(self.rng.choice(self.pool)) if self.rng.random() < 0.8 else self.fresh()
+
+    def run(self, n):
+        """n vertices, some repeated at once."""
+        out = []
+        for _ in range(n):
+            out.append(self.vertex())
+            if self.rng.random() < 0.25:
+                out.append(list(out[-1]))
+        return out
+
+    def ring(self):
+        r = self.rng
+        body = self.run(r.randint(2, 4))
+        if r.random() < 0.85:
+            k = r.randint(0, len(body))
+            body[k:k] = [list(self.shared)] * r.choice([1, 2, 3])
+        start = [k for k, v in enumerate(body) if v == self.shared] if r.random() < 0.85 else []
+        start = start or [k for k, v in enumerate(body) if v[0] == v[0] and v[1] == v[1]]
+        if start:  # a ring closes only on a vertex without NaN
+            k = r.choice(start)
+            body = body[k:] + body[:k]
+        if r.random() < 0.3:
+            body.insert(1, list(body[0]))  # repeated at the start
+        if r.random() < 0.2:
+            body.append(list(body[0]))  # before the closing vertex
+        return body + [list(body[0])]
+
+    def member(self, depth):
+        r = self.rng
+        kind = r.random()
+        if kind < 0.55:
+            return G("Polygon", [self.ring() for _ in range(1 + (r.random() < 0.25) + (r.random() < 0.05))])
+        if kind < 0.62:
+            return G("MultiPolygon", [[self.ring()] for _ in range(r.randint(1, 3))])
+        if kind < 0.71:
+            line = self.run(r.randint(2, 4))
+            return G("LineString", [list(self.shared)] + line if r.random() < 0.5 else line)
+        if kind < 0.74:
+            return G("MultiLineString", [self.run(r.randint(2, 3)) for _ in range(r.randint(1, 2))])
+        if kind < 0.82:
+            return G("Point", list(self.shared) if r.random() < 0.5 else self.vertex())
+        if depth < 4:
+            return self.collection(depth + 1)
+        return G("Polygon", [self.ring()])
+
+    def collection(self, depth=0):
+        return collection(*[self.member(depth) for _ in range(self.rng.randint(1 if depth else 2, 4))])
+
+    def geometry(self):
+        return self.collection() if self.rng.random() < 0.75 else self.member(4)
+
+
+def draw_nonfinite(r, forms=NONFINITE_FORMS):
+    return Geo(NonFiniteShaper(r).geometry(), r.choice(forms))
+
+
+def nonfinite_draw_geo(r, drawn=draw_geo):
+    if getattr(r, "family", "plain") == "nonfinite" and r.random() < 0.85:
+        return draw_nonfinite(r)
+    return drawn(r)
+
+
+draw_geo = nonfinite_draw_geo
+RandomSweep.families += ("nonfinite",)
 
 
 # ---- the faults already known ---------------------------------------------------------------------------------------
