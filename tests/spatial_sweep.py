@@ -1555,10 +1555,8 @@ def curved_tree(r, shaper, dims, depth=0, arcs=None, bad_rings=None):
             start = again(out[-1][1][-1])
         return out
 
-    def compound(member=False):
-        # The package holds an empty compound curve without Z or M, as any empty collection; a multi-line, whose
-        # members WKT writes with the dimensions of the whole, has no such member, so only an XY multicurve holds one.
-        if r.random() < 0.15 and not (member and dims):
+    def compound():
+        if r.random() < 0.15:
             return ("cc", [])
         return ("cc", sections(finite(), r.randint(1, 3)))
 
@@ -1596,7 +1594,7 @@ def curved_tree(r, shaper, dims, depth=0, arcs=None, bad_rings=None):
         if kind == "gc":
             return curved_tree(r, shaper, dims, depth + 1, arcs, bad_rings)
         if kind == "mc":
-            return ("mc", [r.choice([line, line, arc, lambda: compound(True)])() for _ in range(r.choice([0, 1, 1, 2, 3]))])
+            return ("mc", [r.choice([line, line, arc, compound])() for _ in range(r.choice([0, 1, 1, 2, 3]))])
         if kind == "ms":
             return ("ms", [surface(r.random() < 0.6) for _ in range(r.choice([0, 1, 1, 2]))])
         return {"cs": arc, "cc": compound, "cp": lambda: surface(True), "plain": plain}[kind]()
@@ -1676,14 +1674,14 @@ def linear_wkt(tree, dims):
     kind, body = tree
     if kind == "plain":
         return wkt(body, dims)
-    if kind == "gc":  # untagged: its members are, and an empty line from a compound curve is XY
+    if kind == "gc":  # untagged: its members are
         members = [linear_wkt(m, dims) for m in body]
         if None in members:
             return None
         return "GEOMETRYCOLLECTION " + ("(" + ", ".join(members) + ")" if members else "EMPTY")
     if kind in ("line", "cs", "cc"):
         vs = joined(tree)
-        return None if vs is None else f"LINESTRING{tag if vs or kind != 'cc' else ''} " + wkt_sequence(vs)
+        return None if vs is None else f"LINESTRING{tag} " + wkt_sequence(vs)
     if kind in ("poly", "cp"):
         rings = linear_rings(tree)
         return None if rings is None else f"POLYGON{tag} " + wkt_polygon(rings)
@@ -1743,7 +1741,11 @@ class Curved(Marker):
     def linear(self):
         """Its linear form, read in the same form (prepared only where this one is), or WithoutLinearForm."""
         import shapely
-        text = linear_wkt(self.tree, self.dims)
+        # GEOS holds an empty compound curve, multicurve or multisurface without dimensions, and the linear form
+        # gives it those of the collections around it; a tree in which nothing keeps them (shapely finds none in
+        # the whole) is empty throughout, and its linear form is XY.
+        kept = shapely.get_coordinate_dimension(shapely.from_wkt(curved_wkt(self.tree, self.dims))) > 2
+        text = linear_wkt(self.tree, self.dims if kept else "")
         if text is None:
             return WithoutLinearForm()
         prepared = "prepared" not in self.form or shapely.is_prepared(self.build())

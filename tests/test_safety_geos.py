@@ -927,3 +927,164 @@ def test_a_linear_form_is_prepared_when_the_callers_geometry_is():
         print(Topology.relate(read(linear, True), {point!r}) != Topology.relate(read(linear, False), {point!r}))
     """)
     assert lines == ["True", "True", "True"]
+
+
+# ---- the dimensions of empty curved members ---------------------------------------------------------------------
+
+# GEOS keeps no dimensions of its own for an empty compound curve, multicurve or multisurface (nor for a curve
+# polygon whose exterior ring is one) and writes it without them; its linear form takes those of the collection
+# around it, so it answers as the linear form written by hand, in the caller's Z and M.
+# (curved member, its linear form), "{d}" standing for the dimensions.
+EMPTY_CURVED = [
+    ("CIRCULARSTRING {d} EMPTY", "LINESTRING {d} EMPTY"),
+    ("COMPOUNDCURVE {d} EMPTY", "LINESTRING {d} EMPTY"),
+    ("CURVEPOLYGON {d} EMPTY", "POLYGON {d} EMPTY"),
+    ("CURVEPOLYGON {d} (COMPOUNDCURVE {d} EMPTY)", "POLYGON {d} EMPTY"),
+    ("MULTICURVE {d} EMPTY", "MULTILINESTRING {d} EMPTY"),
+    ("MULTICURVE {d} (COMPOUNDCURVE {d} EMPTY, CIRCULARSTRING {d} EMPTY)", "MULTILINESTRING {d} (EMPTY, EMPTY)"),
+    ("MULTISURFACE {d} EMPTY", "MULTIPOLYGON {d} EMPTY"),
+    ("MULTISURFACE {d} (CURVEPOLYGON {d} (COMPOUNDCURVE {d} EMPTY), CURVEPOLYGON {d} EMPTY)",
+     "MULTIPOLYGON {d} (EMPTY, EMPTY)"),
+]
+# Where the member {m} stands: beside a point with vertices, before it, and in collections one and two down, alone.
+PLACES = [
+    "GEOMETRYCOLLECTION {d} (POINT {d} ({p}), {m})",
+    "GEOMETRYCOLLECTION {d} ({m}, POINT {d} ({p}))",
+    "GEOMETRYCOLLECTION {d} (GEOMETRYCOLLECTION {d} ({m}), POINT {d} ({p}))",
+    "GEOMETRYCOLLECTION {d} (POINT {d} ({p}), GEOMETRYCOLLECTION {d} (GEOMETRYCOLLECTION {d} ({m}, {m})))",
+]
+DIMENSIONS = {"Z": "1 1 5", "M": "1 1 7", "ZM": "1 1 5 7"}
+
+WKB_TYPES = {"POINT": 1, "LINESTRING": 2, "POLYGON": 3, "GEOMETRYCOLLECTION": 7, "CIRCULARSTRING": 8,
+             "COMPOUNDCURVE": 9, "CURVEPOLYGON": 10, "MULTICURVE": 11, "MULTISURFACE": 12}
+
+
+def callers_wkb(wkt, flavor, srid=None):
+    """The WKB a caller may hand shapely for `wkt`, each geometry with the dimensions its text gives it, in ISO's
+    type codes or extended WKB's flags (then with `srid`, if any). Reads only what the tables here write: points
+    with vertices, and EMPTY or geometries as members."""
+    import re
+    import struct
+    tokens = iter(re.findall(r"[A-Z]+|[-\d.]+|[(),]", wkt))
+
+    def geometry(top):
+        name, token = next(tokens), next(tokens)
+        dims = token if token in DIMENSIONS else ""
+        token = next(tokens) if dims else token
+        z, m = "Z" in dims, "M" in dims
+        if flavor == "iso":
+            code = WKB_TYPES[name] + 1000 * z + 2000 * m
+        else:
+            code = WKB_TYPES[name] | 0x80000000 * z | 0x40000000 * m | (0x20000000 if top and srid else 0)
+        head = struct.pack("<BI", 1, code) + (struct.pack("<I", srid) if top and srid and flavor != "iso" else b"")
+        if token == "EMPTY":
+            return head + struct.pack("<I", 0)
+        if name == "POINT":
+            ordinates = [float(next(tokens)) for _ in range(2 + z + m)]
+            next(tokens)
+            return head + struct.pack(f"<{len(ordinates)}d", *ordinates)
+        members = [geometry(False)]
+        while next(tokens) == ",":
+            members.append(geometry(False))
+        return head + struct.pack("<I", len(members)) + b"".join(members)
+
+    return geometry(True)
+
+
+def empty_curved_cases():
+    """(how the caller's geometry is read, its text or WKB in hexadecimal, its SRID, its linear form's text, its
+    dimensions)."""
+    for curved, linear in EMPTY_CURVED:
+        for place in PLACES:
+            for d, p in DIMENSIONS.items():
+                wkt, hand_written = (place.format(d=d, p=p, m=m.format(d=d)) for m in (curved, linear))
+                yield "wkt", wkt, None, hand_written, d
+                for flavor, srid in [("iso", None), ("extended", None), ("extended", 4326)]:
+                    wkb = callers_wkb(wkt, flavor, srid)
+                    g = shapely.from_wkb(wkb)  # the same geometry as the text's
+                    assert (g.wkt, shapely.get_srid(g)) == (shapely.from_wkt(wkt).wkt, srid or 0)
+                    yield "wkb", wkb.hex(), srid, hand_written, d
+
+
+EMPTY_CURVED_CHILD = """
+def caller(route, text):
+    return shapely.from_wkt(text) if route == "wkt" else shapely.from_wkb(bytes.fromhex(text))
+
+def dimensions(g):
+    # The dimensions of every point, line and polygon in g at any depth, empty ones too (an empty collection or
+    # multi-geometry holds none).
+    if g.geom_type in ("Point", "LineString", "Polygon"):
+        return {(bool(shapely.has_z(g)), bool(shapely.has_m(g)))}
+    return set().union(*(dimensions(part) for part in shapely.get_parts(g)))
+
+def given(args, g, linear):
+    # args with the caller's geometry for "G" and the linear form written by hand for "L".
+    return [g if a == "G" else linear if a == "L" else a for a in args]
+"""
+
+
+def in_empty_curved_child(code):
+    """in_curved_child with the helpers above defined first."""
+    return in_curved_child(EMPTY_CURVED_CHILD + textwrap.dedent(code), timeout=120)
+
+
+@pytest.mark.parametrize("method, args", [
+    ("repair", ("G",)), ("union", ("G", OVERLAPPING)), ("intersection", (OVERLAPPING, "G")),
+    ("difference", ("G", OVERLAPPING)), ("buffer", ("G", 1.0)), ("relate", ("G", "POINT (1 1)")),
+    ("simplify", ("G", 0.5)), ("snap", ("G", CROSSING_LINE, 0.5)), ("clip", ("G", 0.0, 0.0, 3.0, 3.0)),
+    ("convexHull", ("G",)), ("equal", ("G", "L")), ("equal", ("L", "G")),
+])
+def test_an_empty_curved_member_answers_as_its_linear_form_in_its_dimensions(method, args):
+    # The same call on the linear form written by hand (equal compares the linear form with it, Z and M too), the
+    # caller's geometry read from text, from ISO and extended WKB, and with an SRID.
+    cases = [case[:4] for case in empty_curved_cases()]
+    lines = in_empty_curved_child(f"""
+        differ = []
+        for route, text, srid, linear in {cases!r}:
+            hand_written = read(linear, srid=srid)
+            ours = outcome_of({method!r}, given({args!r}, caller(route, text), hand_written))
+            theirs = outcome_of({method!r}, given({args!r}, hand_written, hand_written))
+            if ours != theirs:
+                differ.append((text, ours, theirs))
+        print(repr(differ))
+    """)
+    assert lines == ["[]"]
+
+
+def test_repair_keeps_the_dimensions_of_every_empty_curved_member():
+    # repair keeps the empty members: each part of its answer has the caller's Z and M.
+    cases = [(route, text, d) for route, text, _, _, d in empty_curved_cases()]
+    lines = in_empty_curved_child(f"""
+        for route, text, d in {cases!r}:
+            found = dimensions(Topology.repair(caller(route, text)))
+            if found != {{("Z" in d, "M" in d)}}:
+                print(text, d, found)
+    """)
+    assert lines == []
+
+
+@pytest.mark.parametrize("curved, linear", [
+    # The nearest collection with dimensions of its own tells them, not the whole.
+    ("GEOMETRYCOLLECTION (POINT Z (0 0 1), GEOMETRYCOLLECTION M (POINT M (1 1 2), COMPOUNDCURVE M EMPTY))",
+     "GEOMETRYCOLLECTION (POINT Z (0 0 1), GEOMETRYCOLLECTION M (POINT M (1 1 2), LINESTRING M EMPTY))"),
+    ("GEOMETRYCOLLECTION (POINT (0 0), GEOMETRYCOLLECTION ZM (MULTICURVE ZM (COMPOUNDCURVE ZM EMPTY), "
+     "CIRCULARSTRING ZM EMPTY))",
+     "GEOMETRYCOLLECTION (POINT (0 0), GEOMETRYCOLLECTION ZM (MULTILINESTRING ZM (EMPTY), LINESTRING ZM EMPTY))"),
+    # A curved member with parts has dimensions of its own.
+    ("GEOMETRYCOLLECTION (POINT (0 0), MULTICURVE Z (COMPOUNDCURVE Z EMPTY, COMPOUNDCURVE Z ((0 0 1, 1 1 2))))",
+     "GEOMETRYCOLLECTION (POINT (0 0), MULTILINESTRING Z (EMPTY, (0 0 1, 1 1 2)))"),
+    # Where nothing in the geometry has dimensions of its own, GEOS holds it without any, and so does its linear form:
+    # every answer on an empty geometry is that of the linear form written with them.
+    ("GEOMETRYCOLLECTION Z (COMPOUNDCURVE Z EMPTY, GEOMETRYCOLLECTION Z (MULTISURFACE Z EMPTY))",
+     "GEOMETRYCOLLECTION Z (LINESTRING Z EMPTY, GEOMETRYCOLLECTION Z (MULTIPOLYGON Z EMPTY))"),
+], ids=["an inner collection", "an inner collection's multicurve", "a multicurve with vertices", "nothing tells"])
+def test_the_dimensions_an_empty_curved_member_takes(curved, linear):
+    calls = [("equal", ("G", "L")), ("repair", ("G",)), ("union", ("G", "POINT (1 1)")), ("buffer", ("G", 1.0)),
+             ("relate", ("G", "POINT (1 1)"))]
+    lines = in_empty_curved_child(f"""
+        for method, args in {calls!r}:
+            hand_written = read({linear!r})
+            print(outcome_of(method, given(args, read({curved!r}), hand_written)) ==
+                  outcome_of(method, given(args, hand_written, hand_written)))
+    """)
+    assert lines == ["True"] * 5

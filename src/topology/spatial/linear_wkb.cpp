@@ -30,46 +30,133 @@ public:
     Linearizer(const unsigned char* wkb, std::size_t size, std::string& out) : in_(wkb, size), out_(out) {}
 
     bool run() {
-        std::vector<std::uint32_t> open;  // the members still to come of each open collection
+        std::vector<Open> open;
         do {
-            if (!open.empty()) --open.back();
-            std::uint32_t members = 0;
-            if (!geometry(members)) return false;
-            if (members > 0) open.push_back(members);
-            while (!open.empty() && open.back() == 0) open.pop_back();
+            if (!open.empty()) --open.back().left;
+            Read g;
+            if (!geometry(g)) return false;
+            if (g.members > 0) open.push_back({g.members, g.flags, g.known, lost_.size()});
+            if (g.curved && !g.known) lost_.push_back(g.head);
+            if (g.members == 0) told(open, g.known);
+            while (!open.empty() && open.back().left == 0) {
+                const Open done = open.back();
+                open.pop_back();
+                if (done.known) give_dimensions(done);
+                told(open, done.known);
+            }
         } while (!open.empty());
         return in_.left() == 0;
     }
 
 private:
+    // What a geometry just read tells the collection holding it.
+    struct Read {
+        std::uint32_t members = 0;  // of a collection (its members follow it)
+        std::size_t head = 0;       // where its header was written
+        std::uint32_t flags = 0;    // its dimensions as extended WKB's flags (z 0x80000000, m 0x40000000)
+        bool known = false;         // it has dimensions of its own (see lost_)
+        bool curved = false;        // a compound curve, curve polygon, multicurve or multisurface
+    };
+
+    // A collection still open.
+    struct Open {
+        std::uint32_t left;     // members still to come
+        std::uint32_t flags;    // as in Read
+        bool known;             // some geometry in it has dimensions of its own
+        std::size_t lost_from;  // the first of lost_ that was written inside it
+    };
+
     Bytes in_;
     std::string& out_;
     // Where the header of the geometry being read begins and ends.
     struct {
         std::size_t begin, end;
     } head_{};
+    // Where the headers of the curved geometries without dimensions of their
+    // own were written, until a collection holding them tells them.
+    //
+    // GEOS keeps no dimensions of its own for a compound curve, a multicurve
+    // or a multisurface, nor for a curve polygon (whose dimensions are those
+    // of its exterior ring): they are those of their parts. So an empty one
+    // has none, and GEOS writes it without flags whatever text or WKB it was
+    // read from; the geometry no longer knows them (GEOSHasZ, shapely.has_z
+    // and its WKT say none either). What is left is the collections holding
+    // it: GEOS gives a collection the dimensions of its members taken
+    // together, and reads no WKT whose collection is tagged with dimensions
+    // some member does not have. So such a geometry takes the dimensions of
+    // the nearest collection holding it in which some geometry has
+    // dimensions of its own (a point, a line, a polygon, a circular string,
+    // a compound curve with vertices, a curve polygon with rings): exact
+    // wherever the members of a collection share their dimensions, as those
+    // of every tagged WKT do. In a collection of mixed dimensions (untagged
+    // WKT, or WKB) the member's own are lost for good, and those around it
+    // stand in. Where no collection has any, the whole geometry is empty and
+    // has none as GEOS holds it, nor has its linear form.
+    std::vector<std::size_t> lost_;
 
-    // The next geometry; `members` of a collection (its members follow it).
-    bool geometry(std::uint32_t& members) {
+    // The next geometry, written in its linear form.
+    bool geometry(Read& g) {
         const std::size_t begin = in_.at();
         Header h;
         if (!read_header(in_, h)) return false;
         head_ = {begin, in_.at()};
+        g.head = out_.size();
+        g.flags = dimension_flags(h);
+        g.known = g.flags != 0 || h.type < kMultiPoint || h.type == kCircularString;
+        g.curved = h.type > kCircularString;
+        std::uint32_t parts = 0;
         switch (h.type) {
         case kCircularString: return empty_line(h);
-        case kCompoundCurve: return joined_line(h);
-        case kCurvePolygon: return polygon(h);
-        default: break;
-        }
-        if (!read_body(in_, h, members, [&](std::uint32_t count, std::uint32_t) { return skip(h, count); }))
-            return false;
-        if (h.type < kMultiPoint) {
-            out_.append(reinterpret_cast<const char*>(in_.data() + begin), in_.at() - begin);
+        case kCompoundCurve: if (!joined_line(h, parts)) return false; break;
+        case kCurvePolygon: if (!polygon(h, parts)) return false; break;
+        default:
+            if (!read_body(in_, h, g.members, [&](std::uint32_t count, std::uint32_t) { return skip(h, count); }))
+                return false;
+            if (h.type < kMultiPoint) {
+                out_.append(reinterpret_cast<const char*>(in_.data() + begin), in_.at() - begin);
+                return true;
+            }
+            put_head(h, linear_type(h.type));
+            put_u32(out_, g.members, h.big_endian);
             return true;
         }
-        put_head(h, linear_type(h.type));
-        put_u32(out_, members, h.big_endian);
+        // With vertices or rings it has dimensions of its own (GEOS writes a
+        // polygon with an empty exterior ring as one without rings).
+        g.known = g.known || parts > 0;
         return true;
+    }
+
+    // The dimensions of the geometry whose header is `h`, as extended WKB
+    // flags, from either flags or ISO's thousands.
+    std::uint32_t dimension_flags(const Header& h) const {
+        const std::uint32_t code = u32_at(in_.data() + head_.begin + 1, h.big_endian);
+        const bool z = code & 0x80000000u || h.range == 1 || h.range == 3;
+        const bool m = code & 0x40000000u || h.range == 2 || h.range == 3;
+        return (z ? 0x80000000u : 0) | (m ? 0x40000000u : 0);
+    }
+
+    // Gives the header written at `at`, of a geometry without dimensions,
+    // those of `flags`. Its type code has no thousands then, so extended
+    // WKB's flags can be added to it.
+    void add_flags(std::size_t at, std::uint32_t flags) {
+        const bool big_endian = out_[at] == 0;
+        std::string code;
+        put_u32(code, u32_at(reinterpret_cast<const unsigned char*>(out_.data() + at + 1), big_endian) | flags,
+                big_endian);
+        out_.replace(at + 1, 4, code);
+    }
+
+    // Gives the geometries written inside `done` without dimensions of
+    // their own those of `done`.
+    void give_dimensions(const Open& done) {
+        for (std::size_t i = done.lost_from; i < lost_.size(); ++i) add_flags(lost_[i], done.flags);
+        lost_.resize(done.lost_from);
+    }
+
+    // Tells the collection holding a geometry just read, if any, whether the
+    // geometry has dimensions of its own.
+    static void told(std::vector<Open>& open, bool known) {
+        if (!open.empty() && known) open.back().known = true;
     }
 
     bool skip(const Header& h, std::uint32_t count) { return in_.skip(std::uint64_t(count) * h.vertex_size()); }
@@ -92,10 +179,9 @@ private:
         return true;
     }
 
-    // A compound curve as a line.
-    bool joined_line(const Header& h) {
+    // A compound curve as a line, of `count` vertices.
+    bool joined_line(const Header& h, std::uint32_t& count) {
         put_head(h, kLine);
-        std::uint32_t count;
         return joined_vertices(h, count);
     }
 
@@ -137,10 +223,10 @@ private:
         return in_.skip(std::uint64_t(n) * stride);
     }
 
-    // A curve polygon as a polygon: each ring (a line, a compound curve or
-    // an empty circular string) as the count and vertices of a linear ring.
-    bool polygon(const Header& h) {
-        std::uint32_t rings;
+    // A curve polygon as a polygon of `rings`: each ring (a line, a compound
+    // curve or an empty circular string) as the count and vertices of a
+    // linear ring.
+    bool polygon(const Header& h, std::uint32_t& rings) {
         if (!in_.u32(h.big_endian, rings)) return false;
         put_head(h, kPolygon);
         put_u32(out_, rings, h.big_endian);

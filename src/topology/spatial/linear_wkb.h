@@ -18,6 +18,9 @@ namespace topology::shape {
 //     vertices, each joint written once, as the section before it ends;
 //   - a curve polygon becomes the polygon whose rings are so joined;
 //   - an empty circular string (a member or a ring) becomes an empty line;
+//   - an empty compound curve, curve polygon, multicurve or multisurface,
+//     which GEOS writes without dimensions, keeps those of the nearest
+//     collection holding it that has any (see linear_wkb.cpp);
 //   - everything else is copied byte for byte.
 // The input is WKB as GEOS writes it: one byte order and one set of
 // ordinates throughout. False where some part has no linear form: a circular
