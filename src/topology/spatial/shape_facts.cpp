@@ -92,6 +92,35 @@ public:
     void vertices(geometry::GeosRun&, std::uint32_t) override {}
 };
 
+// Reads the rings of a collection's polygons, and of nothing else, handing
+// each to `ring(xy, count)`.
+template <class Ring>
+class RingReader : public geometry::GeosReader {
+public:
+    explicit RingReader(Ring&& ring) : GeosReader(Reads::everything), ring_(std::move(ring)) {}
+
+    bool geometry(const geometry::GeosGeometry& g) override {
+        polygon_ = g.type == geometry::wkb::kPolygon;
+        return g.depth > 0 || g.type == geometry::wkb::kCollection;
+    }
+    void vertices(geometry::GeosRun& run, std::uint32_t) override {
+        if (polygon_) ring_(run.xy(), run.size());
+    }
+
+private:
+    Ring ring_;
+    bool polygon_ = false;
+};
+
+// Whether the closed ring of `n` vertices `xy` hands the engine a section
+// without length (repeats_infinite).
+bool ring_repeats_infinite(const double* xy, std::size_t n) {
+    const auto at = [&](std::size_t i) { return core::XY{xy[2 * i], xy[2 * i + 1]}; };
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        if (repeats_infinite(at(i > 0 ? i - 1 : n - 2), at(i), at(i + 1))) return true;
+    return false;
+}
+
 // Gathers the rings of a collection's polygons, and its polygonal parts: a
 // polygon that no multi-polygon holds, or a multi-polygon. Empty ones are
 // left out, as the engine leaves them out of the parts it locates points in.
@@ -132,6 +161,13 @@ private:
 };
 
 }  // namespace
+
+bool repeats_an_infinite_vertex(PyObject* shape) {
+    bool found = false;
+    RingReader reader([&](const double* xy, std::size_t n) { found = found || ring_repeats_infinite(xy, n); });
+    geometry::read_shapely(shape, reader);
+    return found;
+}
 
 Areas areas_of(PyObject* shape) {
     AreasReader reader;

@@ -40,6 +40,11 @@ Facts facts_of(PyObject* shape, Read what);
 // its ordinates too.
 Facts written_facts(const std::vector<double>& xy, Read what);
 
+// Whether some ring of a shapely collection's polygons repeats a vertex with
+// an infinite ordinate (and no NaN), read in place; false for any other
+// geometry or object.
+bool repeats_an_infinite_vertex(PyObject* shape);
+
 // The polygons of a shapely collection, as the engine's relate machinery
 // takes them (shared_vertices.h); none for any other geometry or object.
 Areas areas_of(PyObject* shape);

@@ -22,8 +22,6 @@ using engine::same;
 
 using Ring = std::vector<XY>;
 
-bool finite(XY p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
 // ---- locating a point that is not finite in one polygonal part ----------------------------------------
 
 enum class Location : unsigned char { exterior, boundary };
@@ -308,17 +306,14 @@ bool adjacent_edges_crash(const Areas& a, XY q) {
 // ---- the points to look at ---------------------------------------------------------------------------------
 
 // The vertices at which some ring hands the adjacent-edge location a
-// section without length: vertices that a ring repeats (its last vertex
-// closing onto its first counts as the first), with an infinite ordinate
-// and no NaN (a NaN is never the same point as anything).
+// section without length (repeats_infinite).
 std::vector<XY> repeated_infinite_vertices(const Areas& a) {
     std::vector<XY> found;
     for (const Ring& ring : a.rings) {
         const std::size_t n = ring.size();
         for (std::size_t i = 0; i + 1 < n; ++i) {
             const XY v = ring[i];
-            if (finite(v) || std::isnan(v.x) || std::isnan(v.y)) continue;
-            if (!same(ring[i > 0 ? i - 1 : n - 2], v) || same(ring[i + 1], v)) continue;
+            if (!repeats_infinite(ring[i > 0 ? i - 1 : n - 2], v, ring[i + 1])) continue;
             if (std::none_of(found.begin(), found.end(), [&](XY f) { return same(f, v); })) found.push_back(v);
         }
     }

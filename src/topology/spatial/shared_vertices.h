@@ -25,7 +25,9 @@
 // the collection keeps its answer on the copy.
 #pragma once
 #include "core/xy.h"
+#include "topology/spatial/engine_arithmetic.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -49,6 +51,15 @@ struct Areas {
     };
     std::vector<Part> parts;
 };
+
+// Whether a ring that passes `before`, `v` and `after` in turn hands the
+// engine a section without length at v: v has an infinite ordinate and no
+// NaN (a NaN is never the same point as anything), `before` is v again
+// and `after` is not (a ring's closing vertex stands for its first).
+inline bool repeats_infinite(core::XY before, core::XY v, core::XY after) {
+    if (!(std::isinf(v.x) || std::isinf(v.y)) || std::isnan(v.x) || std::isnan(v.y)) return false;
+    return engine::same(before, v) && !engine::same(after, v);
+}
 
 // Whether the collection holds a vertex that crashing_vertices looks at: a
 // vertex with an infinite ordinate (and no NaN) that a ring repeats, with
