@@ -150,8 +150,9 @@ struct GeosWalk {
     void visit(Geom x, std::size_t depth) {
         const int type = g->type_id(g->context, x);
         GeosGeometry found;
-        // GEOS numbers its types from 0 and has a linear ring, which WKB writes as a line.
-        found.type = static_cast<std::uint32_t>(type == kGeosLinearRing ? 2 : type + (type < kGeosLinearRing));
+        // GEOS numbers its types from 0 and has a linear ring, which WKB writes
+        // as a line; it answers -1 where it fails to tell the type.
+        found.type = type < 0 ? 0u : static_cast<std::uint32_t>(type == kGeosLinearRing ? 2 : type + (type < kGeosLinearRing));
         found.depth = depth;
         const int count = geos_has_members(type) ? std::max(g->count(g->context, x), 0) : 0;
         found.parts = static_cast<std::uint32_t>(count);

@@ -137,7 +137,8 @@ public:
     Ref result() const { return declined_ ? Ref() : top_; }
 
     bool geometry(const GeosGeometry& g) override {
-        if (declined_ || g.type > wkb::kCollection || g.depth > open_.size()) return decline();
+        // A type GEOS failed to tell (0) is the text route's to refuse.
+        if (declined_ || g.type < wkb::kPoint || g.type > wkb::kCollection || g.depth > open_.size()) return decline();
         open_.resize(g.depth);
         type_ = g.type;
         part_ = g.depth > 0 && !open_.back().collection;
