@@ -17,6 +17,9 @@ import shapely.lib
 from conftest import run_child
 from models.ellipsoid import Geometry, Topology
 
+# A stand-in hands every argument on by position, and the package's function warns of those it wants by keyword.
+pytestmark = pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
+
 # Builds stand-ins; run here and in each fresh interpreter.
 STAND_INS = '''
 import functools, importlib, sys, types
