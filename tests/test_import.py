@@ -108,6 +108,24 @@ def test_what_the_nesting_measures_need_of_shapely_fails_the_import_when_missing
         f"ImportError cannot measure the nesting of shapely geometries: {missing} not found", "False"], result.stderr
 
 
+@pytest.mark.parametrize("error, seen", [("AttributeError", "ImportError"), ("KeyboardInterrupt", "KeyboardInterrupt"),
+                                         ("MemoryError", "MemoryError")])
+def test_only_a_lookup_error_of_what_the_nesting_measures_need_becomes_importerror(run_python, error, seen):
+    # Anything else raised while it is looked up (an interruption, MemoryError) fails the import as it is.
+    result = run_python(f"""
+        import shapely.lib
+        del shapely.lib.__file__
+        def __getattr__(name):
+            raise {error}("raised by shapely.lib")
+        shapely.lib.__getattr__ = __getattr__
+        try:
+            import models.ellipsoid
+        except BaseException as exc:
+            print(type(exc).__name__)
+    """)
+    assert result.stdout.splitlines() == [seen], result.stderr
+
+
 def test_missing_name_in_a_package(run_python):
     result = run_python("""
         import sys, types

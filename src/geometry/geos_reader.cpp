@@ -57,8 +57,13 @@ bool geos_has_members(int type) { return (type >= 4 && type <= kCollectionType) 
 // Fails the import with ImportError naming what shapely or its GEOS lacks
 // (the lookup's own error, if any, as its cause): without it no shapely
 // geometry could be measured, and the RecursionError promised for deep
-// collections would lapse without a word.
+// collections would lapse without a word. A lookup's error that says
+// nothing of what is missing (an interruption, MemoryError) fails the
+// import as it is.
 [[noreturn]] void missing(const char* what) {
+    const bool lookup = !PyErr_Occurred() || PyErr_ExceptionMatches(PyExc_ImportError) ||
+                        PyErr_ExceptionMatches(PyExc_AttributeError) || PyErr_ExceptionMatches(PyExc_ValueError);
+    if (!lookup) throw PyErrorSet{};
     Ref cause = Ref::steal(PyErr_GetRaisedException());
     PyErr_Format(PyExc_ImportError, "cannot measure the nesting of shapely geometries: %s not found", what);
     if (cause) {
