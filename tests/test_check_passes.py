@@ -8,10 +8,12 @@ import copy
 import json
 import math
 import random
+import sys
 import warnings
 
 import pytest
 import shapely
+import shapely.errors
 
 from models.ellipsoid import Topology
 
@@ -186,6 +188,43 @@ def test_floating_point_warnings_line_by_line(settings):
         return repr(found), [(w.category, str(w.message)) for w in caught]
 
     assert run(Topology) == run(FullWay)
+
+
+# The one call for the unions of many lines drops only what the calls line by line give again, each for its own
+# line: a floating-point flag and the engine's error. Anything else raised in it (an interruption such as Ctrl-C,
+# MemoryError, an error of the caller's profiler) reaches the caller instead of being lost to the calls line by line.
+@pytest.mark.parametrize("error, reaches", [(KeyboardInterrupt, True), (MemoryError, True), (RuntimeError, True),
+                                            (FloatingPointError, False), (shapely.errors.GEOSException, False)],
+                         ids=lambda v: getattr(v, "__name__", str(v)))
+def test_only_what_the_lines_give_again_is_dropped_from_their_one_union_call(error, reaches):
+    rnd = random.Random(5)
+    walks = []
+    for _ in range(30):  # random walks, most of which cross themselves
+        x, y, heading = rnd.uniform(0, 100), rnd.uniform(0, 100), rnd.uniform(0, 6.28)
+        walks.append([[x, y]])
+        for _ in range(60):
+            heading += rnd.gauss(0, 1.2)
+            x, y = x + math.cos(heading), y + math.sin(heading)
+            walks[-1].append([x, y])
+    lines = [{"type": "LineString", "coordinates": c} for c in walks]
+    expected = Topology.check(copy.deepcopy(lines), 8)
+    raised = []
+
+    def profiler(frame, event, arg):  # the one call is the union of the lines along their axis
+        if event == "call" and frame.f_code.co_name == "union_all" and frame.f_locals.get("axis") == 1:
+            raised.append(error)
+            raise error("raised inside the one call")
+
+    sys.setprofile(profiler)
+    try:
+        if reaches:
+            with pytest.raises(error, match="inside the one call"):
+                Topology.check(lines, 8)
+        else:
+            assert Topology.check(lines, 8) == expected
+    finally:
+        sys.setprofile(None)
+    assert raised == [error]
 
 
 # The union's text is written and read by whatever the package and the host

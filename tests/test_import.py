@@ -3,6 +3,7 @@ import builtins
 import datetime
 import importlib
 import sys
+import textwrap
 
 import dateutil.tz
 import pytest
@@ -107,6 +108,24 @@ def test_what_the_nesting_measures_need_of_shapely_fails_the_import_when_missing
         f"ImportError cannot measure the nesting of shapely geometries: {missing} not found", "False"], result.stderr
 
 
+@pytest.mark.parametrize("error, seen", [("AttributeError", "ImportError"), ("KeyboardInterrupt", "KeyboardInterrupt"),
+                                         ("MemoryError", "MemoryError")])
+def test_only_a_lookup_error_of_what_the_nesting_measures_need_becomes_importerror(run_python, error, seen):
+    # Anything else raised while it is looked up (an interruption, MemoryError) fails the import as it is.
+    result = run_python(f"""
+        import shapely.lib
+        del shapely.lib.__file__
+        def __getattr__(name):
+            raise {error}("raised by shapely.lib")
+        shapely.lib.__getattr__ = __getattr__
+        try:
+            import models.ellipsoid
+        except BaseException as exc:
+            print(type(exc).__name__)
+    """)
+    assert result.stdout.splitlines() == [seen], result.stderr
+
+
 def test_missing_name_in_a_package(run_python):
     result = run_python("""
         import sys, types
@@ -178,3 +197,64 @@ def test_second_interpreter_is_refused_after_a_failed_start(run_python):
     assert result.stdout.strip() == "-1"
     assert "Interpreter change detected" in result.stderr
 
+
+
+# What start-up reads for the direct roads: the code of the modules that define the package's functions (here
+# shapely.io's, through its loader) and NumPy's error state (here the context variable numpy.errstate sets); each
+# fault is mended once the import is over.
+FAULTS = {
+    "code": ("""
+        import shapely.io
+        class Loader:
+            def get_code(self, name):
+                raise {error}("raised by the loader")
+        own_loader, shapely.io.__spec__.loader = shapely.io.__spec__.loader, Loader()
+    """, "shapely.io.__spec__.loader = own_loader"),
+    "numpy state": ("""
+        import numpy._core._ufunc_config as config
+        own_variable = config._extobj_contextvar
+        del config._extobj_contextvar
+        def __getattr__(name):
+            raise {error}("raised by numpy")
+        config.__getattr__ = __getattr__
+    """, "config._extobj_contextvar = own_variable; del config.__getattr__"),
+}
+# Once imported: whether fromShapely's road is closed (shapely.io.to_geojson's code runs), and that check and
+# buffer answer, NumPy's state set back after them.
+AFTER = """
+    import sys, numpy, shapely
+    from models.ellipsoid import Geometry, Topology
+    codes = []
+    sys.setprofile(lambda frame, event, arg: codes.append(frame.f_code.co_name) if event == "call" else None)
+    Geometry.fromShapely(shapely.Point(1, 2))
+    sys.setprofile(None)
+    print("to_geojson" in codes)
+    bow_ties = [[[0.0, 0.0], [s, s], [s, 0.0], [0.0, s]] for s in (1e300, 3.0, 2.0)]
+    with numpy.errstate(all="ignore"):
+        print(Topology.check([{"type": "LineString", "coordinates": c} for c in bow_ties], 8)["line"][-1]["flag"])
+    print(numpy.geterr() == {"divide": "warn", "over": "warn", "under": "ignore", "invalid": "warn"})
+    print(Topology.buffer({"type": "Point", "coordinates": [0.0, 0.0]}, 1.0).geom_type)
+"""
+
+
+@pytest.mark.parametrize("where, error, fails, road_closed", [
+    ("code", "ImportError", False, True), ("code", "OSError", False, True),
+    ("code", "KeyboardInterrupt", True, None), ("code", "MemoryError", True, None),
+    ("numpy state", "AttributeError", False, False), ("numpy state", "KeyboardInterrupt", True, None),
+    ("numpy state", "MemoryError", True, None), ("numpy state", "OSError", True, None),
+])
+def test_a_failed_read_for_a_direct_road_closes_it_only_where_expected(run_python, where, error, fails, road_closed):
+    # What another version of a package gives (a module or a name missing, code that cannot be read) closes the
+    # roads, and the module works as ever; anything else (an interruption, MemoryError) fails the import.
+    fault, mend = FAULTS[where]
+    result = run_python("".join(textwrap.dedent(part) for part in [fault.format(error=error), f"""
+        import sys
+        try:
+            import models.ellipsoid
+        except BaseException as exc:
+            print(type(exc).__name__, "models.ellipsoid" in sys.modules)
+            raise SystemExit
+        {mend}
+    """, AFTER]))
+    expected = [f"{error} False"] if fails else [str(road_closed), "SelfIntersection", "True", "Polygon"]
+    assert result.stdout.splitlines() == expected, result.stderr

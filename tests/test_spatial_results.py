@@ -325,6 +325,24 @@ def test_numpys_error_state_holds_for_a_buffer(geometry, distance, state):
     assert numpy.geterr() == {"divide": "warn", "over": "warn", "under": "ignore", "invalid": "warn"}
 
 
+def test_numpys_state_is_read_without_calling_numpy_geterr(monkeypatch):
+    # The shortcut reads NumPy's error state with NumPy's own function: a numpy.geterr of the caller's, which the
+    # package's function never calls, is not called either, and an interruption it raised would not be lost.
+    called = []
+
+    def geterr():
+        called.append(1)
+        raise KeyboardInterrupt
+
+    monkeypatch.setattr(numpy, "geterr", geterr)
+    for state in [{"under": "warn"}, {"all": "ignore"}, {"under": "raise"}]:
+        with numpy.errstate(**state):
+            for geometry, distance in EXCEPTIONAL:
+                ours = outcome(lambda: Topology.buffer(geometry, distance))
+                assert ours == outcome(lambda: shapely.buffer(shape(geometry), float(distance)))
+    assert called == []
+
+
 def test_a_rebound_universal_function_is_reached_through_the_packages_function(monkeypatch):
     seen, ufunc = [], shapely.lib.buffer
     monkeypatch.setattr(shapely.lib, "buffer", lambda *args, **kwargs: seen.append(args) or ufunc(*args, **kwargs))

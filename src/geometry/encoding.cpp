@@ -21,21 +21,6 @@ Ref package_attr(PyObject* package, PyObject* name) {
     return take(PyObject_GetAttr(p.get(), name));
 }
 
-Ref defined_in(const char* module, PyObject* name) {
-    Ref m = take(PyImport_ImportModule(module));
-    return take(PyObject_GetAttr(m.get(), name));
-}
-
-Ref compiled_in(const char* module, PyObject* name) {
-    Ref m = take(PyImport_ImportModule(module));
-    Ref f = take(PyObject_GetAttr(m.get(), name));
-    Ref file = take(PyObject_GetAttrString(m.get(), "__file__"));
-    if (!PyFunction_Check(f.get()) || !PyUnicode_Check(file.get())) return Ref();
-    Ref filename = take(PyObject_GetAttrString(PyFunction_GET_CODE(f.get()), "co_filename"));
-    const bool own = PyUnicode_Check(filename.get()) && PyUnicode_Compare(filename.get(), file.get()) == 0;
-    return own ? f : Ref();
-}
-
 Ref call(PyObject* f, PyObject* const* args, std::size_t npositional, PyObject* const* keywords,
          std::size_t nkeywords) {
     Ref kwnames;

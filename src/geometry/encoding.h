@@ -33,19 +33,6 @@ Ref json_text(PyObject* geometry);
 // use, so that rebinding either is seen).
 Ref package_attr(PyObject* package, PyObject* name);
 
-// The function `name` as the package's submodule `module` defines it (such
-// as shapely.constructive's buffer): the one the package binds at its top
-// level, whatever a caller has put there in its place, before this module's
-// start-up or after it. Read at start-up, to tell the package's own
-// function from a replacement.
-Ref defined_in(const char* module, PyObject* name);
-
-// The same where it is a plain function compiled from `module`'s own file
-// (json.loads, which its package defines at its top level: a replacement
-// made there, even one wrapped to look like it, was compiled elsewhere);
-// a null Ref, no error set, otherwise.
-Ref compiled_in(const char* module, PyObject* name);
-
 // f(*positional, **keywords), keywords in the order given.
 using Keyword = std::pair<PyObject*, PyObject*>;
 Ref call(PyObject* f, std::initializer_list<PyObject*> positional, std::initializer_list<Keyword> keywords = {});

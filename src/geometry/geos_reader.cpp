@@ -57,8 +57,13 @@ bool geos_has_members(int type) { return (type >= 4 && type <= kCollectionType) 
 // Fails the import with ImportError naming what shapely or its GEOS lacks
 // (the lookup's own error, if any, as its cause): without it no shapely
 // geometry could be measured, and the RecursionError promised for deep
-// collections would lapse without a word.
+// collections would lapse without a word. A lookup's error that says
+// nothing of what is missing (an interruption, MemoryError) fails the
+// import as it is.
 [[noreturn]] void missing(const char* what) {
+    const bool lookup = !PyErr_Occurred() || PyErr_ExceptionMatches(PyExc_ImportError) ||
+                        PyErr_ExceptionMatches(PyExc_AttributeError) || PyErr_ExceptionMatches(PyExc_ValueError);
+    if (!lookup) throw PyErrorSet{};
     Ref cause = Ref::steal(PyErr_GetRaisedException());
     PyErr_Format(PyExc_ImportError, "cannot measure the nesting of shapely geometries: %s not found", what);
     if (cause) {
@@ -150,8 +155,9 @@ struct GeosWalk {
     void visit(Geom x, std::size_t depth) {
         const int type = g->type_id(g->context, x);
         GeosGeometry found;
-        // GEOS numbers its types from 0 and has a linear ring, which WKB writes as a line.
-        found.type = static_cast<std::uint32_t>(type == kGeosLinearRing ? 2 : type + (type < kGeosLinearRing));
+        // GEOS numbers its types from 0 and has a linear ring, which WKB writes
+        // as a line; it answers -1 where it fails to tell the type.
+        found.type = type < 0 ? 0u : static_cast<std::uint32_t>(type == kGeosLinearRing ? 2 : type + (type < kGeosLinearRing));
         found.depth = depth;
         const int count = geos_has_members(type) ? std::max(g->count(g->context, x), 0) : 0;
         found.parts = static_cast<std::uint32_t>(count);

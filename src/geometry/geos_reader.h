@@ -34,7 +34,8 @@ void capture_geos();
 //
 // One geometry of the walk: its type as WKB numbers types (1 point, 2 line,
 // a linear ring among them, 3 polygon, 4 to 6 the multi-geometries, 7 the
-// collection, 8 to 12 the curved types), how many collections hold it (0 for
+// collection, 8 to 12 the curved types; 0 where GEOS fails to tell the
+// type, which no reader may take for one), how many collections hold it (0 for
 // the top), whether GEOS takes it as empty, and how many members (of a
 // multi-geometry, a collection, a multicurve or multisurface) or rings (of a
 // polygon; none when it is empty, unless the reader reads every ring)

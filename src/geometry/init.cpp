@@ -1,22 +1,18 @@
 // Geometry's start-up: its interned names and constants (among them the
-// safe XML parser of the KML and GML readers), shapely's shape builder as
-// found now (the direct road to shapely is taken only while it is still the
-// one in place), GEOS for reading shapely geometries and measuring their
-// nesting, also where they are hashed, compared or tested for truth, and the
-// package's and the host's functions of fromShapely's text route (its direct
-// road is taken only while they are still the ones in place).
+// safe XML parser of the KML and GML readers), GEOS for reading shapely
+// geometries and measuring their nesting, also where they are hashed,
+// compared or tested for truth, and shapely's geometry classes for
+// fromShapely's direct road.
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/foreign_depth.h"
 #include "geometry/geos_reader.h"
 #include "geometry/names.h"
-#include "geometry/plain_shape.h"
 #include "geometry/shapely_geojson.h"
 
 void geometry::init(PyObject*) {
     names::init();
     consts::init();
-    encoding::capture_shape_builder();
     capture_geos();
     register_shapely_measures();
     decoding::capture_geojson_road();

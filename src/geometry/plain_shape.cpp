@@ -4,7 +4,7 @@
 #include "geometry/encoding.h"
 #include "geometry/names.h"
 #include "geometry/walker.h"
-#include "runtime/errors.h"
+#include "runtime/own_function.h"
 
 #include <cstdint>
 #include <cstring>
@@ -12,10 +12,6 @@
 
 namespace geometry::encoding {
 namespace {
-
-PyObject* g_builder = nullptr;   // the package's own shapely.geometry.shape (strong)
-PyObject* g_from_wkb = nullptr;  // the package's own shapely.from_wkb (strong)
-PyObject* g_is_empty = nullptr;  // the package's own shapely.is_empty (strong)
 
 // ISO WKB codes; 1000 is added for geometries with z.
 enum Code : std::uint32_t { kPoint = 1, kLine = 2, kPolygon = 3, kMultiPoint = 4, kMultiLine = 5, kMultiPolygon = 6 };
@@ -137,21 +133,9 @@ Code code_of(PyObject* type) {
 
 }  // namespace
 
-// The package's own functions, as the submodules that define them hold them
-// (a caller's replacement on `shapely` or `shapely.geometry`, made before
-// this module's start-up or after, is not taken for them).
-void capture_shape_builder() {
-    g_builder = defined_in("shapely.geometry.geo", names::shape).release();
-    g_from_wkb = defined_in("shapely.io", names::from_wkb).release();
-    g_is_empty = defined_in("shapely.predicates", names::is_empty).release();
-}
-
-bool is_recorded_is_empty(PyObject* is_empty) { return g_is_empty && is_empty == g_is_empty; }
-
-bool is_recorded_builder(PyObject* builder) { return g_builder && builder == g_builder; }
-
 Ref plain_shape(PyObject* builder, PyObject* value, std::vector<double>* xy) {
-    if (!g_builder || builder != g_builder || !PyDict_CheckExact(value)) return Ref();
+    if (!PyDict_CheckExact(value) || !own::is(own::Fn::shape, builder) || !own::reaches_compiled(own::Fn::from_wkb))
+        return Ref();
     PyObject* type = stored_item(value, names::type);
     Code code = type ? code_of(type) : Code(0);
     if (code == Code(0)) return Ref();
@@ -164,7 +148,7 @@ Ref plain_shape(PyObject* builder, PyObject* value, std::vector<double>* xy) {
     Writer w(dim, xy ? &read : nullptr);
     if (!w.geometry(code, coords)) return Ref();
     Ref bytes = take(PyBytes_FromStringAndSize(w.out.data(), static_cast<Py_ssize_t>(w.out.size())));
-    Ref shape = take(PyObject_CallOneArg(g_from_wkb, bytes.get()));
+    Ref shape = take(PyObject_CallOneArg(own::function(own::Fn::from_wkb), bytes.get()));
     if (xy) *xy = std::move(read);
     return shape;
 }

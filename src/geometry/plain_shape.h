@@ -12,7 +12,9 @@
 // repeats the first bit for bit. For anything else, and whenever
 // `shapely.geometry.shape` is not the package's own function (a caller who
 // rebinds it, before this module's start-up or after, sees each dictionary
-// reach it), the answer is null and the builder is called.
+// reach it), or the package's own shapely.from_wkb, which the road calls,
+// no longer reaches the package's universal function (runtime/own_function.h),
+// the answer is null and the builder is called.
 //
 // Since it takes no empty geometry and no NaN or infinity, the road also
 // knows what shapely would say of those; it hands back, on request, the x and
@@ -60,11 +62,8 @@ inline bool plain_ordinate(PyObject* o, double& v, PlainInts ints) {
 
 namespace geometry::encoding {
 
-// Records shapely's shape builder, WKB reader and emptiness test; at start-up.
-void capture_shape_builder();
-
 // The geometry for `value` when it is exactly a dictionary, the direct road
-// applies and `builder` is the recorded shape builder; else null, with no
+// applies and `builder` is the package's own shape builder; else null, with no
 // error set. Anything else (a dictionary subclass, whose item access may be
 // overridden, a list, None, a shapely geometry that a subclass's loads
 // returned) is the builder's to answer. When the road is taken and `xy` is
@@ -72,12 +71,5 @@ void capture_shape_builder();
 // shapely.get_coordinates gives them (x0, y0, x1, y1, ...; the third
 // ordinate left out, integers as the floats they became).
 Ref plain_shape(PyObject* builder, PyObject* value, std::vector<double>* xy = nullptr);
-
-// Whether `is_empty` is the package's own emptiness test, which
-// answers False for every geometry the direct road makes.
-bool is_recorded_is_empty(PyObject* is_empty);
-
-// Whether `builder` is the package's own shapely.geometry.shape.
-bool is_recorded_builder(PyObject* builder);
 
 }  // namespace geometry::encoding

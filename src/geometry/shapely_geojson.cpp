@@ -9,6 +9,7 @@
 #include "geometry/wkb_reader.h"
 #include "runtime/errors.h"
 #include "runtime/globals.h"
+#include "runtime/own_function.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,44 +20,12 @@
 namespace geometry::decoding {
 namespace {
 
-// ---- the text route's functions, as their modules define them -------------
+// ---- the classes of shapely's geometries --------------------------------------
 
-// What start-up found, for the life of the process once complete (a capture
-// that fails partway releases what it took).
-struct Own {
-    Ref to_geojson;  // shapely.io.to_geojson
-    Ref loads;       // json.loads
-    Ref classes;     // shapely.lib.registry as a tuple: the class of each GEOS type id
-    // The universal function to_geojson calls, as the name `lib` in its
-    // module and that module's attribute find it: shapely.lib.to_geojson.
-    Ref lib_name, lib, writer_name, writer;
-};
-const Own* g_own = nullptr;
-
-const Own* capture() {
-    Own own;
-    own.to_geojson = encoding::compiled_in("shapely.io", names::to_geojson);
-    own.loads = encoding::compiled_in("json", names::loads);
-    own.lib = take(PyImport_ImportModule("shapely.lib"));
-    Ref registry = attribute(own.lib.get(), "registry");
-    own.classes = take(PySequence_Tuple(registry.get()));
-    own.lib_name = take(PyUnicode_InternFromString("lib"));
-    own.writer_name = Ref::newref(names::to_geojson);
-    own.writer = take(PyObject_GetAttr(own.lib.get(), own.writer_name.get()));
-    if (!own.to_geojson || !own.loads) return nullptr;
-    return new Own(std::move(own));
-}
-
-// Whether the package's to_geojson still reaches the universal function
-// found with it (read from the dictionaries, without running Python code).
-bool own_writer(const Own& own) {
-    PyObject* globals = PyFunction_GET_GLOBALS(own.to_geojson.get());
-    PyObject* lib = PyDict_GetItemWithError(globals, own.lib_name.get());
-    PyObject* writer = lib == own.lib.get() ? PyDict_GetItemWithError(PyModule_GetDict(lib), own.writer_name.get())
-                                             : nullptr;
-    if (!writer && PyErr_Occurred()) throw PyErrorSet{};
-    return writer == own.writer.get();
-}
+// shapely.lib.registry, as the package's compiled module made it, as a
+// tuple: the class of each GEOS type id; null (the road closed) where it
+// cannot be read. Kept for the life of the process.
+PyObject* g_classes = nullptr;
 
 // What the module global `module` holds under `name`, borrowed, read from
 // the module's dictionary without running Python code; null where the
@@ -73,9 +42,8 @@ PyObject* module_entry(PyObject* module, PyObject* name) {
 // (whose GEOS geometry is `g`) is of the class shapely makes for its type.
 bool road_open(PyObject* shape, geos::Geom g) {
     if (!own_text_route()) return false;
-    const Own* own = g_own;
     const int type = geos::type_id(g);
-    PyObject* classes = own->classes.get();
+    PyObject* classes = g_classes;
     PyObject* cls = reinterpret_cast<PyObject*>(Py_TYPE(shape));
     return type >= 0 && type < PyTuple_GET_SIZE(classes) && PyTuple_GET_ITEM(classes, type) == cls;
 }
@@ -137,7 +105,8 @@ public:
     Ref result() const { return declined_ ? Ref() : top_; }
 
     bool geometry(const GeosGeometry& g) override {
-        if (declined_ || g.type > wkb::kCollection || g.depth > open_.size()) return decline();
+        // A type GEOS failed to tell (0) is the text route's to refuse.
+        if (declined_ || g.type < wkb::kPoint || g.type > wkb::kCollection || g.depth > open_.size()) return decline();
         open_.resize(g.depth);
         type_ = g.type;
         part_ = g.depth > 0 && !open_.back().collection;
@@ -219,12 +188,17 @@ private:
 
 }  // namespace
 
-void capture_geojson_road() { g_own = captured_or<const Own*>(nullptr, capture); }
+// A registry of another form (no sequence) leaves the road closed.
+void capture_geojson_road() {
+    PyObject* registry = own::as_initialised("registry");
+    if (!registry || g_classes) return;
+    g_classes = captured_or<Ref>(Ref(), {PyExc_TypeError}, [&] { return take(PySequence_Tuple(registry)); }).release();
+}
 
 bool own_text_route() {
-    const Own* own = g_own;
-    return own && module_entry(names::shapely, names::to_geojson) == own->to_geojson.get() &&
-           module_entry(names::json, names::loads) == own->loads.get() && own_writer(*own);
+    return g_classes && own::is(own::Fn::to_geojson, module_entry(names::shapely, names::to_geojson)) &&
+           own::is(own::Fn::loads, module_entry(names::json, names::loads)) &&
+           own::reaches_compiled(own::Fn::to_geojson);
 }
 
 Ref shapely_geojson(PyObject* shape) {

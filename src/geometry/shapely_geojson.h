@@ -16,10 +16,10 @@
 //
 // The road is taken only where the text route's answer is certain to be
 // the same: while shapely.to_geojson is the package's own function and
-// json.loads the host's own (both as found in their defining modules at
-// start-up), and that function still reaches the universal function
-// shapely.lib.to_geojson found with it, for a geometry of one of shapely's own classes (a subclass
-// could hook the package's universal function), away from the host's
+// json.loads the host's own (runtime/own_function.h), and the former still
+// reaches the package's universal function shapely.lib.to_geojson, for a
+// geometry of one of shapely's own classes (a subclass could hook the
+// package's universal function), away from the host's
 // limits of recursion (foreign_depth.h), and for geometries of the linear
 // types whose ordinates hold no signalling NaN (the writer's test of one
 // raises the floating-point exception NumPy reports as a warning). Anything
@@ -33,9 +33,9 @@
 
 namespace geometry::decoding {
 
-// Finds shapely.io.to_geojson, json.loads and shapely's geometry classes;
-// at start-up. What is not as the packages define it leaves the road
-// closed; nothing fails.
+// Finds shapely's geometry classes, as the package's compiled module holds
+// them (shapely.lib.registry); at start-up. A registry that cannot be told
+// or read leaves the road closed.
 void capture_geojson_road();
 
 // The dictionary, or null (no error set) where the road is not taken.

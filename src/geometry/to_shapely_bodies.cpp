@@ -10,6 +10,7 @@
 #include "geometry/names.h"
 #include "geometry/plain_shape.h"
 #include "geometry/shapely_bridge.h"
+#include "runtime/own_function.h"
 
 namespace geometry {
 namespace encoding {
@@ -50,7 +51,7 @@ Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid, std::vector<do
     Ref is_empty = package_attr(names::shapely, names::is_empty);
     // The direct road makes no empty geometry, so shapely's own test, asked
     // of the geometry as the road made it, could only answer False.
-    if (direct && srid == Py_None && is_recorded_is_empty(is_empty.get())) return result;
+    if (direct && srid == Py_None && own::is(own::Fn::is_empty, is_empty.get())) return result;
     Ref empty = call(is_empty.get(), {result.get()});
     if (require(PyObject_IsTrue(empty.get()))) return Ref::newref(Py_None);
     return result;

@@ -9,6 +9,8 @@
 #include "runtime/function.h"
 #include "runtime/generator.h"
 #include "runtime/names.h"
+#include "runtime/numpy_errstate.h"
+#include "runtime/own_function.h"
 
 #include <cstdint>
 
@@ -155,6 +157,8 @@ void start(PyObject* m, PyObject* d) {
     generator_type_init();
     set_attributes(d);
     import_packages(d);
+    own::capture();  // what the direct roads stand for, as the packages just imported made it
+    runtime::numpy_errstate::capture();
     init_subsystems(m);  // the subsystems' names and constants, which their class data uses
     create_classes(d);
 }

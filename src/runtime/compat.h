@@ -1,7 +1,8 @@
 // The internals the module relies on, in one place: CPython's private
 // functions and fields and its unstable interface, the one reading of the
 // GDAL bindings' internals (the C++ object behind a SWIG wrapper) and the
-// one reading of NumPy's (the context variable of its error state).
+// one reading of NumPy's (the context variable of its error state), and the
+// one record of a compiled module's objects as its init made them.
 //
 // Each interpreter entry is a private function or field, or an unstable
 // function, of CPython 3.12 (the only interpreter the build accepts; see
@@ -101,20 +102,48 @@ inline void* swig_pointer(PyObject* pointer, const char* type) {
     return handle;
 }
 
-// NumPy's floating-point error state, as numpy.errstate sets it, lives in a
-// context variable of NumPy 2 (numpy._core._ufunc_config._extobj_contextvar),
-// which no public interface lends. The buffer shortcut
-// (topology/spatial/buffer_shortcut.h) sets it for its own call and sets it
-// back, so that a caller's numpy.errstate is honoured as the package's own
-// function honours it. A null Ref, with no error set, where this NumPy keeps
-// it elsewhere or in another form: the shortcut is then never taken, and
-// every buffer goes to the package's function.
-inline Ref numpy_errstate_variable() {
-    Ref config = Ref::steal(PyImport_ImportModule("numpy._core._ufunc_config"));
-    Ref variable = config ? Ref::steal(PyObject_GetAttrString(config.get(), "_extobj_contextvar")) : Ref();
-    if (variable && PyContextVar_CheckExact(variable.get())) return variable;
-    PyErr_Clear();
-    return Ref();
+// The namespace a single-phase extension module's init left, as the
+// interpreter keeps it in the module's definition (m_base.m_copy, a copy it
+// makes the module from again for another interpreter): the objects as the
+// module's own C code made them, whatever has been put in their place in the
+// module since, before this module's start-up or after. The one record of
+// what a compiled package function is (runtime/own_function.h). Borrowed;
+// null for a module of any other kind (written in Python, or initialised in
+// phases, which keeps no such copy).
+inline PyObject* module_as_initialised(PyObject* module) {
+    if (!PyModule_CheckExact(module)) return nullptr;
+    PyModuleDef* def = PyModule_GetDef(module);
+    PyObject* copy = def && def->m_size == -1 ? def->m_base.m_copy : nullptr;
+    return copy && PyDict_CheckExact(copy) ? copy : nullptr;
+}
+
+// NumPy 2 keeps its floating-point error state in a context variable
+// (_extobj_contextvar), which numpy.errstate sets to a state that
+// _make_extobj(**options) makes from its options and the state in force, and
+// sets back on leaving; numpy.geterr reads the state through
+// _get_extobj_dict(). No public interface lends them. runtime/numpy_errstate.h
+// enters a state with them as numpy.errstate does, so that leaving runs no
+// Python code and cannot fail. Read from the module where numpy.errstate
+// finds them, at start-up; empty, with no error set, where this NumPy keeps
+// its state elsewhere or in another form (a module or a name missing); any
+// other error is thrown on.
+struct NumpyErrorState {
+    Ref variable, make, read;
+};
+inline NumpyErrorState numpy_error_state() {
+    NumpyErrorState state;
+    try {
+        Ref config = take(PyImport_ImportModule("numpy._core._ufunc_config"));
+        state.variable = attribute(config.get(), "_extobj_contextvar");
+        state.make = attribute(config.get(), "_make_extobj");
+        state.read = attribute(config.get(), "_get_extobj_dict");
+    } catch (const PyErrorSet&) {
+        clear_expected({PyExc_ImportError, PyExc_AttributeError});
+        return {};
+    }
+    const bool known = PyContextVar_CheckExact(state.variable.get()) && PyCFunction_Check(state.make.get()) &&
+                       PyCFunction_Check(state.read.get());
+    return known ? state : NumpyErrorState{};
 }
 
 }  // namespace compat

@@ -4,6 +4,8 @@
 #pragma once
 #include "runtime/ref.h"
 
+#include <initializer_list>
+
 // Sets the Python exception for the C++ exception being handled, whatever
 // its kind: PyErrorSet (already set), core::RangeFault (a core's value out of
 // range), core::hm::MathError (a core's arithmetic error), std::exception (the
@@ -39,15 +41,18 @@ auto python_error_of(F&& f) -> decltype(f()) {
 }
 
 // Runs f(), which reads at start-up what a direct road of the module needs
-// (another package's functions, types, constants); where that fails, the
+// (another package's functions, types, constants). Where the read fails with
+// an error of one of the `expected` kinds (what another version of the
+// package gives: a module or a name missing, a value of another form), the
 // error is cleared and the road stays closed: `fail` is returned, and every
-// call goes the ordinary way.
+// call goes the ordinary way. Any other error (an interruption, MemoryError)
+// is thrown on, and fails the import.
 template <class R, class F>
-R captured_or(R fail, F&& f) {
+R captured_or(R fail, std::initializer_list<PyObject*> expected, F&& f) {
     try {
         return f();
     } catch (const PyErrorSet&) {
-        PyErr_Clear();
+        clear_expected(expected);
     }
     return fail;
 }

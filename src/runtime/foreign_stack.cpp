@@ -101,12 +101,12 @@ Py_ssize_t g_compare_weight = 0;
 StackCost g_truth_cost{0, HostCount::none};
 
 // The host's union of types (int | None), whose type has no public name:
-// made once, from two types, without running Python code.
+// made once, from two types, without running Python code. Only memory can
+// fail it; that error is thrown, and the next call tries again.
 PyTypeObject* union_type() {
     static PyTypeObject* const type = [] {
-        Ref u = Ref::steal(PyNumber_Or(reinterpret_cast<PyObject*>(&PyLong_Type), Py_None));
-        if (!u) PyErr_Clear();
-        return u ? Py_TYPE(u.get()) : nullptr;
+        Ref u = take(PyNumber_Or(reinterpret_cast<PyObject*>(&PyLong_Type), Py_None));
+        return Py_TYPE(u.get());
     }();
     return type;
 }
@@ -117,7 +117,7 @@ PyTypeObject* union_type() {
 // through their attributes, which these types keep as plain fields.
 bool member_hashed(PyObject* o) {
     return Py_IS_TYPE(o, &Py_GenericAliasType) || Py_IS_TYPE(o, &PyMethod_Type) ||
-           (union_type() && Py_IS_TYPE(o, union_type()));
+           Py_IS_TYPE(o, union_type());
 }
 
 // The next member of such an object (borrowed: the object holds it).

@@ -15,9 +15,8 @@
 // set. Nothing is made on first use.
 //
 // Package functions recorded at start-up only so that a call can tell
-// whether the one in place is still that one (geometry/plain_shape.cpp,
-// geometry/shapely_geojson.cpp, topology/spatial/spatial_frame.cpp) stay
-// beside the code that makes that test.
+// whether the one in place is still the package's own stay beside the code
+// that makes that test (runtime/own_function.cpp).
 #pragma once
 #include "runtime/ref.h"
 

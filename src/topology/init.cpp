@@ -1,11 +1,11 @@
-// Topology's start-up: its interned names and constants, and the package functions the
-// spatial frame calls in a form of its own while they are still in place.
+// Topology's start-up: its interned names and constants, and what the buffer
+// shortcut calls the package's universal function with.
 #include "topology/bodies.h"
 #include "topology/names.h"
-#include "topology/spatial/spatial_frame.h"
+#include "topology/spatial/buffer_shortcut.h"
 
 void topology::init(PyObject*) {
     names::init();
     consts::init();
-    spatial::capture_package_functions();
+    spatial::capture_buffer_shortcut();
 }

@@ -89,24 +89,19 @@
     X(linestrings, "linestrings")                             \
     X(crs, "crs")                                             \
     X(has_m, "has_m")                                         \
-    X(include_srid, "include_srid")                           \
-    X(errstate, "errstate")                                   \
-    X(dunder_enter, "__enter__")                              \
-    X(dunder_exit, "__exit__")
+    X(include_srid, "include_srid")
 
 // measure_keywords: ("coordinates", "crs"), the keywords of an area or
 // length call through the class; from_two: slice(2, None), a vertex's
 // ordinates after x and y; numpy_module: numpy as imported at start-up;
 // counter_type: collections.Counter as imported at start-up;
-// invalid_ignored: {"invalid": "ignore"}, numpy.errstate's keywords that
+// invalid_ignored: {"invalid": "ignore"}, numpy.errstate's options that
 // silence its check of the invalid-operation flag; srid_keyword:
-// ("include_srid",), to_wkb's keyword for writing the SRID; line_maker:
-// the package's own shapely.linestrings, as shapely.creation defines it;
-// union_keywords:
+// ("include_srid",), to_wkb's keyword for writing the SRID; union_keywords:
 // ("grid_size", "axis"), union_all's options by keyword; indices_keyword:
-// ("indices",), the keyword of linestrings' part numbers; errstate_type:
-// numpy.errstate as imported at start-up; all_raising: {"all": "raise"},
-// its keywords that make every floating-point flag raise.
+// ("indices",), the keyword of linestrings' part numbers; all_raising:
+// {"all": "raise"}, numpy.errstate's options that make every floating-point
+// flag raise.
 #define TOPOLOGY_CONSTANTS(X)                                                     \
     X(measure_keywords, PyTuple_Pack(2, names::coordinates, names::crs))          \
     X(from_two, slice_from(2))                                                    \
@@ -114,10 +109,8 @@
     X(counter_type, imported_attribute(names::collections, names::Counter))       \
     X(invalid_ignored, Py_BuildValue("{s:s}", "invalid", "ignore"))               \
     X(srid_keyword, PyTuple_Pack(1, names::include_srid))                         \
-    X(line_maker, package_line_maker())                                           \
     X(union_keywords, PyTuple_Pack(2, names::grid_size, names::axis))             \
     X(indices_keyword, Py_BuildValue("(s)", "indices"))                           \
-    X(errstate_type, imported_attribute(names::numpy, names::errstate))           \
     X(all_raising, Py_BuildValue("{s:s}", "all", "raise"))
 
 DECLARE_NAMES(topology::names, TOPOLOGY_NAMES)

@@ -4,11 +4,12 @@
 #include "geometry/bodies.h"  // Geometry bodies this file tests for
 #include "geometry/decoding.h"
 #include "geometry/encoding.h"
-#include "geometry/plain_shape.h"
 #include "geometry/shapely_geojson.h"
 #include "geometry/vertex_key.h"
 #include "runtime/compat.h"
 #include "runtime/globals.h"
+#include "runtime/numpy_errstate.h"
+#include "runtime/own_function.h"
 #include "runtime/own_method.h"
 #include "topology/bodies.h"
 #include "topology/check/simple_line.h"
@@ -34,17 +35,18 @@ bool own_union_chain(PyObject* cls) {
            reaches_own(cls, names::getXY, &geometry::getXY);
 }
 
-// Whether `owner`.`name` is still `recorded`, the package's own object.
-bool unchanged(PyObject* owner, PyObject* name, PyObject* recorded) {
-    return host::attr(owner, name).get() == recorded;
-}
+// The package's own shapely.linestrings, which the lines are made with
+// here (borrowed); null where start-up found none, and every line goes
+// through the class.
+PyObject* line_maker() { return own::function(own::Fn::linestrings); }
 
 // Whether the module global shapely is a plain module, whose attributes
 // are read without running Python code, and shapely.linestrings is the
 // package's own function, the one the lines are made with here.
 bool line_maker_as_found() {
     Ref shapely = runtime::global(names::shapely);
-    return PyModule_CheckExact(shapely.get()) && unchanged(shapely.get(), names::linestrings, consts::line_maker);
+    return PyModule_CheckExact(shapely.get()) &&
+           own::is(own::Fn::linestrings, host::attr(shapely.get(), names::linestrings).get());
 }
 
 // Whether the package functions the union takes on its way (the shape
@@ -58,8 +60,8 @@ bool package_as_found() {
     Ref is_empty = host::attr(shapely.get(), names::is_empty);
     if (!PyModule_CheckExact(geometry.get())) return false;
     Ref builder = host::attr(geometry.get(), names::shape);
-    return geometry::encoding::is_recorded_builder(builder.get()) && spatial::is_package_function(names::union_all) &&
-           geometry::encoding::is_recorded_is_empty(is_empty.get());
+    return own::is(own::Fn::shape, builder.get()) && spatial::is_package_function(names::union_all) &&
+           own::is(own::Fn::is_empty, is_empty.get());
 }
 
 // Two stored ordinates print alike (the decoding's repeat test).
@@ -87,27 +89,28 @@ Ref union_all(PyObject* members, PyObject* axis) {
 // along an axis, made with every floating-point flag raising: NumPy tells the flags
 // of a call once, after all its rows, by a warning or an error as the
 // caller's settings say, so the flags of one row must not be told for the
-// whole. A flag, or an error, sends the lines one by one to the union
-// instead (unions_of).
+// whole. A flag, or the package's engine error, sends the lines one by one
+// to the union instead (unions_of).
 Ref unions_in_one_call(PyObject* shapes) {
     Ref column = take(PyList_New(PyList_GET_SIZE(shapes)));
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(shapes); ++i)
         PyList_SET_ITEM(column.get(), i, one_member_list(PyList_GET_ITEM(shapes, i)).release());
     Ref one = take(PyLong_FromLong(1));
-    Ref state = take(PyObject_VectorcallDict(consts::errstate_type, nullptr, 0, consts::all_raising));
-    take(PyObject_CallMethodNoArgs(state.get(), names::dunder_enter));
-    Ref unions;
-    try {
-        unions = union_all(column.get(), one.get());
-    } catch (const PyErrorSet&) {
-    }
-    Ref error = Ref::steal(PyErr_GetRaisedException());
-    take(PyObject_CallMethodObjArgs(state.get(), names::dunder_exit, Py_None, Py_None, Py_None, nullptr));
-    if (error) {
-        PyErr_SetRaisedException(error.release());
-        throw PyErrorSet{};
-    }
+    Ref unions = with_numpy_errstate(consts::all_raising, [&] { return union_all(column.get(), one.get()); });
     return take(PyObject_CallMethodNoArgs(unions.get(), names::tolist));
+}
+
+// After the call for all the lines failed: clears the error where the calls
+// line by line give it again, each for its own line (a floating-point flag
+// raised, the package's engine error, read from the package as the error is
+// handled); any other (an interruption, MemoryError, an error of a warning
+// handler of the caller's) is thrown on.
+void clear_lines_error() {
+    if (PyErr_ExceptionMatches(PyExc_FloatingPointError)) return PyErr_Clear();
+    Ref error = Ref::steal(PyErr_GetRaisedException());
+    if (spatial::engine_error(error.get())) return;
+    PyErr_SetRaisedException(error.release());
+    throw PyErrorSet{};
 }
 
 }  // namespace
@@ -155,7 +158,7 @@ void SelfNodes::before(PyObject* line) {
 
 void SelfNodes::add(PyObject* line) {
     Decoded d = decoded_once(line);
-    if (d.plain() && own_union_chain(c_.cls)) {
+    if (d.plain() && line_maker() && own_union_chain(c_.cls)) {
         const bool simple = shown_simple(d.points);
         if (simple || package_as_found()) {
             if (d.rewritten) {
@@ -187,14 +190,14 @@ Ref SelfNodes::shapes_of(const std::vector<Held>& held) {
             for (const core::XY& p : h.points) *out++ = p.x, *out++ = p.y;
     });
     if (held.size() == 1) {
-        Ref line = take(PyObject_CallOneArg(consts::line_maker, pairs.get()));
+        Ref line = take(PyObject_CallOneArg(line_maker(), pairs.get()));
         return one_member_list(line.get());
     }
     Ref indices = host::index_array(total, [&](long long* out) {
         for (std::size_t k = 0; k < held.size(); ++k) out = std::fill_n(out, held[k].points.size(), static_cast<long long>(k));
     });
     PyObject* args[] = {pairs.get(), indices.get()};
-    Ref shapes = take(PyObject_Vectorcall(consts::line_maker, args, 1, consts::indices_keyword));
+    Ref shapes = take(PyObject_Vectorcall(line_maker(), args, 1, consts::indices_keyword));
     return take(PyObject_CallMethodNoArgs(shapes.get(), names::tolist));
 }
 
@@ -209,7 +212,7 @@ Ref SelfNodes::unions_of(const std::vector<Held>& held, PyObject* shapes) {
         try {
             return unions_in_one_call(chosen.get());
         } catch (const PyErrorSet&) {
-            Ref dropped = Ref::steal(PyErr_GetRaisedException());
+            clear_lines_error();
         }
     }
     Ref unions = take(PyList_New(0));

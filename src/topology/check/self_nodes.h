@@ -8,8 +8,8 @@
 // [x, y] vertices) takes a shorter road with the same outcome:
 //  - shown simple, it is passed over: its union has no node but its own
 //    ends; only the decoding's rewriting of the list is done;
-//  - otherwise, while the functions the package binds are its own,
-//    it waits, and the unions of the lines waiting are made in one call of
+//  - otherwise, while the functions the package binds are its own
+//    (runtime/own_function.h), it waits, and the unions of the lines waiting are made in one call of
 //    the package, from the decoded doubles, their ends read in GEOS
 //    (union_ends.h). The package makes each union exactly as one call per
 //    line would.
@@ -17,8 +17,10 @@
 // could tell apart happens: before a line is rewritten, before any step on
 // a line that is not plain (which may run Python code or raise), before a
 // call through the class, and at the end of the layer. Should the call for
-// all of them fail, or raise a floating-point flag, they are made one by
-// one, so that each error or warning comes as one call per line gives it.
+// all of them raise a floating-point flag or the package's engine error,
+// they are made one by one, so that each error or warning comes as one call
+// per line gives it; any other error (an interruption, MemoryError) reaches
+// the caller.
 // (A warning handler of the caller's that rewrote the lines still to be
 // checked would find their points read already.)
 #pragma once

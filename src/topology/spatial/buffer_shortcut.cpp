@@ -1,8 +1,9 @@
 // shapely.buffer's universal function called directly; see buffer_shortcut.h.
 #include "topology/spatial/buffer_shortcut.h"
 
-#include "runtime/compat.h"
 #include "runtime/errors.h"
+#include "runtime/numpy_errstate.h"
+#include "runtime/own_function.h"
 #include "topology/bodies.h"
 #include "topology/names.h"
 #include "topology/spatial/spatial_frame.h"
@@ -21,15 +22,11 @@ using Styles = std::vector<std::pair<Ref, Ref>>;
 // Everything kept at start-up, for the process's life once complete (a
 // capture that fails partway releases what it took).
 struct Kept {
-    Ref lib;       // the module shapely.lib, where the package's function finds its universal function
-    Ref name;      // "buffer"
-    Ref ufunc;     // shapely.lib.buffer
     Ref intc;      // numpy.intc
     Ref eight;     // numpy.intc(8), quad_segs' default
     Ref truth[2];  // numpy.False_, numpy.True_
     Styles caps, joins;
-    Ref errstate;  // the context variable that holds numpy.errstate
-    Ref ignoring;  // its value inside numpy.errstate(all="ignore")
+    Ref ignoring;  // the state numpy.errstate(all="ignore") sets
 };
 const Kept* g_kept = nullptr;
 
@@ -51,27 +48,11 @@ Styles styles(PyObject* shapely, const char* enumeration, PyObject* intc) {
     return found;
 }
 
-// The value numpy.errstate(all="ignore") gives its context variable while
-// it is entered.
-Ref ignoring_state(PyObject* numpy, PyObject* variable) {
-    Ref errstate = attribute(numpy, "errstate");
-    Ref options = take(Py_BuildValue("{s:s}", "all", "ignore"));
-    Ref state = take(PyObject_VectorcallDict(errstate.get(), nullptr, 0, options.get()));
-    take(PyObject_CallMethod(state.get(), "__enter__", nullptr));
-    PyObject* value = nullptr;
-    const int got = PyContextVar_Get(variable, nullptr, &value);
-    Ref held = Ref::steal(value);
-    take(PyObject_CallMethod(state.get(), "__exit__", "OOO", Py_None, Py_None, Py_None));
-    if (got < 0 || !held) throw PyErrorSet{};
-    return held;
-}
-
+// Null where NumPy keeps its error state in a form the shortcut cannot set
+// for its call alone.
 const Kept* capture() {
     Kept k;
     Ref shapely = imported("shapely"), numpy = imported("numpy");
-    k.lib = imported("shapely.lib");
-    k.name = take(PyUnicode_InternFromString("buffer"));
-    k.ufunc = attribute(k.lib.get(), "buffer");
     k.intc = attribute(numpy.get(), "intc");
     Ref eight = take(PyLong_FromLong(8));
     k.eight = take(PyObject_CallOneArg(k.intc.get(), eight.get()));
@@ -79,9 +60,9 @@ const Kept* capture() {
     k.truth[1] = attribute(numpy.get(), "True_");
     k.caps = styles(shapely.get(), "BufferCapStyle", k.intc.get());
     k.joins = styles(shapely.get(), "BufferJoinStyle", k.intc.get());
-    k.errstate = compat::numpy_errstate_variable();
-    if (!k.errstate) return nullptr;
-    k.ignoring = ignoring_state(numpy.get(), k.errstate.get());
+    Ref options = take(Py_BuildValue("{s:s}", "all", "ignore"));
+    k.ignoring = runtime::numpy_errstate::made(options.get());
+    if (!k.ignoring) return nullptr;
     return new Kept(std::move(k));
 }
 
@@ -111,13 +92,12 @@ constexpr std::pair<int, const char*> kExceptions[] = {
 
 // Whether numpy.errstate, as it now stands, may act on any of the
 // exceptions `raised` (a set of FE_ flags): NumPy does nothing for those it
-// ignores. A state that cannot be read may act on all of them.
+// ignores. The state is read with NumPy's own function, as numpy.geterr
+// reads it, without calling numpy.geterr, which a caller may have replaced
+// and the package's function never calls.
 bool reported(int raised) {
-    Ref modes = Ref::steal(PyObject_CallMethod(consts::numpy_module, "geterr", nullptr));
-    if (!modes || !PyDict_CheckExact(modes.get())) {
-        PyErr_Clear();
-        return true;
-    }
+    Ref modes = runtime::numpy_errstate::modes();
+    if (!PyDict_CheckExact(modes.get())) return true;
     for (const auto& [flag, name] : kExceptions) {
         if (!(raised & flag)) continue;
         PyObject* mode = PyDict_GetItemString(modes.get(), name);
@@ -128,34 +108,29 @@ bool reported(int raised) {
 
 // The universal function on `args` with NumPy's floating-point handling
 // switched off; `raised` receives the processor's exception flags NumPy
-// checks that came up meanwhile. The context variable is set back whatever
-// happened.
+// checks that came up meanwhile. The state is set back whatever happened.
 Ref ignoring_call(const Kept& k, PyObject* const* args, std::size_t nargs, int& raised) {
-    Ref token = take(PyContextVar_Set(k.errstate.get(), k.ignoring.get()));
-    std::feclearexcept(FE_ALL_EXCEPT);
-    Ref answer = Ref::steal(PyObject_Vectorcall(k.ufunc.get(), args, nargs, nullptr));
-    raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INVALID);
-    Ref error = Ref::steal(PyErr_GetRaisedException());
-    const int reset = PyContextVar_Reset(k.errstate.get(), token.get());
-    if (reset < 0) throw PyErrorSet{};
-    if (error) {
-        PyErr_SetRaisedException(error.release());
-        throw PyErrorSet{};
-    }
-    return answer;
+    return with_made_numpy_errstate(k.ignoring.get(), [&] {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        Ref answer = take(PyObject_Vectorcall(own::compiled(own::Fn::buffer), args, nargs, nullptr));
+        raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INVALID);
+        return answer;
+    });
 }
 
 }  // namespace
 
-void capture_buffer_shortcut() { g_kept = captured_or<const Kept*>(nullptr, capture); }
+// A shapely or NumPy of another version (a name missing, a value of
+// another form) leaves the shortcut closed.
+void capture_buffer_shortcut() {
+    g_kept = captured_or<const Kept*>(
+        nullptr, {PyExc_ImportError, PyExc_AttributeError, PyExc_TypeError, PyExc_ValueError}, capture);
+}
 
 bool buffer_shortcut(const Call& c, Ref& answer) {
     namespace P = param::buffer;
     const Kept* k = g_kept;
-    if (!k || !c.moderate) return false;
-    Ref ufunc = Ref::steal(PyObject_GetAttr(k->lib.get(), k->name.get()));
-    if (!ufunc) PyErr_Clear();
-    if (ufunc.get() != k->ufunc.get()) return false;
+    if (!k || !c.moderate || !own::reaches_compiled(own::Fn::buffer)) return false;
     PyObject* cap = style(k->caps, c.args[P::cap_style]);
     PyObject* join = style(k->joins, c.args[P::join_style]);
     PyObject* single = c.args[P::single_sided];

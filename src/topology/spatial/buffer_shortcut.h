@@ -31,7 +31,7 @@ namespace topology::spatial {
 
 struct Call;
 
-// Records the universal function, NumPy's scalars and the state of
+// Records NumPy's scalars, the style names and the state of
 // numpy.errstate(all="ignore"), at start-up. Whatever of them is missing
 // leaves every call to the package's function.
 void capture_buffer_shortcut();
@@ -39,11 +39,13 @@ void capture_buffer_shortcut();
 // Makes the call shapely.buffer(geometry, distance, quad_segs, cap_style,
 // join_style, mitre_limit, single_sided) through the universal function
 // when it can, into `answer`; false, with nothing done, when the call must
-// go to the package's function (numbers that are not moderate,
-// shapely.lib.buffer rebound, an option of another kind, a floating-point
-// exception come up). The caller has made sure that shapely.buffer is the
-// package's own function (is_package_function), whenever a caller replaced
-// it.
+// go to the package's function (numbers that are not moderate, the
+// package's function no longer reaching the package's compiled
+// shapely.lib.buffer, an option of another kind, a floating-point exception
+// come up). The universal function called is the package's compiled one
+// (runtime/own_function.h). The caller has made sure that shapely.buffer is
+// the package's own function (is_package_function), whenever a caller
+// replaced it.
 bool buffer_shortcut(const Call& call, Ref& answer);
 
 }  // namespace topology::spatial

@@ -62,30 +62,11 @@ Ref vertex_diagram(PyObject* name, PyObject* geometry, double tolerance, PyObjec
     return spatial::call(name, args, 4, kw.get());
 }
 
-// Whether the error now set is the package's engine error (read from the
-// package as the error is handled). Only Exception subclasses count, so an
-// interruption or an exit passes through whatever the package binds there.
-bool engine_error(PyObject* err) {
-    Ref type = geometry::encoding::package_attr(names::shapely, names::GEOSException);
-    return PyErr_GivenExceptionMatches(err, type.get()) && PyErr_GivenExceptionMatches(err, PyExc_Exception);
-}
-
 // Restates an engine error of the Voronoi step as ValueError caused by it;
 // any other error is set again unchanged.
 [[noreturn]] void restate_voronoi_error(double tolerance) {
     Ref err = Ref::steal(PyErr_GetRaisedException());
-    bool engine = false;
-    try {
-        engine = engine_error(err.get());
-    } catch (const PyErrorSet&) {
-        // The engine error type could not be read: the lookup's error stands,
-        // with the package's error as its context.
-        Ref lookup = Ref::steal(PyErr_GetRaisedException());
-        PyException_SetContext(lookup.get(), err.release());
-        PyErr_SetRaisedException(lookup.release());
-        throw;
-    }
-    if (!engine) {
+    if (!spatial::engine_error(err.get())) {
         PyErr_SetRaisedException(err.release());
         throw PyErrorSet{};
     }

@@ -4,6 +4,7 @@
 #include "geometry/encoding.h"
 #include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
+#include "runtime/own_function.h"
 #include "runtime/pytext.h"
 #include "topology/names.h"
 #include "topology/spatial/buffer_shortcut.h"
@@ -17,26 +18,22 @@ namespace topology::spatial {
 
 namespace {
 
-// The package's own functions, as the submodules that define them hold
-// them at start-up (strong references, kept for the life of the process):
-// those some row hands options by keyword, the coordinate reader the guards
-// would otherwise ask, and the preparation. A function a caller has put in
-// the place of one on the `shapely` module, before this module's start-up
-// or after, is none of them.
+// The package functions the frame calls in a form of its own (by keyword),
+// reads in place of (the coordinate reader of the guards) or passes over
+// (the preparation), and the one test of each (runtime/own_function.h).
 struct Recorded {
     PyObject* const* name;
-    const char* module;
-    PyObject* function;
+    own::Fn function;
 };
-Recorded g_recorded[] = {
-    {&names::buffer, "shapely.constructive", nullptr},      {&names::simplify, "shapely.constructive", nullptr},
-    {&names::union_all, "shapely.set_operations", nullptr}, {&names::get_coordinates, "shapely.coordinates", nullptr},
-    {&names::prepare, "shapely.creation", nullptr},
+const Recorded kRecorded[] = {
+    {&names::buffer, own::Fn::buffer},       {&names::simplify, own::Fn::simplify},
+    {&names::union_all, own::Fn::union_all}, {&names::get_coordinates, own::Fn::get_coordinates},
+    {&names::prepare, own::Fn::prepare},
 };
 
 bool is_recorded(PyObject* name, PyObject* function) {
-    for (const Recorded& r : g_recorded)
-        if (*r.name == name) return r.function == function;
+    for (const Recorded& r : kRecorded)
+        if (*r.name == name) return own::is(r.function, function);
     return false;
 }
 
@@ -62,11 +59,6 @@ Ref keyword_tuple(Keywords keywords) {
 }
 
 }  // namespace
-
-void capture_package_functions() {
-    for (Recorded& r : g_recorded) r.function = geometry::encoding::defined_in(r.module, *r.name).release();
-    capture_buffer_shortcut();
-}
 
 Ref call(PyObject* name, PyObject* const* args, std::size_t nargs, PyObject* kwnames) {
     Ref function = package_function(name);
@@ -98,6 +90,18 @@ void prepare(PyObject* geometry) { call(names::prepare, &geometry, 1); }
 bool is_empty(PyObject* value) {
     Ref answer = call(names::is_empty, &value, 1);
     return require(PyObject_IsTrue(answer.get())) == 1;
+}
+
+bool engine_error(PyObject* err) {
+    try {
+        Ref type = geometry::encoding::package_attr(names::shapely, names::GEOSException);
+        return PyErr_GivenExceptionMatches(err, type.get()) && PyErr_GivenExceptionMatches(err, PyExc_Exception);
+    } catch (const PyErrorSet&) {
+        Ref lookup = Ref::steal(PyErr_GetRaisedException());
+        PyException_SetContext(lookup.get(), Ref::newref(err).release());
+        PyErr_SetRaisedException(lookup.release());
+        throw;
+    }
 }
 
 Ref parts(PyObject* collection) {

@@ -27,9 +27,10 @@
 // data slot points at its row.
 //
 // shapely 2.2 wants some options by keyword and warns when they come by
-// position; its own functions (as the submodules that define them hold
-// them) are handed those by keyword (same objects, same answers, no warning). A function put in their
-// place receives every argument by position.
+// position; its own functions (runtime/own_function.h) are handed those by
+// keyword (same objects, same answers, no warning). A function put in their
+// place, before this module's import or after, receives every argument by
+// position.
 //
 // The package's engine crashes, loops for ever or answers with memory it
 // never wrote on a few kinds of geometry. A guard looks at the converted
@@ -47,10 +48,6 @@
 
 namespace topology::spatial {
 
-// Records the package functions the frame calls in a form of their own
-// (see Operation::keywords, is_package_function); at start-up.
-void capture_package_functions();
-
 // shapely.prepare(geometry), its answer dropped; None goes in like any value.
 void prepare(PyObject* geometry);
 
@@ -60,6 +57,12 @@ Ref call(PyObject* name, PyObject* const* args, std::size_t nargs, PyObject* kwn
 
 // shapely.is_empty(value), taken by its truth value.
 bool is_empty(PyObject* value);
+
+// Whether the exception `err` is the package's engine error: an Exception
+// of shapely.GEOSException, read from the package as the error is handled
+// (so an interruption or an exit passes, whatever the package binds there).
+// Where that read fails, its error is thrown with `err` as its context.
+bool engine_error(PyObject* err);
 
 // A new list of the members of collection.geoms, in the order they come.
 Ref parts(PyObject* collection);
@@ -123,9 +126,10 @@ struct Call {
     Ref invoke() const;
 };
 
-// Whether shapely.<name> is the package's own function, as the submodule
-// that defines it held it at start-up, for the names
-// capture_package_functions records.
+// Whether shapely.<name> is the package's own function now
+// (runtime/own_function.h), for the functions the frame calls in a form of
+// its own or passes over: buffer, simplify, union_all, get_coordinates and
+// prepare.
 bool is_package_function(PyObject* name);
 
 // The vertices the conversion wrote of the call's i-th geometry while that

@@ -3,6 +3,7 @@
 
 #include "geometry/foreign_depth.h"
 #include "runtime/messages.h"
+#include "runtime/numpy_errstate.h"
 #include "topology/names.h"
 #include "topology/spatial/linear_wkb.h"
 #include "topology/spatial/shape_facts.h"
@@ -29,27 +30,8 @@ Ref wkb_of(PyObject* g) {
 Ref from_wkb(const char* data, std::size_t size) {
     Ref bytes = take(PyBytes_FromStringAndSize(data, static_cast<Py_ssize_t>(size)));
     geometry::require_wkb_room(bytes.get());  // GEOS's reader recurses over the copy's collections
-    Ref errstate = take(PyObject_GetAttr(consts::numpy_module, names::errstate));
-    Ref state = take(PyObject_VectorcallDict(errstate.get(), nullptr, 0, consts::invalid_ignored));
-    take(PyObject_CallMethodNoArgs(state.get(), names::dunder_enter));
     PyObject* arg = bytes.get();
-    Ref copy;
-    try {
-        copy = call(names::from_wkb, &arg, 1);
-    } catch (const PyErrorSet&) {
-    }
-    // The state is left whatever happened; the reading's error, if any,
-    // stands before one of the leaving.
-    Ref raised = Ref::steal(PyErr_GetRaisedException());
-    Ref left = Ref::steal(PyObject_CallMethodObjArgs(state.get(), names::dunder_exit, Py_None, Py_None, Py_None,
-                                                     nullptr));
-    if (raised) {
-        if (!left) PyErr_Clear();
-        PyErr_SetRaisedException(raised.release());
-        throw PyErrorSet{};
-    }
-    if (!left) throw PyErrorSet{};
-    return copy;
+    return with_numpy_errstate(consts::invalid_ignored, [&] { return call(names::from_wkb, &arg, 1); });
 }
 
 Ref unprepared_copy(PyObject* g) {

@@ -1,0 +1,234 @@
+// The package's own functions, told from any replacement; see own_function.h.
+#include "runtime/own_function.h"
+
+#include "runtime/compat.h"
+#include "runtime/errors.h"
+#include "runtime/names.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace own {
+namespace {
+
+struct Row {
+    const char* module;
+    const char* name;
+    const char* compiled;
+};
+#define OWN_FUNCTION_ROW(id, module, name, compiled) {module, name, compiled},
+constexpr Row kRows[] = {OWN_FUNCTIONS(OWN_FUNCTION_ROW)};
+#undef OWN_FUNCTION_ROW
+constexpr int kCount = static_cast<int>(Fn::count);
+
+// What start-up found of one function.
+struct Found {
+    Ref function;       // what the defining module bound: the function its code made, or a decorator's around it
+    Ref code;           // the code of `function`
+    Ref made;           // the function the defining module's code made: `function` or the one in its closure
+    Ref made_code;      // the code of `made`
+    Ref cell;           // the closure cell of `function` holding `made`; null when they are one
+    Ref module_dict;    // the defining module's namespace
+    Ref compiled_name;  // the name of the universal function it calls
+    Ref compiled;       // that universal function, as the compiled module's init made it
+};
+
+// Kept for the life of the process (never released, so nothing is left to
+// release after the interpreter has gone).
+const Found* g_found[kCount] = {};
+PyObject* g_lib = nullptr;       // shapely.lib, the package's compiled module (strong)
+PyObject* g_initial = nullptr;   // its namespace as its init left it (the interpreter's, borrowed)
+PyObject* g_lib_name = nullptr;  // "lib", the global its Python modules reach it by (strong)
+bool g_captured = false;
+
+// The code of a module as its loader gives it (what the import ran), each
+// read once during start-up; null where the loader gives none.
+class Codes {
+public:
+    Ref of(PyObject* module) {
+        for (const auto& [m, code] : read_)
+            if (m.get() == module) return code;
+        Ref spec = attribute(module, "__spec__");
+        Ref loader = attribute(spec.get(), "loader");
+        Ref name = attribute(spec.get(), "name");
+        Ref code = take(PyObject_CallMethod(loader.get(), "get_code", "O", name.get()));
+        if (!PyCode_Check(code.get())) code = Ref();
+        read_.emplace_back(Ref::newref(module), code);
+        return code;
+    }
+
+private:
+    std::vector<std::pair<Ref, Ref>> read_;
+};
+
+Ref qualname_of(PyObject* code) { return attribute(code, "co_qualname"); }
+
+// Whether `module_code`, at any depth of its constants, holds code equal to
+// `code` under the same qualified name.
+bool holds_code(const Ref& module_code, PyObject* code) {
+    Ref qualname = qualname_of(code);
+    std::vector<Ref> todo;
+    if (module_code) todo.push_back(module_code);
+    while (!todo.empty()) {
+        Ref c = std::move(todo.back());
+        todo.pop_back();
+        if (PyUnicode_Compare(qualname_of(c.get()).get(), qualname.get()) == 0 &&
+            require(PyObject_RichCompareBool(code, c.get(), Py_EQ)) == 1)
+            return true;
+        Ref consts = attribute(c.get(), "co_consts");
+        for (Py_ssize_t i = 0; PyTuple_Check(consts.get()) && i < PyTuple_GET_SIZE(consts.get()); ++i)
+            if (PyCode_Check(PyTuple_GET_ITEM(consts.get(), i))) todo.push_back(Ref::newref(PyTuple_GET_ITEM(consts.get(), i)));
+    }
+    return false;
+}
+
+// The module whose code made `f`: `f` is exactly a function, its globals
+// are the namespace of the module sys.modules holds under the name they
+// give, and that module's code holds, under f's qualified name, code equal
+// to f's. Null otherwise.
+Ref maker_of(PyObject* f, Codes& codes) {
+    if (!PyFunction_Check(f)) return Ref();
+    PyObject* globals = PyFunction_GET_GLOBALS(f);
+    PyObject* name = PyDict_GetItemWithError(globals, names::dunder_name);
+    if (!name && PyErr_Occurred()) throw PyErrorSet{};
+    if (!name || !PyUnicode_CheckExact(name)) return Ref();
+    Ref module = Ref::steal(PyImport_GetModule(name));
+    if (!module && PyErr_Occurred()) throw PyErrorSet{};
+    if (!module || !PyModule_CheckExact(module.get()) || PyModule_GetDict(module.get()) != globals) return Ref();
+    Ref code = Ref::newref(PyFunction_GET_CODE(f));
+    return holds_code(codes.of(module.get()), code.get()) ? module : Ref();
+}
+
+// Whether `f` is the function `module`'s code made at its top level under
+// `name`.
+bool made_by(PyObject* f, PyObject* module, PyObject* name, Codes& codes) {
+    Ref maker = maker_of(f, codes);
+    return maker.get() == module && !PyFunction_GET_CLOSURE(f) &&
+           PyUnicode_Compare(qualname_of(PyFunction_GET_CODE(f)).get(), name) == 0;
+}
+
+// The package a module belongs to: its name up to the first dot.
+std::string_view package_of(PyObject* module_name) {
+    const char* text = PyUnicode_AsUTF8(module_name);
+    if (!text) throw PyErrorSet{};
+    std::string_view name(text);
+    return name.substr(0, name.find('.'));
+}
+
+// Whether modules `a` and `b` belong to one package.
+bool one_package(PyObject* a, PyObject* b) {
+    Ref first = take(PyModule_GetNameObject(a)), second = take(PyModule_GetNameObject(b));
+    return package_of(first.get()) == package_of(second.get());
+}
+
+// The cell of f's closure that holds the function `module`'s code made
+// under `name`, where `f` is made by the code of a module of the same
+// package (one of its decorators); null otherwise.
+Ref decorated_cell(PyObject* f, PyObject* module, PyObject* name, Codes& codes) {
+    Ref maker = maker_of(f, codes);
+    PyObject* closure = maker ? PyFunction_GET_CLOSURE(f) : nullptr;
+    if (!closure || !PyTuple_Check(closure) || !one_package(maker.get(), module)) return Ref();
+    Ref cells = Ref::newref(closure);
+    for (Py_ssize_t i = 0; i < PyTuple_GET_SIZE(cells.get()); ++i) {
+        Ref cell = Ref::newref(PyTuple_GET_ITEM(cells.get(), i));
+        Ref inner = PyCell_Check(cell.get()) ? Ref::newref(PyCell_GET(cell.get())) : Ref();
+        if (inner && made_by(inner.get(), module, name, codes)) return cell;
+    }
+    return Ref();
+}
+
+// What the compiled module's init bound under `name` (borrowed); null
+// where there is none.
+PyObject* initial_entry(PyObject* name) {
+    PyObject* entry = g_initial ? PyDict_GetItemWithError(g_initial, name) : nullptr;
+    if (!entry && PyErr_Occurred()) throw PyErrorSet{};
+    return entry;
+}
+
+const Found* find(const Row& row, Codes& codes) {
+    Ref module = take(PyImport_ImportModule(row.module));
+    if (!PyModule_CheckExact(module.get())) return nullptr;
+    Ref name = take(PyUnicode_InternFromString(row.name));
+    Found found;
+    found.module_dict = Ref::newref(PyModule_GetDict(module.get()));
+    found.function = Ref::newref(PyDict_GetItemWithError(found.module_dict.get(), name.get()));
+    if (!found.function) {
+        if (PyErr_Occurred()) throw PyErrorSet{};
+        return nullptr;
+    }
+    if (made_by(found.function.get(), module.get(), name.get(), codes)) {
+        found.made = found.function;
+    } else {
+        found.cell = decorated_cell(found.function.get(), module.get(), name.get(), codes);
+        if (!found.cell) return nullptr;
+        found.made = Ref::newref(PyCell_GET(found.cell.get()));
+    }
+    found.code = Ref::newref(PyFunction_GET_CODE(found.function.get()));
+    found.made_code = Ref::newref(PyFunction_GET_CODE(found.made.get()));
+    if (row.compiled) {
+        found.compiled_name = take(PyUnicode_InternFromString(row.compiled));
+        found.compiled = Ref::newref(initial_entry(found.compiled_name.get()));
+    }
+    return new Found(std::move(found));
+}
+
+// shapely.lib and its namespace as its init left it.
+void capture_compiled_module() {
+    Ref lib = captured_or<Ref>(Ref(), {PyExc_ImportError}, [] { return take(PyImport_ImportModule("shapely.lib")); });
+    g_initial = lib ? compat::module_as_initialised(lib.get()) : nullptr;
+    if (g_initial) g_lib = lib.release();
+    g_lib_name = require(PyUnicode_InternFromString("lib"));
+}
+
+const Found* found(Fn fn) { return g_found[static_cast<int>(fn)]; }
+
+}  // namespace
+
+void capture() {
+    if (g_captured) return;
+    capture_compiled_module();
+    Codes codes;
+    // What a package not as this module knows it gives (a module or a name
+    // missing, a loader that cannot read a module's code) leaves that
+    // function's roads closed.
+    for (int i = 0; i < kCount; ++i)
+        g_found[i] = captured_or<const Found*>(nullptr, {PyExc_ImportError, PyExc_AttributeError, PyExc_OSError},
+                                               [&] { return find(kRows[i], codes); });
+    g_captured = true;
+}
+
+bool is(Fn fn, PyObject* candidate) {
+    const Found* f = found(fn);
+    if (!f || candidate != f->function.get() || PyFunction_GET_CODE(candidate) != f->code.get()) return false;
+    if (!f->cell) return true;
+    return PyCell_GET(f->cell.get()) == f->made.get() && PyFunction_GET_CODE(f->made.get()) == f->made_code.get();
+}
+
+PyObject* function(Fn fn) {
+    const Found* f = found(fn);
+    return f ? f->function.get() : nullptr;
+}
+
+bool reaches_compiled(Fn fn) {
+    const Found* f = found(fn);
+    if (!f || !f->compiled) return false;
+    PyObject* lib = PyDict_GetItemWithError(f->module_dict.get(), g_lib_name);
+    if (!lib && PyErr_Occurred()) throw PyErrorSet{};
+    if (!lib || lib != g_lib) return false;
+    PyObject* universal = PyDict_GetItemWithError(PyModule_GetDict(lib), f->compiled_name.get());
+    if (!universal && PyErr_Occurred()) throw PyErrorSet{};
+    return universal == f->compiled.get();
+}
+
+PyObject* compiled(Fn fn) {
+    const Found* f = found(fn);
+    return f ? f->compiled.get() : nullptr;
+}
+
+PyObject* as_initialised(const char* name) {
+    Ref key = take(PyUnicode_FromString(name));
+    return initial_entry(key.get());
+}
+
+}  // namespace own

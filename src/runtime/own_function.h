@@ -1,0 +1,93 @@
+// Whether a function of another package, or of the host, is still that
+// package's own: the one test every direct road of the module asks.
+//
+// A direct road stands for a call of such a function: it passes over it
+// (Geometry.fromShapely's reading in GEOS stands for
+// json.loads(shapely.to_geojson(g)), toShapely's WKB for
+// shapely.geometry.shape), calls what lies below it (the buffer shortcut
+// calls shapely.lib.buffer), or calls it in a form of its own (options by
+// keyword, the unions of many lines in one call). That is sound only while
+// the function in place is the package's own; whatever a caller has put in
+// its place, before this module's import or after it, is called as the
+// caller would have it called.
+//
+// Own is:
+//  - for a Python function, the very function its defining module's code
+//    made. Start-up takes what the defining module binds under the name
+//    and asks the module's loader for the module's code (what the import
+//    ran, from the bytecode cache or the source): it is taken only when it
+//    is exactly a function, its globals are that module's namespace, and its
+//    code equals the code compiled there under that name; or, for a
+//    function one of the package's own decorators made, when its code is
+//    that decorator's, in the decorator's module, and its closure holds the
+//    function so made. A replacement made before the import, however it is
+//    wrapped or named (its __module__, __name__, __wrapped__, its code's file
+//    and name set to the package's), is then no function of the package,
+//    and the road stays closed. At each call, the function in place must be
+//    that very object, still holding the same code (and a decorated one the
+//    same function in its closure): a replacement made later is another
+//    object. A copy made before the import from the package's own code,
+//    globals and closure runs the package's code and is taken for it.
+//  - for a universal function, the object the package's compiled module
+//    (shapely.lib) made when its init ran, as the interpreter keeps that
+//    module's first namespace (compat::module_as_initialised), whatever the
+//    module binds now. A Python function of the package still reaches it
+//    while the function's module binds that compiled module as `lib`, and
+//    the compiled module still binds the universal function under its name.
+//
+// Where no such test can be had (a module whose loader gives no code, a
+// compiled module that keeps no first namespace), the function counts as a
+// replacement and its road is never taken.
+//
+// Use:
+//     if (own::is(own::Fn::to_geojson, function)) ...   // the package's own, now
+//     if (own::reaches_compiled(own::Fn::buffer)) ...   // and still reaching shapely.lib.buffer
+#pragma once
+#include "runtime/ref.h"
+
+namespace own {
+
+// The functions the direct roads stand for: X(id, defining module, name,
+// universal function of shapely.lib it calls (nullptr: none asked)).
+#define OWN_FUNCTIONS(X)                                             \
+    X(shape, "shapely.geometry.geo", "shape", nullptr)               \
+    X(from_wkb, "shapely.io", "from_wkb", "from_wkb")                \
+    X(is_empty, "shapely.predicates", "is_empty", nullptr)           \
+    X(to_geojson, "shapely.io", "to_geojson", "to_geojson")          \
+    X(loads, "json", "loads", nullptr)                               \
+    X(buffer, "shapely.constructive", "buffer", "buffer")            \
+    X(simplify, "shapely.constructive", "simplify", nullptr)         \
+    X(union_all, "shapely.set_operations", "union_all", nullptr)     \
+    X(get_coordinates, "shapely.coordinates", "get_coordinates", nullptr) \
+    X(prepare, "shapely.creation", "prepare", nullptr)               \
+    X(linestrings, "shapely.creation", "linestrings", nullptr)
+
+#define OWN_FUNCTION_ID(id, module, name, compiled) id,
+enum class Fn : unsigned char { OWN_FUNCTIONS(OWN_FUNCTION_ID) count };
+#undef OWN_FUNCTION_ID
+
+// Finds each function and its universal function; at start-up, once the
+// packages are imported. What cannot be told leaves that function's roads
+// closed; an interruption or MemoryError fails the import.
+void capture();
+
+// Whether `candidate` is the package's own function `fn`, now.
+bool is(Fn fn, PyObject* candidate);
+
+// The package's own function `fn` (borrowed, kept for the life of the
+// process); null where start-up found none.
+PyObject* function(Fn fn);
+
+// Whether the package's own `fn` still reaches the package's compiled
+// universal function it calls (false where start-up found either missing).
+bool reaches_compiled(Fn fn);
+
+// That universal function (borrowed; null where none was found).
+PyObject* compiled(Fn fn);
+
+// The object the package's compiled module bound under `name` when its init
+// ran (borrowed, the module's own; null where there is none or it cannot be
+// told).
+PyObject* as_initialised(const char* name);
+
+}  // namespace own
