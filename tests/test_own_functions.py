@@ -4,7 +4,7 @@ Every function a direct road of the module stands for (one it passes over, calls
 in a form of its own, or calls in place of another) is replaced, after the import in this process and before it in
 a fresh interpreter, by a stand-in that logs its calls and answers as the function it replaces: wrapped to look
 like it (its __module__, __name__, __qualname__, __doc__ and __wrapped__), or forged (compiled from the package's
-own file, in its module's namespace, under its name). Either way it is called exactly as often as it would be were
+own file, run in its module's namespace, and named as it). Either way it is called exactly as often as it would be were
 the module to take no road at all; the package's own function, in place or put back, lets the road be taken."""
 
 import inspect
@@ -33,14 +33,15 @@ def _wrapped(own, name, calls):
     return replacement
 
 def _forged(own, module, name, calls):
-    source = f"def {name}(*args, _own=_own, _calls=_calls, **kwargs):\\n" \\
+    source = "def stand_in(*args, _own=_own, _calls=_calls, **kwargs):\\n" \\
              f"    _calls.append(({name!r}, sorted(kwargs)))\\n" \\
              "    return _own(*args, **kwargs)\\n"
     scratch = {"_own": own, "_calls": calls}
     exec(compile(source, module.__file__, "exec"), scratch)
-    made = scratch[name]
+    made = scratch["stand_in"]
     forged = types.FunctionType(made.__code__, vars(module), name, made.__defaults__, made.__closure__)
     forged.__kwdefaults__ = made.__kwdefaults__
+    forged.__qualname__, forged.__module__, forged.__doc__ = own.__qualname__, own.__module__, own.__doc__
     return forged
 
 def _other_ufunc(own, name, calls):
@@ -156,3 +157,21 @@ def test_the_packages_own_function_in_place_or_put_back_is_passed_over(monkeypat
     assert runs()
     monkeypatch.undo()
     assert not runs()
+
+
+@pytest.mark.parametrize("before", [True, False], ids=["before the import", "after the import"])
+def test_another_function_of_the_same_module_under_the_name_is_a_replacement(before):
+    # json.load is the host's own function, made by json's own code, but not the one bound as loads.
+    done = run_child("""
+        import json, sys
+        import shapely
+        if sys.argv[1] == "before":
+            json.loads = json.load
+        from models.ellipsoid import Geometry
+        json.loads = json.load
+        try:
+            Geometry.fromShapely(shapely.Point(1, 2))
+        except AttributeError as e:
+            print(e)
+    """, "before" if before else "after", check=True)
+    assert done.stdout.splitlines()[-1] == "'str' object has no attribute 'read'"

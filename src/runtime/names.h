@@ -53,6 +53,7 @@
     X(shapely, "shapely")                       \
     X(parser, "parser")                         \
     X(dunder_name, "__name__")                  \
+    X(dunder_file, "__file__")                  \
     X(dunder_class, "__class__")                \
     X(dunder_module, "__module__")              \
     X(dunder_qualname, "__qualname__")          \

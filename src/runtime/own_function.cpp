@@ -42,52 +42,18 @@ PyObject* g_initial = nullptr;   // its namespace as its init left it (the inter
 PyObject* g_lib_name = nullptr;  // "lib", the global its Python modules reach it by (strong)
 bool g_captured = false;
 
-// The code of a module as its loader gives it (what the import ran), each
-// read once during start-up; null where the loader gives none.
-class Codes {
-public:
-    Ref of(PyObject* module) {
-        for (const auto& [m, code] : read_)
-            if (m.get() == module) return code;
-        Ref spec = attribute(module, "__spec__");
-        Ref loader = attribute(spec.get(), "loader");
-        Ref name = attribute(spec.get(), "name");
-        Ref code = take(PyObject_CallMethod(loader.get(), "get_code", "O", name.get()));
-        if (!PyCode_Check(code.get())) code = Ref();
-        read_.emplace_back(Ref::newref(module), code);
-        return code;
-    }
-
-private:
-    std::vector<std::pair<Ref, Ref>> read_;
-};
-
-Ref qualname_of(PyObject* code) { return attribute(code, "co_qualname"); }
-
-// Whether `module_code`, at any depth of its constants, holds code equal to
-// `code` under the same qualified name.
-bool holds_code(const Ref& module_code, PyObject* code) {
-    Ref qualname = qualname_of(code);
-    std::vector<Ref> todo;
-    if (module_code) todo.push_back(module_code);
-    while (!todo.empty()) {
-        Ref c = std::move(todo.back());
-        todo.pop_back();
-        if (PyUnicode_Compare(qualname_of(c.get()).get(), qualname.get()) == 0 &&
-            require(PyObject_RichCompareBool(code, c.get(), Py_EQ)) == 1)
-            return true;
-        Ref consts = attribute(c.get(), "co_consts");
-        for (Py_ssize_t i = 0; PyTuple_Check(consts.get()) && i < PyTuple_GET_SIZE(consts.get()); ++i)
-            if (PyCode_Check(PyTuple_GET_ITEM(consts.get(), i))) todo.push_back(Ref::newref(PyTuple_GET_ITEM(consts.get(), i)));
-    }
-    return false;
+// Whether the text attribute `name` of `object` is exactly `text`; false
+// for anything that is no text.
+bool text_is(PyObject* object, const char* name, PyObject* text) {
+    Ref value = attribute(object, name);
+    return PyUnicode_Check(value.get()) && PyUnicode_Check(text) && PyUnicode_Compare(value.get(), text) == 0;
 }
 
-// The module whose code made `f`: `f` is exactly a function, its globals
-// are the namespace of the module sys.modules holds under the name they
-// give, and that module's code holds, under f's qualified name, code equal
-// to f's. Null otherwise.
-Ref maker_of(PyObject* f, Codes& codes) {
+// The module whose code made `f`, as `f` itself tells it without a file
+// read: `f` is exactly a function, its globals are the namespace of the
+// module sys.modules holds under the name they give, and its code was
+// compiled from that module's file. Null otherwise.
+Ref maker_of(PyObject* f) {
     if (!PyFunction_Check(f)) return Ref();
     PyObject* globals = PyFunction_GET_GLOBALS(f);
     PyObject* name = PyDict_GetItemWithError(globals, names::dunder_name);
@@ -96,16 +62,21 @@ Ref maker_of(PyObject* f, Codes& codes) {
     Ref module = Ref::steal(PyImport_GetModule(name));
     if (!module && PyErr_Occurred()) throw PyErrorSet{};
     if (!module || !PyModule_CheckExact(module.get()) || PyModule_GetDict(module.get()) != globals) return Ref();
-    Ref code = Ref::newref(PyFunction_GET_CODE(f));
-    return holds_code(codes.of(module.get()), code.get()) ? module : Ref();
+    PyObject* file = PyDict_GetItemWithError(globals, names::dunder_file);
+    if (!file && PyErr_Occurred()) throw PyErrorSet{};
+    if (!file || !text_is(PyFunction_GET_CODE(f), "co_filename", file)) return Ref();
+    return module;
 }
 
 // Whether `f` is the function `module`'s code made at its top level under
-// `name`.
-bool made_by(PyObject* f, PyObject* module, PyObject* name, Codes& codes) {
-    Ref maker = maker_of(f, codes);
-    return maker.get() == module && !PyFunction_GET_CLOSURE(f) &&
-           PyUnicode_Compare(qualname_of(PyFunction_GET_CODE(f)).get(), name) == 0;
+// `name`: its code carries that name as its own and qualified name (which a
+// function's __name__ and __qualname__ do not change), and it closes over
+// nothing.
+bool made_by(PyObject* f, PyObject* module, PyObject* name) {
+    Ref maker = maker_of(f);
+    PyObject* code = maker ? PyFunction_GET_CODE(f) : nullptr;
+    return maker.get() == module && !PyFunction_GET_CLOSURE(f) && text_is(code, "co_name", name) &&
+           text_is(code, "co_qualname", name);
 }
 
 // The package a module belongs to: its name up to the first dot.
@@ -125,15 +96,15 @@ bool one_package(PyObject* a, PyObject* b) {
 // The cell of f's closure that holds the function `module`'s code made
 // under `name`, where `f` is made by the code of a module of the same
 // package (one of its decorators); null otherwise.
-Ref decorated_cell(PyObject* f, PyObject* module, PyObject* name, Codes& codes) {
-    Ref maker = maker_of(f, codes);
+Ref decorated_cell(PyObject* f, PyObject* module, PyObject* name) {
+    Ref maker = maker_of(f);
     PyObject* closure = maker ? PyFunction_GET_CLOSURE(f) : nullptr;
     if (!closure || !PyTuple_Check(closure) || !one_package(maker.get(), module)) return Ref();
     Ref cells = Ref::newref(closure);
     for (Py_ssize_t i = 0; i < PyTuple_GET_SIZE(cells.get()); ++i) {
         Ref cell = Ref::newref(PyTuple_GET_ITEM(cells.get(), i));
         Ref inner = PyCell_Check(cell.get()) ? Ref::newref(PyCell_GET(cell.get())) : Ref();
-        if (inner && made_by(inner.get(), module, name, codes)) return cell;
+        if (inner && made_by(inner.get(), module, name)) return cell;
     }
     return Ref();
 }
@@ -146,7 +117,7 @@ PyObject* initial_entry(PyObject* name) {
     return entry;
 }
 
-const Found* find(const Row& row, Codes& codes) {
+const Found* find(const Row& row) {
     Ref module = take(PyImport_ImportModule(row.module));
     if (!PyModule_CheckExact(module.get())) return nullptr;
     Ref name = take(PyUnicode_InternFromString(row.name));
@@ -157,10 +128,10 @@ const Found* find(const Row& row, Codes& codes) {
         if (PyErr_Occurred()) throw PyErrorSet{};
         return nullptr;
     }
-    if (made_by(found.function.get(), module.get(), name.get(), codes)) {
+    if (made_by(found.function.get(), module.get(), name.get())) {
         found.made = found.function;
     } else {
-        found.cell = decorated_cell(found.function.get(), module.get(), name.get(), codes);
+        found.cell = decorated_cell(found.function.get(), module.get(), name.get());
         if (!found.cell) return nullptr;
         found.made = Ref::newref(PyCell_GET(found.cell.get()));
     }
@@ -188,13 +159,12 @@ const Found* found(Fn fn) { return g_found[static_cast<int>(fn)]; }
 void capture() {
     if (g_captured) return;
     capture_compiled_module();
-    Codes codes;
     // What a package not as this module knows it gives (a module or a name
-    // missing, a loader that cannot read a module's code) leaves that
-    // function's roads closed.
+    // missing, an attribute of a code object missing) leaves that function's
+    // roads closed.
     for (int i = 0; i < kCount; ++i)
-        g_found[i] = captured_or<const Found*>(nullptr, {PyExc_ImportError, PyExc_AttributeError, PyExc_OSError},
-                                               [&] { return find(kRows[i], codes); });
+        g_found[i] = captured_or<const Found*>(nullptr, {PyExc_ImportError, PyExc_AttributeError},
+                                               [&] { return find(kRows[i]); });
     g_captured = true;
 }
 

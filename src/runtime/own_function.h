@@ -13,21 +13,24 @@
 //
 // Own is:
 //  - for a Python function, the very function its defining module's code
-//    made. Start-up takes what the defining module binds under the name
-//    and asks the module's loader for the module's code (what the import
-//    ran, from the bytecode cache or the source): it is taken only when it
-//    is exactly a function, its globals are that module's namespace, and its
-//    code equals the code compiled there under that name; or, for a
-//    function one of the package's own decorators made, when its code is
-//    that decorator's, in the decorator's module, and its closure holds the
-//    function so made. A replacement made before the import, however it is
-//    wrapped or named (its __module__, __name__, __wrapped__, its code's file
-//    and name set to the package's), is then no function of the package,
-//    and the road stays closed. At each call, the function in place must be
-//    that very object, still holding the same code (and a decorated one the
-//    same function in its closure): a replacement made later is another
-//    object. A copy made before the import from the package's own code,
-//    globals and closure runs the package's code and is taken for it.
+//    made, as the function itself tells it (the module reads no file).
+//    Start-up takes what the defining module binds under the name: it is
+//    taken only when it is exactly a function, its globals are that
+//    module's namespace, its code was compiled from that module's file, and
+//    its code bears the name (as its own and its qualified name; a
+//    function's __name__ and __qualname__ do not change them); or, for a
+//    function one of the package's own decorators made, when it is so made
+//    in the decorator's module and its closure holds the function so made.
+//    A replacement however wrapped or named (its __module__, __name__,
+//    __qualname__, __wrapped__), another function of the same module bound
+//    under the name, or code compiled from the module's file under another
+//    name, is no function of the package, and the road stays closed. At
+//    each call, the function in place must be that very object, still
+//    holding the same code (and a decorated one the same function in its
+//    closure): a replacement made later is another object. Code compiled on
+//    purpose from the module's file under the very name and run in its
+//    namespace before the import cannot be told from the package's own
+//    without reading the file, and is taken for it.
 //  - for a universal function, the object the package's compiled module
 //    (shapely.lib) made when its init ran, as the interpreter keeps that
 //    module's first namespace (compat::module_as_initialised), whatever the
@@ -35,9 +38,9 @@
 //    while the function's module binds that compiled module as `lib`, and
 //    the compiled module still binds the universal function under its name.
 //
-// Where no such test can be had (a module whose loader gives no code, a
-// compiled module that keeps no first namespace), the function counts as a
-// replacement and its road is never taken.
+// Where no such test can be had (a compiled module that keeps no first
+// namespace), the function counts as a replacement and its road is never
+// taken.
 //
 // Use:
 //     if (own::is(own::Fn::to_geojson, function)) ...   // the package's own, now
