@@ -199,17 +199,20 @@ def test_second_interpreter_is_refused_after_a_failed_start(run_python):
 
 
 
-# What start-up reads for the direct roads: the code of the modules that define the package's functions (here
-# shapely.io's, through its loader) and NumPy's error state (here the context variable numpy.errstate sets); each
-# fault is mended once the import is over.
+# What start-up reads for the direct roads: the modules that define the package's functions (here shapely.io,
+# imported afresh through a finder that raises) and NumPy's error state (here the context variable numpy.errstate
+# sets); each fault is mended once the import is over.
 FAULTS = {
-    "code": ("""
-        import shapely.io
-        class Loader:
-            def get_code(self, name):
-                raise {error}("raised by the loader")
-        own_loader, shapely.io.__spec__.loader = shapely.io.__spec__.loader, Loader()
-    """, "shapely.io.__spec__.loader = own_loader"),
+    "module": ("""
+        import sys, shapely.io
+        own_module = sys.modules.pop("shapely.io")
+        class Finder:
+            @staticmethod
+            def find_spec(name, path=None, target=None):
+                if name == "shapely.io":
+                    raise {error}("raised while importing shapely.io")
+        sys.meta_path.insert(0, Finder)
+    """, "sys.meta_path.remove(Finder); sys.modules['shapely.io'] = own_module"),
     "numpy state": ("""
         import numpy._core._ufunc_config as config
         own_variable = config._extobj_contextvar
@@ -238,14 +241,14 @@ AFTER = """
 
 
 @pytest.mark.parametrize("where, error, fails, road_closed", [
-    ("code", "ImportError", False, True), ("code", "OSError", False, True),
-    ("code", "KeyboardInterrupt", True, None), ("code", "MemoryError", True, None),
+    ("module", "ImportError", False, True), ("module", "KeyboardInterrupt", True, None),
+    ("module", "MemoryError", True, None),
     ("numpy state", "AttributeError", False, False), ("numpy state", "KeyboardInterrupt", True, None),
     ("numpy state", "MemoryError", True, None), ("numpy state", "OSError", True, None),
 ])
 def test_a_failed_read_for_a_direct_road_closes_it_only_where_expected(run_python, where, error, fails, road_closed):
-    # What another version of a package gives (a module or a name missing, code that cannot be read) closes the
-    # roads, and the module works as ever; anything else (an interruption, MemoryError) fails the import.
+    # What another version of a package gives (a module or a name missing) closes the roads, and the module works
+    # as ever; anything else (an interruption, MemoryError) fails the import.
     fault, mend = FAULTS[where]
     result = run_python("".join(textwrap.dedent(part) for part in [fault.format(error=error), f"""
         import sys
