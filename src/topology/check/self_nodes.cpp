@@ -249,15 +249,18 @@ Ref SelfNodes::made_lines() {
 }
 
 // The nodes among the end points of a line's union, `tuples`: every point
-// counted more than once and unlike the line's first vertex (read now,
-// after the rewriting) is appended.
+// counted more than once and away from the place of the line's first vertex
+// (read now, after the rewriting) is appended. The place, not the key: the
+// engine may close a line at its last vertex, which can differ from the
+// first in the sign of a zero alone, and a line shown simple is passed over
+// whichever of the two its union would end with.
 void SelfNodes::nodes_of(PyObject* line, Ref tuples) {
     std::vector<Ref> nodes;
     for (auto& [tuple, count] : counted(tuples.get()))
         if (count > 1) nodes.push_back(as_list(tuple.get()));
     for (const Ref& node : nodes) {
         VertexKey first = key_at(line, 0);
-        if (!(first == VertexKey::of(node.get()))) append(out_, node.get());
+        if (!first.same_place(VertexKey::of(node.get()))) append(out_, node.get());
     }
 }
 

@@ -1,7 +1,7 @@
 // The self-intersection check of lines and rings (mask bit 8): for each
 // line in turn, cls.unions([line]), the end points of the union's parts
-// counted, and every point met more than once, other than the line's first
-// vertex, reported as a node.
+// counted, and every point met more than once, away from the place of the
+// line's first vertex (0.0 and -0.0 being one place), reported as a node.
 //
 // While the union, the decoding and conversion on its way and the reading
 // back are all the module's own, a plain line (an exact list of plain
