@@ -1,26 +1,18 @@
 // Whether a line is simple; see simple_line.h.
 #include "topology/check/simple_line.h"
 
-#include "topology/label/polygon_distance.h"
+#include "core/orientation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace topology {
 namespace {
 
-using label::orientation;
+using core::orientation;
 using core::XY;
 
 bool equal(XY a, XY b) { return a.x == b.x && a.y == b.y; }
-
-// The orientation test's own condition for exactness, inline: it is asked
-// of every vertex.
-bool exact(double v) {
-    const double m = std::fabs(v);
-    return m == 0.0 || (m >= 0x1p-485 && m <= label::kPlainMagnitude);
-}
 
 // q lies within the box of segment a-b (for a point known collinear with it).
 bool within(XY a, XY b, XY q) {
@@ -38,14 +30,8 @@ bool meet(XY p1, XY p2, XY q1, XY q2) {
 }
 
 // Neighbouring segments a-v and v-c meet elsewhere than at v only when they
-// run back over each other, and so only when a, v and c are collinear. A
-// turn whose rounded determinant stands clear of its rounding error (the
-// orientation test's own first filter) is no such case; only the others
-// are put to the exact test.
+// run back over each other, and so only when a, v and c are collinear.
 bool neighbours_overlap(XY a, XY v, XY c) {
-    const double left = (v.x - a.x) * (c.y - a.y), right = (v.y - a.y) * (c.x - a.x);
-    const double det = left - right;
-    if (std::fabs(det) > 1e-15 * (std::fabs(left) + std::fabs(right))) return false;
     if (orientation(a, v, c) != 0) return false;
     return within(a, v, c) || within(v, c, a);
 }
@@ -105,7 +91,7 @@ bool shown_simple(const std::vector<XY>& p) {
     std::size_t n = p.size();
     if (n < 2) return false;
     for (XY q : p)
-        if (!exact(q.x) || !exact(q.y)) return false;
+        if (!core::exact_for_orientation(q.x) || !core::exact_for_orientation(q.y)) return false;
     std::size_t segments = n - 1;
     for (std::size_t i = 0; i < segments; ++i)
         if (equal(p[i], p[i + 1])) return false;

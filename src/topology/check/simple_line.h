@@ -1,9 +1,9 @@
 // Whether a line is simple: no two of its segments meet except neighbours at
 // their shared vertex (and, for a closed line, the first and last segment at
-// the closing vertex). Exact orientation tests, so the answer is that of
-// exact arithmetic on the doubles given; a line with a coordinate of a
-// magnitude where the tests would not be exact (beyond about 3e150, or
-// nonzero below about 1e-146) is never shown simple.
+// the closing vertex). Exact orientation tests (core/orientation.h), so the
+// answer is that of exact arithmetic on the doubles given; a line with a
+// coordinate outside the range where those tests are exact is never shown
+// simple.
 //
 // Used to pass over the union that the self-intersection check asks for: the
 // union of a simple line has no node but its own ends, so it can only report
