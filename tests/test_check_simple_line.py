@@ -5,6 +5,7 @@ not loses its nodes, so every case is held against the way through the class, wh
 the engine's own test of simplicity."""
 import copy
 import math
+import random
 
 import pytest
 import shapely
@@ -137,6 +138,53 @@ def test_long_lines(coords, nodes):
     assert (found is None) == shapely.is_simple(shapely.LineString(coords))
 
 
+def double_spiral(turns, per_turn):
+    """Two spirals half a unit apart, one wound in and the other out, joined at the centre: too many runs side
+    by side for the tree, so the sweep decides, and the line closes in one step from its end to its start."""
+    def arm(offset, inward):
+        n = turns * per_turn
+        steps = range(n, -1, -1) if inward else range(n + 1)
+        return [[(offset + turns * i / n) * math.cos(2 * math.pi * turns * i / n),
+                 (offset + turns * i / n) * math.sin(2 * math.pi * turns * i / n)] for i in steps]
+    return arm(1.0, True) + arm(1.5, False)
+
+
+DOUBLE_SPIRAL = double_spiral(60, 30)
+
+
+def beyond(points):
+    """Points moved beyond the double spiral."""
+    return [[200.0 + x, y] for x, y in points]
+
+
+# Lines that only the sweep decides, each with a fault it must find in its own way: by comparing the runs that
+# come next to each other as one leaves it; by the neighbours at the closing vertex, which it skips, running
+# back over each other (the segment after them starts on the other, but they stand between); a step of no
+# length, which no run can hold.
+@pytest.mark.parametrize("coords", [
+    pytest.param(DOUBLE_SPIRAL + beyond([[5, 0], [2, 6], [3, 3], [3, 1], [6, 1]]), id="neighbours once a run leaves"),
+    pytest.param(beyond([[3, 2], [1, 2], [2, 1]]) + DOUBLE_SPIRAL[::-1] + beyond([[0, 2], [3, 2]]),
+                 id="closed, last segment back over the first"),
+    pytest.param(DOUBLE_SPIRAL + [[200.0, 0.0], [200.0, -0.0], [201.0, 1.0]], id="a step of no length"),
+])
+def test_sweep_faults(coords):
+    found = both_ways("LineString", coords)
+    assert (found is None) == shapely.is_simple(shapely.LineString(coords))
+
+
+# Small lines on a coarse grid, beyond the double spiral, run into every case of the sweep: touches at a vertex,
+# fold-backs, segments on segments, crossings; appended to it, or closing it.
+@pytest.mark.parametrize("seed", range(10))
+def test_sweep_against_the_union(seed):
+    rnd = random.Random(seed)
+    for k in range(10):
+        tail = [[200.0 + rnd.randint(0, 5), float(rnd.randint(0, 5))] for _ in range(rnd.randint(2, 7))]
+        coords = DOUBLE_SPIRAL + tail + ([list(DOUBLE_SPIRAL[0])] if k % 2 else [])
+        found = both_ways("LineString", coords)
+        if found is not None:
+            assert not shapely.is_simple(shapely.LineString(coords))
+
+
 # The engine's test passes the teeth over the union too; the stand-in hands shapely's own union_all its options
 # by position, which this shapely release warns about.
 @pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
@@ -144,6 +192,6 @@ def test_long_simple_lines_reach_no_union(monkeypatch):
     calls = []
     original = shapely.union_all
     monkeypatch.setattr(shapely, "union_all", lambda *a, **k: calls.append(1) or original(*a, **k))
-    for coords in (SPIRAL, TEETH):
+    for coords in (SPIRAL, TEETH, DOUBLE_SPIRAL + [DOUBLE_SPIRAL[0]]):
         assert Topology.check([{"type": "LineString", "coordinates": copy.deepcopy(coords)}], 8) is None
     assert calls == []

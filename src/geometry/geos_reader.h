@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace geometry {
 
@@ -119,6 +120,10 @@ int type_id(Geom g);
 // The members of a collection, and member i.
 int member_count(Geom g);
 Geom member(Geom g, int i);
+// GEOS's own test of simplicity of the line through the points xy (x0, y0,
+// x1, ...; two or more): 1 simple, 0 not, -1 when GEOS fails. Runs no
+// Python code.
+int line_is_simple(const std::vector<double>& xy);
 }  // namespace geos
 
 }  // namespace geometry

@@ -6,8 +6,9 @@
 // While the union, the decoding and conversion on its way and the reading
 // back are all the module's own, a plain line (an exact list of plain
 // [x, y] vertices) takes a shorter road with the same outcome:
-//  - shown simple, it is passed over: its union has no node but its own
-//    ends; only the decoding's rewriting of the list is done;
+//  - known simple (line_simplicity.h), it is passed over: its union has
+//    no node but its own ends; only the decoding's rewriting of the list is
+//    done;
 //  - otherwise, while the functions the package binds are its own,
 //    it waits, and the unions of the lines waiting are made in one call of
 //    the package, from the decoded doubles, their ends read in GEOS

@@ -7,8 +7,13 @@
 //
 // Used to pass over the union that the self-intersection check asks for: the
 // union of a simple line has no node but its own ends, so it can only report
-// nothing. The test may give up (answer false) when a line would cost too
-// many comparisons; false only means "not shown simple".
+// nothing.
+//
+// The line is cut into runs monotone in x and y, within which no two
+// segments meet, and only runs whose boxes overlap are searched, as the
+// engine's own test does. The search gives up (too_costly) after a number of
+// steps proportional to the segments, so that no shape makes it cost much
+// more than the engine's test, to which the caller may hand the line then.
 //
 // Plain C++ (no Python.h).
 #pragma once
@@ -18,6 +23,12 @@
 
 namespace topology {
 
-bool shown_simple(const std::vector<core::XY>& points);
+enum class Simplicity {
+    simple,
+    not_shown,   // two segments meet, or the line is degenerate or beyond exact arithmetic
+    too_costly,  // the search gave up
+};
+
+Simplicity shown_simple(const std::vector<core::XY>& points);
 
 }  // namespace topology
