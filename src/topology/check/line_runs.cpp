@@ -3,7 +3,6 @@
 
 #include "core/orientation.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace topology::simple {
@@ -11,12 +10,6 @@ namespace {
 
 using core::orientation;
 using core::XY;
-
-// q lies within the box of segment a-b (for a point known collinear with it).
-bool within(XY a, XY b, XY q) {
-    return std::min(a.x, b.x) <= q.x && q.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= q.y &&
-           q.y <= std::max(a.y, b.y);
-}
 
 // Whether segments p1-p2 and q1-q2 have any point in common.
 bool share_a_point(XY p1, XY p2, XY q1, XY q2) {
@@ -29,33 +22,20 @@ bool share_a_point(XY p1, XY p2, XY q1, XY q2) {
 
 }  // namespace
 
-// They do only when they run back over each other, and so only when a, v
-// and c are collinear.
-bool neighbours_overlap(XY a, XY v, XY c) {
-    if (orientation(a, v, c) != 0) return false;
-    return within(a, v, c) || within(v, c, a);
-}
-
-Box box_of(XY a, XY b) { return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)}; }
-
-Box joined(const Box& a, const Box& b) {
-    return {std::min(a.west, b.west), std::max(a.east, b.east), std::min(a.south, b.south), std::max(a.north, b.north)};
-}
-
-bool apart(const Box& a, const Box& b) {
-    return a.east < b.west || b.east < a.west || a.north < b.south || b.north < a.south;
-}
-
 std::vector<Stretch> runs_of(const std::vector<XY>& p) {
     const auto direction = [&](std::size_t i) { return sweeps_before(p[i], p[i + 1]) + 2 * (p[i + 1].y >= p[i].y); };
     const std::size_t segments = p.size() - 1;
     std::vector<Stretch> runs;
     std::size_t first = 0;
-    for (std::size_t i = 1; i <= segments; ++i)
-        if (i == segments || direction(i) != direction(first)) {
-            runs.push_back({first, i});
-            first = i;
-        }
+    int heading = direction(0);
+    for (std::size_t i = 1; i < segments; ++i) {
+        const int turned = direction(i);
+        if (turned == heading) continue;
+        runs.push_back({first, i});
+        first = i;
+        heading = turned;
+    }
+    runs.push_back({first, segments});
     return runs;
 }
 

@@ -10,8 +10,10 @@
 //
 // Plain C++ (no Python.h).
 #pragma once
+#include "core/orientation.h"
 #include "core/xy.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -26,17 +28,37 @@ struct Box {
     double west, east, south, north;
 };
 
-Box box_of(core::XY a, core::XY b);
-Box joined(const Box& a, const Box& b);
-bool apart(const Box& a, const Box& b);
+// Inline, as the searches ask them at every step.
+inline Box box_of(core::XY a, core::XY b) {
+    return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+
+inline Box joined(const Box& a, const Box& b) {
+    return {std::min(a.west, b.west), std::max(a.east, b.east), std::min(a.south, b.south), std::max(a.north, b.north)};
+}
+
+inline bool apart(const Box& a, const Box& b) {
+    return a.east < b.west || b.east < a.west || a.north < b.south || b.north < a.south;
+}
+
+// q lies within the box of segment a-b (for a point known collinear with it).
+inline bool within(core::XY a, core::XY b, core::XY q) {
+    const Box box = box_of(a, b);
+    return box.west <= q.x && q.x <= box.east && box.south <= q.y && q.y <= box.north;
+}
 
 inline bool same_place(core::XY a, core::XY b) { return a.x == b.x && a.y == b.y; }
 
 // a comes before b in the order of the sweep: by x, then by y.
 inline bool sweeps_before(core::XY a, core::XY b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
 
-// Whether neighbouring segments a-v and v-c meet elsewhere than at v.
-bool neighbours_overlap(core::XY a, core::XY v, core::XY c);
+// Whether neighbouring segments a-v and v-c meet elsewhere than at v: only
+// when they run back over each other, and so only when a, v and c are
+// collinear. Inline, as it is asked at every vertex.
+inline bool neighbours_overlap(core::XY a, core::XY v, core::XY c) {
+    if (core::orientation(a, v, c) != 0) return false;
+    return within(a, v, c) || within(v, c, a);
+}
 
 // The line's runs, in order: it is cut where a segment turns to another
 // direction of the sweep or of y.

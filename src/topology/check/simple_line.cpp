@@ -5,6 +5,7 @@
 #include "topology/check/line_runs.h"
 #include "topology/check/run_sweep.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace topology {
@@ -15,12 +16,12 @@ using simple::Box;
 using simple::Meetings;
 using simple::Stretch;
 
-// The first search: the runs, in the order of the line, are the leaves of a
-// binary tree whose every node holds the box of its runs; two halves are
-// searched for a meeting only where their boxes overlap, down to pairs of
-// runs. The stretches of a line near each other along it mostly lie near
-// each other, so for most lines few boxes overlap; where runs lie side by
-// side in numbers, all their boxes do, and the sweep takes over.
+// The first search for many runs: the runs, in the order of the line, are
+// the leaves of a binary tree whose every node holds the box of its runs;
+// two halves are searched for a meeting only where their boxes overlap, down
+// to pairs of runs. The stretches of a line near each other along it mostly
+// lie near each other, so for most lines few boxes overlap; where runs lie
+// side by side in numbers, all their boxes do, and the sweep takes over.
 class Tree {
 public:
     Tree(Meetings& m, const std::vector<Stretch>& runs) : m_(m), runs_(runs), boxes_(2 * runs.size() - 1) {
@@ -64,6 +65,25 @@ private:
     std::vector<Box> boxes_;  // the tree's nodes
 };
 
+// The first search for few runs, where the tree costs more than it saves:
+// the runs in the order of their west bounds, each put beside those
+// that start before its east bound.
+constexpr std::size_t kFewRuns = 64;
+
+bool few_runs_meet(Meetings& m, const std::vector<Stretch>& runs) {
+    struct Entry {
+        Box box;
+        Stretch run;
+    };
+    std::vector<Entry> order(runs.size());
+    for (std::size_t k = 0; k < runs.size(); ++k) order[k] = {m.box(runs[k]), runs[k]};
+    std::sort(order.begin(), order.end(), [](const Entry& u, const Entry& v) { return u.box.west < v.box.west; });
+    for (std::size_t a = 0; a < order.size(); ++a)
+        for (std::size_t b = a + 1; b < order.size() && order[b].box.west <= order[a].box.east; ++b)
+            if (!simple::apart(order[a].box, order[b].box) && m.meet(order[a].run, order[b].run)) return true;
+    return false;
+}
+
 // The searches' budgets, in steps (a pair of boxes, stretches or segments
 // compared, a run entering or leaving the sweep) per segment, and some more.
 // The tree takes less than one step a segment for a smooth line, and about 7
@@ -100,7 +120,7 @@ Simplicity shown_simple(const std::vector<XY>& p) {
     const std::size_t segments = p.size() - 1;
     const std::vector<Stretch> runs = simple::runs_of(p);
     Meetings by_tree(p, closed, kTreeSteps * segments + kStepsMore);
-    const bool met = Tree(by_tree, runs).met();
+    const bool met = runs.size() <= kFewRuns ? few_runs_meet(by_tree, runs) : Tree(by_tree, runs).met();
     if (!by_tree.exhausted()) return met ? Simplicity::not_shown : Simplicity::simple;
     Meetings by_sweep(p, closed, kSweepSteps * segments + kStepsMore);
     const bool swept_met = simple::runs_meet_in_sweep(by_sweep, runs);

@@ -10,10 +10,15 @@
 // nothing.
 //
 // The line is cut into runs monotone in x and y, within which no two
-// segments meet, and only runs whose boxes overlap are searched, as the
-// engine's own test does. The search gives up (too_costly) after a number of
-// steps proportional to the segments, so that no shape makes it cost much
-// more than the engine's test, to which the caller may hand the line then.
+// segments meet (line_runs.h), and only runs whose boxes overlap are put
+// beside each other: for few runs in the order of their west bounds, for
+// many through a tree of their boxes in the order of the line. Where that
+// costs too much (runs lying side by side in numbers, as in a narrow band or
+// a spiral), a sweep across the plane compares only runs that come next to
+// each other (run_sweep.h). Each search gives up after a number of steps
+// proportional to the segments; after the sweep the answer is too_costly,
+// so that no shape makes the proof cost much more than the engine's own
+// test, to which the caller may hand the line then.
 //
 // Plain C++ (no Python.h).
 #pragma once
