@@ -117,11 +117,15 @@ def pulled(points, index, to):
 
 SPIRAL = spiral(4000, 100)
 TEETH = teeth(300, 200)
+WAVE = [[i * 0.5, math.sin(i * 0.4)] for i in range(2000)]  # hundreds of runs: the tree decides
 
 
-# The spirals are decided by the sweep; the teeth by the engine's test, but where the sweep comes to a fault
-# before its budget is spent.
+# The wave is decided by the tree; the spirals by the sweep; the teeth by the engine's test, but where the sweep
+# comes to a fault before its budget is spent.
 @pytest.mark.parametrize("coords, nodes", [
+    pytest.param(WAVE, [], id="wave"),
+    pytest.param(WAVE + [[1000.0, 5.0], [WAVE[1900][0], 5.0], WAVE[1900]], [WAVE[1900]], id="wave touched at a vertex"),
+    pytest.param(WAVE + [[1000.0, 5.0], [350.1, 5.0], [350.1, -5.0]], None, id="wave crossed"),
     pytest.param(SPIRAL, [], id="spiral"),
     pytest.param(pulled(SPIRAL, -1, SPIRAL[-41]), [SPIRAL[-41]], id="spiral whose end lies on a vertex a turn back"),
     pytest.param(pulled(SPIRAL, 2000, SPIRAL[1960]), [SPIRAL[1960]], id="spiral with a vertex on one a turn back"),
