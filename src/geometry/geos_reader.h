@@ -1,7 +1,8 @@
 // A shapely geometry read in GEOS itself, without copies and without Python
 // code: its geometries, parts and vertices for anyone who asks
-// (read_shapely), and the few GEOS calls the nesting measures of
-// foreign_depth.h walk a collection with.
+// (read_shapely), the few GEOS calls the nesting measures of
+// foreign_depth.h walk a collection with, and GEOS's own test of a line's
+// simplicity, which the self-intersection check may ask of a long line.
 //
 // shapely hands out the members of a collection only as copies, and GEOS
 // copies a collection (as it does everything to one) by recursion, so

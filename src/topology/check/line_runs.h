@@ -1,6 +1,6 @@
 // A line cut into runs monotone in x and in y, and the test whether two
-// stretches of it meet: what the two searches of the simple-line proof
-// share (simple_line.cpp, run_sweep.cpp).
+// stretches of it meet: what the searches of the simple-line proof share
+// (simple_line.cpp, run_sweep.cpp).
 //
 // A run's vertices come in the order of x and, where x repeats, of y (the
 // order of the sweep), forwards or backwards, and in the order of y too.
