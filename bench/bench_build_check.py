@@ -11,8 +11,9 @@ different algorithm with another answer, no ratio).
 
 check: 1,000 wavy lines of 100 vertices (none crossing itself), 1,000 random
 walks of 100 vertices (about half crossing themselves, their ends on a coarse
-grid so that some meet), a 10^5-vertex ring pinched once and a simple
-10^5-vertex ring, against a shapely script written for speed that finds the
+grid so that some meet), a 10^5-vertex ring pinched once, a simple
+10^5-vertex ring and simple rings of 10^5 and 10^6 vertices whose radius
+wobbles by 1% every 44 vertices, against a shapely script written for speed that finds the
 same things: every line made in one call of shapely.linestrings from one
 array of all vertices, repeated vertices found with NumPy, is_simple over all
 lines at once, the noded union of only the lines that are not simple (all of
@@ -256,6 +257,18 @@ def big_ring(vertices):
     return ring
 
 
+def wobbling_ring(vertices):
+    """A simple ring of radius 10 km whose radius wobbles by 1% every 44 vertices, as digitised coastlines and
+    contours do: at 10^6 vertices its stretches that run out and back lie side by side in a narrow band."""
+    ring = []
+    for i in range(vertices):
+        a = 2 * math.pi * i / vertices
+        r = 1e4 * (1 + 0.01 * math.sin(2 * math.pi * i / 44))
+        ring.append([r * math.cos(a), r * math.sin(a)])
+    ring.append(list(ring[0]))
+    return ring
+
+
 def pinched_ring(vertices):
     """big_ring with the vertices a quarter and three quarters of the way round pulled to its
     centre, where the ring touches itself once."""
@@ -269,7 +282,9 @@ def bench_check():
     cases = [("1,000 wavy lines of 100 vertices", wavy_lines(1000, 100, 7), []),
              ("1,000 random walks of 100 vertices", walk_lines(1000, 100, 11), []),
              ("a 10^5-vertex ring pinched once", [], [pinched_ring(100_000)]),
-             ("a simple 10^5-vertex ring", [], [big_ring(100_000)])]
+             ("a simple 10^5-vertex ring", [], [big_ring(100_000)]),
+             ("a wobbling 10^5-vertex ring", [], [wobbling_ring(100_000)]),
+             ("a wobbling 10^6-vertex ring", [], [wobbling_ring(1_000_000)])]
     for name, lines, rings in cases:
         geoms = [{"type": "LineString", "coordinates": c} for c in lines]
         geoms += [{"type": "Polygon", "coordinates": [r]} for r in rings]

@@ -90,6 +90,50 @@ def test_rings_same_either_way(seed):
     assert ours == theirs
 
 
+# A line or ring that closes, or comes back, to the place of its first vertex
+# up to the sign of a zero has no node there; signed zeros elsewhere are
+# nodes like any other, in the sign the engine writes. Both ways give the
+# same records, sign for sign.
+@pytest.mark.parametrize("coords, node", [
+    ([[0.0, 2.0], [2.0, 1.0], [1.0, 0.0], [-0.0, 2.0]], None),
+    ([[-0.0, 2.0], [2.0, 1.0], [1.0, 0.0], [0.0, 2.0]], None),
+    ([[2.0, -0.0], [0.0, 1.0], [1.0, 2.0], [2.0, 0.0]], None),
+    ([[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [-0.0, -0.0], [-1.0, 0.0]], None),
+    ([[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [-0.0, 0.0], [0.0, 0.0]], None),
+    ([[-1.0, -1.0], [1.0, 1.0], [1.0, -1.0], [-1.0, 1.0]], [0.0, 0.0]),
+    ([[1.0, 1.0], [0.0, 0.0], [1.0, -1.0], [2.0, 0.0], [-0.0, 0.0], [-1.0, 0.0]], [0.0, 0.0]),
+    ([[1.0, 1.0], [-0.0, 0.0], [1.0, -1.0], [2.0, 0.0], [0.0, -0.0], [-1.0, 0.0]], [0.0, 0.0]),
+    ([[5.0, 5.0], [1.0, 1.0], [0.0, 0.0], [1.0, -1.0], [2.0, 0.0], [-0.0, 0.0], [-1.0, 0.0], [5.0, 5.0]], [0.0, 0.0]),
+])
+@pytest.mark.parametrize("kind", ["LineString", "Polygon"])
+def test_signed_zeros_same_either_way(coords, node, kind):
+    geometry = {"type": kind, "coordinates": coords if kind == "LineString" else [coords]}
+    ours, theirs = copy.deepcopy(geometry), copy.deepcopy(geometry)
+    found = Topology.check([ours], 8)
+    assert repr(found) == repr(FullWay.check([theirs], 8))
+    layer = "line" if kind == "LineString" else "polygon"
+    assert found == (None if node is None else {layer: [{"flag": "SelfIntersection", "type": "Point", "coordinates": node}]})
+
+
+def signed_zeros(rnd, n):
+    pick = lambda: rnd.choice([-1.0, -0.0, 0.0, 1.0, 2.0])  # noqa: E731
+    pts = [[pick(), pick()] for _ in range(n)]
+    if rnd.random() < 0.6:  # closed up to the signs of its zeros
+        pts.append([-v if v == 0 and rnd.random() < 0.5 else v for v in pts[0]])
+    return pts
+
+
+@pytest.mark.parametrize("seed", range(10))
+def test_random_signed_zeros_same_either_way(seed):
+    rnd = random.Random(seed)
+    for _ in range(200):
+        coords = signed_zeros(rnd, rnd.randint(3, 7))
+        geometry = rnd.choice([{"type": "LineString", "coordinates": coords}, {"type": "Polygon", "coordinates": [coords]}])
+        ours, theirs = copy.deepcopy(geometry), copy.deepcopy(geometry)
+        assert repr(Topology.check([ours], 8)) == repr(FullWay.check([theirs], 8)), geometry
+        assert repr(ours) == repr(theirs)
+
+
 def random_line(rnd, scale):
     return [[rnd.uniform(-10, 10) * scale, rnd.uniform(-10, 10) * scale] for _ in range(rnd.randint(3, 8))]
 

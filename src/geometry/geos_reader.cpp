@@ -40,6 +40,10 @@ struct Geos {
     const void* (*sequence)(Context, Geom);
     int (*sequence_size)(Context, const void*, unsigned int*);
     int (*copy_to_buffer)(Context, const void*, double*, int, int);
+    void* (*sequence_from_buffer)(Context, const double*, unsigned int, int, int);
+    void* (*line_of_sequence)(Context, void*);
+    char (*is_simple)(Context, Geom);
+    void (*destroy)(Context, void*);
     GetGeometry geometry_of;
 };
 const Geos* g_geos = nullptr;
@@ -108,6 +112,10 @@ const Geos* load() {
     symbol(library, "GEOSGeom_getCoordSeq_r", g.sequence);
     symbol(library, "GEOSCoordSeq_getSize_r", g.sequence_size);
     symbol(library, "GEOSCoordSeq_copyToBuffer_r", g.copy_to_buffer);
+    symbol(library, "GEOSCoordSeq_copyFromBuffer_r", g.sequence_from_buffer);
+    symbol(library, "GEOSGeom_createLineString_r", g.line_of_sequence);
+    symbol(library, "GEOSisSimple_r", g.is_simple);
+    symbol(library, "GEOSGeom_destroy_r", g.destroy);
     g.context = init();
     if (!g.context) missing("a GEOS context");
     return new Geos(g);
@@ -128,6 +136,18 @@ Geom geometry_of(PyObject* shape) { return geos_of(shape); }
 int type_id(Geom g) { return g_geos->type_id(g_geos->context, g); }
 int member_count(Geom g) { return g_geos->count(g_geos->context, g); }
 Geom member(Geom g, int i) { return g_geos->member(g_geos->context, g, i); }
+
+int line_is_simple(const std::vector<double>& xy) {
+    const std::size_t n = xy.size() / 2;
+    if (n < 2 || n > std::numeric_limits<unsigned int>::max()) return -1;
+    void* sequence = g_geos->sequence_from_buffer(g_geos->context, xy.data(), static_cast<unsigned int>(n), 0, 0);
+    if (!sequence) return -1;
+    void* line = g_geos->line_of_sequence(g_geos->context, sequence);  // owns the sequence from here
+    if (!line) return -1;
+    const char simple = g_geos->is_simple(g_geos->context, line);
+    g_geos->destroy(g_geos->context, line);
+    return simple == 0 || simple == 1 ? simple : -1;
+}
 }  // namespace geos
 
 // read_shapely's walk: the members still to read wait on a stack of their

@@ -1,7 +1,8 @@
 // A shapely geometry read in GEOS itself, without copies and without Python
 // code: its geometries, parts and vertices for anyone who asks
-// (read_shapely), and the few GEOS calls the nesting measures of
-// foreign_depth.h walk a collection with.
+// (read_shapely), the few GEOS calls the nesting measures of
+// foreign_depth.h walk a collection with, and GEOS's own test of a line's
+// simplicity, which the self-intersection check may ask of a long line.
 //
 // shapely hands out the members of a collection only as copies, and GEOS
 // copies a collection (as it does everything to one) by recursion, so
@@ -20,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace geometry {
 
@@ -120,6 +122,10 @@ int type_id(Geom g);
 // The members of a collection, and member i.
 int member_count(Geom g);
 Geom member(Geom g, int i);
+// GEOS's own test of simplicity of the line through the points xy (x0, y0,
+// x1, ...; two or more): 1 simple, 0 not, -1 when GEOS fails. Runs no
+// Python code.
+int line_is_simple(const std::vector<double>& xy);
 }  // namespace geos
 
 }  // namespace geometry

@@ -26,6 +26,21 @@ bool same_text(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// Two ordinates of one place: equal values (0.0 and -0.0 alike), or both
+// NaN, which the keys hold alike.
+bool same_value(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+// Two keys whose every ordinate agrees by `same`.
+template <class Same>
+bool keys_agree(const VertexKey& a, const VertexKey& b, Same same) {
+    if (a.n != b.n || a.extra.size() != b.extra.size()) return false;
+    for (std::size_t i = 0; i < a.n && i < 2; ++i)
+        if (!same(a.v[i], b.v[i])) return false;
+    for (std::size_t i = 0; i < a.extra.size(); ++i)
+        if (!same(a.extra[i], b.extra[i])) return false;
+    return true;
+}
+
 // Every line an exact list of at least two plain [x, y] vertices: their
 // ordinates in `xy` and the line of each vertex in `line_of`.
 bool plain_lines(PyObject* lines, std::vector<double>& xy, std::vector<long long>& line_of) {
@@ -105,14 +120,9 @@ VertexKey VertexKey::of(PyObject* vertex) {
     return k;
 }
 
-bool VertexKey::operator==(const VertexKey& o) const {
-    if (n != o.n) return false;
-    for (std::size_t i = 0; i < n && i < 2; ++i)
-        if (!same_text(v[i], o.v[i])) return false;
-    for (std::size_t i = 0; i < extra.size(); ++i)
-        if (!same_text(extra[i], o.extra[i])) return false;
-    return true;
-}
+bool VertexKey::operator==(const VertexKey& o) const { return keys_agree(*this, o, same_text); }
+
+bool VertexKey::same_place(const VertexKey& o) const { return keys_agree(*this, o, same_value); }
 
 VertexKey key_at(PyObject* line, Py_ssize_t index) {
     Ref vertex = geometry::walk::item(line, index);

@@ -31,6 +31,9 @@ struct VertexKey {
     std::vector<double> extra;  // a slice of more than two items (a subclass's own)
     static VertexKey of(PyObject* vertex);
     bool operator==(const VertexKey& o) const;
+    // The same place: equal as numbers, so 0.0 and -0.0 agree here though
+    // their keys differ.
+    bool same_place(const VertexKey& o) const;
 };
 
 // Key of the vertex at `index` of `line` (negative counts from the end).

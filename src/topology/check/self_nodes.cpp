@@ -12,7 +12,7 @@
 #include "runtime/own_function.h"
 #include "runtime/own_method.h"
 #include "topology/bodies.h"
-#include "topology/check/simple_line.h"
+#include "topology/check/line_simplicity.h"
 #include "topology/check/union_ends.h"
 #include "topology/host_ops.h"
 #include "topology/names.h"
@@ -159,7 +159,7 @@ void SelfNodes::before(PyObject* line) {
 void SelfNodes::add(PyObject* line) {
     Decoded d = decoded_once(line);
     if (d.plain() && line_maker() && own_union_chain(c_.cls)) {
-        const bool simple = shown_simple(d.points);
+        const bool simple = known_simple(d.points);
         if (simple || package_as_found()) {
             if (d.rewritten) {
                 finish();
@@ -252,15 +252,18 @@ Ref SelfNodes::made_lines() {
 }
 
 // The nodes among the end points of a line's union, `tuples`: every point
-// counted more than once and unlike the line's first vertex (read now,
-// after the rewriting) is appended.
+// counted more than once and away from the place of the line's first vertex
+// (read now, after the rewriting) is appended. The place, not the key: the
+// engine may close a line at its last vertex, which can differ from the
+// first in the sign of a zero alone, and a line known simple is passed over
+// whichever of the two its union would end with.
 void SelfNodes::nodes_of(PyObject* line, Ref tuples) {
     std::vector<Ref> nodes;
     for (auto& [tuple, count] : counted(tuples.get()))
         if (count > 1) nodes.push_back(as_list(tuple.get()));
     for (const Ref& node : nodes) {
         VertexKey first = key_at(line, 0);
-        if (!(first == VertexKey::of(node.get()))) append(out_, node.get());
+        if (!first.same_place(VertexKey::of(node.get()))) append(out_, node.get());
     }
 }
 

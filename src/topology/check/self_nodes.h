@@ -1,15 +1,17 @@
 // The self-intersection check of lines and rings (mask bit 8): for each
 // line in turn, cls.unions([line]), the end points of the union's parts
-// counted, and every point met more than once, other than the line's first
-// vertex, reported as a node.
+// counted, and every point met more than once, away from the place of the
+// line's first vertex (0.0 and -0.0 being one place), reported as a node.
 //
 // While the union, the decoding and conversion on its way and the reading
 // back are all the module's own, a plain line (an exact list of plain
 // [x, y] vertices) takes a shorter road with the same outcome:
-//  - shown simple, it is passed over: its union has no node but its own
-//    ends; only the decoding's rewriting of the list is done;
+//  - known simple (line_simplicity.h), it is passed over: its union has
+//    no node but its own ends; only the decoding's rewriting of the list is
+//    done;
 //  - otherwise, while the functions the package binds are its own
-//    (runtime/own_function.h), it waits, and the unions of the lines waiting are made in one call of
+//    (runtime/own_function.h), it waits, and the unions of the lines
+//    waiting are made in one call of
 //    the package, from the decoded doubles, their ends read in GEOS
 //    (union_ends.h). The package makes each union exactly as one call per
 //    line would.

@@ -1,139 +1,131 @@
 // Whether a line is simple; see simple_line.h.
 #include "topology/check/simple_line.h"
 
-#include "topology/label/polygon_distance.h"
+#include "core/orientation.h"
+#include "topology/check/line_runs.h"
+#include "topology/check/run_sweep.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace topology {
 namespace {
 
-using label::orientation;
 using core::XY;
+using simple::Box;
+using simple::Meetings;
+using simple::Stretch;
 
-bool equal(XY a, XY b) { return a.x == b.x && a.y == b.y; }
+// The first search for many runs: the runs, in the order of the line, are
+// the leaves of a binary tree whose every node holds the box of its runs;
+// two halves are searched for a meeting only where their boxes overlap, down
+// to pairs of runs. The stretches of a line near each other along it mostly
+// lie near each other, so for most lines few boxes overlap; where runs lie
+// side by side in numbers, all their boxes do, and the sweep takes over.
+class Tree {
+public:
+    Tree(Meetings& m, const std::vector<Stretch>& runs) : m_(m), runs_(runs), boxes_(2 * runs.size() - 1) {
+        build({0, 0, runs.size()});
+    }
 
-// The orientation test's own condition for exactness, inline: it is asked
-// of every vertex.
-bool exact(double v) {
-    const double m = std::fabs(v);
-    return m == 0.0 || (m >= 0x1p-485 && m <= label::kPlainMagnitude);
-}
+    // Whether two runs meet, or the budget ran out.
+    bool met() { return within({0, 0, runs_.size()}); }
 
-// q lies within the box of segment a-b (for a point known collinear with it).
-bool within(XY a, XY b, XY q) {
-    return std::min(a.x, b.x) <= q.x && q.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= q.y &&
-           q.y <= std::max(a.y, b.y);
-}
+private:
+    // Node `node` of the tree, over runs lo .. hi-1: its first half is node
+    // node + 1, its second node + 2 * (mid - lo).
+    struct Node {
+        std::size_t node, lo, hi;
+        std::size_t mid() const { return lo + (hi - lo) / 2; }
+        Node first() const { return {node + 1, lo, mid()}; }
+        Node second() const { return {node + 2 * (mid() - lo), mid(), hi}; }
+        bool leaf() const { return hi - lo == 1; }
+    };
 
-// Whether segments p1-p2 and q1-q2 have any point in common.
-bool meet(XY p1, XY p2, XY q1, XY q2) {
-    int o1 = orientation(p1, p2, q1), o2 = orientation(p1, p2, q2);
-    int o3 = orientation(q1, q2, p1), o4 = orientation(q1, q2, p2);
-    if (o1 * o2 < 0 && o3 * o4 < 0) return true;
-    return (o1 == 0 && within(p1, p2, q1)) || (o2 == 0 && within(p1, p2, q2)) || (o3 == 0 && within(q1, q2, p1)) ||
-           (o4 == 0 && within(q1, q2, p2));
-}
+    Box build(Node n) {
+        boxes_[n.node] = n.leaf() ? m_.box(runs_[n.lo]) : simple::joined(build(n.first()), build(n.second()));
+        return boxes_[n.node];
+    }
 
-// Neighbouring segments a-v and v-c meet elsewhere than at v only when they
-// run back over each other, and so only when a, v and c are collinear. A
-// turn whose rounded determinant stands clear of its rounding error (the
-// orientation test's own first filter) is no such case; only the others
-// are put to the exact test.
-bool neighbours_overlap(XY a, XY v, XY c) {
-    const double left = (v.x - a.x) * (c.y - a.y), right = (v.y - a.y) * (c.x - a.x);
-    const double det = left - right;
-    if (std::fabs(det) > 1e-15 * (std::fabs(left) + std::fabs(right))) return false;
-    if (orientation(a, v, c) != 0) return false;
-    return within(a, v, c) || within(v, c, a);
-}
+    bool within(Node n) {
+        if (n.leaf()) return false;
+        return within(n.first()) || within(n.second()) || between(n.first(), n.second());
+    }
 
-// A segment in the order of the sweep: its west bound and its index.
-struct Entry {
-    double west;
-    std::size_t index;
+    bool between(Node a, Node b) {
+        if (m_.spent()) return true;
+        if (simple::apart(boxes_[a.node], boxes_[b.node])) return false;
+        if (a.leaf() && b.leaf()) return m_.meet(runs_[a.lo], runs_[b.lo]);
+        if (a.hi - a.lo >= b.hi - b.lo) return between(a.first(), b) || between(a.second(), b);
+        return between(a, b.first()) || between(a, b.second());
+    }
+
+    Meetings& m_;
+    const std::vector<Stretch>& runs_;
+    std::vector<Box> boxes_;  // the tree's nodes
 };
 
-bool before(const Entry& u, const Entry& v) { return u.west < v.west; }
+// The first search for few runs, where the tree costs more than it saves:
+// the runs in the order of their west bounds, each put beside those
+// that start before its east bound.
+constexpr std::size_t kFewRuns = 64;
 
-// Merges the sorted runs of `a` that `bounds` delimits, two by two, until
-// one run is left.
-void merge_runs(std::vector<Entry>& a, std::vector<std::size_t>& bounds) {
-    std::vector<Entry> spare(a.size());
-    while (bounds.size() > 2) {
-        std::size_t kept = 1;
-        for (std::size_t r = 0; r + 1 < bounds.size(); r += 2) {
-            const std::size_t lo = bounds[r], mid = bounds[r + 1];
-            const std::size_t hi = r + 2 < bounds.size() ? bounds[r + 2] : mid;
-            std::merge(a.begin() + lo, a.begin() + mid, a.begin() + mid, a.begin() + hi, spare.begin() + lo, before);
-            bounds[kept++] = hi;
-        }
-        bounds.resize(kept);
-        a.swap(spare);
-    }
+bool few_runs_meet(Meetings& m, const std::vector<Stretch>& runs) {
+    struct Entry {
+        Box box;
+        Stretch run;
+    };
+    std::vector<Entry> order(runs.size());
+    for (std::size_t k = 0; k < runs.size(); ++k) order[k] = {m.box(runs[k]), runs[k]};
+    std::sort(order.begin(), order.end(), [](const Entry& u, const Entry& v) { return u.box.west < v.box.west; });
+    for (std::size_t a = 0; a < order.size(); ++a)
+        for (std::size_t b = a + 1; b < order.size() && order[b].box.west <= order[a].box.east; ++b)
+            if (!simple::apart(order[a].box, order[b].box) && m.meet(order[a].run, order[b].run)) return true;
+    return false;
 }
 
-// Sorts the entries by west bound. The segments of a long line come in long
-// runs of rising or falling west bounds (a ring has a few, a line drawn from
-// west to east one), so the runs are found as they stand, the falling ones
-// turned round, and merged: far fewer steps than a sort that ignores them.
-// Short lines, and lines whose runs are short, are sorted plainly.
-void sort_by_west(std::vector<Entry>& a) {
-    constexpr std::size_t kShort = 256;
-    if (a.size() < kShort) return std::sort(a.begin(), a.end(), before);
-    std::vector<std::size_t> bounds{0};
-    for (std::size_t i = 0, n = a.size(); i < n;) {
-        std::size_t j = i + 1;
-        if (j < n && a[j].west < a[i].west) {
-            while (j < n && a[j].west < a[j - 1].west) ++j;
-            std::reverse(a.begin() + i, a.begin() + j);
-        } else {
-            while (j < n && !(a[j].west < a[j - 1].west)) ++j;
-        }
-        bounds.push_back(j);
-        i = j;
-        if (bounds.size() > a.size() / 16) return std::sort(a.begin(), a.end(), before);
-    }
-    merge_runs(a, bounds);
+// The searches' budgets, in steps (a pair of boxes, stretches or segments
+// compared, a run entering or leaving the sweep) per segment, and some more.
+// The tree takes less than one step a segment for a smooth line, and about 7
+// for a ring of 10^5 vertices wobbling by 1% every 44 of them or a curve that
+// fills a square; the sweep about 8 for that ring at 10^6 vertices, whose
+// runs then lie side by side in a narrow band, where the tree would take 70,
+// or for a spiral of many turns. Beyond the budgets the engine's own test
+// may take the line (line_simplicity.h).
+constexpr std::size_t kTreeSteps = 8, kSweepSteps = 32, kStepsMore = 100000;
+
+// What the searches take for granted: every coordinate within exact
+// arithmetic, no segment without length, no closed line of fewer than three
+// segments, and no neighbours that run back over each other (at the closing
+// vertex neither), as the searches skip neighbours and take them to meet at
+// their shared vertex alone.
+bool searchable(const std::vector<XY>& p, bool closed) {
+    const std::size_t n = p.size();
+    for (XY q : p)
+        if (!core::exact_for_orientation(q.x) || !core::exact_for_orientation(q.y)) return false;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        if (simple::same_place(p[i], p[i + 1])) return false;
+    if (closed && n < 4) return false;
+    for (std::size_t i = 0; i + 2 < n; ++i)
+        if (simple::neighbours_overlap(p[i], p[i + 1], p[i + 2])) return false;
+    return !(closed && simple::neighbours_overlap(p[n - 2], p[0], p[1]));
 }
 
 }  // namespace
 
-bool shown_simple(const std::vector<XY>& p) {
-    std::size_t n = p.size();
-    if (n < 2) return false;
-    for (XY q : p)
-        if (!exact(q.x) || !exact(q.y)) return false;
-    std::size_t segments = n - 1;
-    for (std::size_t i = 0; i < segments; ++i)
-        if (equal(p[i], p[i + 1])) return false;
-    bool closed = equal(p[0], p[n - 1]);
-    if (closed && segments < 3) return false;
-    for (std::size_t i = 0; i + 2 < n; ++i)
-        if (neighbours_overlap(p[i], p[i + 1], p[i + 2])) return false;
-    if (closed && neighbours_overlap(p[n - 2], p[0], p[1])) return false;
-
-    std::vector<Entry> order(segments);
-    for (std::size_t i = 0; i < segments; ++i) order[i] = {std::min(p[i].x, p[i + 1].x), i};
-    sort_by_west(order);
-    std::size_t budget = 64 * segments + 1000000;
-    for (std::size_t a = 0; a < segments; ++a) {
-        const std::size_t i0 = order[a].index;
-        const double east = std::max(p[i0].x, p[i0 + 1].x);
-        const double south = std::min(p[i0].y, p[i0 + 1].y), north = std::max(p[i0].y, p[i0 + 1].y);
-        for (std::size_t b = a + 1; b < segments && order[b].west <= east; ++b) {
-            if (budget-- == 0) return false;
-            const std::size_t j0 = order[b].index;
-            if (std::min(p[j0].y, p[j0 + 1].y) > north || std::max(p[j0].y, p[j0 + 1].y) < south) continue;
-            std::size_t i = std::min(i0, j0), j = std::max(i0, j0);
-            if (j == i + 1) continue;                             // neighbours: tested above
-            if (closed && i == 0 && j == segments - 1) continue;  // meet at the closing vertex
-            if (meet(p[i], p[i + 1], p[j], p[j + 1])) return false;
-        }
-    }
-    return true;
+Simplicity shown_simple(const std::vector<XY>& p) {
+    if (p.size() < 2) return Simplicity::not_shown;
+    const bool closed = simple::same_place(p.front(), p.back());
+    if (!searchable(p, closed)) return Simplicity::not_shown;
+    const std::size_t segments = p.size() - 1;
+    const std::vector<Stretch> runs = simple::runs_of(p);
+    Meetings by_tree(p, closed, kTreeSteps * segments + kStepsMore);
+    const bool met = runs.size() <= kFewRuns ? few_runs_meet(by_tree, runs) : Tree(by_tree, runs).met();
+    if (!by_tree.exhausted()) return met ? Simplicity::not_shown : Simplicity::simple;
+    Meetings by_sweep(p, closed, kSweepSteps * segments + kStepsMore);
+    const bool swept_met = simple::runs_meet_in_sweep(by_sweep, runs);
+    if (by_sweep.exhausted()) return Simplicity::too_costly;
+    return swept_met ? Simplicity::not_shown : Simplicity::simple;
 }
 
 }  // namespace topology

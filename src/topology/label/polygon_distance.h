@@ -25,6 +25,7 @@
 // `measures` accepts: the caller sends a polygon or a point with NaN or
 // infinite coordinates, or a point far beyond the polygon, to the package.
 #pragma once
+#include "core/orientation.h"
 #include "topology/label/label_search.h"
 
 #include <vector>
@@ -52,9 +53,9 @@ struct Ring {
 
 Ring make_ring(std::vector<XY> points);
 
-// Magnitudes of coordinates up to which the orientation test is exact and
-// polygons are measured without scaling.
-constexpr double kPlainMagnitude = 0x1p500;
+// Magnitudes of coordinates up to which polygons are measured without
+// scaling: those up to which the orientation test is exact.
+constexpr double kPlainMagnitude = core::kOrientationMost;
 
 class PolygonDistance {
 public:
@@ -76,15 +77,5 @@ private:
     std::vector<Ring> rings_;  // the polygon's coordinates times 2^-scale_
     int scale_ = 0;
 };
-
-// Sign of the orientation of q against the directed segment p1-p2: 1 left,
-// -1 right, 0 collinear. Exact when every coordinate is exact_for_orientation
-// (otherwise a product or its error term may overflow or underflow).
-int orientation(XY p1, XY p2, XY q);
-
-// 0, or a magnitude from 2^-485 to 2^500: differences of such values and
-// products of those differences neither overflow nor lose bits below the
-// least subnormal.
-bool exact_for_orientation(double v);
 
 }  // namespace topology::label
