@@ -403,10 +403,6 @@ std::string without_repeats_of(const unsigned char* wkb, std::size_t size, const
     return RepeatsRemover(wkb, size, vertices).run();
 }
 
-bool has_repeated_infinite_vertex(const Areas& a) {
-    return a.parts.size() >= 2 && !repeated_infinite_vertices(a).empty();
-}
-
 std::vector<XY> crashing_vertices(const Areas& a, bool indexed) {
     std::vector<XY> crashing;
     if (a.parts.size() < 2) return crashing;

@@ -61,11 +61,6 @@ inline bool repeats_infinite(core::XY before, core::XY v, core::XY after) {
     return engine::same(before, v) && !engine::same(after, v);
 }
 
-// Whether the collection holds a vertex that crashing_vertices looks at: a
-// vertex with an infinite ordinate (and no NaN) that a ring repeats, with
-// two polygonal parts or more to lie on.
-bool has_repeated_infinite_vertex(const Areas& areas);
-
 // The points at which the engine's relate machinery crashes when it locates
 // them in the collection whose polygons are `areas`: vertices with an
 // infinite ordinate (and no NaN) that some ring repeats. `indexed`: the

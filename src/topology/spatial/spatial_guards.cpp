@@ -134,7 +134,7 @@ Ref without_crashing_repeats(const Call& c, std::size_t i) {
     PyObject* g = c.args[i];
     if (!is_shapely_geometry_of(g, {Type::collection}) || !shape::repeats_an_infinite_vertex(g)) return Ref::newref(g);
     const shape::Areas areas = shape::areas_of(g);
-    if (!shape::has_repeated_infinite_vertex(areas)) return Ref::newref(g);
+    if (areas.parts.size() < 2) return Ref::newref(g);  // no point lies on two parts' boundaries
     const std::vector<core::XY> crashing = shape::crashing_vertices(areas, located_by_index(c, i));
     if (crashing.empty()) return Ref::newref(g);
     Ref wkb = wkb_of(g);
