@@ -53,7 +53,8 @@ the plain family:
                     too) drawn as in spatial_sweep's nonfinite family: collections nested up to four deep whose
                     members share vertices with infinite and NaN ordinates, repeated at once, at a ring's start
                     and before its closing vertex, in every form the method takes (OGR reads no NaN: such a
-                    geometry reaches fromOgr as None)"""
+                    geometry reaches fromOgr as None); Topology's point predicates too, which place a
+                    collection's own points (at such a vertex as well) whatever the point asked"""
 import datetime
 import os
 import random
@@ -645,7 +646,11 @@ def nonfinite_geometry(r, forms=FORMS, drawn=geometry):
 
 
 geometry = nonfinite_geometry
-FAMILY_METHODS["nonfinite"] = GEOMETRY_METHODS
+# The point predicates place the collection's own points before the caller's: at a repeated vertex the engine
+# would crash at, whatever the longitude and latitude.
+ARGUMENTS["Topology.containsPoint"] = lambda r: [geometry(r), number(r), number(r)]
+ARGUMENTS["Topology.intersectsPoint"] = lambda r: [geometry(r), number(r), number(r)]
+FAMILY_METHODS["nonfinite"] = GEOMETRY_METHODS + ["Topology.containsPoint", "Topology.intersectsPoint"]
 MethodSweep.families += ("nonfinite",)
 
 harness.PRELUDE += ("import itertools, datetime; from osgeo import ogr; from lxml import etree\n"

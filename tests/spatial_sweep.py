@@ -60,7 +60,8 @@ above, whose calls depend on the seed alone (a family added below never changes 
     nonfinite/SEED  most geometry arguments (members of lists too) collections whose members hold infinite and NaN
                     ordinates: vertices from a small pool shared by the whole call, one with an infinite ordinate
                     that most rings pass through, some others with an ordinate or both infinite or NaN, repeated
-                    at once, at a ring's start and before its closing vertex; polygons (with interior rings),
+                    at once, at a ring's start and before its closing vertex (and points of a collection's own
+                    there, which the point predicates place too); polygons (with interior rings),
                     multi-polygons, lines, multi-lines, points and collections nested up to four deep; a quarter
                     of them a single member instead; in every input form, prepared or not, mostly the forms that
                     keep repeated vertices (shapely geometries and dictionaries). Each answer is
@@ -2086,7 +2087,10 @@ class NonFiniteShaper:
         return G("Polygon", [self.ring()])
 
     def collection(self, depth=0):
-        return collection(*[self.member(depth) for _ in range(self.rng.randint(1 if depth else 2, 4))])
+        members = [self.member(depth) for _ in range(self.rng.randint(1 if depth else 2, 4))]
+        if self.rng.random() < 0.3:  # a point of the collection's own at the shared vertex, placed by the engine too
+            members.insert(self.rng.randint(0, len(members)), G("Point", list(self.shared)))
+        return collection(*members)
 
     def geometry(self):
         return self.collection() if self.rng.random() < 0.75 else self.member(4)

@@ -116,3 +116,48 @@ def test_the_relate_family_answers_where_the_package_crashes_and_as_it_answers_e
         assert ours[0] != "crash", (method, first, callers)
         if theirs[0] != "crash":
             assert ours == theirs, (method, first, callers)
+
+
+POINT_CHILD = CHILD.split("rows = []")[0] + r'''
+def package_xy(method, g, callers, x, y):
+    """The package's own call, on the geometry the module hands it when it meets nothing to guard against."""
+    g = Topology.toShapely(made(g, callers))
+    return getattr(shapely, method)(g, x, y)
+
+
+rows = []
+for method, name in [("containsPoint", "contains_xy"), ("intersectsPoint", "intersects_xy")]:
+    for x, y in POINTS:
+        for callers in ([False, True] if isinstance(A, str) else [False]):
+            ours = forked(lambda: getattr(Topology, method)(made(A, callers), x, y))
+            theirs = forked(lambda: package_xy(name, A, callers, x, y))
+            rows.append((method, (x, y), callers, ours, theirs))
+print(repr(rows))
+'''
+
+# The collection's own point at the repeated vertex is placed by the engine whatever point the caller asks about.
+POINT_ROWS = [
+    ("a point of the collection at the repeated vertex", {"type": "GeometryCollection", "geometries": [
+        {"type": "Point", "coordinates": [1e300, float("inf")]},
+        {"type": "Polygon", "coordinates": [[[1e300, float("inf")], [1, -3], [1, -1], [1e300, float("inf")]]]},
+        {"type": "Polygon", "coordinates": [[[1e300, float("inf")], [1e300, float("inf")], [0, -3], [0, 3],
+                                             [1e300, float("inf")]]]}]}),
+    ("a multi-point, the vertex repeated three times",
+     "GEOMETRYCOLLECTION (MULTIPOINT ((0 Inf)), POLYGON ((0 Inf, 0 Inf, -4 -1, -4 -4, -3 -3, 0 Inf, 0 Inf, 0 Inf)), "
+     "POLYGON ((2 -4, -1 0, 0 Inf, -3 2, 0 Inf, 4 0, 2 -4)))"),
+    ("a point beside a nested collection",
+     "GEOMETRYCOLLECTION (POINT (2 Inf), POLYGON ((2 Inf, -4 -2, 2 -3, -1 2, 2 Inf)), "
+     "POLYGON ((2 Inf, 2 Inf, 0 -1, 0 -2, 1 -2, -1 2, 2 Inf)), GEOMETRYCOLLECTION (POLYGON ((2 Inf, 0 1, 0 2, 2 Inf))))"),
+]
+
+
+@pytest.mark.parametrize("a", [row[1] for row in POINT_ROWS], ids=[row[0] for row in POINT_ROWS])
+def test_the_point_predicates_answer_where_the_package_crashes_and_as_it_answers_elsewhere(a):
+    prelude = f"inf = float('inf')\nA = {a!r}\nPOINTS = [(0.0, 0.0), (5.0, 0.0), (2.0, -4.0), (-180.0, 90.0)]\n"
+    done = run_child(POINT_CHILD, prelude=prelude, timeout=300, check=True)
+    rows = eval(done.stdout)  # noqa: S307 - the child prints the repr of a list of tuples
+    assert any(row[4][0] == "crash" for row in rows), "the package answers every call of this row: it shows no fault"
+    for method, point, callers, ours, theirs in rows:
+        assert ours[0] != "crash", (method, point, callers)
+        if theirs[0] != "crash":
+            assert ours == theirs, (method, point, callers)

@@ -8,6 +8,7 @@
 #include "runtime/errors.h"
 #include "runtime/function.h"
 #include "runtime/generator.h"
+#include "runtime/interrupt.h"
 #include "runtime/names.h"
 #include "runtime/numpy_errstate.h"
 #include "runtime/own_function.h"
@@ -159,6 +160,7 @@ void start(PyObject* m, PyObject* d) {
     import_packages(d);
     own::capture();  // what the direct roads stand for, as the packages just imported made it
     runtime::numpy_errstate::capture();
+    runtime::install_interrupt_check();
     init_subsystems(m);  // the subsystems' names and constants, which their class data uses
     create_classes(d);
 }

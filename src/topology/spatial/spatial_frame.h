@@ -232,7 +232,9 @@ void guard_clip(Call& call);
 // Each point predicate's point is held to its ranges (Exception "Invalid
 // [longitude] parameter." and the like, longitude first); the package then
 // locates it with its relate machinery, on the first geometry as `relatable`
-// hands it on.
+// hands it on, and, where it is a collection of areas the machinery would
+// crash on at a repeated vertex with an infinite ordinate (a point of the
+// collection there is placed as well), as guard_areas hands it on.
 void guard_point(Call& call);
 
 // One operation. Its parameters come in the order of the package call: the

@@ -121,6 +121,7 @@ Ref relatable_with(PyObject* g, const Facts& f, bool* higher_empty) {
 // answers on a prepared geometry, when it is prepared. The geometries' own
 // equals method answers unprepared.
 bool located_by_index(const Call& c, std::size_t i) {
+    static_assert(std::size_t{param::ab::a} == std::size_t{param::geometryPoint::geometry});
     if (i != param::ab::a || c.via != Via::function) return false;
     Ref prepared = call(names::is_prepared, &c.args[i], 1);
     return require(PyObject_IsTrue(prepared.get())) == 1;
@@ -288,6 +289,10 @@ void guard_point(Call& c) {
     msg::check_within(PyFloat_AS_DOUBLE(c.args[P::longitude]), 180, P::table[P::longitude].name);
     msg::check_within(PyFloat_AS_DOUBLE(c.args[P::latitude]), 90, P::table[P::latitude].name);
     replace(c, P::geometry, as_prepared_as(c.args[P::geometry], relatable(c, P::geometry)));
+    // The engine places the collection's own points before it places the
+    // caller's: a point of the collection at a vertex it would crash at is
+    // met here as it is by contains or intersects.
+    replace(c, P::geometry, as_prepared_as(c.args[P::geometry], without_crashing_repeats(c, P::geometry)));
 }
 
 }  // namespace topology::spatial
