@@ -44,6 +44,7 @@ struct Geos {
     void* (*line_of_sequence)(Context, void*);
     char (*is_simple)(Context, Geom);
     void (*destroy)(Context, void*);
+    const char* version;
     GetGeometry geometry_of;
 };
 const Geos* g_geos = nullptr;
@@ -116,6 +117,10 @@ const Geos* load() {
     symbol(library, "GEOSGeom_createLineString_r", g.line_of_sequence);
     symbol(library, "GEOSisSimple_r", g.is_simple);
     symbol(library, "GEOSGeom_destroy_r", g.destroy);
+    const char* (*version)() = nullptr;
+    symbol(library, "GEOSversion", version);
+    g.version = version();
+    if (!g.version) missing("GEOS's version");
     g.context = init();
     if (!g.context) missing("a GEOS context");
     return new Geos(g);
@@ -136,6 +141,8 @@ Geom geometry_of(PyObject* shape) { return geos_of(shape); }
 int type_id(Geom g) { return g_geos->type_id(g_geos->context, g); }
 int member_count(Geom g) { return g_geos->count(g_geos->context, g); }
 Geom member(Geom g, int i) { return g_geos->member(g_geos->context, g, i); }
+
+const char* version() { return g_geos->version; }
 
 int line_is_simple(const std::vector<double>& xy) {
     const std::size_t n = xy.size() / 2;

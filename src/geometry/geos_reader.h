@@ -126,6 +126,9 @@ Geom member(Geom g, int i);
 // x1, ...; two or more): 1 simple, 0 not, -1 when GEOS fails. Runs no
 // Python code.
 int line_is_simple(const std::vector<double>& xy);
+// The version of the GEOS that shapely's geometries live in, as that
+// library tells it ("3.14.1-CAPI-1.20.5").
+const char* version();
 }  // namespace geos
 
 }  // namespace geometry

@@ -5,7 +5,7 @@
 #include "topology/spatial/shared_vertices.h"
 
 #include "geometry/wkb_reader.h"
-#include "topology/spatial/engine_arithmetic.h"
+#include "topology/geos_3_14/arithmetic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +17,7 @@ namespace topology::shape {
 namespace {
 
 using core::XY;
+namespace engine = geos_3_14;
 using engine::Raise;
 using engine::same;
 

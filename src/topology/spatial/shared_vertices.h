@@ -16,7 +16,7 @@
 // cannot form at a point that is not finite without the engine raising
 // first).
 //
-// crashing_vertices reproduces those steps (engine_arithmetic.h) and names
+// crashing_vertices reproduces those steps (geos_3_14/arithmetic.h) and names
 // the points at which they crash; a copy of the collection without the
 // repeats of exactly those points (shape::without_repeats_of) reaches the
 // engine instead. The copy differs from the collection only in what the
@@ -25,7 +25,7 @@
 // the collection keeps its answer on the copy.
 #pragma once
 #include "core/xy.h"
-#include "topology/spatial/engine_arithmetic.h"
+#include "topology/geos_3_14/arithmetic.h"
 
 #include <cmath>
 #include <cstddef>
@@ -58,7 +58,7 @@ struct Areas {
 // and `after` is not (a ring's closing vertex stands for its first).
 inline bool repeats_infinite(core::XY before, core::XY v, core::XY after) {
     if (!(std::isinf(v.x) || std::isinf(v.y)) || std::isnan(v.x) || std::isnan(v.y)) return false;
-    return engine::same(before, v) && !engine::same(after, v);
+    return geos_3_14::same(before, v) && !geos_3_14::same(after, v);
 }
 
 // The points at which the engine's relate machinery crashes when it locates

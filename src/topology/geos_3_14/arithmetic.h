@@ -1,6 +1,11 @@
-// The engine's own geometric primitives, reproduced operation for operation,
-// for the guards that must tell before a call what the engine will make of a
-// geometry it may fault on.
+// The engine's own geometric primitives, reproduced operation for operation
+// as GEOS 3.14.1 (the library shapely 2.2.0 bundles) computes them, for the
+// code that must tell before a call what the engine will make of a geometry:
+// the relate guard, which predicts where the engine faults, and the proofs
+// that pass over an engine call only where every decision they rely on is
+// one the engine makes alike. Another version of the engine may decide
+// otherwise (3.13's orientation filter has another bound, for one), so this
+// code stands for the engine only while mirrors_loaded_engine() holds.
 //
 // On finite input these are the engine's robust predicates. On input holding
 // an infinite or NaN ordinate their answers are artefacts of IEEE arithmetic
@@ -13,7 +18,11 @@
 
 #include <vector>
 
-namespace topology::shape::engine {
+namespace topology::geos_3_14 {
+
+// Whether the engine shapely's geometries live in is the one this code
+// mirrors: GEOS 3.14.1, as its C interface tells its version at start-up.
+bool mirrors_loaded_engine();
 
 // The engine raises an error here (its own IllegalArgumentException).
 struct Raise {};
@@ -43,4 +52,4 @@ int compare_angle(core::XY origin, core::XY p, core::XY q);
 // Rings of fewer than four vertices, and flat ones, are not.
 bool counter_clockwise(const std::vector<core::XY>& ring);
 
-}  // namespace topology::shape::engine
+}  // namespace topology::geos_3_14

@@ -1,10 +1,10 @@
-// The engine's own geometric primitives; see engine_arithmetic.h.
-#include "topology/spatial/engine_arithmetic.h"
+// The engine's own geometric primitives; see arithmetic.h.
+#include "topology/geos_3_14/arithmetic.h"
 
 #include <cmath>
 #include <cstddef>
 
-namespace topology::shape::engine {
+namespace topology::geos_3_14 {
 namespace {
 
 using core::XY;
@@ -124,4 +124,4 @@ bool counter_clockwise(const std::vector<XY>& ring) {
     return down_high.x - high.x < 0;  // a flat top: its direction tells
 }
 
-}  // namespace topology::shape::engine
+}  // namespace topology::geos_3_14
