@@ -5,6 +5,7 @@ while the methods involved are the module's own. A subclass that redefines
 them takes the full way through every call: both must find the same, tell
 the same warnings and leave the caller's lists the same."""
 import copy
+import inspect
 import json
 import math
 import random
@@ -14,6 +15,7 @@ import warnings
 import pytest
 import shapely
 import shapely.errors
+import shapely.set_operations
 
 from models.ellipsoid import Topology
 
@@ -163,21 +165,31 @@ def test_line_crossing_itself_beyond_exact_orientation():
     assert Topology.check([{"type": "LineString", "coordinates": line}], 8) == expected
 
 
-# The stand-in hands shapely's own union_all its grid size and axis by position, the form the module hands any
-# function other than shapely's own; this shapely release warns about that form.
-@pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
-def test_simple_lines_reach_no_union(monkeypatch):
-    import shapely
+def unions_made(call):
+    """Runs `call` and counts the runs of shapely's own union_all, watched through the profiler, which replaces no
+    function: a replaced function would send every line the way through the class."""
+    code = inspect.unwrap(shapely.set_operations.union_all).__code__
+    made = []
 
-    calls = []
-    original = shapely.union_all
-    monkeypatch.setattr(shapely, "union_all", lambda *a, **k: calls.append(1) or original(*a, **k))
+    def watch(frame, event, arg):
+        if event == "call" and frame.f_code is code:
+            made.append(1)
+
+    sys.setprofile(watch)
+    try:
+        result = call()
+    finally:
+        sys.setprofile(None)
+    return result, len(made)
+
+
+def test_simple_lines_reach_no_union():
     simple = [[0, 0], [1, 0], [1, 1]]
-    assert Topology.check([{"type": "LineString", "coordinates": simple}], 8) is None
-    assert calls == [] and simple == [[0.0, 0.0], [1.0, 0.0], [1.0, 1.0]]
+    found, made = unions_made(lambda: Topology.check([{"type": "LineString", "coordinates": simple}], 8))
+    assert (found, made) == (None, 0) and simple == [[0.0, 0.0], [1.0, 0.0], [1.0, 1.0]]
     crossing = [[0, 0], [2, 2], [2, 0], [0, 2]]
-    assert Topology.check([{"type": "LineString", "coordinates": crossing}], 8)["line"][0]["coordinates"] == [1.0, 1.0]
-    assert calls == [1]
+    found, made = unions_made(lambda: Topology.check([{"type": "LineString", "coordinates": crossing}], 8))
+    assert (found["line"][0]["coordinates"], made) == ([1.0, 1.0], 1)
 
 
 def long_walk(rnd, n):

@@ -11,7 +11,7 @@ import pytest
 import shapely
 
 from models.ellipsoid import Topology
-from test_check_passes import FullWay
+from test_check_passes import FullWay, unions_made
 
 BIG = 2.0 ** 500     # the largest magnitude at which the orientation test is exact
 SMALL = 2.0 ** -485  # the least
@@ -189,13 +189,8 @@ def test_sweep_against_the_union(seed):
             assert not shapely.is_simple(shapely.LineString(coords))
 
 
-# The engine's test passes the teeth over the union too; the stand-in hands shapely's own union_all its options
-# by position, which this shapely release warns about.
-@pytest.mark.filterwarnings("ignore:positional argument:DeprecationWarning")
-def test_long_simple_lines_reach_no_union(monkeypatch):
-    calls = []
-    original = shapely.union_all
-    monkeypatch.setattr(shapely, "union_all", lambda *a, **k: calls.append(1) or original(*a, **k))
+# The engine's test passes the teeth over the union too.
+def test_long_simple_lines_reach_no_union():
     for coords in (SPIRAL, TEETH, DOUBLE_SPIRAL + [DOUBLE_SPIRAL[0]]):
-        assert Topology.check([{"type": "LineString", "coordinates": copy.deepcopy(coords)}], 8) is None
-    assert calls == []
+        line = {"type": "LineString", "coordinates": copy.deepcopy(coords)}
+        assert unions_made(lambda: Topology.check([line], 8)) == (None, 0)

@@ -30,27 +30,36 @@ inline bool exact_for_orientation(double v) {
 // rounded determinant leaves open.
 int orientation_exactly(XY p1, XY p2, XY q);
 
-// Sign of the orientation of q against the directed segment p1-p2: 1 left,
-// -1 right, 0 collinear. The filter is inline: lines and rings ask it of
+// The sign of the orientation of q against the directed segment p1-p2
+// where the rounded determinant stands clear of its own rounding error:
+// true with the sign in `sign` (1 left, -1 right, 0 collinear), false where
+// only an exact computation can tell. Sound in the range where the whole
+// test is exact (exact_for_orientation). Inline: lines and rings ask it of
 // every vertex.
-inline int orientation(XY p1, XY p2, XY q) {
+inline bool orientation_settled(XY p1, XY p2, XY q, int& sign) {
     const double detleft = (p2.x - p1.x) * (q.y - p1.y);
     const double detright = (p2.y - p1.y) * (q.x - p1.x);
     const double det = detleft - detright;
-    const auto sign = [](double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); };
+    sign = det > 0.0 ? 1 : (det < 0.0 ? -1 : 0);
     double detsum;
     if (detleft > 0.0) {
-        if (detright <= 0.0) return sign(det);
+        if (detright <= 0.0) return true;
         detsum = detleft + detright;
     } else if (detleft < 0.0) {
-        if (detright >= 0.0) return sign(det);
+        if (detright >= 0.0) return true;
         detsum = -detleft - detright;
     } else {
-        return sign(det);
+        return true;
     }
     const double errbound = 1e-15 * detsum;
-    if (det >= errbound || -det >= errbound) return sign(det);
-    return orientation_exactly(p1, p2, q);
+    return det >= errbound || -det >= errbound;
+}
+
+// Sign of the orientation of q against the directed segment p1-p2: 1 left,
+// -1 right, 0 collinear.
+inline int orientation(XY p1, XY p2, XY q) {
+    int sign;
+    return orientation_settled(p1, p2, q, sign) ? sign : orientation_exactly(p1, p2, q);
 }
 
 }  // namespace core

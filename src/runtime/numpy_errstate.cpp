@@ -3,6 +3,7 @@
 
 #include "runtime/compat.h"
 
+#include <cfenv>
 #include <utility>
 
 namespace runtime::numpy_errstate {
@@ -39,6 +40,22 @@ Ref made(PyObject* options) {
 Ref modes() {
     if (!g_state) return Ref();
     return take(PyObject_CallNoArgs(g_state->read.get()));
+}
+
+bool acts_on(int raised) {
+    // The exceptions NumPy checks after a loop, with the names numpy.geterr
+    // gives them.
+    constexpr std::pair<int, const char*> kExceptions[] = {
+        {FE_DIVBYZERO, "divide"}, {FE_OVERFLOW, "over"}, {FE_UNDERFLOW, "under"}, {FE_INVALID, "invalid"}};
+    if (raised == 0) return false;
+    Ref state = modes();
+    if (!PyDict_CheckExact(state.get())) return true;
+    for (const auto& [flag, name] : kExceptions) {
+        if (!(raised & flag)) continue;
+        PyObject* mode = PyDict_GetItemString(state.get(), name);
+        if (!mode || !PyUnicode_CheckExact(mode) || PyUnicode_CompareWithASCIIString(mode, "ignore") != 0) return true;
+    }
+    return false;
 }
 
 Entered enter_made(PyObject* state) { return {take(PyContextVar_Set(g_state->variable.get(), state)), Ref()}; }

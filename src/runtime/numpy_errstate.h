@@ -32,6 +32,14 @@ Ref made(PyObject* options);
 // own function; null where NumPy keeps its state otherwise.
 Ref modes();
 
+// Whether NumPy, as its state now stands, may act on any of the
+// floating-point exceptions `raised` (a set of <cfenv>'s FE_ flags) after a
+// loop: it does nothing for those it ignores. Read with NumPy's own function
+// (modes), not numpy.geterr, which a caller may have replaced and the
+// package's functions never call; a NumPy that keeps its state otherwise
+// may act on all.
+bool acts_on(int raised);
+
 // One state entered: a token of the context variable, or the entered
 // numpy.errstate.
 struct Entered {

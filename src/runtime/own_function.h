@@ -51,16 +51,18 @@
 namespace own {
 
 // The functions the direct roads stand for: X(id, defining module, name,
-// universal function of shapely.lib it calls (nullptr: none asked)).
+// universal function of shapely.lib it calls (nullptr: none asked)); a
+// function that calls two has a row for each.
 #define OWN_FUNCTIONS(X)                                             \
     X(shape, "shapely.geometry.geo", "shape", nullptr)               \
     X(from_wkb, "shapely.io", "from_wkb", "from_wkb")                \
-    X(is_empty, "shapely.predicates", "is_empty", nullptr)           \
+    X(is_empty, "shapely.predicates", "is_empty", "is_empty")        \
     X(to_geojson, "shapely.io", "to_geojson", "to_geojson")          \
     X(loads, "json", "loads", nullptr)                               \
     X(buffer, "shapely.constructive", "buffer", "buffer")            \
     X(simplify, "shapely.constructive", "simplify", nullptr)         \
-    X(union_all, "shapely.set_operations", "union_all", nullptr)     \
+    X(union_all, "shapely.set_operations", "union_all", "unary_union") \
+    X(union_all_collections, "shapely.set_operations", "union_all", "create_collection") \
     X(get_coordinates, "shapely.coordinates", "get_coordinates", nullptr) \
     X(prepare, "shapely.creation", "prepare", nullptr)               \
     X(linestrings, "shapely.creation", "linestrings", nullptr)

@@ -1,34 +1,79 @@
 // Runs of a line and the meeting of two stretches; see line_runs.h.
 #include "topology/check/line_runs.h"
 
-#include "core/orientation.h"
-
 #include <utility>
 
 namespace topology::simple {
 namespace {
 
-using core::orientation;
 using core::XY;
 
-// Whether segments p1-p2 and q1-q2 have any point in common.
-bool share_a_point(XY p1, XY p2, XY q1, XY q2) {
-    int o1 = orientation(p1, p2, q1), o2 = orientation(p1, p2, q2);
-    int o3 = orientation(q1, q2, p1), o4 = orientation(q1, q2, p2);
-    if (o1 * o2 < 0 && o3 * o4 < 0) return true;
-    return (o1 == 0 && within(p1, p2, q1)) || (o2 == 0 && within(p1, p2, q2)) || (o3 == 0 && within(q1, q2, p1)) ||
-           (o4 == 0 && within(q1, q2, p2));
+// Whether segments p1-p2 and q1-q2, whose boxes meet, have a point in
+// common, as the engine's intersector tells it from the orientations: not
+// when one segment's ends lie strictly on one side of the other's line;
+// otherwise yes, unless all four ends are collinear, when the segments
+// meet where an end lies in the other's box. With exact orientations that
+// is the exact answer; with the engine's, the engine's.
+bool share_a_point(Orient orient, XY p1, XY p2, XY q1, XY q2) {
+    const int a = orient(p1, p2, q1), b = orient(p1, p2, q2);
+    if (a == kUndecided || b == kUndecided) return true;
+    if (a * b > 0) return false;
+    const int c = orient(q1, q2, p1), d = orient(q1, q2, p2);
+    if (c == kUndecided || d == kUndecided) return true;
+    if (c * d > 0) return false;
+    if (a != 0 || b != 0 || c != 0 || d != 0) return true;
+    return within(p1, p2, q1) || within(p1, p2, q2) || within(q1, q2, p1) || within(q1, q2, p2);
+}
+
+// Stretches longer than this are narrowed before they are halved.
+constexpr std::size_t kNarrowed = 32;
+
+// The segments of monotone stretch s whose extent along `axis` reaches into
+// [lo, hi], as a stretch; false where there are none. With the ordinates
+// v(first) .. v(last) rising, segment k reaches in when v(k + 1) >= lo and
+// v(k) <= hi; falling, when v(k) >= lo and v(k + 1) <= hi.
+bool reaching(const std::vector<XY>& p, Stretch& s, double lo, double hi, double XY::*axis) {
+    const auto v = [&](std::size_t i) { return p[i].*axis; };
+    // The first vertex index in [from, to] where `past` holds, past being
+    // false and then true along the stretch; to + 1 where it never holds.
+    const auto first_where = [&](std::size_t from, std::size_t to, auto past) {
+        std::size_t a = from, b = to + 1;
+        while (a < b) {
+            const std::size_t mid = a + (b - a) / 2;
+            if (past(v(mid))) b = mid;
+            else a = mid + 1;
+        }
+        return a;
+    };
+    std::size_t from, to;  // the segments from .. to reach in
+    if (v(s.first) <= v(s.last)) {
+        const std::size_t up = first_where(s.first, s.last, [&](double w) { return w >= lo; });
+        const std::size_t over = first_where(s.first, s.last, [&](double w) { return w > hi; });
+        if (up > s.last || over == s.first) return false;
+        from = up == s.first ? s.first : up - 1;
+        to = std::min(over - 1, s.last - 1);
+    } else {
+        const std::size_t below = first_where(s.first, s.last, [&](double w) { return w < lo; });
+        const std::size_t under = first_where(s.first, s.last, [&](double w) { return w <= hi; });
+        if (below == s.first || under > s.last) return false;
+        from = under == s.first ? s.first : under - 1;
+        to = std::min(below - 1, s.last - 1);
+    }
+    if (from > to) return false;
+    s = {from, to + 1};
+    return true;
 }
 
 }  // namespace
 
-std::vector<Stretch> runs_of(const std::vector<XY>& p) {
+std::vector<Stretch> runs_of(const std::vector<XY>& p, core::Countdown& countdown) {
     const auto direction = [&](std::size_t i) { return sweeps_before(p[i], p[i + 1]) + 2 * (p[i + 1].y >= p[i].y); };
     const std::size_t segments = p.size() - 1;
     std::vector<Stretch> runs;
     std::size_t first = 0;
     int heading = direction(0);
     for (std::size_t i = 1; i < segments; ++i) {
+        countdown.step();
         const int turned = direction(i);
         if (turned == heading) continue;
         runs.push_back({first, i});
@@ -39,23 +84,36 @@ std::vector<Stretch> runs_of(const std::vector<XY>& p) {
     return runs;
 }
 
+bool Meetings::narrowed(Stretch& s, const Box& other) const {
+    if (s.last - s.first <= kNarrowed) return true;
+    return reaching(p_, s, other.west, other.east, &XY::x) && reaching(p_, s, other.south, other.north, &XY::y);
+}
+
 bool Meetings::meet(Stretch a, Stretch b) {
+    if (spent()) return true;
+    const Box box_a = box(a), box_b = box(b);
+    if (apart(box_a, box_b)) return false;
+    if (!narrowed(a, box_b) || !narrowed(b, box_a)) return false;
+    return halves_meet(a, b);
+}
+
+bool Meetings::halves_meet(Stretch a, Stretch b) {
     if (spent()) return true;
     if (apart(box(a), box(b))) return false;
     const std::size_t na = a.last - a.first, nb = b.last - b.first;
     if (na == 1 && nb == 1) return segments_meet(a.first, b.first);
     if (na >= nb) {
         const std::size_t mid = a.first + na / 2;
-        return meet({a.first, mid}, b) || meet({mid, a.last}, b);
+        return halves_meet({a.first, mid}, b) || halves_meet({mid, a.last}, b);
     }
     const std::size_t mid = b.first + nb / 2;
-    return meet(a, {b.first, mid}) || meet(a, {mid, b.last});
+    return halves_meet(a, {b.first, mid}) || halves_meet(a, {mid, b.last});
 }
 
 bool Meetings::segments_meet(std::size_t i, std::size_t j) const {
     if (i > j) std::swap(i, j);
     if (j == i + 1 || (closed_ && i == 0 && j == last_segment_)) return false;
-    return share_a_point(p_[i], p_[i + 1], p_[j], p_[j + 1]);
+    return share_a_point(orient_, p_[i], p_[i + 1], p_[j], p_[j + 1]);
 }
 
 }  // namespace topology::simple

@@ -3,27 +3,33 @@
 
 #include "geometry/geos_reader.h"
 #include "topology/check/simple_line.h"
+#include "topology/geos_3_14/arithmetic.h"
 
+#include <cfenv>
 #include <cmath>
 
 namespace topology::checking {
 namespace {
 
+constexpr double kLeastModerate = 0x1p-200, kMostModerate = 0x1p200;
+
+// The exceptions a coordinate may bring about (exceptions_within).
+int exceptions_at(double v) {
+    const double m = std::fabs(v);
+    if (m == 0.0 || (m >= kLeastModerate && m <= kMostModerate)) return 0;
+    return m < kLeastModerate ? FE_UNDERFLOW : FE_OVERFLOW | FE_INVALID;
+}
+
 // The engine's test finds the points where segments meet with the very
 // intersector its union nodes the line with, so where it finds none the
 // union is the line itself. That holds while its arithmetic neither
 // overflows nor underflows, which would send the union on to other means:
-// so only coordinates of 0 or magnitudes from 2^-200 to 2^200 go to it.
-bool moderate(double v) {
-    const double m = std::fabs(v);
-    return m == 0.0 || (m >= 0x1p-200 && m <= 0x1p200);
-}
-
+// so only coordinates of moderate magnitudes go to it.
 bool simple_by_the_engine(const std::vector<core::XY>& points) {
+    if (exceptions_within(points) != 0) return false;
     std::vector<double> xy;
     xy.reserve(2 * points.size());
     for (const core::XY& q : points) {
-        if (!moderate(q.x) || !moderate(q.y)) return false;
         xy.push_back(q.x);
         xy.push_back(q.y);
     }
@@ -32,9 +38,19 @@ bool simple_by_the_engine(const std::vector<core::XY>& points) {
 
 }  // namespace
 
+int exceptions_within(const std::vector<core::XY>& points) {
+    int raised = 0;
+    for (const core::XY& q : points) raised |= exceptions_at(q.x) | exceptions_at(q.y);
+    return raised;
+}
+
+// The engine's own arithmetic, and its own test where the proof gives up,
+// only on the engine this module mirrors; on any other, what every engine
+// agrees on, and the union where that does not tell.
 bool known_simple(const std::vector<core::XY>& points) {
-    const Simplicity proof = shown_simple(points);
-    return proof == Simplicity::simple || (proof == Simplicity::too_costly && simple_by_the_engine(points));
+    const bool mirrored = geos_3_14::mirrors_loaded_engine();
+    const Simplicity proof = shown_simple(points, mirrored ? Arithmetic::engine : Arithmetic::settled);
+    return proof == Simplicity::simple || (mirrored && proof == Simplicity::too_costly && simple_by_the_engine(points));
 }
 
 }  // namespace topology::checking

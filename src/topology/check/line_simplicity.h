@@ -10,4 +10,11 @@ namespace topology::checking {
 
 bool known_simple(const std::vector<core::XY>& points);
 
+// The floating-point exceptions (<cfenv>'s FE_ flags) the engine's
+// arithmetic may raise on a line's coordinates: none on coordinates of 0 or
+// of magnitudes from 2^-200 to 2^200, where nothing it computes of a line
+// without crossings overflows or underflows; an underflow below; an
+// overflow and an invalid operation above, where products overflow.
+int exceptions_within(const std::vector<core::XY>& points);
+
 }  // namespace topology::checking

@@ -4,8 +4,10 @@
 #include "core/orientation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <set>
+#include <unordered_set>
 
 namespace topology::simple {
 namespace {
@@ -34,7 +36,10 @@ public:
     bool run() {
         const std::vector<End> ends = ends_in_order();
         for (std::size_t i = 0, j = 0; i < ends.size(); i = j) {
-            while (j < ends.size() && same_place(ends[j].at, ends[i].at)) ++j;
+            while (j < ends.size() && same_place(ends[j].at, ends[i].at)) {
+                countdown_.step();
+                ++j;
+            }
             if (visited_twice(ends, i, j)) return true;
             for (std::size_t k = i; k < j; ++k)
                 if (!ends[k].start && leave(ends[k].run)) return true;
@@ -57,7 +62,7 @@ private:
     XY vertex(std::size_t r, std::size_t t) const { return p_[forward(r) ? runs_[r].first + t : runs_[r].last - t]; }
     XY start(std::size_t r) const { return vertex(r, 0); }
 
-    std::vector<End> ends_in_order() const {
+    std::vector<End> ends_in_order() {
         std::vector<End> ends;
         ends.reserve(2 * runs_.size());
         for (std::size_t r = 0; r < runs_.size(); ++r) {
@@ -65,7 +70,10 @@ private:
             ends.push_back({p_[runs_[r].first], r, runs_[r].first, f});
             ends.push_back({p_[runs_[r].last], r, runs_[r].last, !f});
         }
-        std::sort(ends.begin(), ends.end(), end_before);
+        std::sort(ends.begin(), ends.end(), [this](const End& a, const End& b) {
+            countdown_.step();
+            return end_before(a, b);
+        });
         return ends;
     }
 
@@ -108,7 +116,15 @@ private:
         return sweeps_before(sb, sa) ? side(b, sa) <= 0 : side(a, sb) > 0;
     }
 
-    bool meet(std::size_t a, std::size_t b) { return m_.meet(runs_[a], runs_[b]); }
+    // Whether runs a and b meet; each pair is put beside each other once, as
+    // its runs are compared whole: two runs that come next to each other
+    // again and again (the two banks of a channel, between the runs that
+    // leave it one by one) cost no more than once.
+    bool meet(std::size_t a, std::size_t b) {
+        const std::uint64_t key = std::uint64_t{std::min(a, b)} * runs_.size() + std::max(a, b);
+        if (!compared_.insert(key).second) return false;
+        return m_.meet(runs_[a], runs_[b]);
+    }
 
     bool enter(std::size_t r) {
         if (m_.spent()) return true;
@@ -132,6 +148,8 @@ private:
     const std::vector<Stretch>& runs_;
     Status status_;
     std::vector<Status::iterator> where_;  // each run's place in the status while it is crossed
+    std::unordered_set<std::uint64_t> compared_;  // the pairs of runs put beside each other
+    core::Countdown countdown_;
 };
 
 }  // namespace

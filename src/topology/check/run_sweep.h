@@ -7,6 +7,12 @@
 // so the cost grows with the runs and the logarithm of the runs crossed at
 // once, however closely they lie.
 //
+// That reasoning holds for exact arithmetic only: the order of the runs is
+// kept with exact orientation tests, and the pairs it passes over are
+// passed over by what exact geometry says of them. The caller makes the
+// sweep's answer the engine's where the engine's arithmetic is exact too
+// (inexact_segments.h).
+//
 // Plain C++ (no Python.h).
 #pragma once
 #include "topology/check/line_runs.h"
@@ -17,7 +23,8 @@ namespace topology::simple {
 
 // Whether two of the runs `runs` (runs_of the line of `meetings`) meet, but
 // as neighbouring stretches of a simple line do; or the budget ran out
-// (meetings.exhausted()).
+// (meetings.exhausted()). `meetings` tests with exact orientations, and
+// every coordinate lies where they are exact (core/orientation.h).
 bool runs_meet_in_sweep(Meetings& meetings, const std::vector<Stretch>& runs);
 
 }  // namespace topology::simple

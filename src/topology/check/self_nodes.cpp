@@ -6,6 +6,7 @@
 #include "geometry/encoding.h"
 #include "geometry/shapely_geojson.h"
 #include "geometry/vertex_key.h"
+#include "core/interrupt.h"
 #include "runtime/compat.h"
 #include "runtime/globals.h"
 #include "runtime/numpy_errstate.h"
@@ -49,19 +50,26 @@ bool line_maker_as_found() {
            own::is(own::Fn::linestrings, host::attr(shapely.get(), names::linestrings).get());
 }
 
-// Whether the package functions the union takes on its way (the shape
-// builder, the union, the emptiness test) and the line maker are the
-// package's own: the unions made here are then the ones the class would
-// make, and no function of the caller's is passed over.
-bool package_as_found() {
-    if (!line_maker_as_found()) return false;
+// Whether every package function the class's way calls for a line is the
+// package's own, down to the universal functions it reaches: the shape
+// builder (which the conversion stands for by reading WKB), the union (its
+// collection maker and union), the emptiness test, and the writer and
+// reader of the text the union is read back through (which the reading in
+// GEOS stands for). Only then may a line's union be passed over or made
+// otherwise than one call per line through the class: a function of the
+// caller's in any of those places is called, and may raise, as the class's
+// way calls it.
+bool class_way_as_found() {
     Ref shapely = runtime::global(names::shapely);
+    if (!PyModule_CheckExact(shapely.get())) return false;
     Ref geometry = host::attr(shapely.get(), names::geometry);
     Ref is_empty = host::attr(shapely.get(), names::is_empty);
     if (!PyModule_CheckExact(geometry.get())) return false;
     Ref builder = host::attr(geometry.get(), names::shape);
-    return own::is(own::Fn::shape, builder.get()) && spatial::is_package_function(names::union_all) &&
-           own::is(own::Fn::is_empty, is_empty.get());
+    return own::is(own::Fn::shape, builder.get()) && own::reaches_compiled(own::Fn::from_wkb) &&
+           spatial::is_package_function(names::union_all) && own::reaches_compiled(own::Fn::union_all) &&
+           own::reaches_compiled(own::Fn::union_all_collections) && own::is(own::Fn::is_empty, is_empty.get()) &&
+           own::reaches_compiled(own::Fn::is_empty) && geometry::decoding::own_text_route();
 }
 
 // Two stored ordinates print alike (the decoding's repeat test).
@@ -122,7 +130,9 @@ SelfNodes::Decoded SelfNodes::decoded(PyObject* line) {
     if (!PyList_CheckExact(line) || PyList_GET_SIZE(line) == 0) return d;
     d.points.reserve(static_cast<std::size_t>(PyList_GET_SIZE(line)));
     PyObject* previous = nullptr;
+    core::Countdown countdown;
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
+        countdown.step();
         PyObject* v = PyList_GET_ITEM(line, i);
         core::XY p;
         if (!plain_vertex(v, p.x, p.y)) return Decoded{};
@@ -156,16 +166,21 @@ void SelfNodes::before(PyObject* line) {
     examined_decoded_ = std::move(d);
 }
 
+// A plain line is passed over where it is shown simple and its union would
+// raise no floating-point exception that NumPy, as the caller set it, acts
+// on (a warning, an error, a call or a log that the union would give);
+// otherwise it waits for its union while the line maker is the package's.
 void SelfNodes::add(PyObject* line) {
     Decoded d = decoded_once(line);
-    if (d.plain() && line_maker() && own_union_chain(c_.cls)) {
-        const bool simple = known_simple(d.points);
-        if (simple || package_as_found()) {
+    if (d.plain() && line_maker() && own_union_chain(c_.cls) && class_way_as_found()) {
+        const int raised = exceptions_within(d.points);
+        const bool simple = !runtime::numpy_errstate::acts_on(raised) && known_simple(d.points);
+        if (simple || line_maker_as_found()) {
             if (d.rewritten) {
                 finish();
                 geometry::decoding::call_loads(c_.cls, line);
             }
-            if (!simple || keep_) held_.push_back({Ref::newref(line), std::move(d.points), !simple});
+            if (!simple || keep_) held_.push_back({Ref::newref(line), std::move(d.points), !simple, raised == 0});
             return;
         }
     }
@@ -186,8 +201,11 @@ Ref SelfNodes::shapes_of(const std::vector<Held>& held) {
     std::size_t total = 0;
     for (const Held& h : held) total += h.points.size();
     Ref pairs = host::coordinate_array(total, [&](double* out) {
-        for (const Held& h : held)
+        core::Countdown countdown;
+        for (const Held& h : held) {
+            countdown.step(static_cast<std::uint32_t>(std::min<std::size_t>(h.points.size(), core::kSteps)));
             for (const core::XY& p : h.points) *out++ = p.x, *out++ = p.y;
+        }
     });
     if (held.size() == 1) {
         Ref line = take(PyObject_CallOneArg(line_maker(), pairs.get()));
@@ -202,13 +220,18 @@ Ref SelfNodes::shapes_of(const std::vector<Held>& held) {
 }
 
 // The unions of the held lines that wait for one, as a list: a single line's
-// as the unions row makes it, several in one call; when that call fails,
+// as the unions row makes it, several in one call where none of them may
+// raise a floating-point exception; when that call fails, or where one may,
 // one call per line, in order, up to the one that fails.
 Ref SelfNodes::unions_of(const std::vector<Held>& held, PyObject* shapes) {
     Ref chosen = take(PyList_New(0));
-    for (std::size_t k = 0; k < held.size(); ++k)
-        if (held[k].unite) append(chosen.get(), PyList_GET_ITEM(shapes, static_cast<Py_ssize_t>(k)));
-    if (PyList_GET_SIZE(chosen.get()) > 1) {
+    bool moderate = true;
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        if (!held[k].unite) continue;
+        append(chosen.get(), PyList_GET_ITEM(shapes, static_cast<Py_ssize_t>(k)));
+        moderate = moderate && held[k].moderate;
+    }
+    if (PyList_GET_SIZE(chosen.get()) > 1 && moderate) {
         try {
             return unions_in_one_call(chosen.get());
         } catch (const PyErrorSet&) {

@@ -4,17 +4,22 @@
 // line's first vertex (0.0 and -0.0 being one place), reported as a node.
 //
 // While the union, the decoding and conversion on its way and the reading
-// back are all the module's own, a plain line (an exact list of plain
-// [x, y] vertices) takes a shorter road with the same outcome:
-//  - known simple (line_simplicity.h), it is passed over: its union has
-//    no node but its own ends; only the decoding's rewriting of the list is
-//    done;
-//  - otherwise, while the functions the package binds are its own
-//    (runtime/own_function.h), it waits, and the unions of the lines
-//    waiting are made in one call of
-//    the package, from the decoded doubles, their ends read in GEOS
+// back are all the module's own, and so is every package function they
+// call (the shape builder, the union, the emptiness test, the text writer
+// and reader the reading in GEOS stands for), a plain line (an exact list of
+// plain [x, y] vertices) takes a shorter road with the same outcome:
+//  - known simple (line_simplicity.h), and its union raising no
+//    floating-point exception that NumPy, as the caller set it, would act
+//    on, it is passed over: its union has no node but its own ends; only
+//    the decoding's rewriting of the list is done;
+//  - otherwise, while the package's line maker is its own too, it waits,
+//    and the unions of the lines waiting are made in one call of the
+//    package, from the decoded doubles, their ends read in GEOS
 //    (union_ends.h). The package makes each union exactly as one call per
-//    line would.
+//    line would. A line whose union may raise a floating-point exception
+//    (line_simplicity.h) is united in a call of its own.
+// Where any of those functions is the caller's, every line takes the way
+// through the class, the lines known simple too.
 // The lines waiting are finished, in order, before anything the caller
 // could tell apart happens: before a line is rewritten, before any step on
 // a line that is not plain (which may run Python code or raise), before a
@@ -76,6 +81,7 @@ private:
         Ref line;
         std::vector<core::XY> points;  // its decoded points
         bool unite;
+        bool moderate;  // its union raises no floating-point exception (exceptions_within)
     };
 
     void by_the_class(PyObject* line);

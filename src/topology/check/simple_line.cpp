@@ -1,35 +1,63 @@
-// Whether a line is simple; see simple_line.h.
+// Whether the engine finds no point where a line meets itself; see
+// simple_line.h.
 #include "topology/check/simple_line.h"
 
 #include "core/orientation.h"
+#include "topology/check/inexact_segments.h"
 #include "topology/check/line_runs.h"
 #include "topology/check/run_sweep.h"
+#include "topology/check/sorted_segments.h"
+#include "topology/geos_3_14/arithmetic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace topology {
 namespace {
 
 using core::XY;
 using simple::Box;
+using simple::kUndecided;
 using simple::Meetings;
+using simple::Orient;
 using simple::Stretch;
 
-// The first search for many runs: the runs, in the order of the line, are
-// the leaves of a binary tree whose every node holds the box of its runs;
-// two halves are searched for a meeting only where their boxes overlap, down
-// to pairs of runs. The stretches of a line near each other along it mostly
-// lie near each other, so for most lines few boxes overlap; where runs lie
-// side by side in numbers, all their boxes do, and the sweep takes over.
+// The three ways of telling a side (simple::Orient).
+int engine_side(XY p1, XY p2, XY q) { return geos_3_14::orientation(p1, p2, q); }
+
+int settled_side(XY p1, XY p2, XY q) {
+    int sign;
+    return core::orientation_settled(p1, p2, q, sign) ? sign : kUndecided;
+}
+
+int exact_side(XY p1, XY p2, XY q) { return core::orientation(p1, p2, q); }
+
+// The runs, in the order of the line, as the leaves of a binary tree whose
+// every node holds the box of its runs; two halves are searched for a
+// meeting only where their boxes meet, down to pairs of runs, and a segment
+// is searched against the runs only where its box meets theirs. The
+// stretches of a line near each other along it mostly lie near each other,
+// so for most lines few boxes meet; where runs lie side by side in numbers,
+// all their boxes do, and the sweep takes over.
 class Tree {
 public:
-    Tree(Meetings& m, const std::vector<Stretch>& runs) : m_(m), runs_(runs), boxes_(2 * runs.size() - 1) {
-        build({0, 0, runs.size()});
+    Tree(const Meetings& m, const std::vector<Stretch>& runs, core::Countdown& countdown)
+        : runs_(runs), boxes_(2 * runs.size() - 1) {
+        build(m, {0, 0, runs.size()}, countdown);
     }
 
-    // Whether two runs meet, or the budget ran out.
-    bool met() { return within({0, 0, runs_.size()}); }
+    // Whether two runs meet, or the budget of `m` ran out.
+    bool met(Meetings& m) const { return within(m, {0, 0, runs_.size()}); }
+
+    // Whether segment `s` (vertices s and s + 1) meets any other segment,
+    // or the budget of `m` ran out.
+    bool met_by(Meetings& m, std::size_t s) const {
+        const auto after = std::upper_bound(runs_.begin(), runs_.end(), s,
+                                            [](std::size_t v, const Stretch& r) { return v < r.first; });
+        return reaches(m, {0, 0, runs_.size()}, s, static_cast<std::size_t>(after - runs_.begin()) - 1);
+    }
 
 private:
     // Node `node` of the tree, over runs lo .. hi-1: its first half is node
@@ -42,25 +70,38 @@ private:
         bool leaf() const { return hi - lo == 1; }
     };
 
-    Box build(Node n) {
-        boxes_[n.node] = n.leaf() ? m_.box(runs_[n.lo]) : simple::joined(build(n.first()), build(n.second()));
+    Box build(const Meetings& m, Node n, core::Countdown& countdown) {
+        countdown.step();
+        boxes_[n.node] = n.leaf() ? m.box(runs_[n.lo])
+                                  : simple::joined(build(m, n.first(), countdown), build(m, n.second(), countdown));
         return boxes_[n.node];
     }
 
-    bool within(Node n) {
+    bool within(Meetings& m, Node n) const {
         if (n.leaf()) return false;
-        return within(n.first()) || within(n.second()) || between(n.first(), n.second());
+        return within(m, n.first()) || within(m, n.second()) || between(m, n.first(), n.second());
     }
 
-    bool between(Node a, Node b) {
-        if (m_.spent()) return true;
+    bool between(Meetings& m, Node a, Node b) const {
+        if (m.spent()) return true;
         if (simple::apart(boxes_[a.node], boxes_[b.node])) return false;
-        if (a.leaf() && b.leaf()) return m_.meet(runs_[a.lo], runs_[b.lo]);
-        if (a.hi - a.lo >= b.hi - b.lo) return between(a.first(), b) || between(a.second(), b);
-        return between(a, b.first()) || between(a, b.second());
+        if (a.leaf() && b.leaf()) return m.meet(runs_[a.lo], runs_[b.lo]);
+        if (a.hi - a.lo >= b.hi - b.lo) return between(m, a.first(), b) || between(m, a.second(), b);
+        return between(m, a, b.first()) || between(m, a, b.second());
     }
 
-    Meetings& m_;
+    // Segment s, of run `own`, against the runs under node n: its own run
+    // only before and after it, where nothing is shared but a vertex.
+    bool reaches(Meetings& m, Node n, std::size_t s, std::size_t own) const {
+        const Stretch segment{s, s + 1};
+        if (m.spent()) return true;
+        if (simple::apart(boxes_[n.node], m.box(segment))) return false;
+        if (!n.leaf()) return reaches(m, n.first(), s, own) || reaches(m, n.second(), s, own);
+        const Stretch run = runs_[n.lo];
+        if (n.lo != own) return m.meet(segment, run);
+        return (s > run.first && m.meet(segment, {run.first, s})) || (s + 1 < run.last && m.meet(segment, {s + 1, run.last}));
+    }
+
     const std::vector<Stretch>& runs_;
     std::vector<Box> boxes_;  // the tree's nodes
 };
@@ -86,46 +127,112 @@ bool few_runs_meet(Meetings& m, const std::vector<Stretch>& runs) {
 
 // The searches' budgets, in steps (a pair of boxes, stretches or segments
 // compared, a run entering or leaving the sweep) per segment, and some more.
-// The tree takes less than one step a segment for a smooth line, and about 7
-// for a ring of 10^5 vertices wobbling by 1% every 44 of them or a curve that
-// fills a square; the sweep about 8 for that ring at 10^6 vertices, whose
-// runs then lie side by side in a narrow band, where the tree would take 70,
-// or for a spiral of many turns. Beyond the budgets the engine's own test
-// may take the line (line_simplicity.h).
-constexpr std::size_t kTreeSteps = 8, kSweepSteps = 32, kStepsMore = 100000;
+// Lines whose segments overlap few others along an axis (at most
+// kSortedCrowding over a point, on the mean) are searched in the order of
+// their bounds along it, for about that many steps a segment; others
+// through the tree, which takes less than one step a segment for a smooth
+// line. Lines whose runs lie side by side (a ring wobbling in a narrow band,
+// a spiral, a curve that fills a square) leave both early for the sweep,
+// which takes about 8 for them. The segments where the engine's arithmetic
+// may not be exact are searched through the tree once more, at most one in 8
+// of them. Beyond the budgets the engine's own test may take the line
+// (line_simplicity.h).
+constexpr double kSortedCrowding = 4.0, kTreeCrowding = 32.0;
+constexpr std::size_t kSortedSteps = 8, kTreeSteps = 8, kSweepSteps = 32, kInexactSteps = 16, kStepsMore = 20000;
 
-// What the searches take for granted: every coordinate within exact
-// arithmetic, no segment without length, no closed line of fewer than three
-// segments, and no neighbours that run back over each other (at the closing
-// vertex neither), as the searches skip neighbours and take them to meet at
-// their shared vertex alone.
-bool searchable(const std::vector<XY>& p, bool closed) {
+std::size_t budget(std::size_t steps, std::size_t segments) { return steps * segments + kStepsMore; }
+
+// A coordinate the search takes: one the engine's orientation test reads
+// without raising its error, or, where only settled signs count, one within
+// the range where the filter is sound.
+bool takes(double v, Arithmetic arithmetic) {
+    return arithmetic == Arithmetic::engine ? std::isfinite(v) : core::exact_for_orientation(v);
+}
+
+// What the searches take for granted: no segment without length, no closed
+// line of fewer than three segments, and no neighbours that run back over
+// each other (at the closing vertex neither), as told by `orient`; the
+// searches skip neighbours and take them to meet at their shared vertex
+// alone.
+bool searchable(const std::vector<XY>& p, bool closed, Orient orient, core::Countdown& countdown) {
     const std::size_t n = p.size();
-    for (XY q : p)
-        if (!core::exact_for_orientation(q.x) || !core::exact_for_orientation(q.y)) return false;
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        if (simple::same_place(p[i], p[i + 1])) return false;
     if (closed && n < 4) return false;
-    for (std::size_t i = 0; i + 2 < n; ++i)
-        if (simple::neighbours_overlap(p[i], p[i + 1], p[i + 2])) return false;
-    return !(closed && simple::neighbours_overlap(p[n - 2], p[0], p[1]));
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        countdown.step();
+        if (simple::same_place(p[i], p[i + 1])) return false;
+        if (i + 2 < n && simple::neighbours_overlap(orient, p[i], p[i + 1], p[i + 2])) return false;
+    }
+    return !(closed && simple::neighbours_overlap(orient, p[n - 2], p[0], p[1]));
+}
+
+// What the sweep takes for granted besides: exact orientation tests on
+// every coordinate, and neighbours that do not run back over each other by
+// them either.
+bool sweepable(const std::vector<XY>& p, bool closed, core::Countdown& countdown) {
+    for (XY q : p) {
+        countdown.step();
+        if (!core::exact_for_orientation(q.x) || !core::exact_for_orientation(q.y)) return false;
+    }
+    return searchable(p, closed, exact_side, countdown);
+}
+
+// Where the tree gave up on the engine's arithmetic: the sweep, exact, and
+// the segments where the engine's arithmetic may differ from it decided
+// once more in the engine's.
+Simplicity swept(const std::vector<XY>& p, bool closed, const std::vector<Stretch>& runs, const Tree* searched,
+                 core::Countdown& countdown) {
+    const std::size_t segments = p.size() - 1;
+    if (!sweepable(p, closed, countdown)) return Simplicity::too_costly;
+    const auto inexact = simple::inexact_segments(p, segments / 8 + 64, countdown);
+    if (!inexact) return Simplicity::too_costly;
+    Meetings exact(p, closed, exact_side, budget(kSweepSteps, segments));
+    const bool met = simple::runs_meet_in_sweep(exact, runs);
+    if (exact.exhausted()) return Simplicity::too_costly;
+    if (met) return Simplicity::not_shown;
+    Meetings engine(p, closed, engine_side, budget(kInexactSteps, segments));
+    std::optional<Tree> built;
+    const Tree& tree = searched ? *searched : built.emplace(engine, runs, countdown);
+    for (std::size_t s : *inexact) {
+        const bool met_here = tree.met_by(engine, s);
+        if (engine.exhausted()) return Simplicity::too_costly;
+        if (met_here) return Simplicity::not_shown;
+    }
+    return Simplicity::simple;
 }
 
 }  // namespace
 
-Simplicity shown_simple(const std::vector<XY>& p) {
+Simplicity shown_simple(const std::vector<XY>& p, Arithmetic arithmetic) {
     if (p.size() < 2) return Simplicity::not_shown;
+    core::Countdown countdown;
+    for (XY q : p) {
+        countdown.step();
+        if (!takes(q.x, arithmetic) || !takes(q.y, arithmetic)) return Simplicity::not_shown;
+    }
+    const Orient orient = arithmetic == Arithmetic::engine ? engine_side : settled_side;
     const bool closed = simple::same_place(p.front(), p.back());
-    if (!searchable(p, closed)) return Simplicity::not_shown;
+    if (!searchable(p, closed, orient, countdown)) return Simplicity::not_shown;
     const std::size_t segments = p.size() - 1;
-    const std::vector<Stretch> runs = simple::runs_of(p);
-    Meetings by_tree(p, closed, kTreeSteps * segments + kStepsMore);
-    const bool met = runs.size() <= kFewRuns ? few_runs_meet(by_tree, runs) : Tree(by_tree, runs).met();
-    if (!by_tree.exhausted()) return met ? Simplicity::not_shown : Simplicity::simple;
-    Meetings by_sweep(p, closed, kSweepSteps * segments + kStepsMore);
-    const bool swept_met = simple::runs_meet_in_sweep(by_sweep, runs);
-    if (by_sweep.exhausted()) return Simplicity::too_costly;
-    return swept_met ? Simplicity::not_shown : Simplicity::simple;
+    const std::vector<Stretch> runs = simple::runs_of(p, countdown);
+    if (runs.size() <= kFewRuns) {
+        Meetings first(p, closed, orient, budget(kTreeSteps, segments));
+        const bool met = few_runs_meet(first, runs);
+        if (first.exhausted()) return Simplicity::too_costly;
+        return met ? Simplicity::not_shown : Simplicity::simple;
+    }
+    const double along_x = simple::crowding(p, &XY::x), along_y = simple::crowding(p, &XY::y);
+    std::optional<Tree> tree;
+    if (std::min(along_x, along_y) <= kSortedCrowding) {
+        Meetings first(p, closed, orient, budget(kSortedSteps, segments));
+        const bool met = simple::sorted_segments_meet(first, along_x <= along_y ? &XY::x : &XY::y, countdown);
+        if (!first.exhausted()) return met ? Simplicity::not_shown : Simplicity::simple;
+    } else if (std::min(along_x, along_y) <= kTreeCrowding || arithmetic != Arithmetic::engine) {
+        Meetings first(p, closed, orient, budget(kTreeSteps, segments));
+        const bool met = tree.emplace(first, runs, countdown).met(first);
+        if (!first.exhausted()) return met ? Simplicity::not_shown : Simplicity::simple;
+    }
+    if (arithmetic != Arithmetic::engine) return Simplicity::too_costly;
+    return swept(p, closed, runs, tree ? &*tree : nullptr, countdown);
 }
 
 }  // namespace topology

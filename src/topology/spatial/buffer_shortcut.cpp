@@ -85,26 +85,9 @@ Ref c_int(const Kept& k, PyObject* v) {
     return take(PyObject_CallOneArg(k.intc.get(), v));
 }
 
-// The floating-point exceptions NumPy checks after a loop, with the names
-// numpy.geterr gives them.
-constexpr std::pair<int, const char*> kExceptions[] = {
-    {FE_DIVBYZERO, "divide"}, {FE_OVERFLOW, "over"}, {FE_UNDERFLOW, "under"}, {FE_INVALID, "invalid"}};
-
 // Whether numpy.errstate, as it now stands, may act on any of the
-// exceptions `raised` (a set of FE_ flags): NumPy does nothing for those it
-// ignores. The state is read with NumPy's own function, as numpy.geterr
-// reads it, without calling numpy.geterr, which a caller may have replaced
-// and the package's function never calls.
-bool reported(int raised) {
-    Ref modes = runtime::numpy_errstate::modes();
-    if (!PyDict_CheckExact(modes.get())) return true;
-    for (const auto& [flag, name] : kExceptions) {
-        if (!(raised & flag)) continue;
-        PyObject* mode = PyDict_GetItemString(modes.get(), name);
-        if (!mode || !PyUnicode_CheckExact(mode) || PyUnicode_CompareWithASCIIString(mode, "ignore") != 0) return true;
-    }
-    return false;
-}
+// exceptions `raised` (a set of FE_ flags).
+bool reported(int raised) { return runtime::numpy_errstate::acts_on(raised); }
 
 // The universal function on `args` with NumPy's floating-point handling
 // switched off; `raised` receives the processor's exception flags NumPy
