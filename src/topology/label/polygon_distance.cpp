@@ -1,7 +1,7 @@
 // Signed distance from a point to a polygon's outline; see polygon_distance.h.
 #include "topology/label/polygon_distance.h"
 
-#include "core/orientation.h"
+#include "topology/geos_3_14/arithmetic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,13 +31,7 @@ public:
             return;
         }
         if ((p1.y > p_.y && p2.y <= p_.y) || (p2.y > p_.y && p1.y <= p_.y)) {
-            // Wholly right of the point, a segment that spans its y crosses
-            // the ray: the orientation test would find the point on its left.
-            if (p1.x > p_.x && p2.x > p_.x) {
-                ++crossings_;
-                return;
-            }
-            int orient = core::orientation(p1, p2, p_);
+            int orient = geos_3_14::orientation(p1, p2, p_);
             if (orient == 0) {
                 on_segment_ = true;
                 return;
@@ -47,11 +41,13 @@ public:
         }
     }
 
-    // Segments wholly right of the point: each that spans its y crosses.
+    // Segments wholly right of the point: only those that span its y can
+    // count, and each is counted as any other is, so that an orientation the
+    // engine's arithmetic cannot tell (its products underflowing) puts the
+    // point on the outline as the engine puts it.
     void count_right_of(const XY* pts, std::size_t first, std::size_t last) {
-        long n = 0;
-        for (std::size_t i = first; i < last; ++i) n += (pts[i].y > p_.y) != (pts[i + 1].y > p_.y);
-        crossings_ += n;
+        for (std::size_t i = first; i < last && !on_segment_; ++i)
+            if ((pts[i].y > p_.y) != (pts[i + 1].y > p_.y)) count(pts[i], pts[i + 1]);
     }
 
     bool on_segment() const { return on_segment_; }
@@ -220,6 +216,7 @@ XY PolygonDistance::framed(double x, double y) const {
 }
 
 bool PolygonDistance::measures(double x, double y) const {
+    if (!geos_3_14::mirrors_loaded_engine()) return false;
     constexpr double reach = kPlainMagnitude * 0x1p8;
     XY p = framed(x, y);
     return std::fabs(p.x) <= reach && std::fabs(p.y) <= reach;

@@ -1,13 +1,16 @@
 // Signed distance from a point to a polygon's outline, computed natively
-// with the formulas of GEOS 3.14 (the engine of the pinned shapely 2.2.0), so
-// that every value equals the one the package gives (contains, then distance
-// to each ring); tests/test_build_label.py checks labels against the package
-// to the last bit:
+// with the formulas of GEOS 3.14.1 (the engine of the pinned shapely 2.2.0),
+// so that every value equals the one the package gives (contains, then
+// distance to each ring); tests/test_build_label.py checks labels against
+// the package to the last bit. Only while that is the engine loaded
+// (`measures`): another may compute otherwise.
 //
 //  * containment: the point must lie in the interior of the shell (ray
-//    crossing with an exact orientation test; a point on a ring is on the
-//    boundary) and in the interior or boundary of no hole; only the shell's
-//    envelope is tested first, as the engine does;
+//    crossing with the engine's own orientation test, its floating-point
+//    filter and double-double arithmetic, which may find a point on a
+//    segment that lies a hair off it; a point on a ring is on the boundary)
+//    and in the interior or boundary of no hole; only the shell's envelope
+//    is tested first, as the engine does;
 //  * distance to a ring: the least point-to-segment distance over its
 //    segments, each by the engine's projection formula;
 //  * the result: the distance to the exterior, replaced by that to a hole
@@ -16,16 +19,16 @@
 //
 // A polygon whose coordinates reach beyond kPlainMagnitude is measured in
 // coordinates scaled by a power of two, so that no square or product
-// overflows: signs and comparisons are those of the polygon as given, and
-// each distance is the one the formulas give without overflow, scaled back
+// overflows: comparisons are those of the polygon as given, and each sign
+// and distance the one the formulas give without overflow, scaled back
 // (only a coordinate below 2^-1500 times the largest may be rounded on the
-// way). Up to that magnitude nothing is scaled.
+// way), where the engine's own products would overflow. Up to that
+// magnitude nothing is scaled.
 //
 // Plain C++ (no Python.h). Only for finite coordinates and points that
 // `measures` accepts: the caller sends a polygon or a point with NaN or
 // infinite coordinates, or a point far beyond the polygon, to the package.
 #pragma once
-#include "core/orientation.h"
 #include "topology/label/label_search.h"
 
 #include <vector>
@@ -54,8 +57,9 @@ struct Ring {
 Ring make_ring(std::vector<XY> points);
 
 // Magnitudes of coordinates up to which polygons are measured without
-// scaling: those up to which the orientation test is exact.
-constexpr double kPlainMagnitude = core::kOrientationMost;
+// scaling: those up to which no product of the orientation test or of the
+// distance formulas overflows, for points within 2^8 times as far.
+constexpr double kPlainMagnitude = 0x1p500;
 
 class PolygonDistance {
 public:
@@ -65,7 +69,8 @@ public:
     // Whether (x, y) is finite and near enough to be measured here: within
     // 2^8 times kPlainMagnitude in the measuring frame, where no difference
     // to the polygon's vertices, nor a square or product of such
-    // differences, can overflow.
+    // differences, can overflow; and whether the engine loaded is the one
+    // whose formulas these are.
     bool measures(double x, double y) const;
     double signed_distance(double x, double y) const;
     bool contains(double x, double y) const;
