@@ -12,8 +12,11 @@ import random
 import sys
 import warnings
 
+import numpy
 import pytest
 import shapely
+import shapely.geometry
+import shapely.lib
 import shapely.errors
 import shapely.set_operations
 
@@ -316,3 +319,57 @@ def test_package_functions_replaced_before_import_are_called(run_python, owner, 
         print(len(found["line"]), len(made))
     """)
     assert done.stdout.split() == ["2", str(calls)], done.stderr
+
+
+def outcome(cls, geometries, mask=8):
+    """What a check gives: its records or its error, with the warnings it raised."""
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        try:
+            found = repr(cls.check(copy.deepcopy(geometries), mask))
+        except Exception as e:  # noqa: BLE001 - the error is the outcome compared
+            found = f"{type(e).__name__}: {e}"
+    return found, [(w.category, str(w.message)) for w in caught]
+
+
+def raiser(*args, **kwargs):
+    raise LookupError("replaced")
+
+
+SIMPLE_LINE = {"type": "LineString", "coordinates": [[0.0, 0.0], [1.0, 0.0], [1.0, 1.0]]}
+SIMPLE_RING = {"type": "Polygon", "coordinates": [[[0.0, 0.0], [2.0, 0.0], [2.0, 2.0], [0.0, 0.0]]]}
+CROSSING_LINE = {"type": "LineString", "coordinates": [[0.0, 0.0], [2.0, 2.0], [2.0, 0.0], [0.0, 2.0]]}
+
+
+# While any function the way through the class calls is not the package's own, every line takes that way, the
+# lines known simple too: a replacement that raises is reached as the class's way reaches it (the shape builder,
+# the union and what it calls below, the emptiness test, the text writer and reader the union is read back
+# through), and one the class's way does not reach (the WKB reader, which only the module's own conversion calls)
+# is not.
+@pytest.mark.parametrize("owner, name", [
+    (shapely, "union_all"), (shapely.geometry, "shape"), (shapely, "is_empty"), (shapely, "to_geojson"),
+    (json, "loads"), (shapely.lib, "unary_union"), (shapely.lib, "create_collection"), (shapely.lib, "is_empty"),
+    (shapely.lib, "to_geojson"), (shapely.lib, "from_wkb"),
+], ids=lambda v: getattr(v, "__name__", v))
+@pytest.mark.parametrize("geometry", [SIMPLE_LINE, SIMPLE_RING, CROSSING_LINE], ids=["simple line", "ring", "crossing"])
+def test_replaced_functions_take_the_class_way(monkeypatch, owner, name, geometry):
+    monkeypatch.setattr(owner, name, raiser)
+    assert outcome(Topology, [geometry]) == outcome(FullWay, [geometry])
+
+
+# A line's union is passed over only where it would raise no floating-point exception that NumPy, as the caller
+# set it, acts on: lines of tiny ordinates underflow in the engine's arithmetic, lines of huge ones overflow.
+@pytest.mark.parametrize("coords", [
+    pytest.param([[1e-145, 1e-145], [3e-145, (1 + 2 ** -40) * 1e-145], [5e-145, 1e-145], [4e-145, 7e-145]], id="tiny"),
+    pytest.param([[i * 1e200, (i % 2) * 1e200] for i in range(9)], id="huge zig-zag"),
+    pytest.param([[0.0, 0.0], [1e-300, 0.0], [1e-300, 1e-300]], id="least"),
+    pytest.param([[1.0, 1.0], [3.0, 2.0], [5.0, 1.0], [4.0, 7.0]], id="moderate"),
+])
+@pytest.mark.parametrize("settings", [{}, {"under": "raise"}, {"under": "warn"}, {"over": "raise"},
+                                      {"over": "ignore", "invalid": "ignore"}, {"all": "ignore"}, {"all": "raise"}],
+                         ids=lambda s: ",".join(f"{k}={v}" for k, v in s.items()) or "default")
+@pytest.mark.parametrize("kind", ["LineString", "Polygon"])
+def test_floating_point_exceptions_of_passed_over_unions(coords, settings, kind):
+    geometry = {"type": kind, "coordinates": coords if kind == "LineString" else [coords + [coords[0]]]}
+    with numpy.errstate(**settings):
+        assert outcome(Topology, [geometry]) == outcome(FullWay, [geometry])

@@ -1,11 +1,15 @@
-"""The simple-line proof that lets Topology.check pass over the union of a line under mask bit 8: exact
-orientation tests, first through a tree of the line's monotone runs, where that costs too much through a sweep
-across the plane, and where that too costs too much the engine's own test. A line taken for simple where it is
-not loses its nodes, so every case is held against the way through the class, which always unites, and against
-the engine's own test of simplicity."""
+"""The simple-line proof that lets Topology.check pass over the union of a line under mask bit 8: every pair of
+segments whose boxes meet decided as the engine decides it, in the engine's own arithmetic, first through the
+line's segments in the order of their bounds or a tree of its monotone runs, where that costs too much through a
+sweep across the plane in exact arithmetic (trusted where the engine's arithmetic is exact too), and where that
+too costs too much the engine's own test. A line taken for simple where it is not for the engine loses its
+nodes, so every case is held against the way through the class, which always unites, and against the engine's
+own test of simplicity."""
 import copy
 import math
 import random
+import signal
+from fractions import Fraction
 
 import pytest
 import shapely
@@ -16,6 +20,7 @@ from test_check_passes import FullWay, unions_made
 BIG = 2.0 ** 500     # the largest magnitude at which the orientation test is exact
 SMALL = 2.0 ** -485  # the least
 UP = math.nextafter(0.2, 1.0)
+E = 2.0 ** -52
 
 
 def record_of(kind, nodes):
@@ -76,6 +81,19 @@ CASES = [
                  id="simple at the least"),
     pytest.param([[SMALL, SMALL], [4 * SMALL, 4 * SMALL], [2 * SMALL, math.nextafter(2 * SMALL, 1.0)]], [], True,
                  id="turn of one unit at the least"),
+    # The engine's floating-point filter leaves these turns open and its double-double arithmetic decides them.
+    pytest.param([[0.30000000000000004, 0.8999999999999999], [0.0, 0.0], [1.0, 0.0], [0.2, 0.6]],
+                 [[0.20000000000000004, 0.6]], False, id="end on the first segment by the engine's arithmetic"),
+    pytest.param([[0.1, 0.2], [0.2, 0.8], [0.15000000000000002, 0.5000000000000001]],
+                 [[0.15000000000000002, 0.5000000000000001]], False, id="fold-back by the engine's arithmetic"),
+    pytest.param([[0.2, 0.6], [0.0, 0.0], [0.25, 0.75], [0.05, 0.15]], [[0.05, 0.15]], False,
+                 id="end on a segment further back by the engine's arithmetic"),
+    # Exact arithmetic puts the last vertex 2^-104 off the first segment; the engine drops that term and puts it on
+    # the segment, as it does the fourth vertex of the second line, about 7e-37 off.
+    pytest.param([[1 + E, 1.0], [2.0 ** 60, 2.0 ** 60], [2.0 ** 60, 0.0], [1 + 2 * E, 1 + E]],
+                 [[1.0000000000000004, 1.0000000000000002]], False, id="end a hair off a long first segment"),
+    pytest.param([[1e-20, 1.0000000000000001e-20], [2.0, 2.0000000000000004], [2.0, 3.0], [1.0, 1.0000000000000002],
+                  [0.0, 1.0]], [[1.0, 1.0000000000000002]], False, id="vertex a hair off a segment from near zero"),
 ]
 
 
@@ -194,3 +212,108 @@ def test_long_simple_lines_reach_no_union():
     for coords in (SPIRAL, TEETH, DOUBLE_SPIRAL + [DOUBLE_SPIRAL[0]]):
         line = {"type": "LineString", "coordinates": copy.deepcopy(coords)}
         assert unions_made(lambda: Topology.check([line], 8)) == (None, 0)
+
+
+def moved(points, scale, shift, turns, reverse):
+    """The points scaled, shifted, turned by quarter turns and, on request, reversed: the engine's arithmetic
+    gives each such copy of a near-collinear line its own answer, which only the engine's own tests foretell."""
+    points = [[x * scale + shift, y * scale - shift] for x, y in points]
+    for _ in range(turns):
+        points = [[-y, x] for x, y in points]
+    return points[::-1] if reverse else points
+
+
+def near_collinear(rnd):
+    """A line whose later vertex lies within the rounding of the engine's arithmetic of an earlier segment: the
+    long lever of the first construction (a segment to 2^k from next to 1), or the mix of the second (a segment
+    from near zero to ordinary magnitudes), with the vertex placed at the double nearest the segment and moved by
+    a unit in the last place or not."""
+    if rnd.random() < 0.5:
+        a, b = rnd.randint(1, 4), rnd.randint(1, 4)
+        far = 2.0 ** rnd.choice([40, 50, 60, 70])
+        return [[1 + a * E, 1.0], [far, far], [far, 0.0], [1 + (a + b) * E, 1 + b * E]]
+    tiny = 10.0 ** rnd.uniform(-30, -5)
+    start = [tiny, math.nextafter(tiny, 1.0)]
+    far = rnd.choice([2.0, 3.0, 7.25, 1000.0])
+    end = [far, math.nextafter(far, 2 * far)]
+    t = Fraction(rnd.randint(1, 9), 10)
+    on = [float(Fraction(s) + t * (Fraction(e) - Fraction(s))) for s, e in zip(start, end)]
+    on[1] += rnd.choice([-1, 0, 0, 1]) * math.ulp(on[1])
+    return [start, end, [far, 1.5 * far], on, [-rnd.random(), on[1] + rnd.uniform(-1.0, 1.0)]]
+
+
+# Near-collinear lines and rings, as given and scaled, shifted, turned and reversed: each the same both ways, and
+# without a node wherever the engine's own test finds the line simple.
+@pytest.mark.parametrize("seed", range(12))
+@pytest.mark.filterwarnings("ignore::RuntimeWarning")
+def test_near_collinear_families(seed):
+    rnd = random.Random(seed)
+    for _ in range(20):
+        line = near_collinear(rnd)
+        scale = rnd.choice([1.0, 2.0 ** -40, 3.0, 2.0 ** 30])
+        coords = moved(line, scale, scale * rnd.choice([0.0, 1.0, -7.5, 2.0 ** 20]), rnd.randint(0, 3), rnd.random() < 0.5)
+        kind = rnd.choice(["LineString", "Polygon"])
+        found = both_ways(kind, coords if kind == "LineString" else coords + [list(coords[0])])
+        if shapely.is_simple(shapely.LineString(coords)):
+            assert found is None
+
+
+def on_grid(points, step=2.0 ** -10):
+    """The points moved to the nearest multiple of `step`: coordinates whose differences the engine's arithmetic
+    holds exactly, so that the sweep across the plane decides the line on its own."""
+    return [[round(x / step) * step, round(y / step) * step] for x, y in points]
+
+
+GRID_SPIRAL = on_grid(SPIRAL)
+GRID_DOUBLE_SPIRAL = on_grid(DOUBLE_SPIRAL)
+X0 = 2.0 ** 31
+# A segment from A to B, and a vertex Q of a later one a hair to its right: the determinant of the three is -1
+# where its terms are about 2^56, so only the exact orientation test tells Q's side; the later segment crosses.
+A, B, Q = [X0, 0.0], [X0 + 2.0 ** 29 + 1, 2.0 ** 29 - 3], [2281701376.0, 134217727.0]
+
+
+# What only the sweep sees, each after a spiral on a grid, decided by the sweep alone: a fold-back past the vertex
+# before it; an x-peak vertex on another segment; a run that starts on another run; a vertex met again at a
+# repeated place; a crossing whose side only the exact test tells; and a closed line whose segment before last
+# crosses the first.
+@pytest.mark.parametrize("coords", [
+    pytest.param(GRID_SPIRAL, id="spiral on a grid"),
+    pytest.param(GRID_SPIRAL + [[300.5, 0.5], [300.0, 1.0], [301.0, 0.0]], id="fold-back past the vertex before"),
+    pytest.param(GRID_SPIRAL + [[304.0, 5.0], [302.0, 3.0], [304.0, 1.0], [299.0, -2.0], [302.0, 0.0], [302.0, 4.0]],
+                 id="x-peak vertex on another segment"),
+    pytest.param(GRID_SPIRAL + [[302.0, 0.0], [304.0, 2.0], [300.0, 2.0], [303.0, 3.0], [303.0, 2.0]],
+                 id="run starting on another run"),
+    pytest.param(GRID_SPIRAL + [[300.0, 0.0], [301.0, 1.0], [302.0, 0.0], [303.0, 1.0], [301.0, 1.0], [300.0, 2.0]],
+                 id="vertex met again"),
+    pytest.param(GRID_SPIRAL + [A, B, [B[0], 0.0], Q, [Q[0] - 2.0 ** 20, Q[1] + 2.0 ** 22]],
+                 id="crossing told by the exact test"),
+    pytest.param(GRID_SPIRAL + [A, B, [B[0], 0.0], [Q[0], Q[1] - 1.0], [Q[0] - 2.0 ** 20, Q[1] - 2.0 ** 22]],
+                 id="near miss told by the exact test"),
+    pytest.param(GRID_DOUBLE_SPIRAL + [[60.9, -3.0], [60.4, -3.0], GRID_DOUBLE_SPIRAL[0]],
+                 id="closed, segment before last across the first"),
+])
+def test_sweep_alone(coords):
+    found = both_ways("LineString", coords)
+    assert (found is None) == shapely.is_simple(shapely.LineString(coords))
+
+
+# Ctrl-C during the proof of a long line: the signal's KeyboardInterrupt comes from inside the search, before the
+# next line is touched (its vertices would be made floats), and the next call answers as if nothing had happened.
+@pytest.mark.parametrize("coords", [
+    pytest.param([[(1 + 0.01 * math.sin(i / 7)) * math.cos(i * 6.3e-6), (1 + 0.01 * math.sin(i / 7)) * math.sin(i * 6.3e-6)]
+                  for i in range(10 ** 6)], id="wobbling ring"),
+    pytest.param([[float(i), float(i % 5)] for i in range(10 ** 6)], id="saw"),
+])
+def test_interrupted_proof(coords):
+    later = [[0, 0], [1, 0], [1, 1]]
+    geometries = [{"type": "LineString", "coordinates": coords}, {"type": "LineString", "coordinates": later}]
+    handler = signal.signal(signal.SIGALRM, signal.default_int_handler)
+    try:
+        signal.setitimer(signal.ITIMER_REAL, 0.02)
+        with pytest.raises(KeyboardInterrupt):
+            Topology.check(geometries, 8)
+    finally:
+        signal.setitimer(signal.ITIMER_REAL, 0)
+        signal.signal(signal.SIGALRM, handler)
+    assert later == [[0, 0], [1, 0], [1, 1]] and type(later[0][0]) is int
+    assert Topology.check(geometries, 8) == FullWay.check(copy.deepcopy(geometries), 8)

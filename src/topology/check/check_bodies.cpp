@@ -1,6 +1,7 @@
 // Topology.check: the mask, the sorting of the geometries into points,
 // lines and polygons, the point check and the result. The lines and
 // polygons are checked in check_lines.cpp and check_rings.cpp.
+#include "core/interrupt.h"
 #include "geometry/collection_walk.h"
 #include "geometry/decoding.h"
 #include "geometry/geometry_content.h"
@@ -106,10 +107,16 @@ Ref point_tuple(PyObject* point) {
 
 void check_points(Context& c, PyObject* points) {
     Ref tuples = take(PyList_New(0));
-    geometry::walk::for_each(points, [&](PyObject* point) { append(tuples.get(), point_tuple(point).get()); });
+    core::Countdown countdown;
+    geometry::walk::for_each(points, [&](PyObject* point) {
+        countdown.step();
+        append(tuples.get(), point_tuple(point).get());
+    });
     Ref overlaps = take(PyList_New(0));
-    for (auto& [tuple, count] : counted(tuples.get()))
+    for (auto& [tuple, count] : counted(tuples.get())) {
+        countdown.step();
         if (count > 1) append(overlaps.get(), as_list(tuple.get()).get());
+    }
     if (!non_empty(overlaps.get())) return;
     Ref records = take(PyList_New(0));
     append_record(records.get(), "Overlap", overlaps.get());

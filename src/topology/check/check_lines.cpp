@@ -1,6 +1,7 @@
 // Topology.check of the line layer: repeated vertices, self-intersections,
 // the points common to all lines, then dangles and pseudo nodes among the
 // end points of all lines.
+#include "core/interrupt.h"
 #include "geometry/bodies.h"  // Geometry bodies this file tests for
 #include "geometry/walker.h"
 #include "runtime/own_method.h"
@@ -22,7 +23,9 @@ Ref check_vertices(Context& c, PyObject* polylines) {
     Ref overlaps = take(PyList_New(0)), crossings = take(PyList_New(0));
     SelfNodes nodes(c, crossings.get());
     if (intersected(c, polylines)) nodes.keep_lines();
+    core::Countdown countdown;
     geometry::walk::for_each(polylines, [&](PyObject* line) {
+        countdown.step();
         nodes.before(line);
         if (c.on(Bit::overlap)) collect_repeats(line, overlaps.get());
         if (c.on(Bit::self_intersection)) nodes.add(line);
@@ -69,7 +72,9 @@ bool append_plain_ends(PyObject* cls, PyObject* line, PyObject* ends) {
 // mask: once is a dangle, twice a pseudo node.
 void check_nodes(Context& c, PyObject* polylines) {
     Ref ends = take(PyList_New(0));
+    core::Countdown countdown;
     geometry::walk::for_each(polylines, [&](PyObject* line) {
+        countdown.step();
         if (append_plain_ends(c.cls, line, ends.get())) return;
         Ref d = host::dict_of({{names::type, names::LineString}, {names::coordinates, line}});
         Ref tuples = host::get_xy_through(c.cls, d.get());
@@ -77,6 +82,7 @@ void check_nodes(Context& c, PyObject* polylines) {
     });
     Ref dangles = take(PyList_New(0)), pseudos = take(PyList_New(0));
     for (auto& [tuple, count] : counted(ends.get())) {
+        countdown.step();
         if (count == 1 && c.on(Bit::dangle)) append(dangles.get(), as_list(tuple.get()).get());
         if (count == 2 && c.on(Bit::pseudo)) append(pseudos.get(), as_list(tuple.get()).get());
     }

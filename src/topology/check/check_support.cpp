@@ -1,6 +1,7 @@
 // What the line and ring checks share; see check_support.h.
 #include "topology/check/check_support.h"
 
+#include "core/interrupt.h"
 #include "geometry/bodies.h"  // Geometry bodies this file calls or tests for
 #include "geometry/shapely_bridge.h"
 #include "geometry/vertex_key.h"
@@ -45,10 +46,12 @@ bool keys_agree(const VertexKey& a, const VertexKey& b, Same same) {
 // ordinates in `xy` and the line of each vertex in `line_of`.
 bool plain_lines(PyObject* lines, std::vector<double>& xy, std::vector<long long>& line_of) {
     if (!PyList_CheckExact(lines)) return false;
+    core::Countdown countdown;
     for (Py_ssize_t k = 0; k < PyList_GET_SIZE(lines); ++k) {
         PyObject* line = PyList_GET_ITEM(lines, k);
         if (!PyList_CheckExact(line) || PyList_GET_SIZE(line) < 2) return false;
         for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
+            countdown.step();
             PyObject* v = PyList_GET_ITEM(line, i);
             double x, y;
             if (!plain_vertex(v, x, y)) return false;
@@ -138,7 +141,9 @@ namespace {
 bool plain_repeats(PyObject* line, std::vector<Py_ssize_t>& repeats) {
     if (!PyList_CheckExact(line)) return false;
     double px = 0, py = 0;
+    core::Countdown countdown;
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
+        countdown.step();
         PyObject* v = PyList_GET_ITEM(line, i);
         if (!PyList_CheckExact(v) || PyList_GET_SIZE(v) < 2) return false;
         PyObject* ox = PyList_GET_ITEM(v, 0);
@@ -165,7 +170,9 @@ std::vector<Py_ssize_t> repeated_vertices(PyObject* line) {
     std::vector<Py_ssize_t> repeats;
     VertexKey previous;
     bool have_previous = false;  // preVertex starts as None, equal to no key
+    core::Countdown countdown;
     for (Py_ssize_t i = 0; i < n; ++i) {
+        countdown.step();
         VertexKey key = key_at(line, i);
         if (have_previous && key == previous) {
             repeats.push_back(i);
@@ -178,7 +185,11 @@ std::vector<Py_ssize_t> repeated_vertices(PyObject* line) {
 }
 
 void collect_repeats(PyObject* line, PyObject* out) {
-    for (Py_ssize_t i : repeated_vertices(line)) append(out, geometry::walk::item(line, i).get());
+    core::Countdown countdown;
+    for (Py_ssize_t i : repeated_vertices(line)) {
+        countdown.step();
+        append(out, geometry::walk::item(line, i).get());
+    }
 }
 
 Ref coordinate_tuples(Context& c, PyObject* geometry) {
@@ -192,7 +203,11 @@ Ref common_points(Context& c, PyObject* lines, PyObject* made) {
     if (common.get() == Py_None) return Ref();
     Ref tuples = coordinate_tuples(c, common.get());
     Ref points = take(PyList_New(0));
-    geometry::walk::for_each(tuples.get(), [&](PyObject* tuple) { append(points.get(), as_list(tuple).get()); });
+    core::Countdown countdown;
+    geometry::walk::for_each(tuples.get(), [&](PyObject* tuple) {
+        countdown.step();
+        append(points.get(), as_list(tuple).get());
+    });
     return points;
 }
 
@@ -208,7 +223,9 @@ std::vector<std::pair<Ref, long long>> counted(PyObject* items) {
     Ref counts = counter_of(items);
     Ref pairs = take(PySequence_List(take(PyObject_CallMethodNoArgs(counts.get(), names::items)).get()));
     std::vector<std::pair<Ref, long long>> out;
+    core::Countdown countdown;
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(pairs.get()); ++i) {
+        countdown.step();
         PyObject* pair = PyList_GET_ITEM(pairs.get(), i);
         Ref key = Ref::newref(PyTuple_GET_ITEM(pair, 0));
         long long n = require_ll(PyLong_AsLongLong(PyTuple_GET_ITEM(pair, 1)));

@@ -257,7 +257,9 @@ void SelfNodes::finish() {
     Ref unions = unions_of(held, shapes.get());
     const bool in_geos = geometry::decoding::own_text_route();
     Py_ssize_t next = 0;
+    core::Countdown countdown;
     for (const Held& h : held) {
+        countdown.step();
         if (!h.unite) continue;
         Ref united = Ref::newref(PyList_GET_ITEM(unions.get(), next++));
         Ref tuples = in_geos ? end_tuples(united.get()) : Ref();
@@ -282,9 +284,13 @@ Ref SelfNodes::made_lines() {
 // whichever of the two its union would end with.
 void SelfNodes::nodes_of(PyObject* line, Ref tuples) {
     std::vector<Ref> nodes;
-    for (auto& [tuple, count] : counted(tuples.get()))
+    core::Countdown countdown;
+    for (auto& [tuple, count] : counted(tuples.get())) {
+        countdown.step();
         if (count > 1) nodes.push_back(as_list(tuple.get()));
+    }
     for (const Ref& node : nodes) {
+        countdown.step();
         VertexKey first = key_at(line, 0);
         if (!first.same_place(VertexKey::of(node.get()))) append(out_, node.get());
     }
