@@ -94,6 +94,20 @@ CASES = [
                  [[1.0000000000000004, 1.0000000000000002]], False, id="end a hair off a long first segment"),
     pytest.param([[1e-20, 1.0000000000000001e-20], [2.0, 2.0000000000000004], [2.0, 3.0], [1.0, 1.0000000000000002],
                   [0.0, 1.0]], [[1.0, 1.0000000000000002]], False, id="vertex a hair off a segment from near zero"),
+    pytest.param([[2.286157267946988e-27, 2.2861572679469884e-27], [2.0, 2.0000000000000004],
+                  [2.0, 3.0000000000000004], [1.0, 1.0], [-0.504564912908059, 0.8989821295774763]],
+                 [[0.9999999999999998, 1.0], [1.0000000000000002, 1.0000000000000004]], False,
+                 id="vertex on a segment where the engine's filter leaves the rounded sign open"),
+    # A long straight run, narrowed to the part that reaches into the box of the segment that crosses it.
+    pytest.param([[float(i), 0.0] for i in range(101)] + [[100.0, 5.0], [9.7, 5.0], [9.7, -1.0]], [[9.7, 0.0]], False,
+                 id="crossing a long run near the end of a segment"),
+    # Segments searched in the order of their west bounds: a line ending on the first segment, which is upright,
+    # where the last segment's east bound is the first one's west bound.
+    pytest.param([[100.0, -3.0], [100.0, 3.0], [-1.0, 3.0]] + [[float(i), float(i % 2)] for i in range(101)],
+                 [[100.0, 0.0]], False, id="zig-zag ending on an upright segment at its east bound"),
+    pytest.param([[2.162801950914929e-06, 2.1628019509149294e-06], [3.0, 3.0000000000000004], [3.0, 4.5],
+                  [0.9000015139613656, 0.9000015139613657]], [[0.9000015139613656, 0.9000015139613657]], False,
+                 id="end on a segment where the engine's filter rounds the other way"),
 ]
 
 
@@ -266,16 +280,26 @@ def on_grid(points, step=2.0 ** -10):
 
 GRID_SPIRAL = on_grid(SPIRAL)
 GRID_DOUBLE_SPIRAL = on_grid(DOUBLE_SPIRAL)
+# The first construction with a lever of 16, whose fourth vertex lies on the first segment for the engine and
+# inside the triangle of the first three exactly (its offsets need some 60 bits below the lever's length); then,
+# from its outer end inwards, the spiral mirrored and shrunk inside that triangle, so many turns that the line
+# goes to the sweep at once.
+LEVER = [[1 + E, 1.0], [16.0, 16.0], [16.0, 0.0], [1 + 2 * E, 1 + E]]
+SMALL_SPIRAL = [[11.5 - x / 32, 4.5 + y / 32] for x, y in GRID_SPIRAL[::-1]]
 X0 = 2.0 ** 31
-# A segment from A to B, and a vertex Q of a later one a hair to its right: the determinant of the three is -1
-# where its terms are about 2^56, so only the exact orientation test tells Q's side; the later segment crosses.
+# A segment from A to B, and the line's last vertex Q a hair to its right, reached from far on its left: the
+# determinant of the three is -1 where its terms are about 2^56, so only the exact orientation test tells Q's side,
+# and the last segment crosses; a unit higher, it ends short.
 A, B, Q = [X0, 0.0], [X0 + 2.0 ** 29 + 1, 2.0 ** 29 - 3], [2281701376.0, 134217727.0]
+ACROSS = [A, B, [A[0], B[1]], [Q[0] - 2.0 ** 20, Q[1] + 2.0 ** 22]]
 
 
-# What only the sweep sees, each after a spiral on a grid, decided by the sweep alone: a fold-back past the vertex
+
+# What only the sweep sees, each after a spiral on a grid, decided by the sweep: a fold-back past the vertex
 # before it; an x-peak vertex on another segment; a run that starts on another run; a vertex met again at a
-# repeated place; a crossing whose side only the exact test tells; and a closed line whose segment before last
-# crosses the first.
+# repeated place; a crossing whose side only the exact test tells; a closed line whose segment before last
+# crosses the first; and, before a spiral, the segments where the engine's arithmetic is not exact, which the
+# sweep leaves to it.
 @pytest.mark.parametrize("coords", [
     pytest.param(GRID_SPIRAL, id="spiral on a grid"),
     pytest.param(GRID_SPIRAL + [[300.5, 0.5], [300.0, 1.0], [301.0, 0.0]], id="fold-back past the vertex before"),
@@ -283,14 +307,15 @@ A, B, Q = [X0, 0.0], [X0 + 2.0 ** 29 + 1, 2.0 ** 29 - 3], [2281701376.0, 1342177
                  id="x-peak vertex on another segment"),
     pytest.param(GRID_SPIRAL + [[302.0, 0.0], [304.0, 2.0], [300.0, 2.0], [303.0, 3.0], [303.0, 2.0]],
                  id="run starting on another run"),
+    pytest.param(GRID_SPIRAL + [[302.0, 0.0], [304.0, -2.0], [300.0, -2.0], [303.0, -3.0], [303.0, -2.0]],
+                 id="run starting on another run, mirrored"),
     pytest.param(GRID_SPIRAL + [[300.0, 0.0], [301.0, 1.0], [302.0, 0.0], [303.0, 1.0], [301.0, 1.0], [300.0, 2.0]],
                  id="vertex met again"),
-    pytest.param(GRID_SPIRAL + [A, B, [B[0], 0.0], Q, [Q[0] - 2.0 ** 20, Q[1] + 2.0 ** 22]],
-                 id="crossing told by the exact test"),
-    pytest.param(GRID_SPIRAL + [A, B, [B[0], 0.0], [Q[0], Q[1] - 1.0], [Q[0] - 2.0 ** 20, Q[1] - 2.0 ** 22]],
-                 id="near miss told by the exact test"),
+    pytest.param(GRID_SPIRAL + ACROSS + [Q], id="crossing told by the exact test"),
+    pytest.param(GRID_SPIRAL + ACROSS + [[Q[0], Q[1] + 1.0]], id="near miss told by the exact test"),
     pytest.param(GRID_DOUBLE_SPIRAL + [[60.9, -3.0], [60.4, -3.0], GRID_DOUBLE_SPIRAL[0]],
                  id="closed, segment before last across the first"),
+    pytest.param(LEVER + SMALL_SPIRAL, id="a vertex on a segment for the engine alone"),
 ])
 def test_sweep_alone(coords):
     found = both_ways("LineString", coords)
