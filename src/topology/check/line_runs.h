@@ -83,6 +83,9 @@ inline bool neighbours_overlap(Orient orient, core::XY a, core::XY v, core::XY c
 // direction of the sweep or of y.
 std::vector<Stretch> runs_of(const std::vector<core::XY>& p, core::Countdown& countdown);
 
+// How many runs_of gives, without making them.
+std::size_t run_count(const std::vector<core::XY>& p, core::Countdown& countdown);
+
 // Whether two stretches of a line meet, at a cost counted in steps against
 // a budget. The line has two segments or more, none without length, and no
 // neighbours running back over each other.

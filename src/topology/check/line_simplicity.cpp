@@ -5,20 +5,9 @@
 #include "topology/check/simple_line.h"
 #include "topology/geos_3_14/arithmetic.h"
 
-#include <cfenv>
-#include <cmath>
 
 namespace topology::checking {
 namespace {
-
-constexpr double kLeastModerate = 0x1p-200, kMostModerate = 0x1p200;
-
-// The exceptions a coordinate may bring about (exceptions_within).
-int exceptions_at(double v) {
-    const double m = std::fabs(v);
-    if (m == 0.0 || (m >= kLeastModerate && m <= kMostModerate)) return 0;
-    return m < kLeastModerate ? FE_UNDERFLOW : FE_OVERFLOW | FE_INVALID;
-}
 
 // The engine's test finds the points where segments meet with the very
 // intersector its union nodes the line with, so where it finds none the

@@ -4,6 +4,8 @@
 #pragma once
 #include "core/xy.h"
 
+#include <cfenv>
+#include <cmath>
 #include <vector>
 
 namespace topology::checking {
@@ -16,5 +18,13 @@ bool known_simple(const std::vector<core::XY>& points);
 // without crossings overflows or underflows; an underflow below; an
 // overflow and an invalid operation above, where products overflow.
 int exceptions_within(const std::vector<core::XY>& points);
+
+// Those a single coordinate may bring about. Inline, as the decoding asks it
+// of every one.
+inline int exceptions_at(double v) {
+    const double m = std::fabs(v);
+    if (m == 0.0 || (m >= 0x1p-200 && m <= 0x1p200)) return 0;
+    return m < 0x1p-200 ? FE_UNDERFLOW : FE_OVERFLOW | FE_INVALID;
+}
 
 }  // namespace topology::checking

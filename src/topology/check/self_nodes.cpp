@@ -143,6 +143,7 @@ SelfNodes::Decoded SelfNodes::decoded(PyObject* line) {
             continue;
         }
         d.points.push_back(p);
+        d.exceptions |= exceptions_at(p.x) | exceptions_at(p.y);
         previous = v;
     }
     d.quiet = true;
@@ -173,7 +174,7 @@ void SelfNodes::before(PyObject* line) {
 void SelfNodes::add(PyObject* line) {
     Decoded d = decoded_once(line);
     if (d.plain() && line_maker() && own_union_chain(c_.cls) && class_way_as_found()) {
-        const int raised = exceptions_within(d.points);
+        const int raised = d.exceptions;
         const bool simple = !runtime::numpy_errstate::acts_on(raised) && known_simple(d.points);
         if (simple || line_maker_as_found()) {
             if (d.rewritten) {

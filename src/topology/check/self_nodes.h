@@ -69,6 +69,7 @@ private:
     struct Decoded {
         bool quiet = false;      // an exact list, not empty, of plain [x, y] vertices
         bool rewritten = false;  // the decoding would change the list
+        int exceptions = 0;      // those its union may raise (line_simplicity.h)
         std::vector<core::XY> points;
         bool plain() const { return quiet && points.size() >= 2; }
     };
@@ -81,7 +82,7 @@ private:
         Ref line;
         std::vector<core::XY> points;  // its decoded points
         bool unite;
-        bool moderate;  // its union raises no floating-point exception (exceptions_within)
+        bool moderate;  // its union raises no floating-point exception (exceptions_at)
     };
 
     void by_the_class(PyObject* line);

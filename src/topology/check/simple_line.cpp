@@ -127,17 +127,19 @@ bool few_runs_meet(Meetings& m, const std::vector<Stretch>& runs) {
 
 // The searches' budgets, in steps (a pair of boxes, stretches or segments
 // compared, a run entering or leaving the sweep) per segment, and some more.
-// Lines whose segments overlap few others along an axis (at most
-// kSortedCrowding over a point, on the mean) are searched in the order of
-// their bounds along it, for about that many steps a segment; others
-// through the tree, which takes less than one step a segment for a smooth
-// line. Lines whose runs lie side by side (a ring wobbling in a narrow band,
+// Lines of short runs (fewer than kLongRuns segments each on the mean) whose
+// segments overlap few others along an axis (at most kSortedCrowding over a
+// point, on the mean: a zig-zag, a channel, a meander) are searched in the
+// order of their bounds along it, for about that many steps a segment;
+// others through the tree, which takes less than one step a segment for a
+// smooth line. Lines whose runs lie side by side (a ring wobbling in a narrow band,
 // a spiral, a curve that fills a square) leave both early for the sweep,
 // which takes about 8 for them. The segments where the engine's arithmetic
 // may not be exact are searched through the tree once more, at most one in 8
 // of them. Beyond the budgets the engine's own test may take the line
 // (line_simplicity.h).
 constexpr double kSortedCrowding = 4.0, kTreeCrowding = 32.0;
+constexpr std::size_t kLongRuns = 16;
 constexpr std::size_t kSortedSteps = 8, kTreeSteps = 8, kSweepSteps = 32, kInexactSteps = 16, kStepsMore = 20000;
 
 std::size_t budget(std::size_t steps, std::size_t segments) { return steps * segments + kStepsMore; }
@@ -145,22 +147,26 @@ std::size_t budget(std::size_t steps, std::size_t segments) { return steps * seg
 // A coordinate the search takes: one the engine's orientation test reads
 // without raising its error, or, where only settled signs count, one within
 // the range where the filter is sound.
-bool takes(double v, Arithmetic arithmetic) {
-    return arithmetic == Arithmetic::engine ? std::isfinite(v) : core::exact_for_orientation(v);
+bool takes(XY q, Arithmetic arithmetic) {
+    if (arithmetic == Arithmetic::engine) return std::isfinite(q.x) && std::isfinite(q.y);
+    return core::exact_for_orientation(q.x) && core::exact_for_orientation(q.y);
 }
 
-// What the searches take for granted: no segment without length, no closed
-// line of fewer than three segments, and no neighbours that run back over
-// each other (at the closing vertex neither), as told by `orient`; the
-// searches skip neighbours and take them to meet at their shared vertex
-// alone.
-bool searchable(const std::vector<XY>& p, bool closed, Orient orient, core::Countdown& countdown) {
+// What the searches take for granted: every coordinate one they take, no
+// segment without length, no closed line of fewer than three segments, and
+// no neighbours that run back over each other (at the closing vertex
+// neither), as told by `orient`; the searches skip neighbours and take them
+// to meet at their shared vertex alone. The segments' crowding is added up
+// on the way, when asked for.
+bool searchable(const std::vector<XY>& p, bool closed, Orient orient, core::Countdown& countdown,
+                simple::Crowding* crowding = nullptr) {
     const std::size_t n = p.size();
     if (closed && n < 4) return false;
     for (std::size_t i = 0; i + 1 < n; ++i) {
         countdown.step();
         if (simple::same_place(p[i], p[i + 1])) return false;
         if (i + 2 < n && simple::neighbours_overlap(orient, p[i], p[i + 1], p[i + 2])) return false;
+        if (crowding) crowding->add(p[i], p[i + 1]);
     }
     return !(closed && simple::neighbours_overlap(orient, p[n - 2], p[0], p[1]));
 }
@@ -169,10 +175,8 @@ bool searchable(const std::vector<XY>& p, bool closed, Orient orient, core::Coun
 // every coordinate, and neighbours that do not run back over each other by
 // them either.
 bool sweepable(const std::vector<XY>& p, bool closed, core::Countdown& countdown) {
-    for (XY q : p) {
-        countdown.step();
+    for (XY q : p)
         if (!core::exact_for_orientation(q.x) || !core::exact_for_orientation(q.y)) return false;
-    }
     return searchable(p, closed, exact_side, countdown);
 }
 
@@ -205,14 +209,22 @@ Simplicity swept(const std::vector<XY>& p, bool closed, const std::vector<Stretc
 Simplicity shown_simple(const std::vector<XY>& p, Arithmetic arithmetic) {
     if (p.size() < 2) return Simplicity::not_shown;
     core::Countdown countdown;
-    for (XY q : p) {
-        countdown.step();
-        if (!takes(q.x, arithmetic) || !takes(q.y, arithmetic)) return Simplicity::not_shown;
-    }
+    for (XY q : p)
+        if (!takes(q, arithmetic)) return Simplicity::not_shown;
     const Orient orient = arithmetic == Arithmetic::engine ? engine_side : settled_side;
     const bool closed = simple::same_place(p.front(), p.back());
-    if (!searchable(p, closed, orient, countdown)) return Simplicity::not_shown;
+    simple::Crowding crowding(p.front());
+    if (!searchable(p, closed, orient, countdown, &crowding)) return Simplicity::not_shown;
     const std::size_t segments = p.size() - 1;
+    const std::size_t run_count = simple::run_count(p, countdown);
+    const double crowded = std::min(crowding.along_x(), crowding.along_y());
+    const bool sorted = run_count > kFewRuns && crowded <= kSortedCrowding && run_count > segments / kLongRuns;
+    if (sorted) {
+        Meetings first(p, closed, orient, budget(kSortedSteps, segments));
+        const bool along_x = crowding.along_x() <= crowding.along_y();
+        const bool met = simple::sorted_segments_meet(first, along_x ? &XY::x : &XY::y, countdown);
+        if (!first.exhausted()) return met ? Simplicity::not_shown : Simplicity::simple;
+    }
     const std::vector<Stretch> runs = simple::runs_of(p, countdown);
     if (runs.size() <= kFewRuns) {
         Meetings first(p, closed, orient, budget(kTreeSteps, segments));
@@ -220,13 +232,8 @@ Simplicity shown_simple(const std::vector<XY>& p, Arithmetic arithmetic) {
         if (first.exhausted()) return Simplicity::too_costly;
         return met ? Simplicity::not_shown : Simplicity::simple;
     }
-    const double along_x = simple::crowding(p, &XY::x), along_y = simple::crowding(p, &XY::y);
     std::optional<Tree> tree;
-    if (std::min(along_x, along_y) <= kSortedCrowding) {
-        Meetings first(p, closed, orient, budget(kSortedSteps, segments));
-        const bool met = simple::sorted_segments_meet(first, along_x <= along_y ? &XY::x : &XY::y, countdown);
-        if (!first.exhausted()) return met ? Simplicity::not_shown : Simplicity::simple;
-    } else if (std::min(along_x, along_y) <= kTreeCrowding || arithmetic != Arithmetic::engine) {
+    if (!sorted && (crowded <= kTreeCrowding || arithmetic != Arithmetic::engine)) {
         Meetings first(p, closed, orient, budget(kTreeSteps, segments));
         const bool met = tree.emplace(first, runs, countdown).met(first);
         if (!first.exhausted()) return met ? Simplicity::not_shown : Simplicity::simple;

@@ -68,13 +68,7 @@ void sort_by_low(std::vector<Entry>& a, core::Countdown& countdown) {
 
 }  // namespace
 
-double crowding(const std::vector<XY>& p, double XY::*axis) {
-    double sum = 0.0, least = p[0].*axis, most = least;
-    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-        sum += std::fabs(p[i + 1].*axis - p[i].*axis);
-        least = std::min(least, p[i + 1].*axis);
-        most = std::max(most, p[i + 1].*axis);
-    }
+double Crowding::mean(double sum, double least, double most) {
     return most > least ? sum / (most - least) : std::numeric_limits<double>::infinity();
 }
 
@@ -93,6 +87,7 @@ bool sorted_segments_meet(Meetings& m, double XY::*axis, core::Countdown& countd
         for (std::size_t b = a + 1; b < segments && order[b].low <= high; ++b) {
             if (m.spent()) return true;
             const std::size_t j = order[b].index;
+            if (j + 1 == i || i + 1 == j) continue;  // neighbours: searchable (simple_line.cpp)
             if (std::min(p[j].*other, p[j + 1].*other) > high_other || std::max(p[j].*other, p[j + 1].*other) < low_other)
                 continue;
             if (m.segments(i, j)) return true;

@@ -16,12 +16,32 @@
 #pragma once
 #include "topology/check/line_runs.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace topology::simple {
 
-// The mean number of segments of the line `p` over a point of its extent
-// along `axis`: the sum of their extents over the line's; infinite for a
-// line of no extent along it.
-double crowding(const std::vector<core::XY>& p, double core::XY::*axis);
+// The mean number of segments of a line over a point of its extent along x
+// and along y: the sum of their extents over the line's; infinite for a line
+// of no extent along the axis. Segments are added in the order of the line.
+class Crowding {
+public:
+    explicit Crowding(core::XY first) : west_(first.x), east_(first.x), south_(first.y), north_(first.y) {}
+    // Inline, as it is asked of every segment.
+    void add(core::XY a, core::XY b) {
+        sum_x_ += std::fabs(b.x - a.x);
+        sum_y_ += std::fabs(b.y - a.y);
+        west_ = std::min(west_, b.x), east_ = std::max(east_, b.x);
+        south_ = std::min(south_, b.y), north_ = std::max(north_, b.y);
+    }
+    double along_x() const { return mean(sum_x_, west_, east_); }
+    double along_y() const { return mean(sum_y_, south_, north_); }
+
+private:
+    static double mean(double sum, double least, double most);
+    double sum_x_ = 0.0, sum_y_ = 0.0;
+    double west_, east_, south_, north_;
+};
 
 // Whether two segments of the line of `m` meet, but as neighbours do; or
 // the budget of `m` ran out (m.exhausted()).
