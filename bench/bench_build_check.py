@@ -12,8 +12,11 @@ different algorithm with another answer, no ratio).
 check: 1,000 wavy lines of 100 vertices (none crossing itself), 1,000 random
 walks of 100 vertices (about half crossing themselves, their ends on a coarse
 grid so that some meet), a 10^5-vertex ring pinched once, a simple
-10^5-vertex ring and simple rings of 10^5 and 10^6 vertices whose radius
-wobbles by 1% every 44 vertices, against a shapely script written for speed that finds the
+10^5-vertex ring, simple rings of 10^5 and 10^6 vertices whose radius
+wobbles by 1% every 44 vertices, and simple channels of 40,003, 177,783 and
+400,003 vertices (a straight run, a zig-zag back inside the band above it and
+a parallel run, whose runs all lie side by side), the first also at 1e-100,
+against a shapely script written for speed that finds the
 same things: every line made in one call of shapely.linestrings from one
 array of all vertices, repeated vertices found with NumPy, is_simple over all
 lines at once, the noded union of only the lines that are not simple (all of
@@ -269,6 +272,19 @@ def wobbling_ring(vertices):
     return ring
 
 
+def channel(m, scale=1.0):
+    """A straight run along y = x, a zig-zag back inside the band above it and a parallel run along y = x + 2:
+    2m segments of the zig-zag between two runs of m, every one of them beside both."""
+    run = [[float(i), float(i)] for i in range(m + 1)]
+    zig, x, up = [], float(m), True
+    while x > 0:
+        x -= 0.5
+        zig.append([x, x + (1.5 if up else 0.5)])
+        up = not up
+    line = run + [[float(m), m + 1.0]] + zig + [[0.0, 2.0]] + [[float(i), i + 2.0] for i in range(1, m + 1)]
+    return [[x * scale, y * scale] for x, y in line]
+
+
 def pinched_ring(vertices):
     """big_ring with the vertices a quarter and three quarters of the way round pulled to its
     centre, where the ring touches itself once."""
@@ -284,7 +300,11 @@ def bench_check():
              ("a 10^5-vertex ring pinched once", [], [pinched_ring(100_000)]),
              ("a simple 10^5-vertex ring", [], [big_ring(100_000)]),
              ("a wobbling 10^5-vertex ring", [], [wobbling_ring(100_000)]),
-             ("a wobbling 10^6-vertex ring", [], [wobbling_ring(1_000_000)])]
+             ("a wobbling 10^6-vertex ring", [], [wobbling_ring(1_000_000)]),
+             ("a channel of 40,003 vertices", [channel(10_000)], []),
+             ("a channel of 177,783 vertices", [channel(44_445)], []),
+             ("a channel of 400,003 vertices", [channel(100_000)], []),
+             ("a channel of 40,003 vertices at 1e-100", [channel(10_000, 1e-100)], [])]
     for name, lines, rings in cases:
         geoms = [{"type": "LineString", "coordinates": c} for c in lines]
         geoms += [{"type": "Polygon", "coordinates": [r]} for r in rings]
