@@ -8,9 +8,9 @@ Each row runs in one child process: every module call, and the package's own cal
 crash."""
 import pytest
 
-from conftest import run_child
+from conftest import CHILD_OUTCOME, run_child
 
-CHILD = r'''
+CHILD = CHILD_OUTCOME + r'''
 import math, os, warnings
 import shapely
 from models.ellipsoid import Topology
@@ -19,13 +19,6 @@ inf, nan = math.inf, math.nan
 
 PREPARING = {"contains", "covers", "crosses", "intersects", "overlaps", "touches"}
 
-
-def outcome(call):
-    try:
-        answer = call()
-    except Exception as e:
-        return (type(e).__name__, str(e))
-    return ("result", answer if isinstance(answer, str) else bool(answer))
 
 
 def forked(call):

@@ -8,6 +8,7 @@
 #include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
 #include "topology/bodies.h"
+#include "topology/geos_3_14/arithmetic.h"
 #include "topology/names.h"
 #include "topology/spatial/shape_facts.h"
 #include "topology/spatial/shape_scan.h"
@@ -132,12 +133,15 @@ bool located_by_index(const Call& c, std::size_t i) {
 // the engine's relate machinery would crash (at a repeated vertex with an
 // infinite ordinate, shared_vertices.h), a copy of it without the repeats of
 // exactly those vertices. Refused where what the engine does at such a
-// vertex cannot be told, or the copy cannot be made.
+// vertex cannot be told: on an engine other than the one whose steps the
+// guard reproduces, or where its own sort would read outside its list; and
+// where the copy cannot be made.
 Ref without_crashing_repeats(const Call& c, std::size_t i) {
     PyObject* g = c.args[i];
     if (!is_shapely_geometry_of(g, {Type::collection}) || !shape::repeats_an_infinite_vertex(g)) return Ref::newref(g);
     const geos_3_14::Areas areas = shape::areas_of(g);
     if (areas.parts.size() < 2) return Ref::newref(g);  // no point lies on two parts' boundaries
+    if (!geos_3_14::mirrors_loaded_engine()) msg::invalid("geometry");
     const shape::Repeats repeats = shape::crashing_vertices(areas, located_by_index(c, i));
     if (repeats.untold) msg::invalid("geometry");
     if (repeats.crashing.empty()) return Ref::newref(g);
