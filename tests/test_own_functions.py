@@ -121,6 +121,8 @@ UNIVERSAL = [
     ("shapely.lib", "to_geojson", [], "Geometry.fromShapely(POINT)", [[]]),
     ("shapely.lib", "buffer", [], "Topology.buffer(LINE, 1)", [[]]),
     ("shapely.lib", "from_wkb", [], "Geometry.toShapely(LINE, None)", []),
+    ("shapely.lib", "is_empty", [], "Geometry.toShapely(LINE, None)", [[]]),
+    ("shapely.lib", "prepare", [], "Topology.buffer(LINE, 1)", [[]]),
 ]
 CASES = [pytest.param(*row, kind, id=f"{row[0]}.{row[1]}-{row[3]}-{kind}")
          for rows, kinds in [(FUNCTIONS + PART_STEPS, ["wrapped", "forged"]), (UNIVERSAL, ["wrapped", "another ufunc"])]

@@ -50,7 +50,8 @@ Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid, std::vector<do
     Ref is_empty = package_attr(names::shapely, names::is_empty);
     // The direct road makes no empty geometry, so shapely's own test, asked
     // of the geometry as the road made it, could only answer False.
-    if (direct && srid == Py_None && own::is(own::Fn::is_empty, is_empty.get())) return result;
+    const bool own_test = own::is(own::Fn::is_empty, is_empty.get()) && own::reaches_compiled(own::Fn::is_empty);
+    if (direct && srid == Py_None && own_test) return result;
     Ref empty = call(is_empty.get(), {result.get()});
     if (require(PyObject_IsTrue(empty.get()))) return Ref::newref(Py_None);
     return result;

@@ -54,13 +54,13 @@ namespace own {
 // universal function of shapely.lib it calls (nullptr: none asked)).
 #define OWN_FUNCTIONS(X)                                             \
     X(shape, "shapely.geometry.geo", "shape", nullptr)               \
-    X(is_empty, "shapely.predicates", "is_empty", nullptr)           \
+    X(is_empty, "shapely.predicates", "is_empty", "is_empty")        \
     X(to_geojson, "shapely.io", "to_geojson", "to_geojson")          \
     X(loads, "json", "loads", nullptr)                               \
     X(buffer, "shapely.constructive", "buffer", "buffer")            \
     X(simplify, "shapely.constructive", "simplify", nullptr)         \
     X(union_all, "shapely.set_operations", "union_all", nullptr)     \
-    X(prepare, "shapely.creation", "prepare", nullptr)               \
+    X(prepare, "shapely.creation", "prepare", "prepare")             \
     X(linestrings, "shapely.creation", "linestrings", nullptr)
 
 #define OWN_FUNCTION_ID(id, module, name, compiled) id,

@@ -163,7 +163,8 @@ bool preparation_unseen(const Operation& op, const Call& c) {
     if (!op.prepared_for_caller || !written_xy(c, 0)) return false;
     Ref prepare = package_function(names::prepare);
     Ref function = package_function(*op.name);
-    return is_recorded(names::prepare, prepare.get()) && is_recorded(*op.name, function.get());
+    return is_recorded(names::prepare, prepare.get()) && own::reaches_compiled(own::Fn::prepare) &&
+           is_recorded(*op.name, function.get());
 }
 
 // Converts the leading parameters (one or two geometries, or one list of
