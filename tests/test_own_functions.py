@@ -209,8 +209,9 @@ def test_another_function_of_the_same_module_under_the_name_is_a_replacement(bef
 # ---- the module's own steps -------------------------------------------------------------------------------------
 
 # Each function one of the module's own steps once called (a guard's prepared state, M flag, ordinates, vertex count
-# and copies through WKB, the label search's rings and polygon), with a call that took that step and a stand-in answer
-# of the wrong kind (the first four made the engine crash). No call of the package's stands for any of them there.
+# and copies through WKB, the label search's rings and polygon; and the class a guard tested geometries against), with
+# a call that took that step and a stand-in answer of the wrong kind (the first four made the engine crash). No call
+# of the package's stands for any of them there.
 NOT_CALLED = [
     ("shapely.predicates", "is_prepared", "Topology.relate(W, shapely.from_wkt('POINT (1 -Inf)'))", "True"),
     ("shapely.io", "to_wkb", "Topology.relate(shapely.from_wkt('LINESTRING (0 0, 1 1)'), W)", "b'\\x01\\x07\\0\\0\\0'"),
@@ -232,6 +233,7 @@ NOT_CALLED = [
     ("shapely.creation", "points", "Topology.similarity(LONG, FAR)", "None"),
     ("shapely.creation", "linearrings", "Topology.build(POLYGON)", "None"),
     ("shapely.creation", "polygons", "Topology.build(POLYGON)", "None"),
+    ("shapely.lib", "Geometry", "Topology.contains(HOLED, POINT)", "None"),
 ]
 
 NOT_CALLED_CHILD = '''
