@@ -289,23 +289,37 @@ def test_a_replacement_is_never_called_by_the_modules_own_steps(module, name, ca
 
 
 # The shape builder's own insides: while the builder is the package's own, a plain dictionary goes by the direct road,
-# which stands for the builder as a whole, and what the builder would call on its way is not called; a builder in its
-# place (here one that hands on to the package's own) calls them as it always does.
-@pytest.mark.parametrize("name, geometry", [
+# which stands for the builder as a whole, and what the builder would call on its way is not called, whether put in
+# place before the import or after it; a builder in its place (here one that hands on to the package's own) calls
+# them as it always does.
+BUILDER_INSIDES = [
     ("linestrings", {"type": "LineString", "coordinates": [[0.0, 0.0], [1.0, 1.0]]}),
     ("points", {"type": "MultiPoint", "coordinates": [[0.0, 0.0], [1.0, 1.0]]}),
     ("linearrings", {"type": "Polygon", "coordinates": [[[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [0.0, 0.0]]]}),
     ("polygons", {"type": "Polygon", "coordinates": [[[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [0.0, 0.0]]]}),
     ("multilinestrings", {"type": "MultiLineString", "coordinates": [[[0.0, 0.0], [1.0, 1.0]]]}),
-])
-def test_the_direct_road_stands_for_the_shape_builder_as_a_whole(monkeypatch, name, geometry):
-    made = []
-    monkeypatch.setattr(shapely, name, stand_in("wrapped", "shapely.creation", name, made))
-    direct = Geometry.toShapely(geometry, None)
-    assert made == []
-    builder = shapely.geometry.shape
-    monkeypatch.setattr(shapely.geometry, "shape", lambda value: builder(value))
-    assert Geometry.toShapely(geometry, None).equals_exact(direct, 0) and made
+]
+
+
+@pytest.mark.parametrize("before", [True, False], ids=["before the import", "after the import"])
+@pytest.mark.parametrize("name, geometry", BUILDER_INSIDES, ids=[row[0] for row in BUILDER_INSIDES])
+def test_the_direct_road_stands_for_the_shape_builder_as_a_whole(name, geometry, before):
+    done = run_child(f"""
+        import sys
+        import shapely, shapely.geometry
+        made = []
+        replacement = stand_in("wrapped", "shapely.creation", {name!r}, made)
+        if sys.argv[1] == "before":
+            shapely.{name} = replacement
+        from models.ellipsoid import Geometry
+        shapely.{name} = replacement
+        direct = Geometry.toShapely({geometry!r}, None)
+        print(made)
+        builder = shapely.geometry.shape
+        shapely.geometry.shape = lambda value: builder(value)
+        print(Geometry.toShapely({geometry!r}, None).equals_exact(direct, 0), bool(made))
+    """, "before" if before else "after", prelude=STAND_INS, check=True)
+    assert done.stdout.splitlines() == ["[]", "True True"]
 
 
 # ---- a function's code swapped in place ---------------------------------------------------------------------------
