@@ -13,6 +13,7 @@
 #include "topology/names.h"
 #include "topology/spatial/shape_facts.h"
 #include "topology/spatial/shape_scan.h"
+#include "topology/spatial/shared_vertices.h"
 #include "topology/spatial/spatial_frame.h"
 #include "topology/spatial/wkb_copy.h"
 
@@ -121,17 +122,20 @@ bool located_by_index(const Call& c, std::size_t i) {
 // The call's i-th geometry, or, where it is a collection of areas on which
 // the engine's relate machinery would crash (at a repeated vertex with an
 // infinite ordinate, shared_vertices.h), a copy of it without the repeats of
-// exactly those vertices.
+// exactly those vertices. Refused where what the engine does at such a
+// vertex cannot be told, or the copy cannot be made.
 Ref without_crashing_repeats(const Call& c, std::size_t i) {
     PyObject* g = c.args[i];
     if (!is_shapely_geometry_of(g, {Type::collection}) || !shape::repeats_an_infinite_vertex(g)) return Ref::newref(g);
-    const shape::Areas areas = shape::areas_of(g);
+    const geos_3_14::Areas areas = shape::areas_of(g);
     if (areas.parts.size() < 2) return Ref::newref(g);  // no point lies on two parts' boundaries
-    const std::vector<core::XY> crashing = shape::crashing_vertices(areas, located_by_index(c, i));
-    if (crashing.empty()) return Ref::newref(g);
+    const shape::Repeats repeats = shape::crashing_vertices(areas, located_by_index(c, i));
+    if (repeats.untold) msg::invalid("geometry");
+    if (repeats.crashing.empty()) return Ref::newref(g);
     Ref wkb = wkb_of(g);
-    const std::string kept = shape::without_repeats_of(bytes_of(wkb), size_of(wkb), crashing);
-    return kept.empty() ? Ref::newref(g) : from_wkb(kept.data(), kept.size());
+    const std::string kept = shape::without_repeats_of(bytes_of(wkb), size_of(wkb), repeats.crashing);
+    if (kept.empty()) msg::invalid("geometry");
+    return from_wkb(kept.data(), kept.size());
 }
 
 }  // namespace
