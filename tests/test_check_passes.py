@@ -344,8 +344,7 @@ CROSSING_LINE = {"type": "LineString", "coordinates": [[0.0, 0.0], [2.0, 2.0], [
 # While any function the way through the class calls is not the package's own, every line takes that way, the
 # lines known simple too: a replacement that raises is reached as the class's way reaches it (the shape builder,
 # the union and what it calls below, the emptiness test, the text writer and reader the union is read back
-# through), and one the class's way does not reach (the WKB reader, which only the module's own conversion calls)
-# is not.
+# through), and one the class's way does not reach (the WKB reader) is not.
 @pytest.mark.parametrize("owner, name", [
     (shapely, "union_all"), (shapely.geometry, "shape"), (shapely, "is_empty"), (shapely, "to_geojson"),
     (json, "loads"), (shapely.lib, "unary_union"), (shapely.lib, "create_collection"), (shapely.lib, "is_empty"),

@@ -2,6 +2,7 @@
 #include "geometry/plain_shape.h"
 
 #include "geometry/encoding.h"
+#include "geometry/geos_reader.h"
 #include "geometry/names.h"
 #include "geometry/walker.h"
 #include "runtime/own_function.h"
@@ -134,8 +135,7 @@ Code code_of(PyObject* type) {
 }  // namespace
 
 Ref plain_shape(PyObject* builder, PyObject* value, std::vector<double>* xy) {
-    if (!PyDict_CheckExact(value) || !own::is(own::Fn::shape, builder) || !own::reaches_compiled(own::Fn::from_wkb))
-        return Ref();
+    if (!PyDict_CheckExact(value) || !own::is(own::Fn::shape, builder)) return Ref();
     PyObject* type = stored_item(value, names::type);
     Code code = type ? code_of(type) : Code(0);
     if (code == Code(0)) return Ref();
@@ -147,8 +147,8 @@ Ref plain_shape(PyObject* builder, PyObject* value, std::vector<double>* xy) {
     std::vector<double> read;
     Writer w(dim, xy ? &read : nullptr);
     if (!w.geometry(code, coords)) return Ref();
-    Ref bytes = take(PyBytes_FromStringAndSize(w.out.data(), static_cast<Py_ssize_t>(w.out.size())));
-    Ref shape = take(PyObject_CallOneArg(own::function(own::Fn::from_wkb), bytes.get()));
+    Ref shape = geos::from_wkb(reinterpret_cast<const unsigned char*>(w.out.data()), w.out.size());
+    if (!shape) return Ref();  // the builder answers what GEOS would not read
     if (xy) *xy = std::move(read);
     return shape;
 }

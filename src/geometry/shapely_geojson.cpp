@@ -1,6 +1,7 @@
 // The direct road of Geometry.fromShapely; see shapely_geojson.h.
 #include "geometry/shapely_geojson.h"
 
+#include "geometry/decoding.h"
 #include "geometry/encoding.h"
 #include "geometry/foreign_depth.h"
 #include "geometry/geos_reader.h"
@@ -197,8 +198,7 @@ void capture_geojson_road() {
 
 bool own_text_route() {
     return g_classes && own::is(own::Fn::to_geojson, module_entry(names::shapely, names::to_geojson)) &&
-           own::is(own::Fn::loads, module_entry(names::json, names::loads)) &&
-           own::reaches_compiled(own::Fn::to_geojson);
+           host_json_reader() && own::reaches_compiled(own::Fn::to_geojson);
 }
 
 Ref shapely_geojson(PyObject* shape) {

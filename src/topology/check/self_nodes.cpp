@@ -52,7 +52,7 @@ bool line_maker_as_found() {
 
 // Whether every package function the class's way calls for a line is the
 // package's own, down to the universal functions it reaches: the shape
-// builder (which the conversion stands for by reading WKB), the union (its
+// builder (which the conversion stands for as a whole), the union (its
 // collection maker and union), the emptiness test, and the writer and
 // reader of the text the union is read back through (which the reading in
 // GEOS stands for). Only then may a line's union be passed over or made
@@ -66,8 +66,7 @@ bool class_way_as_found() {
     Ref is_empty = host::attr(shapely.get(), names::is_empty);
     if (!PyModule_CheckExact(geometry.get())) return false;
     Ref builder = host::attr(geometry.get(), names::shape);
-    return own::is(own::Fn::shape, builder.get()) && own::reaches_compiled(own::Fn::from_wkb) &&
-           spatial::is_package_function(names::union_all) && own::reaches_compiled(own::Fn::union_all) &&
+    return own::is(own::Fn::shape, builder.get()) && spatial::is_package_function(names::union_all) && own::reaches_compiled(own::Fn::union_all) &&
            own::reaches_compiled(own::Fn::union_all_collections) && own::is(own::Fn::is_empty, is_empty.get()) &&
            own::reaches_compiled(own::Fn::is_empty) && geometry::decoding::own_text_route();
 }
