@@ -49,7 +49,7 @@ bool acts_on(int raised) {
         {FE_DIVBYZERO, "divide"}, {FE_OVERFLOW, "over"}, {FE_UNDERFLOW, "under"}, {FE_INVALID, "invalid"}};
     if (raised == 0) return false;
     Ref state = modes();
-    if (!PyDict_CheckExact(state.get())) return true;
+    if (!state || !PyDict_CheckExact(state.get())) return true;
     for (const auto& [flag, name] : kExceptions) {
         if (!(raised & flag)) continue;
         PyObject* mode = PyDict_GetItemString(state.get(), name);
