@@ -14,6 +14,7 @@ from fractions import Fraction
 import pytest
 import shapely
 
+from conftest import run_child
 from models.ellipsoid import Topology
 from test_check_passes import FullWay, unions_made
 
@@ -342,3 +343,42 @@ def test_interrupted_proof(coords):
         signal.signal(signal.SIGALRM, handler)
     assert later == [[0, 0], [1, 0], [1, 1]] and type(later[0][0]) is int
     assert Topology.check(geometries, 8) == FullWay.check(copy.deepcopy(geometries), 8)
+
+
+ENGINE_CHILD = r'''
+import copy, ctypes, random, sys, warnings
+import shapely
+sys.path.insert(0, "tests")
+from models.ellipsoid import Topology
+from label_oracle import polygon_label
+from test_check_passes import FullWay, unions_made
+from test_check_simple_line import SPIRAL, moved, near_collinear
+warnings.simplefilter("ignore")
+# The library's version text rewritten in place before the module first asks which engine is loaded.
+release = sys.argv[1].encode()
+lib = ctypes.CDLL(shapely.lib.__file__)
+lib.GEOSversion.restype = ctypes.c_void_p
+text = lib.GEOSversion()
+ctypes.memmove(text, release + b"\0", len(release) + 1)
+
+differing = 0
+for seed in range(40):
+    rnd = random.Random(seed)
+    coords = moved(near_collinear(rnd), 1.0, 0.0, rnd.randint(0, 3), rnd.random() < 0.5)
+    for geometry in ({"type": "LineString", "coordinates": coords}, {"type": "Polygon", "coordinates": [coords + [coords[0]]]}):
+        differing += repr(Topology.check([copy.deepcopy(geometry)], 8)) != repr(FullWay.check([copy.deepcopy(geometry)], 8))
+spiral = {"type": "LineString", "coordinates": copy.deepcopy(SPIRAL)}
+sliver = {"type": "Polygon", "coordinates": [[[1.550390398347435e-16, 1.5503903983474353e-16],
+          [0.6000000000000001, 0.6000000000000003], [2.0, 2.0000000000000004], [1.550390398347435e-16, 1.5503903983474353e-16]]]}
+print(differing, unions_made(lambda: Topology.check([spiral], 8)),
+      Topology.build(copy.deepcopy(sliver))["centroid"] == polygon_label(copy.deepcopy(sliver))["centroid"])
+'''
+
+
+# On an engine other than the one whose arithmetic the module mirrors, the proof counts only the signs a sound
+# filter settles and never asks the engine's own test, and the label search asks the package for every centre:
+# the records and labels stay the package's, a long simple line is united as the class unites it.
+@pytest.mark.parametrize("release, unions", [("3.14.1-CAPI-1.20.5", 0), ("3.13.1-CAPI-1.19.2", 1)])
+def test_on_another_engine(release, unions):
+    done = run_child(ENGINE_CHILD, release, check=True, timeout=300)
+    assert done.stdout.split() == ["0", "(None,", f"{unions})", "True"]
