@@ -132,12 +132,12 @@ bool few_runs_meet(Meetings& m, const std::vector<Stretch>& runs) {
 // point, on the mean: a zig-zag, a channel, a meander) are searched in the
 // order of their bounds along it, for about that many steps a segment;
 // others through the tree, which takes less than one step a segment for a
-// smooth line. Lines whose runs lie side by side (a ring wobbling in a narrow band,
-// a spiral, a curve that fills a square) leave both early for the sweep,
-// which takes about 8 for them. The segments where the engine's arithmetic
-// may not be exact are searched through the tree once more, at most one in 8
-// of them. Beyond the budgets the engine's own test may take the line
-// (line_simplicity.h).
+// smooth line. Lines whose segments overlap more than kTreeCrowding others
+// (a ring wobbling in a narrow band, a spiral), and those the first search
+// gives up on, go to the sweep, which takes about 8 for them. The segments
+// where the engine's arithmetic may not be exact are searched through the
+// tree once more, at most one in 8 of them. Beyond the budgets the engine's
+// own test may take the line (line_simplicity.h).
 constexpr double kSortedCrowding = 4.0, kTreeCrowding = 32.0;
 constexpr std::size_t kLongRuns = 16;
 constexpr std::size_t kSortedSteps = 8, kTreeSteps = 8, kSweepSteps = 32, kInexactSteps = 16, kStepsMore = 20000;
