@@ -109,8 +109,8 @@ SHAPES["first grid of exactly 10^6 squares"] = [[[0.0, 0.0], [100000.00000133288
 # the outline for the engine's orientation test, which the package's containment counts crossings with; every
 # other centre lies outside, so that side decides between the centroid and the box's centre.
 SHAPES["sliver whose centroid the engine finds outside"] = [[
-    [1.550390398347435e-16, 1.5503903983474353e-16], [0.6000000000000001, 0.6000000000000003], [2.0, 2.0000000000000004],
-    [1.550390398347435e-16, 1.5503903983474353e-16]]]
+    [1.550390398347435e-16, 1.5503903983474353e-16], [0.6000000000000001, 0.6000000000000003],
+    [2.0, 2.0000000000000004], [1.550390398347435e-16, 1.5503903983474353e-16]]]
 SHAPES["sliver whose centroid the engine finds inside"] = [[
     [4.0758076934577164e-17, 4.075807693457717e-17], [0.25, 0.25], [0.5, 0.5000000000000001],
     [4.0758076934577164e-17, 4.075807693457717e-17]]]

@@ -266,7 +266,8 @@ def test_near_collinear_families(seed):
     for _ in range(20):
         line = near_collinear(rnd)
         scale = rnd.choice([1.0, 2.0 ** -40, 3.0, 2.0 ** 30])
-        coords = moved(line, scale, scale * rnd.choice([0.0, 1.0, -7.5, 2.0 ** 20]), rnd.randint(0, 3), rnd.random() < 0.5)
+        shift = scale * rnd.choice([0.0, 1.0, -7.5, 2.0 ** 20])
+        coords = moved(line, scale, shift, rnd.randint(0, 3), rnd.random() < 0.5)
         kind = rnd.choice(["LineString", "Polygon"])
         found = both_ways(kind, coords if kind == "LineString" else coords + [list(coords[0])])
         if shapely.is_simple(shapely.LineString(coords)):
@@ -326,8 +327,8 @@ def test_sweep_alone(coords):
 # Ctrl-C during the proof of a long line: the signal's KeyboardInterrupt comes from inside the search, before the
 # next line is touched (its vertices would be made floats), and the next call answers as if nothing had happened.
 @pytest.mark.parametrize("coords", [
-    pytest.param([[(1 + 0.01 * math.sin(i / 7)) * math.cos(i * 6.3e-6), (1 + 0.01 * math.sin(i / 7)) * math.sin(i * 6.3e-6)]
-                  for i in range(10 ** 6)], id="wobbling ring"),
+    pytest.param([[(1 + 0.01 * math.sin(i / 7)) * math.cos(i * 6.3e-6),
+                   (1 + 0.01 * math.sin(i / 7)) * math.sin(i * 6.3e-6)] for i in range(10 ** 6)], id="wobbling ring"),
     pytest.param([[float(i), float(i % 5)] for i in range(10 ** 6)], id="saw"),
 ])
 def test_interrupted_proof(coords):
@@ -365,11 +366,14 @@ differing = 0
 for seed in range(40):
     rnd = random.Random(seed)
     coords = moved(near_collinear(rnd), 1.0, 0.0, rnd.randint(0, 3), rnd.random() < 0.5)
-    for geometry in ({"type": "LineString", "coordinates": coords}, {"type": "Polygon", "coordinates": [coords + [coords[0]]]}):
-        differing += repr(Topology.check([copy.deepcopy(geometry)], 8)) != repr(FullWay.check([copy.deepcopy(geometry)], 8))
+    for geometry in ({"type": "LineString", "coordinates": coords},
+                     {"type": "Polygon", "coordinates": [coords + [coords[0]]]}):
+        ours, theirs = Topology.check([copy.deepcopy(geometry)], 8), FullWay.check([copy.deepcopy(geometry)], 8)
+        differing += repr(ours) != repr(theirs)
 spiral = {"type": "LineString", "coordinates": copy.deepcopy(SPIRAL)}
 sliver = {"type": "Polygon", "coordinates": [[[1.550390398347435e-16, 1.5503903983474353e-16],
-          [0.6000000000000001, 0.6000000000000003], [2.0, 2.0000000000000004], [1.550390398347435e-16, 1.5503903983474353e-16]]]}
+          [0.6000000000000001, 0.6000000000000003], [2.0, 2.0000000000000004],
+          [1.550390398347435e-16, 1.5503903983474353e-16]]]}
 print(differing, unions_made(lambda: Topology.check([spiral], 8)),
       Topology.build(copy.deepcopy(sliver))["centroid"] == polygon_label(copy.deepcopy(sliver))["centroid"])
 '''

@@ -1,12 +1,12 @@
 // The self-intersection check of lines and rings; see self_nodes.h.
 #include "topology/check/self_nodes.h"
 
+#include "core/interrupt.h"
 #include "geometry/bodies.h"  // Geometry bodies this file tests for
 #include "geometry/decoding.h"
 #include "geometry/encoding.h"
 #include "geometry/shapely_geojson.h"
 #include "geometry/vertex_key.h"
-#include "core/interrupt.h"
 #include "runtime/compat.h"
 #include "runtime/globals.h"
 #include "runtime/numpy_errstate.h"
@@ -66,9 +66,10 @@ bool class_way_as_found() {
     Ref is_empty = host::attr(shapely.get(), names::is_empty);
     if (!PyModule_CheckExact(geometry.get())) return false;
     Ref builder = host::attr(geometry.get(), names::shape);
-    return own::is(own::Fn::shape, builder.get()) && spatial::is_package_function(names::union_all) && own::reaches_compiled(own::Fn::union_all) &&
-           own::reaches_compiled(own::Fn::union_all_collections) && own::is(own::Fn::is_empty, is_empty.get()) &&
-           own::reaches_compiled(own::Fn::is_empty) && geometry::decoding::own_text_route();
+    return own::is(own::Fn::shape, builder.get()) && spatial::is_package_function(names::union_all) &&
+           own::reaches_compiled(own::Fn::union_all) && own::reaches_compiled(own::Fn::union_all_collections) &&
+           own::is(own::Fn::is_empty, is_empty.get()) && own::reaches_compiled(own::Fn::is_empty) &&
+           geometry::decoding::own_text_route();
 }
 
 // Two stored ordinates print alike (the decoding's repeat test).

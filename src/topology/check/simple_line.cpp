@@ -99,7 +99,8 @@ private:
         if (!n.leaf()) return reaches(m, n.first(), s, own) || reaches(m, n.second(), s, own);
         const Stretch run = runs_[n.lo];
         if (n.lo != own) return m.meet(segment, run);
-        return (s > run.first && m.meet(segment, {run.first, s})) || (s + 1 < run.last && m.meet(segment, {s + 1, run.last}));
+        return (s > run.first && m.meet(segment, {run.first, s})) ||
+               (s + 1 < run.last && m.meet(segment, {s + 1, run.last}));
     }
 
     const std::vector<Stretch>& runs_;

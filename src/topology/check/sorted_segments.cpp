@@ -88,8 +88,9 @@ bool sorted_segments_meet(Meetings& m, double XY::*axis, core::Countdown& countd
             if (m.spent()) return true;
             const std::size_t j = order[b].index;
             if (j + 1 == i || i + 1 == j) continue;  // neighbours: searchable (simple_line.cpp)
-            if (std::min(p[j].*other, p[j + 1].*other) > high_other || std::max(p[j].*other, p[j + 1].*other) < low_other)
-                continue;
+            const double low_j = std::min(p[j].*other, p[j + 1].*other);
+            const double high_j = std::max(p[j].*other, p[j + 1].*other);
+            if (low_j > high_other || high_j < low_other) continue;
             if (m.segments(i, j)) return true;
         }
     }
