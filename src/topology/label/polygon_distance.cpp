@@ -41,13 +41,24 @@ public:
         }
     }
 
-    // Segments wholly right of the point: only those that span its y can
-    // count, and each is counted as any other is, so that an orientation the
-    // engine's arithmetic cannot tell (its products underflowing) puts the
-    // point on the outline as the engine puts it.
+    // Segments wholly right of the point: each that spans its y crosses the
+    // ray. The engine's filter finds the point on its left at once there, as
+    // the two products it compares have opposite signs; only where both
+    // underflow to zero does it find the point on the segment, which the
+    // full count then tells.
     void count_right_of(const XY* pts, std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last && !on_segment_; ++i)
-            if ((pts[i].y > p_.y) != (pts[i + 1].y > p_.y)) count(pts[i], pts[i + 1]);
+        long n = 0;
+        for (std::size_t i = first; i < last; ++i) {
+            const XY a = pts[i], b = pts[i + 1];
+            if ((a.y > p_.y) == (b.y > p_.y)) continue;
+            if ((a.x - p_.x) * (b.y - p_.y) == 0.0 && (a.y - p_.y) * (b.x - p_.x) == 0.0) {
+                count(a, b);
+                if (on_segment_) return;
+                continue;
+            }
+            ++n;
+        }
+        crossings_ += n;
     }
 
     bool on_segment() const { return on_segment_; }
