@@ -7,6 +7,7 @@
 // exactly as the package makes them behave.
 #include "topology/label/polygon_label.h"
 
+#include "core/interrupt.h"
 #include "geometry/foreign_depth.h"
 #include "geometry/vertex_key.h"
 #include "runtime/globals.h"
@@ -46,6 +47,19 @@ double search_tolerance(const label::Bounds& box) {
     return std::ldexp(8.0, std::ilogb(reach) - 52);
 }
 
+// Steps of the interruption count for `items` read or passed over at a few
+// nanoseconds each: one for every 64, at least one.
+std::uint32_t weight_of(std::size_t items) {
+    return static_cast<std::uint32_t>(std::min<std::size_t>(items / 64 + 1, core::kSteps));
+}
+
+// The runs of segments a native distance passes over or scans.
+std::size_t runs_of(const std::vector<label::Ring>& rings) {
+    std::size_t runs = 0;
+    for (const label::Ring& r : rings) runs += r.runs.size();
+    return runs;
+}
+
 // Coordinates of one ring, read from the package's (n, 2) float array.
 bool read_ring(PyObject* shapely, PyObject* ring, std::vector<label::Ring>& out) {
     Ref array = call_method(shapely, names::get_coordinates, ring);
@@ -63,6 +77,7 @@ bool read_ring(PyObject* shapely, PyObject* ring, std::vector<label::Ring>& out)
         }
     }
     PyBuffer_Release(&view);
+    core::step(weight_of(points.size()));  // counted once the array is let go
     if (usable) out.push_back(label::make_ring(std::move(points)));
     return usable;
 }
@@ -84,10 +99,13 @@ bool native_rings(PyObject* shapely, PyObject* exterior, PyObject* interiors, st
 bool plain_rings(PyObject* coords, std::vector<std::vector<label::XY>>& rings) {
     if (!PyList_CheckExact(coords) || PyList_GET_SIZE(coords) == 0) return false;
     for (Py_ssize_t r = 0; r < PyList_GET_SIZE(coords); ++r) {
-        PyObject* ring = PyList_GET_ITEM(coords, r);
+        // Held: a signal handler at a step may take the ring out of coords.
+        Ref held = Ref::newref(PyList_GET_ITEM(coords, r));
+        PyObject* ring = held.get();
         if (!PyList_CheckExact(ring)) return false;
         std::vector<label::XY> points;
         for (Py_ssize_t i = 0; i < PyList_GET_SIZE(ring); ++i) {
+            if (core::step() && i >= PyList_GET_SIZE(ring)) break;
             label::XY p;
             if (!plain_vertex(PyList_GET_ITEM(ring, i), p.x, p.y)) return false;
             points.push_back(p);
@@ -209,9 +227,16 @@ Ref polygon_label(PyObject* polygon) {
     Ref interiors = take(PySequence_List(attr(shape.get(), names::interiors).get()));
     PackageDistance package(shape.get(), point_type.get(), exterior.get(), interiors.get());
 
+    // Each distance is a step of the interruption count, a native one
+    // weighted by the runs of segments it passes over or scans.
+    const std::uint32_t weight = weight_of(runs_of(rings));
     label::PolygonDistance rings_distance(std::move(rings));
     label::SignedDistance distance = [&](double x, double y) {
-        if (native && rings_distance.measures(x, y)) return rings_distance.signed_distance(x, y);
+        if (native && rings_distance.measures(x, y)) {
+            core::step(weight);
+            return rings_distance.signed_distance(x, y);
+        }
+        core::step();
         return package(x, y);
     };
     label::XY best = label::search(box, seed, search_tolerance(box), distance);
