@@ -1,4 +1,4 @@
-"""Ctrl-C in the module's own long loops.
+"""Ctrl-C in the module's own long loops, and the C++ runtime's per-thread storage under a memory limit.
 
 A signal whose handler raises (Ctrl-C's KeyboardInterrupt) stops a long call of the module within a small
 fraction of a second, between two steps of its loops: each row runs a call once to see how long it takes, then
@@ -222,3 +222,44 @@ def test_a_signal_stops_a_long_call_between_two_steps(name):
         row.whole(snapshot, row.line(data))
     assert row.same(row.call(fresh()), expected)
 
+
+# ---- the first C++ exception of the importing thread, under an address-space limit ---------------------------------
+
+LIMITED = """
+    import resource
+    import sys
+
+    import shapely
+    from models.ellipsoid import Geometry, Topology
+
+    polygons = [{"type": "Polygon", "coordinates": [[[i, 0.0], [i + 1.5, 0.0], [i + 1.5, 1.0], [i, 1.0], [i, 0.0]]]}
+                for i in range(5000)]
+    text = "LINESTRING (" + ", ".join(f"{i} {i % 7}" for i in range(200000)) + ")"
+    calls = {"unions": lambda: Topology.unions(polygons), "loads": lambda: Geometry.loads(text)}
+
+    def size():
+        with open("/proc/self/status") as status:
+            return next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmSize:"))
+
+    for megabytes in (0.5, 1, 2):
+        resource.setrlimit(resource.RLIMIT_AS, (size() + int(megabytes * 2**20), resource.RLIM_INFINITY))
+        try:
+            calls[sys.argv[1]]()
+            print("answered", flush=True)
+        except MemoryError:
+            print("MemoryError", flush=True)
+        except shapely.errors.GEOSException as e:
+            print("GEOSException", e, flush=True)
+        resource.setrlimit(resource.RLIMIT_AS, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+"""
+
+
+@pytest.mark.parametrize("call, outcomes", [
+    ("unions", {"MemoryError", "GEOSException std::bad_alloc", "answered"}),  # the engine's own error where it runs out
+    ("loads", {"MemoryError", "answered"}),
+])
+def test_the_first_failure_near_a_memory_limit_raises(run_python, call, outcomes):
+    done = run_python(LIMITED, call)
+    assert done.returncode == 0, done.stderr[-500:]
+    lines = done.stdout.splitlines()
+    assert len(lines) == 3 and set(lines) <= outcomes and lines != ["answered"] * 3
