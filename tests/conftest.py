@@ -25,6 +25,18 @@ def raising(call):
     return run
 
 
+# For a child's code: a call's outcome as plain data, ("result", the answer) or (the exception's type name, its
+# message); a predicate's NumPy bool as a bool.
+CHILD_OUTCOME = r'''
+def outcome(call):
+    try:
+        answer = call()
+    except Exception as e:
+        return (type(e).__name__, str(e))
+    return ("result", answer if isinstance(answer, str) else bool(answer))
+'''
+
+
 def run_child(code, *args, prelude="", timeout=120, cwd=ROOT, check=False):
     """Runs `prelude` and then the snippet `code` (dedented) in a fresh interpreter that imports the module from
     this checkout, with `args` as its sys.argv[1:]; returns the finished process, its output captured as text.

@@ -529,15 +529,9 @@ def test_a_dictionary_is_judged_as_its_shapely_geometry_is():
     assert len(lines) == 600 and [line for line in lines if not line.startswith("1 ")] == []
 
 
-def test_a_stand_in_coordinate_reader_judges_dictionaries_too(monkeypatch):
-    # Whatever shapely.get_coordinates is bound to is what the guards judge, for a plain dictionary as well.
-    monkeypatch.setattr(shapely, "get_coordinates", lambda g: numpy.array([[0.0, 0.0], [1e308, 1e308]]))
-    raises_message("Invalid [geometry] parameter.", Topology.convexHull, LINE)
-
-
 # Geometries whose outcome hangs on an ordinate in an interior ring, a later part or member, a point of two NaN
 # ordinates or a vertex repeated across the end of a part: judged by the guards' own walk through GEOS, and with a
-# stand-in coordinate reader that hands back the package's own array, they get the same outcome.
+# stand-in coordinate reader in place (which the guards never call), they get the same outcome.
 WALKED = [
     "POLYGON ((0 0, 4 0, 4 4, 0 4, 0 0), (1 1, 1e200 1, 1 2, 1 1))",
     "POLYGON ((0 0, 4 0, 4 4, 0 4, 0 0), EMPTY, (1 1, 2 1, 1 5e-324, 1 1))",
@@ -566,19 +560,6 @@ def test_the_walk_reads_the_ordinates_the_package_reads(wkt):
         print(walked == judged(), sum(o[0] != "result" for o in walked))
     """)
     assert lines[0].startswith("True ")
-
-
-@pytest.mark.parametrize("function, answer, method, message", [
-    ("get_coordinates", numpy.zeros((2, 3)), "convexHull", "unexpected coordinate array from shapely.get_coordinates"),
-    ("get_num_coordinates", numpy.zeros(3, dtype=numpy.int32), "similarity",
-     "unexpected counts from shapely.get_num_coordinates"),
-])
-def test_an_answer_the_guard_cannot_read_is_a_type_error(monkeypatch, function, answer, method, message):
-    monkeypatch.setattr(shapely, function, lambda g: answer)
-    args = (LINE,) if method == "convexHull" else (LINE, G("Point", [0.0, 0.0]))
-    with pytest.raises(TypeError) as info:
-        getattr(Topology, method)(*args)
-    assert type(info.value) is TypeError and str(info.value) == message
 
 
 def test_geos_is_read_through_the_copy_shapely_uses():

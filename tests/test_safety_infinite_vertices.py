@@ -8,9 +8,9 @@ Each row runs in one child process: every module call, and the package's own cal
 crash."""
 import pytest
 
-from conftest import run_child
+from conftest import CHILD_OUTCOME, run_child
 
-CHILD = r'''
+CHILD = CHILD_OUTCOME + r'''
 import math, os, warnings
 import shapely
 from models.ellipsoid import Topology
@@ -19,13 +19,6 @@ inf, nan = math.inf, math.nan
 
 PREPARING = {"contains", "covers", "crosses", "intersects", "overlaps", "touches"}
 
-
-def outcome(call):
-    try:
-        answer = call()
-    except Exception as e:
-        return (type(e).__name__, str(e))
-    return ("result", answer if isinstance(answer, str) else bool(answer))
 
 
 def forked(call):
@@ -103,6 +96,14 @@ ROWS = [
      "POLYGON ((2 Inf, 2 Inf, 0 -1, 0 -2, 1 -2, -1 2, 2 Inf)), GEOMETRYCOLLECTION (POLYGON ((2 Inf, 0 1, 0 2, 2 Inf))), "
      "LINESTRING (2 Inf, 2 1))",
      "LINESTRING (2 Inf, 3 4)"),
+    ("seventeen passes through the vertex, sorted as the engine's library sorts more than sixteen",
+     "GEOMETRYCOLLECTION (POLYGON ((0 Inf, -5 1, -6 0, 0 Inf)), POLYGON ((-6 -6, 0 Inf, -6 4, 0 4, 0 Inf, -6 -6)), "
+     "POLYGON ((0 Inf, 0 Inf, -4 -1, -4 -4, -3 -3, 0 Inf, 0 Inf, 0 Inf)), POLYGON ((0 Inf, 1 2, -3 -1, 0 Inf)), "
+     "POLYGON ((5 5, 0 Inf, 2 0, 4 -3, 0 Inf, 5 5)), POLYGON ((5 1, 0 Inf, -2 5, 3 -5, 0 Inf, 5 1)), "
+     "POLYGON ((4 -5, 0 Inf, -4 4, -2 -5, 0 Inf, 4 -5)), POLYGON ((0 Inf, 6 1, 1 4, 0 Inf)), "
+     "POLYGON ((0 Inf, 3 6, 6 -5, 0 Inf)), POLYGON ((2 -4, -1 0, 0 Inf, -3 2, 0 Inf, 4 0, 2 -4)), "
+     "POLYGON ((0 Inf, 6 1, -2 -6, 0 Inf)), POLYGON ((0 Inf, 0 5, -6 2, 0 Inf)))",
+     "POINT (0 Inf)"),
 ]
 
 

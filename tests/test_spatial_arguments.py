@@ -166,7 +166,8 @@ def test_the_packages_own_functions_answer_without_a_deprecation_warning(ours, t
 
 def test_a_function_replaced_before_start_up_is_called_as_any_replacement(run_python):
     # The module tells the package's own functions by the submodules that define them, so one a caller put on
-    # `shapely` before importing the module is a replacement like any other: it is called, by position.
+    # `shapely` before importing the module is a replacement like any other: it is called, by position. No call
+    # of the package's stands for shapely.get_coordinates, so its replacement is never called.
     done = run_python("""
         import shapely, shapely.geometry
         seen = []
@@ -201,7 +202,6 @@ def test_a_function_replaced_before_start_up_is_called_as_any_replacement(run_py
     """)
     assert done.stdout.splitlines() == [
         "buffer: quad_segs must be positive",
-        "get_coordinates 1 []",
         "is_empty 1 []",
         "prepare 1 []",
         "shape 1 []",

@@ -23,6 +23,11 @@ Ref call_loads(PyObject* cls, PyObject* obj);
 // json.loads(text) of the host, looked up at each use.
 Ref json_loads(PyObject* text);
 
+// Whether json.loads, as the module global json binds it now, is the host's
+// own reader (runtime/own_function.h, own::host_json_reader): what a
+// reading that stands for json_loads may pass over.
+bool host_json_reader();
+
 // {"type": "GeometryCollection", "geometries": members}.
 Ref collection(PyObject* members);
 

@@ -17,6 +17,12 @@ namespace geometry::encoding {
 // left empty.
 Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid, std::vector<double>* xy = nullptr);
 
+// shapely.geometry.shape(value), the builder looked up in place: made by
+// the direct road from a plain dictionary while the builder is the
+// package's own (plain_shape.h), else by the builder itself. `direct`
+// tells which; `xy`, when given, receives what the direct road wrote.
+Ref shape_of(PyObject* value, bool& direct, std::vector<double>* xy = nullptr);
+
 // The writers' input rule: `geometry` itself when it is exactly a
 // dictionary, else `cls.loads(geometry)`.
 Ref input_dict(PyObject* cls, PyObject* geometry);

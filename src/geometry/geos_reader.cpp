@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,19 @@ using Geom = const void*;
 // order of shapely's _pygeos_api.pxd). It runs no Python code.
 using GetGeometry = char (*)(PyObject* object, void** out);
 constexpr int kGetGeometryEntry = 1;
+// shapely's public function that makes the shapely object of a GEOS geometry
+// (the class shapely.lib.registry holds for its type), which then owns it:
+// entry 0 of the same table. A new reference; None for null, and null where
+// the type cannot be told (an error set, or, for a type GEOS fails to tell,
+// none).
+using CreateGeometry = PyObject* (*)(void* geometry, void* context);
+constexpr int kCreateGeometryEntry = 0;
+
+// GEOS's flavour of WKB that carries an SRID and writes Z and M as flags on
+// the type number, as shapely.to_wkb writes by default.
+constexpr int kExtendedWkb = 1;
+// Every ordinate the geometry has: x and y, and z and m where it has them.
+constexpr int kEveryOrdinate = 4;
 
 // GEOS's C interface as far as the walks need it, with a context of the
 // module's own, and shapely's accessor of the GEOS pointer. Made once, at
@@ -45,8 +59,17 @@ struct Geos {
     void* (*line_of_sequence)(Context, void*);
     char (*is_simple)(Context, Geom);
     void (*destroy)(Context, void*);
+    char (*has_m)(Context, Geom);
+    int (*coordinate_count)(Context, Geom);
+    void* (*point_of)(Context, double, double);
+    unsigned char* (*wkb_write)(Context, void*, Geom, std::size_t*);
+    void* (*wkb_read)(Context, void*, const unsigned char*, std::size_t);
+    void (*free)(Context, void*);
+    void* wkb_writer;  // writes what shapely.to_wkb(g, include_srid=True) writes
+    void* wkb_reader;
     const char* version;
     GetGeometry geometry_of;
+    CreateGeometry create;
 };
 const Geos* g_geos = nullptr;
 
@@ -87,15 +110,38 @@ void symbol(void* library, const char* name, F& out) {
     if (!out) missing(name);
 }
 
+// The WKB writer and reader of the module's copies, made once in the module's
+// context.
+void make_wkb_codecs(void* library, Geos& g) {
+    void* (*writer)(Context) = nullptr;
+    void (*dimension)(Context, void*, int) = nullptr;
+    void (*srid)(Context, void*, char) = nullptr;
+    void (*flavour)(Context, void*, int) = nullptr;
+    void* (*reader)(Context) = nullptr;
+    symbol(library, "GEOSWKBWriter_create_r", writer);
+    symbol(library, "GEOSWKBWriter_setOutputDimension_r", dimension);
+    symbol(library, "GEOSWKBWriter_setIncludeSRID_r", srid);
+    symbol(library, "GEOSWKBWriter_setFlavor_r", flavour);
+    symbol(library, "GEOSWKBReader_create_r", reader);
+    g.wkb_writer = writer(g.context);
+    g.wkb_reader = reader(g.context);
+    if (!g.wkb_writer || !g.wkb_reader) missing("GEOS's WKB writer and reader");
+    dimension(g.context, g.wkb_writer, kEveryOrdinate);
+    srid(g.context, g.wkb_writer, 1);
+    flavour(g.context, g.wkb_writer, kExtendedWkb);
+}
+
 // Several copies of GEOS may be loaded (GDAL brings the system's, shapely its
 // own), and only the copy shapely's extension module was linked with may
 // touch its geometries: looked up through that module's handle, a GEOS
 // function is found in the libraries it depends on, never in another copy.
 const Geos* load() {
     auto* api = static_cast<void**>(PyCapsule_Import("shapely.lib._C_API", 0));
-    if (!api || !api[kGetGeometryEntry]) missing("shapely's C interface shapely.lib._C_API");
+    if (!api || !api[kGetGeometryEntry] || !api[kCreateGeometryEntry])
+        missing("shapely's C interface shapely.lib._C_API");
     Geos g{};
     g.geometry_of = reinterpret_cast<GetGeometry>(api[kGetGeometryEntry]);
+    g.create = reinterpret_cast<CreateGeometry>(api[kCreateGeometryEntry]);
     Ref lib = Ref::steal(PyImport_ImportModule("shapely.lib"));
     Ref file = lib ? Ref::steal(PyObject_GetAttr(lib.get(), names::dunder_file)) : Ref();
     const char* path = file && PyUnicode_Check(file.get()) ? PyUnicode_AsUTF8(file.get()) : nullptr;
@@ -118,12 +164,19 @@ const Geos* load() {
     symbol(library, "GEOSGeom_createLineString_r", g.line_of_sequence);
     symbol(library, "GEOSisSimple_r", g.is_simple);
     symbol(library, "GEOSGeom_destroy_r", g.destroy);
+    symbol(library, "GEOSHasM_r", g.has_m);
+    symbol(library, "GEOSGetNumCoordinates_r", g.coordinate_count);
+    symbol(library, "GEOSGeom_createPointFromXY_r", g.point_of);
+    symbol(library, "GEOSWKBWriter_write_r", g.wkb_write);
+    symbol(library, "GEOSWKBReader_read_r", g.wkb_read);
+    symbol(library, "GEOSFree_r", g.free);
     const char* (*version)() = nullptr;
     symbol(library, "GEOSversion", version);
     g.version = version();
     if (!g.version) missing("GEOS's version");
     g.context = init();
     if (!g.context) missing("a GEOS context");
+    make_wkb_codecs(library, g);
     return new Geos(g);
 }
 
@@ -144,6 +197,42 @@ int member_count(Geom g) { return g_geos->count(g_geos->context, g); }
 Geom member(Geom g, int i) { return g_geos->member(g_geos->context, g, i); }
 
 const char* version() { return g_geos->version; }
+
+int has_m(Geom g) {
+    const char m = g_geos->has_m(g_geos->context, g);
+    return m == 0 || m == 1 ? m : -1;
+}
+
+int vertex_count(Geom g) { return g_geos->coordinate_count(g_geos->context, g); }
+
+bool wkb(Geom g, std::string& out) {
+    std::size_t size = 0;
+    unsigned char* bytes = g_geos->wkb_write(g_geos->context, g_geos->wkb_writer, g, &size);
+    if (!bytes) return false;
+    out.assign(reinterpret_cast<const char*>(bytes), size);
+    g_geos->free(g_geos->context, bytes);
+    return true;
+}
+
+namespace {
+// The shapely object of a new GEOS geometry, which it then owns; null, with
+// no error set, where GEOS made none or shapely cannot tell its type (the
+// geometry is then released here).
+Ref adopted(void* made) {
+    if (!made) return Ref();
+    PyObject* shape = g_geos->create(made, g_geos->context);
+    if (shape) return Ref::steal(shape);
+    g_geos->destroy(g_geos->context, made);
+    if (PyErr_Occurred()) throw PyErrorSet{};
+    return Ref();
+}
+}  // namespace
+
+Ref from_wkb(const unsigned char* data, std::size_t size) {
+    return adopted(g_geos->wkb_read(g_geos->context, g_geos->wkb_reader, data, size));
+}
+
+Ref point(double x, double y) { return adopted(g_geos->point_of(g_geos->context, x, y)); }
 
 int line_is_simple(const std::vector<double>& xy) {
     const std::size_t n = xy.size() / 2;

@@ -1,8 +1,12 @@
 // A shapely geometry read in GEOS itself, without copies and without Python
 // code: its geometries, parts and vertices for anyone who asks
 // (read_shapely), the few GEOS calls the nesting measures of
-// foreign_depth.h walk a collection with, and GEOS's own test of a line's
-// simplicity, which the self-intersection check may ask of a long line.
+// foreign_depth.h walk a collection with, GEOS's own test of a line's
+// simplicity, which the self-intersection check may ask of a long line, and
+// what the spatial guards ask of a geometry beside (its M flag, its vertex
+// count, its WKB, and a geometry made from WKB or from a point's x and y).
+// None of it calls a function a caller could put in the place of the
+// package's own.
 //
 // shapely hands out the members of a collection only as copies, and GEOS
 // copies a collection (as it does everything to one) by recursion, so
@@ -21,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace geometry {
@@ -129,6 +134,22 @@ int line_is_simple(const std::vector<double>& xy);
 // The version of the GEOS that shapely's geometries live in, as that
 // library tells it ("3.14.1-CAPI-1.20.5").
 const char* version();
+// Whether the geometry has M ordinates: 1 or 0, -1 when GEOS fails.
+int has_m(Geom g);
+// How many vertices the geometry holds, as shapely.get_num_coordinates
+// counts them; -1 when GEOS fails.
+int vertex_count(Geom g);
+// The geometry's WKB as shapely.to_wkb(g, include_srid=True) writes it
+// (extended, with its SRID, every ordinate it has, in the machine's byte
+// order), into `out`; false when GEOS fails to write it.
+bool wkb(Geom g, std::string& out);
+// A new shapely geometry (of the class shapely.lib.registry holds for its
+// type) read from WKB as shapely.from_wkb reads it, its SRID too; null, with
+// no error set, where GEOS cannot read it.
+Ref from_wkb(const unsigned char* data, std::size_t size);
+// A new shapely point at (x, y), as shapely.points(x, y) makes it; null,
+// with no error set, where GEOS fails to make it.
+Ref point(double x, double y);
 }  // namespace geos
 
 }  // namespace geometry

@@ -5,10 +5,13 @@
 // level, the number tokens copied as written). Building that text and
 // reading it back costs more than the geometry itself, so the arrays are
 // built directly while every token is a plain JSON number (integer syntax
-// gives an int, a fraction or exponent a correctly rounded float). At the
+// gives an int, a fraction or exponent a correctly rounded float) and
+// json.loads is the host's own reader (decoding::host_json_reader). At the
 // first token that is anything else (NaN, true, an empty token, a typo) the
-// reading starts again from the assembled text through the host's
-// json.loads, so its values and its error messages are exactly the host's.
+// reading starts again from the assembled text through json.loads, so its
+// values and its error messages are exactly the host's; whatever a caller
+// has put in json.loads's place (or json._default_decoder's) receives the
+// assembled text at once, one call per parser, as the host's would.
 #pragma once
 #include "geometry/decoding.h"
 #include "geometry/text_scan.h"
@@ -196,15 +199,18 @@ private:
     std::vector<bool> first_;
 };
 
-// Runs `emit(out)` with direct building, and again with the host's reader
-// when a token is not a plain number.
+// Runs `emit(out)` with direct building, and again with json.loads when a
+// token is not a plain number; only with json.loads where it is not the
+// host's own reader.
 template <class C, class Emit>
 Ref coordinates(const C* s, Emit&& emit) {
-    try {
-        ListOut<C> out(s);
-        emit(out);
-        return out.result();
-    } catch (const NotPlainNumber&) {
+    if (decoding::host_json_reader()) {
+        try {
+            ListOut<C> out(s);
+            emit(out);
+            return out.result();
+        } catch (const NotPlainNumber&) {
+        }
     }
     TextOut<C> out(s);
     emit(out);

@@ -5,11 +5,15 @@
 #include "geometry/decoding.h"
 #include "geometry/names.h"
 #include "geometry/shapely_bridge.h"
+#include "runtime/compat.h"
 #include "runtime/foreign_stack.h"
 #include "runtime/globals.h"
 #include "runtime/ints.h"
 #include "runtime/messages.h"
+#include "runtime/own_function.h"
 #include "runtime/own_method.h"
+
+#include <optional>
 
 namespace geometry {
 namespace decoding {
@@ -119,11 +123,22 @@ Ref call_loads(PyObject* cls, PyObject* obj) {
     return take(PyObject_CallOneArg(method.get(), obj));
 }
 
+// A Python function in json.loads's place is given the C-level depth it
+// would have if the caller's code called it (compat::PythonCallDepth): text
+// nested as deep as json.loads reads for the caller reads here too.
 Ref json_loads(PyObject* text) {
-    require_json_text_room(text);
     Ref json = runtime::global(names::json);
-    PyObject* args[] = {json.get(), text};
-    return take(PyObject_VectorcallMethod(names::loads, args, 2 | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr));
+    Ref loads = take(PyObject_GetAttr(json.get(), names::loads));
+    std::optional<compat::PythonCallDepth> depth;
+    if (PyFunction_Check(loads.get())) depth.emplace();
+    require_json_text_room(text);
+    return take(PyObject_CallOneArg(loads.get(), text));
+}
+
+bool host_json_reader() {
+    PyObject* json = PyDict_GetItemWithError(runtime::dict(), names::json);
+    if (!json && PyErr_Occurred()) throw PyErrorSet{};
+    return own::host_json_reader(json);
 }
 
 Ref collection(PyObject* members) {

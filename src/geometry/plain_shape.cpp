@@ -3,6 +3,7 @@
 
 #include "core/interrupt.h"
 #include "geometry/encoding.h"
+#include "geometry/geos_reader.h"
 #include "geometry/names.h"
 #include "geometry/walker.h"
 #include "runtime/own_function.h"
@@ -145,8 +146,7 @@ Code code_of(PyObject* type) {
 }  // namespace
 
 Ref plain_shape(PyObject* builder, PyObject* value, std::vector<double>* xy) {
-    if (!PyDict_CheckExact(value) || !own::is(own::Fn::shape, builder) || !own::reaches_compiled(own::Fn::from_wkb))
-        return Ref();
+    if (!PyDict_CheckExact(value) || !own::is(own::Fn::shape, builder)) return Ref();
     PyObject* type = stored_item(value, names::type);
     Code code = type ? code_of(type) : Code(0);
     if (code == Code(0)) return Ref();
@@ -161,8 +161,8 @@ Ref plain_shape(PyObject* builder, PyObject* value, std::vector<double>* xy) {
     std::vector<double> read;
     Writer w(dim, xy ? &read : nullptr);
     if (!w.geometry(code, coords.get())) return Ref();
-    Ref bytes = take(PyBytes_FromStringAndSize(w.out.data(), static_cast<Py_ssize_t>(w.out.size())));
-    Ref shape = take(PyObject_CallOneArg(own::function(own::Fn::from_wkb), bytes.get()));
+    Ref shape = geos::from_wkb(reinterpret_cast<const unsigned char*>(w.out.data()), w.out.size());
+    if (!shape) return Ref();  // the builder answers what GEOS would not read
     if (xy) *xy = std::move(read);
     return shape;
 }

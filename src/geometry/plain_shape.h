@@ -1,7 +1,8 @@
 // The direct road from a plain geometry dictionary to a shapely geometry:
-// the dictionary's coordinates written as WKB in one buffer and read by
-// shapely.from_wkb in one call, instead of shapely's shape builder with its
-// NumPy arrays and per-part constructors.
+// the dictionary's coordinates written as WKB in one buffer and read by GEOS
+// in one call (geometry/geos_reader.h), as shapely.from_wkb reads it,
+// instead of shapely's shape builder with its NumPy arrays and per-part
+// constructors.
 //
 // Only dictionaries whose result is provably the builder's own are taken:
 // an exact "type" string naming one of the six coordinate types, and
@@ -10,11 +11,14 @@
 // magnitude) in every vertex of the geometry, no empty part, at least two
 // vertices per line and rings of at least four vertices whose last vertex
 // repeats the first bit for bit. For anything else, and whenever
-// `shapely.geometry.shape` is not the package's own function (a caller who
-// rebinds it, before this module's start-up or after, sees each dictionary
-// reach it), or the package's own shapely.from_wkb, which the road calls,
-// no longer reaches the package's universal function (runtime/own_function.h),
-// the answer is null and the builder is called.
+// `shapely.geometry.shape` is not the package's own function
+// (runtime/own_function.h: a caller who rebinds it, before this module's
+// start-up or after, sees each dictionary reach it), the answer is null and
+// the builder is called. The road stands for the builder as a whole: what
+// the builder itself would call on its way (the geometry classes, the
+// package's functions such as shapely.linestrings and shapely.polygons,
+// shapely.lib's universal functions, NumPy) is not consulted, and a
+// replacement there is not called.
 //
 // Since it takes no empty geometry and no NaN or infinity, the road also
 // knows what shapely would say of those; it hands back, on request, the x and

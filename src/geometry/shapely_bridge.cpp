@@ -4,6 +4,7 @@
 #include "geometry/bodies.h"
 #include "geometry/encoding.h"
 #include "geometry/foreign_depth.h"
+#include "geometry/geos_reader.h"
 #include "geometry/names.h"
 #include "runtime/messages.h"
 #include "runtime/own_method.h"
@@ -67,10 +68,7 @@ void require_geometry_class_name(PyObject* obj, const char* parameter) {
     msg::not_a_type(name.get(), parameter);
 }
 
-bool is_shapely_geometry(PyObject* obj) {
-    Ref base = encoding::package_attr(names::shapely, names::Geometry);
-    return require(PyObject_IsInstance(obj, base.get())) == 1;
-}
+bool is_shapely_geometry(PyObject* obj) { return geos::geometry_of(obj) != nullptr; }
 
 bool is_shapely_geometry_of(PyObject* obj, TypeSet types) {
     bool named = false;

@@ -70,8 +70,9 @@ walk::Type class_geometry_type(PyObject* obj);
 // "[<class name>] is not a valid type in [<parameter>] parameter.".
 void require_geometry_class_name(PyObject* obj, const char* parameter);
 
-// isinstance(obj, shapely.Geometry), the base looked up on the package at
-// each call.
+// Whether obj is a shapely geometry (of any subclass), as shapely's C
+// interface tells it (geos_reader.h): nothing is looked up on the package,
+// so whatever a caller binds as shapely.Geometry plays no part.
 bool is_shapely_geometry(PyObject* obj);
 
 // A shapely geometry whose class bears the name of one of `types`: the name

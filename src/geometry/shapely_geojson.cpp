@@ -2,6 +2,7 @@
 #include "geometry/shapely_geojson.h"
 
 #include "core/interrupt.h"
+#include "geometry/decoding.h"
 #include "geometry/encoding.h"
 #include "geometry/foreign_depth.h"
 #include "geometry/geos_reader.h"
@@ -200,8 +201,7 @@ void capture_geojson_road() {
 
 bool own_text_route() {
     return g_classes && own::is(own::Fn::to_geojson, module_entry(names::shapely, names::to_geojson)) &&
-           own::is(own::Fn::loads, module_entry(names::json, names::loads)) &&
-           own::reaches_compiled(own::Fn::to_geojson);
+           host_json_reader() && own::reaches_compiled(own::Fn::to_geojson);
 }
 
 Ref shapely_geojson(PyObject* shape) {

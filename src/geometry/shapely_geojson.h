@@ -16,7 +16,8 @@
 //
 // The road is taken only where the text route's answer is certain to be
 // the same: while shapely.to_geojson is the package's own function and
-// json.loads the host's own (runtime/own_function.h), and the former still
+// json.loads the host's own reader, json._default_decoder among it
+// (runtime/own_function.h), and the former still
 // reaches the package's universal function shapely.lib.to_geojson, for a
 // geometry of one of shapely's own classes (a subclass could hook the
 // package's universal function), away from the host's
@@ -41,10 +42,10 @@ void capture_geojson_road();
 // The dictionary, or null (no error set) where the road is not taken.
 Ref shapely_geojson(PyObject* shape);
 
-// Whether shapely.to_geojson and json.loads are, at this moment, the
-// package's and the host's own, and the former still reaches its universal
-// function: what Geometry.fromShapely's text route calls is then what the
-// direct road stands for.
+// Whether shapely.to_geojson and json.loads (with its decoder) are, at this
+// moment, the package's and the host's own, and the former still reaches
+// its universal function: what Geometry.fromShapely's text route calls is
+// then what the direct road stands for.
 bool own_text_route();
 
 }  // namespace geometry::decoding

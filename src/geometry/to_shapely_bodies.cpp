@@ -14,13 +14,10 @@
 
 namespace geometry {
 namespace encoding {
-namespace {
 
-// shapely.geometry.shape(value). `value` is the caller's dictionary or
-// whatever cls.loads returned, which a subclass may make anything at all.
-// `direct` tells whether the direct road made the geometry, `xy` (if given)
-// then receives what it read (plain_shape.h).
-Ref shape(PyObject* value, bool& direct, std::vector<double>* xy) {
+// `value` is the caller's dictionary or whatever cls.loads returned, which a
+// subclass may make anything at all.
+Ref shape_of(PyObject* value, bool& direct, std::vector<double>* xy) {
     Ref builder = take(PyObject_GetAttr(package_attr(names::shapely, names::geometry).get(), names::shape));
     if (Ref made = plain_shape(builder.get(), value, xy)) {
         direct = true;
@@ -30,11 +27,13 @@ Ref shape(PyObject* value, bool& direct, std::vector<double>* xy) {
     return take(PyObject_CallOneArg(builder.get(), value));
 }
 
+namespace {
+
 Ref converted(PyObject* cls, PyObject* geometry, bool& direct, std::vector<double>* xy) {
-    if (PyDict_CheckExact(geometry)) return shape(geometry, direct, xy);
+    if (PyDict_CheckExact(geometry)) return shape_of(geometry, direct, xy);
     if (PyList_CheckExact(geometry) || PyUnicode_CheckExact(geometry)) {
         Ref decoded = decoding::call_loads(cls, geometry);
-        return shape(decoded.get(), direct, xy);
+        return shape_of(decoded.get(), direct, xy);
     }
     require_geometry_class_name(geometry, "geometry");
     return Ref::newref(geometry);
@@ -51,7 +50,8 @@ Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid, std::vector<do
     Ref is_empty = package_attr(names::shapely, names::is_empty);
     // The direct road makes no empty geometry, so shapely's own test, asked
     // of the geometry as the road made it, could only answer False.
-    if (direct && srid == Py_None && own::is(own::Fn::is_empty, is_empty.get())) return result;
+    const bool own_test = own::is(own::Fn::is_empty, is_empty.get()) && own::reaches_compiled(own::Fn::is_empty);
+    if (direct && srid == Py_None && own_test) return result;
     Ref empty = call(is_empty.get(), {result.get()});
     if (require(PyObject_IsTrue(empty.get()))) return Ref::newref(Py_None);
     return result;

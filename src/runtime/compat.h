@@ -74,6 +74,25 @@ inline int run_signal_handlers() { return _PyOS_IsMainThread() ? _PyErr_CheckSig
 inline Py_ssize_t python_frames_left() { return PyThreadState_Get()->py_recursion_remaining; }
 inline Py_ssize_t c_recursion_left() { return PyThreadState_Get()->c_recursion_remaining; }
 
+// A Python function called from C enters the interpreter anew, and 3.12
+// counts that entry as two levels of the C-level count (its
+// PY_EVAL_C_STACK_UNITS), which the same call made from Python code does
+// not take (the interpreter runs the callee's frame in its own). Held around
+// such a call, this gives the callee those levels back, so that a step the
+// module takes in place of the caller's Python code has the depth that code
+// would have. The count is set back as the holder goes.
+class PythonCallDepth {
+public:
+    static constexpr int kEntryLevels = 2;
+    PythonCallDepth() : state_(PyThreadState_Get()) { state_->c_recursion_remaining += kEntryLevels; }
+    ~PythonCallDepth() { state_->c_recursion_remaining -= kEntryLevels; }
+    PythonCallDepth(const PythonCallDepth&) = delete;
+    PythonCallDepth& operator=(const PythonCallDepth&) = delete;
+
+private:
+    PyThreadState* state_;
+};
+
 // Whether an exact int is stored in one digit (under 2^30 in magnitude), and
 // its value then, read straight from the object: the loops that compare and
 // convert ordinates by the million read them without the overflow checks of

@@ -12,7 +12,7 @@
 // enters and leaves it.
 //
 // Use:
-//     Ref copy = with_numpy_errstate(consts::invalid_ignored, [&] { return call(...); });
+//     Ref copy = with_numpy_errstate(consts::all_ignored, [&] { return call(...); });
 #pragma once
 #include "runtime/errors.h"
 

@@ -40,6 +40,8 @@ const Found* g_found[kCount] = {};
 PyObject* g_lib = nullptr;       // shapely.lib, the package's compiled module (strong)
 PyObject* g_initial = nullptr;   // its namespace as its init left it (the interpreter's, borrowed)
 PyObject* g_lib_name = nullptr;  // "lib", the global its Python modules reach it by (strong)
+PyObject* g_decoder = nullptr;   // json._default_decoder as json made it (strong); null: none told
+PyObject* g_decoder_name = nullptr;  // "_default_decoder" (strong)
 bool g_captured = false;
 
 // Whether the text attribute `name` of `object` is exactly `text`; false
@@ -154,6 +156,37 @@ void capture_compiled_module() {
 
 const Found* found(Fn fn) { return g_found[static_cast<int>(fn)]; }
 
+// Whether the instance attributes of `decoder` and `fresh` are the same
+// names with equal values, but the scanner each made of its own.
+bool same_settings(PyObject* decoder, PyObject* fresh) {
+    Ref mine = take(PyObject_GenericGetDict(decoder, nullptr));
+    Ref made = take(PyObject_GenericGetDict(fresh, nullptr));
+    if (!PyDict_CheckExact(mine.get()) || PyDict_GET_SIZE(mine.get()) != PyDict_GET_SIZE(made.get())) return false;
+    Ref items = take(PyDict_Items(made.get()));
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(items.get()); ++i) {
+        PyObject* name = PyTuple_GET_ITEM(PyList_GET_ITEM(items.get(), i), 0);
+        if (PyUnicode_Check(name) && PyUnicode_CompareWithASCIIString(name, "scan_once") == 0) continue;
+        PyObject* value = PyDict_GetItemWithError(mine.get(), name);
+        if (!value && PyErr_Occurred()) throw PyErrorSet{};
+        Ref held = Ref::newref(value);
+        PyObject* expected = PyTuple_GET_ITEM(PyList_GET_ITEM(items.get(), i), 1);
+        if (!held || require(PyObject_RichCompareBool(held.get(), expected, Py_EQ)) != 1) return false;
+    }
+    return true;
+}
+
+// json._default_decoder where it holds json's own settings; null otherwise.
+PyObject* default_decoder() {
+    g_decoder_name = require(PyUnicode_InternFromString("_default_decoder"));
+    Ref json = take(PyImport_ImportModule("json"));
+    Ref decoder = attribute(json.get(), "_default_decoder");
+    Ref decoders = take(PyImport_ImportModule("json.decoder"));
+    Ref type = attribute(decoders.get(), "JSONDecoder");
+    if (reinterpret_cast<PyObject*>(Py_TYPE(decoder.get())) != type.get()) return nullptr;
+    Ref fresh = take(PyObject_CallNoArgs(type.get()));
+    return same_settings(decoder.get(), fresh.get()) ? decoder.release() : nullptr;
+}
+
 }  // namespace
 
 void capture() {
@@ -165,6 +198,8 @@ void capture() {
     for (int i = 0; i < kCount; ++i)
         g_found[i] = captured_or<const Found*>(nullptr, {PyExc_ImportError, PyExc_AttributeError},
                                                [&] { return find(kRows[i]); });
+    g_decoder = captured_or<PyObject*>(nullptr, {PyExc_ImportError, PyExc_AttributeError, PyExc_TypeError},
+                                       default_decoder);
     g_captured = true;
 }
 
@@ -199,6 +234,15 @@ PyObject* compiled(Fn fn) {
 PyObject* as_initialised(const char* name) {
     Ref key = take(PyUnicode_FromString(name));
     return initial_entry(key.get());
+}
+
+bool host_json_reader(PyObject* json) {
+    if (!g_decoder || !json || !PyModule_CheckExact(json)) return false;
+    PyObject* names = PyModule_GetDict(json);
+    PyObject* loads = PyDict_GetItemWithError(names, names::loads);
+    PyObject* decoder = loads ? PyDict_GetItemWithError(names, g_decoder_name) : nullptr;
+    if (!decoder && PyErr_Occurred()) throw PyErrorSet{};
+    return decoder == g_decoder && is(Fn::loads, loads);
 }
 
 }  // namespace own

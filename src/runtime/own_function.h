@@ -54,15 +54,13 @@ namespace own {
 // universal function of shapely.lib it calls (nullptr: none asked)).
 #define OWN_FUNCTIONS(X)                                             \
     X(shape, "shapely.geometry.geo", "shape", nullptr)               \
-    X(from_wkb, "shapely.io", "from_wkb", "from_wkb")                \
-    X(is_empty, "shapely.predicates", "is_empty", nullptr)           \
+    X(is_empty, "shapely.predicates", "is_empty", "is_empty")        \
     X(to_geojson, "shapely.io", "to_geojson", "to_geojson")          \
     X(loads, "json", "loads", nullptr)                               \
     X(buffer, "shapely.constructive", "buffer", "buffer")            \
     X(simplify, "shapely.constructive", "simplify", nullptr)         \
     X(union_all, "shapely.set_operations", "union_all", nullptr)     \
-    X(get_coordinates, "shapely.coordinates", "get_coordinates", nullptr) \
-    X(prepare, "shapely.creation", "prepare", nullptr)               \
+    X(prepare, "shapely.creation", "prepare", "prepare")             \
     X(linestrings, "shapely.creation", "linestrings", nullptr)
 
 #define OWN_FUNCTION_ID(id, module, name, compiled) id,
@@ -92,5 +90,15 @@ PyObject* compiled(Fn fn);
 // ran (borrowed, the module's own; null where there is none or it cannot be
 // told).
 PyObject* as_initialised(const char* name);
+
+// Whether json.loads, called with a text alone, reads it now as the host's
+// own reader does: the function `json` (a module) binds as loads is the
+// host's own, and the decoder it hands the text to, json._default_decoder,
+// is the one json made. Start-up takes that decoder only where it is exactly
+// a json.decoder.JSONDecoder holding json's own settings (its attributes but
+// the scanner made of them equal to those of a JSONDecoder made with none);
+// at each call the decoder in place must be that very object. What is set
+// on it afterwards, or on JSONDecoder, is not looked at.
+bool host_json_reader(PyObject* json);
 
 }  // namespace own

@@ -26,7 +26,6 @@
     X(intersection_all, "intersection_all")                   \
     X(union_all, "union_all")                                 \
     X(prepare, "prepare")                                     \
-    X(is_prepared, "is_prepared")                             \
     X(shortest_line, "shortest_line")                         \
     X(line_locate_point, "line_locate_point")                 \
     X(line_interpolate_point, "line_interpolate_point")       \
@@ -64,14 +63,8 @@
     X(build, "build")                                         \
     X(unions, "unions")                                       \
     X(intersections, "intersections")                         \
-    X(get_coordinates, "get_coordinates")                     \
-    X(get_num_coordinates, "get_num_coordinates")             \
-    X(points, "points")                                       \
-    X(linearrings, "linearrings")                             \
     X(exterior, "exterior")                                   \
     X(interiors, "interiors")                                 \
-    X(polygons, "polygons")                                   \
-    X(holes, "holes")                                         \
     X(distance, "distance")                                   \
     X(xy, "xy")                                               \
     X(bounds, "bounds")                                       \
@@ -87,17 +80,14 @@
     X(tolist, "tolist")                                       \
     X(items, "items")                                         \
     X(linestrings, "linestrings")                             \
-    X(crs, "crs")                                             \
-    X(has_m, "has_m")                                         \
-    X(include_srid, "include_srid")
+    X(crs, "crs")
 
 // measure_keywords: ("coordinates", "crs"), the keywords of an area or
 // length call through the class; from_two: slice(2, None), a vertex's
 // ordinates after x and y; numpy_module: numpy as imported at start-up;
 // counter_type: collections.Counter as imported at start-up;
-// invalid_ignored: {"invalid": "ignore"}, numpy.errstate's options that
-// silence its check of the invalid-operation flag; srid_keyword:
-// ("include_srid",), to_wkb's keyword for writing the SRID; union_keywords:
+// all_ignored: {"all": "ignore"}, numpy.errstate's options that silence its
+// check of every floating-point flag; union_keywords:
 // ("grid_size", "axis"), union_all's options by keyword; indices_keyword:
 // ("indices",), the keyword of linestrings' part numbers; all_raising:
 // {"all": "raise"}, numpy.errstate's options that make every floating-point
@@ -107,8 +97,7 @@
     X(from_two, slice_from(2))                                                    \
     X(numpy_module, PyImport_Import(names::numpy))                                \
     X(counter_type, imported_attribute(names::collections, names::Counter))       \
-    X(invalid_ignored, Py_BuildValue("{s:s}", "invalid", "ignore"))               \
-    X(srid_keyword, PyTuple_Pack(1, names::include_srid))                         \
+    X(all_ignored, Py_BuildValue("{s:s}", "all", "ignore"))                       \
     X(union_keywords, PyTuple_Pack(2, names::grid_size, names::axis))             \
     X(indices_keyword, Py_BuildValue("(s)", "indices"))                           \
     X(all_raising, Py_BuildValue("{s:s}", "all", "raise"))

@@ -94,7 +94,7 @@ int compare_angle(XY origin, XY p, XY q) {
     return orientation(origin, q, p);
 }
 
-bool counter_clockwise(const std::vector<XY>& ring) {
+bool counter_clockwise(std::span<const XY> ring) {
     if (ring.size() < 4) return false;
     const std::size_t n = ring.size() - 1;
     // The first highest vertex reached by a rising segment.

@@ -16,7 +16,7 @@
 #pragma once
 #include "core/xy.h"
 
-#include <vector>
+#include <span>
 
 namespace topology::geos_3_14 {
 
@@ -50,6 +50,6 @@ int compare_angle(core::XY origin, core::XY p, core::XY q);
 // The engine's orientation of a closed ring (its last vertex repeating its
 // first): counter-clockwise or not, found at the ring's highest vertex.
 // Rings of fewer than four vertices, and flat ones, are not.
-bool counter_clockwise(const std::vector<core::XY>& ring);
+bool counter_clockwise(std::span<const core::XY> ring);
 
 }  // namespace topology::geos_3_14

@@ -1,14 +1,18 @@
 // The glue between a polygon dictionary and the label search: the polygon
-// is made by the geometry package, which also gives its bounds, centroid,
-// length and area; the signed distance of each examined centre is computed
-// natively when the polygon's and the centre's coordinates are finite (and
-// the centre not far beyond the polygon), and by the package (contains, then
-// distance to each ring) otherwise, so that NaN and infinite values behave
-// exactly as the package makes them behave.
+// is made as shapely.geometry.shape makes it (the builder in place, or the
+// direct road of a plain dictionary while that builder is the package's
+// own), and the geometry package gives its bounds, centroid, length and
+// area; the signed distance of each examined centre is computed natively
+// when the polygon's rings, read in GEOS, and the centre's coordinates are
+// finite (and the centre not far beyond the polygon), and by the package
+// (contains, then distance to each ring) otherwise, so that NaN and
+// infinite values behave exactly as the package makes them behave.
 #include "topology/label/polygon_label.h"
 
 #include "core/interrupt.h"
-#include "geometry/foreign_depth.h"
+#include "geometry/encoding.h"
+#include "geometry/geos_reader.h"
+#include "geometry/wkb_reader.h"
 #include "geometry/vertex_key.h"
 #include "runtime/globals.h"
 #include "runtime/pytext.h"
@@ -17,11 +21,9 @@
 #include "topology/label/label_search.h"
 #include "topology/label/polygon_distance.h"
 #include "topology/names.h"
-#include "topology/plain_numbers.h"
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <tuple>
 #include <vector>
 
@@ -60,100 +62,41 @@ std::size_t runs_of(const std::vector<label::Ring>& rings) {
     return runs;
 }
 
-// Coordinates of one ring, read from the package's (n, 2) float array.
-bool read_ring(PyObject* shapely, PyObject* ring, std::vector<label::Ring>& out) {
-    Ref array = call_method(shapely, names::get_coordinates, ring);
-    Py_buffer view;
-    require(PyObject_GetBuffer(array.get(), &view, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT));
-    bool usable = view.ndim == 2 && view.shape[1] == 2 && view.format && std::string(view.format) == "d" && view.shape[0] >= 4;
-    std::vector<label::XY> points;
-    if (usable) {
-        const double* v = static_cast<const double*>(view.buf);
-        points.reserve(static_cast<std::size_t>(view.shape[0]));
-        for (Py_ssize_t i = 0; i < view.shape[0] && usable; ++i) {
-            double x = v[2 * i], y = v[2 * i + 1];
-            usable = std::isfinite(x) && std::isfinite(y);
-            points.push_back({x, y});
+// The rings of a shapely polygon as GEOS holds them, for native measuring,
+// read without calling the package: usable only where the geometry is a
+// polygon and every ring has at least four vertices, all finite.
+class RingsReader final : public geometry::GeosReader {
+public:
+    RingsReader() : GeosReader(Reads::everything) {}
+    std::vector<label::Ring> rings;
+    bool usable = true;
+
+    bool geometry(const geometry::GeosGeometry& g) override {
+        usable = usable && g.depth == 0 && g.type == geometry::wkb::kPolygon && !g.empty;
+        return usable;
+    }
+    void vertices(geometry::GeosRun& run, std::uint32_t) override {
+        const std::size_t n = run.empty() ? 0 : run.size();
+        usable = usable && n >= 4;
+        if (!usable) return;
+        const double* xy = run.xy();
+        std::vector<label::XY> points(n);
+        for (std::size_t i = 0; i < n && usable; ++i) {
+            points[i] = {xy[2 * i], xy[2 * i + 1]};
+            usable = std::isfinite(points[i].x) && std::isfinite(points[i].y);
         }
+        core::step(weight_of(n));
+        if (usable) rings.push_back(label::make_ring(std::move(points)));
     }
-    PyBuffer_Release(&view);
-    core::step(weight_of(points.size()));  // counted once the array is let go
-    if (usable) out.push_back(label::make_ring(std::move(points)));
-    return usable;
-}
+};
 
-// The polygon's rings for native measuring; false when any ring is not a
-// plain closed ring of finite coordinates.
-bool native_rings(PyObject* shapely, PyObject* exterior, PyObject* interiors, std::vector<label::Ring>& rings) {
-    if (!read_ring(shapely, exterior, rings)) return false;
-    Py_ssize_t n = PyList_GET_SIZE(interiors);
-    for (Py_ssize_t i = 0; i < n; ++i)
-        if (!read_ring(shapely, PyList_GET_ITEM(interiors, i), rings)) return false;
+// The polygon's rings for native measuring; false when `shape` is no
+// shapely polygon or a ring is not a plain ring of finite coordinates.
+bool native_rings(PyObject* shape, std::vector<label::Ring>& rings) {
+    RingsReader reader;
+    if (!geometry::read_shapely(shape, reader) || !reader.usable) return false;
+    rings = std::move(reader.rings);
     return true;
-}
-
-// The rings of `coords` when every ring is an exact list of plain [x, y]
-// vertices, closed the way the package closes a ring (the first vertex
-// appended when the last differs from it in value) and at least four
-// vertices long; false otherwise.
-bool plain_rings(PyObject* coords, std::vector<std::vector<label::XY>>& rings) {
-    if (!PyList_CheckExact(coords) || PyList_GET_SIZE(coords) == 0) return false;
-    for (Py_ssize_t r = 0; r < PyList_GET_SIZE(coords); ++r) {
-        // Held: a signal handler at a step may take the ring out of coords.
-        Ref held = Ref::newref(PyList_GET_ITEM(coords, r));
-        PyObject* ring = held.get();
-        if (!PyList_CheckExact(ring)) return false;
-        std::vector<label::XY> points;
-        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(ring); ++i) {
-            if (core::step() && i >= PyList_GET_SIZE(ring)) break;
-            label::XY p;
-            if (!plain_vertex(PyList_GET_ITEM(ring, i), p.x, p.y)) return false;
-            points.push_back(p);
-        }
-        if (!points.empty() && (points.front().x != points.back().x || points.front().y != points.back().y))
-            points.push_back(points.front());
-        if (points.size() < 4) return false;
-        rings.push_back(std::move(points));
-    }
-    return true;
-}
-
-// shapely.linearrings of one ring's points.
-Ref linear_ring(PyObject* shapely, const std::vector<label::XY>& points) {
-    std::vector<double> xy;
-    xy.reserve(points.size() * 2);
-    for (label::XY p : points) xy.push_back(p.x), xy.push_back(p.y);
-    return call_method(shapely, names::linearrings, host::coordinate_array(xy).get());
-}
-
-// The polygon the package makes of the dictionary, and its rings for native
-// measuring when they are plain. Plain rings are handed to the package as
-// arrays of their doubles, which gives the same polygon as the dictionary
-// would without converting every vertex list on the way.
-Ref polygon_shape(PyObject* shapely, PyObject* geometry, PyObject* polygon, std::vector<label::Ring>& native,
-                  bool& have_native) {
-    std::vector<std::vector<label::XY>> plain;
-    Ref coords = take(PyObject_GetItem(polygon, names::coordinates));
-    if (!plain_rings(coords.get(), plain)) {
-        // The package's builder recurses over the caller's nesting.
-        geometry::require_builder_room(polygon);
-        Ref shape = call_method(geometry, names::shape, polygon);
-        Ref exterior = attr(shape.get(), names::exterior);
-        Ref interiors = take(PySequence_List(attr(shape.get(), names::interiors).get()));
-        have_native = native_rings(shapely, exterior.get(), interiors.get(), native);
-        return shape;
-    }
-    Ref shell = linear_ring(shapely, plain[0]);
-    Ref holes = take(PyList_New(0));
-    for (std::size_t r = 1; r < plain.size(); ++r) require(PyList_Append(holes.get(), linear_ring(shapely, plain[r]).get()));
-    Ref polygons = attr(shapely, names::polygons);
-    PyObject* args[] = {shell.get(), holes.get()};
-    Ref kwnames = take(PyTuple_Pack(1, names::holes));
-    bool with_holes = plain.size() > 1;
-    Ref shape = take(PyObject_Vectorcall(polygons.get(), args, 1, with_holes ? kwnames.get() : nullptr));
-    for (auto& points : plain) native.push_back(label::make_ring(std::move(points)));
-    have_native = true;
-    return shape;
 }
 
 // The package's signed distance of (x, y): contains (any Exception raised
@@ -208,9 +151,11 @@ private:
 Ref polygon_label(PyObject* polygon) {
     Ref shapely = runtime::global(names::shapely);
     Ref geometry = attr(shapely.get(), names::geometry);
+    // shapely.geometry.shape(polygon), as the shape builder in place makes it.
+    bool direct = false;
+    Ref shape = geometry::encoding::shape_of(polygon, direct);
     std::vector<label::Ring> rings;
-    bool native = false;
-    Ref shape = polygon_shape(shapely.get(), geometry.get(), polygon, rings, native);
+    const bool native = native_rings(shape.get(), rings);
 
     Ref bounds[4];
     unpack(attr(shape.get(), names::bounds).get(), bounds, 4);

@@ -1,17 +1,16 @@
 // The bound on the package's discrete Fréchet distance; see frechet_guard.h.
-// Vertex counts come from one shapely.get_num_coordinates call on the pair;
-// only a geometry of one vertex against a large one has its coordinates read.
+// Vertex counts are read in GEOS, as shapely.get_num_coordinates counts
+// them; only a geometry of one vertex against a large one has its
+// coordinates read. Nothing here calls a package function a caller could
+// replace.
 #include "topology/spatial/frechet_guard.h"
 
-#include "geometry/shapely_bridge.h"
+#include "geometry/geos_reader.h"
 #include "runtime/messages.h"
-#include "runtime/pytext.h"
 #include "topology/bodies.h"
-#include "topology/names.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace topology::spatial {
 namespace {
@@ -26,28 +25,6 @@ constexpr double kSparsePairs = 131072;
 // The engine takes a densification fraction in (0.001, 1] and refuses any
 // other (NaN is answered with NaN) before it builds anything.
 constexpr double kFewestPieceFraction = 0.001;
-
-// Entry `i` of a buffer of C integers (the package answers counts as int32).
-template <typename Int>
-double count_at(const Py_buffer& view, Py_ssize_t i) {
-    return static_cast<double>(static_cast<const Int*>(view.buf)[i]);
-}
-
-// The vertex counts of both geometries, from one package call on the pair.
-void vertex_counts(PyObject* a, PyObject* b, double& n, double& m) {
-    Ref pair = take(PyTuple_Pack(2, a, b));
-    PyObject* arg = pair.get();
-    Ref counts = call(names::get_num_coordinates, &arg, 1);
-    Py_buffer view;
-    require(PyObject_GetBuffer(counts.get(), &view, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT));
-    const bool two = view.ndim == 1 && view.shape[0] == 2 && view.format;
-    const bool narrow = two && std::strcmp(view.format, "i") == 0 && view.itemsize == sizeof(int);
-    const bool wide = two && std::strchr("lq", view.format[0]) && view.itemsize == sizeof(long long);
-    if (narrow) n = count_at<int>(view, 0), m = count_at<int>(view, 1);
-    if (wide) n = count_at<long long>(view, 0), m = count_at<long long>(view, 1);
-    PyBuffer_Release(&view);
-    if (!narrow && !wide) msg::unexpected_from_package("counts", "get_num_coordinates");
-}
 
 // Into how many pieces each segment is split at most: the engine rounds the
 // inverse of the fraction to the nearest integer, which this never undercuts.
@@ -85,9 +62,9 @@ Ref farthest_vertex(PyObject* near, PyObject* far) {
             at = i;
         }
     }
-    Ref x = float_obj(to.xy(at)[0]), y = float_obj(to.xy(at)[1]);
-    PyObject* args[] = {x.get(), y.get()};
-    return call(names::points, args, 2);
+    Ref point = geometry::geos::point(to.xy(at)[0], to.xy(at)[1]);
+    if (!point) msg::invalid("geometry");
+    return point;
 }
 
 }  // namespace
@@ -98,11 +75,12 @@ void guard_frechet(Call& c) {
     PyObject* b = c.args[P::b];
     // Any shapely geometry, whatever its class's name (a LinearRing, a
     // subclass), has its vertices counted.
-    if (!geometry::is_shapely_geometry(a) || !geometry::is_shapely_geometry(b)) return;
+    const geometry::geos::Geom ga = geometry::geos::geometry_of(a), gb = geometry::geos::geometry_of(b);
+    if (!ga || !gb) return;
     const double pieces = pieces_of(c.args[P::densify]);
     if (pieces == 0) return;
-    double n = 0, m = 0;
-    vertex_counts(a, b, n, m);
+    const double n = geometry::geos::vertex_count(ga), m = geometry::geos::vertex_count(gb);
+    if (n < 0 || m < 0) msg::invalid("geometry");
     const double dn = densified(n, pieces), dm = densified(m, pieces);
     if (n < 1 || m < 1 || dense(dn, dm)) return;
     if (n == 1 || m == 1) {

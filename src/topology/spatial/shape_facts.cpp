@@ -3,6 +3,7 @@
 
 #include "geometry/geos_reader.h"
 #include "geometry/wkb_reader.h"
+#include "topology/spatial/shared_vertices.h"
 
 #include <cmath>
 #include <utility>
@@ -127,7 +128,7 @@ bool ring_repeats_infinite(const double* xy, std::size_t n) {
 class AreasReader final : public geometry::GeosReader {
 public:
     AreasReader() : GeosReader(Reads::everything) {}
-    Areas areas;
+    geos_3_14::Areas areas;
 
     bool geometry(const geometry::GeosGeometry& g) override {
         if (g.depth == 0 && g.type != geometry::wkb::kCollection) return false;
@@ -139,7 +140,7 @@ public:
         if (g.type == geometry::wkb::kMultiPolygon || (polygon_ && !in_multi))
             areas.parts.push_back({areas.polygons.size(), 0, g.type == geometry::wkb::kMultiPolygon});
         if (polygon_) {
-            areas.polygons.push_back({areas.rings.size(), 0});
+            areas.polygons.push_back({areas.rings(), 0});
             ++areas.parts.back().polygons;
         }
         return true;
@@ -147,17 +148,16 @@ public:
 
     void vertices(geometry::GeosRun& run, std::uint32_t ring) override {
         if (!polygon_) return;
-        const std::size_t n = run.size();
         const double* xy = run.xy();
-        std::vector<core::XY>& points = areas.rings.emplace_back(n);
-        for (std::size_t i = 0; i < n; ++i) points[i] = {xy[2 * i], xy[2 * i + 1]};
-        areas.exterior.push_back(ring == 0);
-        ++areas.polygons.back().rings;
+        ring_.resize(run.size());
+        for (std::size_t i = 0; i < ring_.size(); ++i) ring_[i] = {xy[2 * i], xy[2 * i + 1]};
+        areas.add_ring(ring_, ring == 0);
     }
 
 private:
     std::vector<std::uint32_t> types_;  // of the geometry at each depth down to the last one read
     bool polygon_ = false;
+    std::vector<core::XY> ring_;  // the ring being read
 };
 
 }  // namespace
@@ -169,7 +169,7 @@ bool repeats_an_infinite_vertex(PyObject* shape) {
     return found;
 }
 
-Areas areas_of(PyObject* shape) {
+geos_3_14::Areas areas_of(PyObject* shape) {
     AreasReader reader;
     geometry::read_shapely(shape, reader);
     return std::move(reader.areas);

@@ -4,7 +4,7 @@
 #pragma once
 #include "runtime/ref.h"
 #include "topology/spatial/shape_scan.h"
-#include "topology/spatial/shared_vertices.h"
+#include "topology/geos_3_14/areas.h"
 
 #include <vector>
 
@@ -46,8 +46,8 @@ Facts written_facts(const std::vector<double>& xy, Read what);
 bool repeats_an_infinite_vertex(PyObject* shape);
 
 // The polygons of a shapely collection, as the engine's relate machinery
-// takes them (shared_vertices.h); none for any other geometry or object.
-Areas areas_of(PyObject* shape);
+// takes them (geos_3_14/areas.h); none for any other geometry or object.
+geos_3_14::Areas areas_of(PyObject* shape);
 
 // Whether a shapely geometry holds a curved type (only a collection can, in
 // shapely), read from the types of its parts alone; false for any other

@@ -227,9 +227,10 @@ void put_polygon(std::string& out, const unsigned char* wkb, const Node& n) {
 
 }  // namespace
 
-std::string without_empty_parts(const unsigned char* wkb, std::size_t size, bool members) {
+std::string without_empty_parts(const unsigned char* wkb, std::size_t size, bool members, bool& readable) {
     std::vector<Node> nodes;
-    if (!Reader(wkb, size).read(nodes)) return {};
+    readable = Reader(wkb, size).read(nodes);
+    if (!readable) return {};
     // Members come after their collection: walked backwards, every member is
     // settled before the collection that holds it.
     std::vector<std::uint32_t> kept_members(nodes.size(), 0);

@@ -193,8 +193,9 @@ private:
 // The WKB of the same point set without its empty interior rings and, when
 // `members` is asked, without the empty geometries among its members, at any
 // depth (a collection left without members by that goes as well).
-// Everything else is copied byte for byte. Empty when `wkb` cannot be read
-// (it holds a type none of the seven is) or nothing would be left.
-std::string without_empty_parts(const unsigned char* wkb, std::size_t size, bool members);
+// Everything else is copied byte for byte. Empty when nothing would be
+// left, and when `wkb` cannot be read (it holds a type none of the seven
+// is), which `readable` tells.
+std::string without_empty_parts(const unsigned char* wkb, std::size_t size, bool members, bool& readable);
 
 }  // namespace topology::shape

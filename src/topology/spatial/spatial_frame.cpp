@@ -2,6 +2,7 @@
 #include "topology/spatial/spatial_frame.h"
 
 #include "geometry/encoding.h"
+#include "geometry/geos_reader.h"
 #include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
 #include "runtime/own_function.h"
@@ -10,7 +11,6 @@
 #include "topology/spatial/buffer_shortcut.h"
 #include "topology/spatial/wkb_copy.h"
 
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -18,17 +18,34 @@ namespace topology::spatial {
 
 namespace {
 
-// The package functions the frame calls in a form of its own (by keyword),
-// reads in place of (the coordinate reader of the guards) or passes over
-// (the preparation), and the one test of each (runtime/own_function.h).
+// The package functions the frame calls in a form of its own (by keyword)
+// or passes over (the preparation), and the one test of each
+// (runtime/own_function.h).
 struct Recorded {
     PyObject* const* name;
     own::Fn function;
 };
 const Recorded kRecorded[] = {
-    {&names::buffer, own::Fn::buffer},       {&names::simplify, own::Fn::simplify},
-    {&names::union_all, own::Fn::union_all}, {&names::get_coordinates, own::Fn::get_coordinates},
+    {&names::buffer, own::Fn::buffer},
+    {&names::simplify, own::Fn::simplify},
+    {&names::union_all, own::Fn::union_all},
     {&names::prepare, own::Fn::prepare},
+};
+
+// Gathers the x and y of every vertex a walk hands over.
+class VertexReader final : public geometry::GeosReader {
+public:
+    explicit VertexReader(std::vector<double>& xy) : GeosReader(Reads::everything), xy_(xy) {}
+
+    bool geometry(const geometry::GeosGeometry&) override { return true; }
+    void vertices(geometry::GeosRun& run, std::uint32_t) override {
+        if (run.empty()) return;
+        const double* p = run.xy();
+        xy_.insert(xy_.end(), p, p + 2 * run.size());
+    }
+
+private:
+    std::vector<double>& xy_;
 };
 
 bool is_recorded(PyObject* name, PyObject* function) {
@@ -75,15 +92,10 @@ const std::vector<double>* written_xy(const Call& c, std::size_t i) {
     return &c.xy[i];
 }
 
-Coordinates::Coordinates(PyObject* g) : array_(call(names::get_coordinates, &g, 1)) {
-    require(PyObject_GetBuffer(array_.get(), &view_, PyBUF_C_CONTIGUOUS | PyBUF_FORMAT));
-    const bool pairs = view_.ndim == 2 && view_.shape[1] == 2 && view_.format && std::strcmp(view_.format, "d") == 0;
-    if (pairs) return;
-    PyBuffer_Release(&view_);
-    msg::unexpected_from_package("coordinate array", "get_coordinates");
+Coordinates::Coordinates(PyObject* g) {
+    VertexReader reader(xy_);
+    geometry::read_shapely(g, reader);
 }
-
-Coordinates::~Coordinates() { PyBuffer_Release(&view_); }
 
 void prepare(PyObject* geometry) { call(names::prepare, &geometry, 1); }
 
@@ -151,7 +163,8 @@ bool preparation_unseen(const Operation& op, const Call& c) {
     if (!op.prepared_for_caller || !written_xy(c, 0)) return false;
     Ref prepare = package_function(names::prepare);
     Ref function = package_function(*op.name);
-    return is_recorded(names::prepare, prepare.get()) && is_recorded(*op.name, function.get());
+    return is_recorded(names::prepare, prepare.get()) && own::reaches_compiled(own::Fn::prepare) &&
+           is_recorded(*op.name, function.get());
 }
 
 // Converts the leading parameters (one or two geometries, or one list of

@@ -67,22 +67,18 @@ bool engine_error(PyObject* err);
 // A new list of the members of collection.geoms, in the order they come.
 Ref parts(PyObject* collection);
 
-// The x and y of every vertex of a geometry, as shapely.get_coordinates
-// gives them (an array of pairs of doubles, viewed for the holder's life);
-// TypeError for any other array.
+// The x and y of every vertex of a shapely geometry, in the order
+// shapely.get_coordinates gives them, read in GEOS (none for any other
+// object).
 class Coordinates {
 public:
     explicit Coordinates(PyObject* g);
-    ~Coordinates();
-    Coordinates(const Coordinates&) = delete;
-    Coordinates& operator=(const Coordinates&) = delete;
 
-    std::size_t size() const { return static_cast<std::size_t>(view_.shape[0]); }
-    const double* xy(std::size_t i = 0) const { return static_cast<const double*>(view_.buf) + 2 * i; }
+    std::size_t size() const { return xy_.size() / 2; }
+    const double* xy(std::size_t i = 0) const { return xy_.data() + 2 * i; }
 
 private:
-    Ref array_;
-    Py_buffer view_{};
+    std::vector<double> xy_;
 };
 
 // How an operation reaches the package.
@@ -128,8 +124,7 @@ struct Call {
 
 // Whether shapely.<name> is the package's own function now
 // (runtime/own_function.h), for the functions the frame calls in a form of
-// its own or passes over: buffer, simplify, union_all, get_coordinates and
-// prepare.
+// its own or passes over: buffer, simplify, union_all and prepare.
 bool is_package_function(PyObject* name);
 
 // The vertices the conversion wrote of the call's i-th geometry while that

@@ -1,16 +1,20 @@
 // The guards that stand before a package call on the geometries the engine
 // faults on; see spatial_frame.h. What a geometry holds is taken from what
 // its conversion wrote of a plain dictionary, or read once, in one walk
-// through it in GEOS (shape_facts.h), and judged by shape_scan; its
-// ordinates are read through the package only where shapely.get_coordinates
-// is not the package's own function.
+// through it in GEOS (shape_facts.h), and judged by shape_scan. A guard's
+// own reading calls no function of the package's that a caller could
+// replace: its ordinates, its M flag and its copies come from GEOS, its
+// prepared state from the package's universal function (wkb_copy.h).
 #include "geometry/foreign_depth.h"
+#include "geometry/geos_reader.h"
 #include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
 #include "topology/bodies.h"
+#include "topology/geos_3_14/arithmetic.h"
 #include "topology/names.h"
 #include "topology/spatial/shape_facts.h"
 #include "topology/spatial/shape_scan.h"
+#include "topology/spatial/shared_vertices.h"
 #include "topology/spatial/spatial_frame.h"
 #include "topology/spatial/wkb_copy.h"
 
@@ -37,16 +41,6 @@ bool any_geometry(PyObject* g) { return is_shapely_geometry_of(g, geometry::kEve
 
 bool areal(PyObject* g) { return is_shapely_geometry_of(g, {Type::polygon, Type::multi_polygon, Type::collection}); }
 
-// The x and y ordinates of every vertex of `g`, whose facts are `f`: as the
-// walk read them while shapely.get_coordinates is the package's own
-// function (its array holds the same numbers), else from the array that
-// function gives.
-shape::Ordinates ordinates_of(PyObject* g, const Facts& f) {
-    if (f.shapely && is_package_function(names::get_coordinates)) return f.ordinates;
-    const Coordinates read(g);
-    return shape::scan_ordinates(read.xy(), read.size());
-}
-
 void replace(Call& c, std::size_t i, Ref g) {
     if (g.get() == c.args[i]) return;
     c.held[i] = std::move(g);
@@ -54,9 +48,12 @@ void replace(Call& c, std::size_t i, Ref g) {
 }
 
 // `g`, or the copy of it that shape::without_empty_parts makes, when it
-// differs.
+// differs; a copy that cannot be read is refused, and `g` never goes on in
+// its place.
 Ref rewritten(PyObject* g, const Ref& wkb, bool members) {
-    const std::string kept = shape::without_empty_parts(bytes_of(wkb), size_of(wkb), members);
+    bool readable = false;
+    const std::string kept = shape::without_empty_parts(bytes_of(wkb), size_of(wkb), members, readable);
+    if (!readable) msg::invalid("geometry");
     return kept.empty() ? Ref::newref(g) : from_wkb(kept.data(), kept.size());
 }
 
@@ -84,13 +81,11 @@ const Facts& with_parts(const Call& c, std::size_t i, Facts& f) {
     return f;
 }
 
-// The facts and ordinates of the call's i-th geometry, when it is one the
-// guards can read (of the seven types); false otherwise.
-bool readable(const Call& c, std::size_t i, Facts& f, shape::Ordinates& o) {
-    PyObject* g = c.args[i];
-    if (!any_geometry(g)) return false;
+// The facts of the call's i-th geometry, its ordinates among them, when it
+// is one the guards can read (of the seven types); false otherwise.
+bool readable(const Call& c, std::size_t i, Facts& f) {
+    if (!any_geometry(c.args[i])) return false;
     f = known(c, i, Read::vertices);
-    o = ordinates_of(g, f);
     return true;
 }
 
@@ -122,25 +117,29 @@ Ref relatable_with(PyObject* g, const Facts& f, bool* higher_empty) {
 // equals method answers unprepared.
 bool located_by_index(const Call& c, std::size_t i) {
     static_assert(std::size_t{param::ab::a} == std::size_t{param::geometryPoint::geometry});
-    if (i != param::ab::a || c.via != Via::function) return false;
-    Ref prepared = call(names::is_prepared, &c.args[i], 1);
-    return require(PyObject_IsTrue(prepared.get())) == 1;
+    return i == param::ab::a && c.via == Via::function && is_prepared(c.args[i]);
 }
 
 // The call's i-th geometry, or, where it is a collection of areas on which
 // the engine's relate machinery would crash (at a repeated vertex with an
 // infinite ordinate, shared_vertices.h), a copy of it without the repeats of
-// exactly those vertices.
+// exactly those vertices. Refused where what the engine does at such a
+// vertex cannot be told: on an engine other than the one whose steps the
+// guard reproduces, or where its own sort would read outside its list; and
+// where the copy cannot be made.
 Ref without_crashing_repeats(const Call& c, std::size_t i) {
     PyObject* g = c.args[i];
     if (!is_shapely_geometry_of(g, {Type::collection}) || !shape::repeats_an_infinite_vertex(g)) return Ref::newref(g);
-    const shape::Areas areas = shape::areas_of(g);
+    const geos_3_14::Areas areas = shape::areas_of(g);
     if (areas.parts.size() < 2) return Ref::newref(g);  // no point lies on two parts' boundaries
-    const std::vector<core::XY> crashing = shape::crashing_vertices(areas, located_by_index(c, i));
-    if (crashing.empty()) return Ref::newref(g);
+    if (!geos_3_14::mirrors_loaded_engine()) msg::invalid("geometry");
+    const shape::Repeats repeats = shape::crashing_vertices(areas, located_by_index(c, i));
+    if (repeats.untold) msg::invalid("geometry");
+    if (repeats.crashing.empty()) return Ref::newref(g);
     Ref wkb = wkb_of(g);
-    const std::string kept = shape::without_repeats_of(bytes_of(wkb), size_of(wkb), crashing);
-    return kept.empty() ? Ref::newref(g) : from_wkb(kept.data(), kept.size());
+    const std::string kept = shape::without_repeats_of(bytes_of(wkb), size_of(wkb), repeats.crashing);
+    if (kept.empty()) msg::invalid("geometry");
+    return from_wkb(kept.data(), kept.size());
 }
 
 }  // namespace
@@ -157,8 +156,10 @@ void guard_snap(Call& c) {
     if (!any_geometry(g)) return;
     const Facts f = known(c, P::geometry, Read::parts);
     if (!f.hole && !f.member) return;
-    Ref measured = call(names::has_m, &g, 1);
-    if (require(PyObject_IsTrue(measured.get())) == 1) replace(c, P::geometry, rewritten(g, wkb_of(g), true));
+    // Where GEOS cannot tell, the geometry counts as measured: the copy holds
+    // the same point set.
+    const bool measured = geometry::geos::has_m(geometry::geos::geometry_of(g)) != 0;
+    if (measured) replace(c, P::geometry, rewritten(g, wkb_of(g), true));
 }
 
 void guard_areas(Call& c) {
@@ -205,8 +206,7 @@ void guard_nearest(Call& c) {
     if (!lineal(a) || !any_geometry(b)) return;
     Facts fb = known(c, P::b, Read::vertices);
     Facts fa = known(c, P::a, Read::vertices);
-    const shape::Ordinates oa = ordinates_of(a, fa), ob = ordinates_of(b, fb);
-    const shape::Ordinates both = refuse_unmeasurable(oa, ob);
+    const shape::Ordinates both = refuse_unmeasurable(fa.ordinates, fb.ordinates);
     if (!both.repeated && !both.vanishing) return;
     const shape::Parts &pa = with_parts(c, P::a, fa).parts, &pb = with_parts(c, P::b, fb).parts;
     // Segments whose squared lengths underflow on both sides leave every
@@ -221,25 +221,22 @@ void guard_nearest(Call& c) {
 void guard_squares(Call& c) {
     namespace P = param::geometry;
     Facts f;
-    shape::Ordinates o;
-    if (readable(c, P::geometry, f, o) && shape::squares_overflow(o)) msg::invalid("geometry");
+    if (readable(c, P::geometry, f) && shape::squares_overflow(f.ordinates)) msg::invalid("geometry");
 }
 
 void guard_simplify(Call& c) {
     namespace P = param::simplify;
     Facts f;
-    shape::Ordinates o;
-    if (!readable(c, P::geometry, f, o)) return;
-    if (shape::squares_overflow(o)) msg::invalid("geometry");
-    if (maybe_true(c.args[P::preserveTopology]) && shape::quadtree_cannot_hold(o)) msg::invalid("geometry");
+    if (!readable(c, P::geometry, f)) return;
+    if (shape::squares_overflow(f.ordinates)) msg::invalid("geometry");
+    if (maybe_true(c.args[P::preserveTopology]) && shape::quadtree_cannot_hold(f.ordinates)) msg::invalid("geometry");
 }
 
 void guard_repair(Call& c) {
     namespace P = param::geometry;
     Facts f;
-    shape::Ordinates o;
-    if (!readable(c, P::geometry, f, o)) return;
-    if (shape::squares_overflow(o) || (o.nan && f.parts.areas)) msg::invalid("geometry");
+    if (!readable(c, P::geometry, f)) return;
+    if (shape::squares_overflow(f.ordinates) || (f.ordinates.nan && f.parts.areas)) msg::invalid("geometry");
 }
 
 // The distance is a float made by the frame. The inward offset crashes on
@@ -260,7 +257,7 @@ void guard_buffer(Call& c) {
         f = shape::facts_of(g, Read::vertices);
     }
     if (!refusable) return;
-    const shape::Ordinates o = ordinates_of(g, f);
+    const shape::Ordinates& o = f.ordinates;
     c.moderate = shape::moderate(o) && std::fabs(distance) <= shape::kModerate &&
                  std::isfinite(PyFloat_AS_DOUBLE(c.args[P::mitre_limit]));
     if (!o.nan && !o.infinite) return;

@@ -1,0 +1,82 @@
+"""The relate family on collections whose polygons meet at repeated vertices with an infinite ordinate, where the
+module first works out at which of those vertices the engine would crash, against shapely's own call.
+
+Collections, of about 10^4 and 10^5 vertices, as shapely geometries:
+- pairs: the polygons of each pair meet at (x, +inf), which the second one's ring repeats (one repeated vertex
+  in nine, 1,111 and 11,111 of them);
+- alternating: one polygon whose ring steps 3,334 and 33,334 times from (0, i) to (+inf, i), repeats that
+  vertex and goes on to (0, i + 1), beside a small triangle (a repeated vertex in three).
+Each is related to a far point (relate, the collection unprepared) and intersected with a far line (intersects,
+the collection prepared by the caller, so that the engine locates points through its index), against
+shapely.relate and shapely.intersects on the same geometries, which answer the same here (they crash only where
+the engine locates one of those vertices). The module reads the collection more than once and works out the
+engine's steps at every such vertex, so it is slower than shapely's call, which reads the collection's
+envelope and stops; its cost is also set against reading the collection once, as shapely.to_wkb does.
+Printed per case: the times and both ratios (the peer's time over the module's).
+
+Timed as bench/timing.py describes: collector on, results freed inside the clock, medians of alternating
+repeats."""
+import math
+
+import shapely
+from shapely.geometry import GeometryCollection, LineString, Point, Polygon
+from timing import compare, say
+
+from models.ellipsoid import Topology
+
+INF = math.inf
+FAR_POINT = Point(-1000.0, -1000.0)
+FAR_LINE = LineString([(-1e6, -1e6), (-1e6 + 1.0, -1e6)])
+
+
+def pairs(n):
+    """n pairs of polygons meeting at (10 i, +inf), the second repeating it: 9 n vertices."""
+    parts = []
+    for i in range(n):
+        x = 10.0 * i
+        parts += [Polygon([(x - 1, 3), (x, 3), (x, INF), (x - 1, 3)]),
+                  Polygon([(x, 3), (x - 2, 1), (x, INF), (x, INF), (x, 3)])]
+    return GeometryCollection(parts)
+
+
+def alternating(n):
+    """A ring stepping n times from (0, i) to (+inf, i) twice, and a triangle: 3 n + 5 vertices."""
+    ring = []
+    for i in range(n):
+        ring += [(0.0, float(i)), (INF, float(i)), (INF, float(i))]
+    return GeometryCollection([Polygon(ring + [ring[0]]), Polygon([(5, 5), (6, 5), (6, 6), (5, 5)])])
+
+
+def prepared(g):
+    shapely.prepare(g)
+    return g
+
+
+# (label, collection, calls per timing)
+COLLECTIONS = [
+    ("pairs, 10^4 vertices", pairs(1_111), 20),
+    ("pairs, 10^5 vertices", pairs(11_111), 3),
+    ("alternating, 10^4 vertices", alternating(3_334), 20),
+    ("alternating, 10^5 vertices", alternating(33_334), 3),
+]
+
+REPEAT = 9
+
+
+def main():
+    say("the relate family on collections with repeated infinite vertices against shapely's call on the same "
+        "geometries, and against reading the collection once (shapely.to_wkb), as ratios", REPEAT)
+    print(f"{'case':<38} {'module ms':>9} {'shapely ms':>10} {'ratio':>6} {'to_wkb ms':>9} {'ratio':>6}")
+    for label, g, number in COLLECTIONS:
+        p = prepared(GeometryCollection(list(g.geoms)))
+        for name, method, route, a, b in [
+            ("relate", Topology.relate, shapely.relate, g, FAR_POINT),
+            ("intersects, prepared", Topology.intersects, shapely.intersects, p, FAR_LINE),
+        ]:
+            assert method(a, b) == route(a, b), (label, name)
+            m, r, w = compare([lambda: method(a, b), lambda: route(a, b), lambda: shapely.to_wkb(a)], number, REPEAT)
+            print(f"{name + ', ' + label:<38} {m * 1e3:9.2f} {r * 1e3:10.3f} {r / m:6.3f} {w * 1e3:9.2f} {w / m:6.2f}")
+
+
+if __name__ == "__main__":
+    main()
