@@ -232,8 +232,7 @@ LIMITED = """
     import shapely
     from models.ellipsoid import Geometry, Topology
 
-    polygons = [{"type": "Polygon", "coordinates": [[[i, 0.0], [i + 1.5, 0.0], [i + 1.5, 1.0], [i, 1.0], [i, 0.0]]]}
-                for i in range(5000)]
+    polygons = [shapely.box(i, 0.0, i + 1.5, 1.0) for i in range(5000)]
     text = "LINESTRING (" + ", ".join(f"{i} {i % 7}" for i in range(200000)) + ")"
     calls = {"unions": lambda: Topology.unions(polygons), "loads": lambda: Geometry.loads(text)}
 
@@ -241,7 +240,7 @@ LIMITED = """
         with open("/proc/self/status") as status:
             return next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmSize:"))
 
-    for megabytes in (0.5, 1, 2):
+    for megabytes in (0.5, 1, 1.5):
         resource.setrlimit(resource.RLIMIT_AS, (size() + int(megabytes * 2**20), resource.RLIM_INFINITY))
         try:
             calls[sys.argv[1]]()
@@ -255,8 +254,8 @@ LIMITED = """
 
 
 @pytest.mark.parametrize("call, outcomes", [
-    ("unions", {"MemoryError", "GEOSException std::bad_alloc", "answered"}),  # the engine's own error where it runs out
-    ("loads", {"MemoryError", "answered"}),
+    ("unions", {"MemoryError", "GEOSException std::bad_alloc", "answered"}),  # the engine's first throw: its own error
+    ("loads", {"MemoryError", "answered"}),  # the module's first throw
 ])
 def test_the_first_failure_near_a_memory_limit_raises(run_python, call, outcomes):
     done = run_python(LIMITED, call)
