@@ -47,18 +47,18 @@ inline constexpr std::uint32_t kSteps = 1u << 12;
 // The steps left before the next check, shared by every loop.
 inline std::uint32_t steps_left = kSteps;
 
-// One step of a loop; every kSteps-th asks the host. `weight` counts a step
-// that does the work of several. True when the host was asked and let the
-// loop go on: a loop that reads its caller's data without references of its
-// own reads it again then.
-// The step itself is a decrement and a test, built into every loop; the
-// check is a call apart.
+// The check at the end of a count, a call apart from the loops: a step
+// built into a loop is a decrement and a test.
 [[gnu::cold, gnu::noinline]] inline bool ask_host() {
     steps_left = kSteps;
     check_interrupt();
     return true;
 }
 
+// One step of a loop; every kSteps-th asks the host. `weight` counts a step
+// that does the work of several. True when the host was asked and let the
+// loop go on: a loop that reads its caller's data without references of its
+// own reads it again then.
 [[gnu::always_inline]] inline bool step(std::uint32_t weight = 1) {
     if (steps_left > weight) {
         steps_left -= weight;

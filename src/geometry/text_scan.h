@@ -13,11 +13,10 @@
 // Unicode whitespace (str.isspace), U+3000 and U+00A0 included.
 //
 // A scan takes a step of the interruption count (core/interrupt.h) for each
-// token, group, member or bracket it finds; the parentheses of a group are
+// token, group, member or bracket it finds. The parentheses of a group are
 // found in the index of the text's brackets, so that no group is passed
-// character by character, and the scans that pass characters stop at the
-// next token. The text is the caller's str, which no signal handler can
-// change.
+// character by character; a run of characters between two tokens is. The
+// text is the caller's str, which no signal handler can change.
 #pragma once
 #include "core/interrupt.h"
 #include "runtime/ref.h"
