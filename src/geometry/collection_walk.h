@@ -11,8 +11,10 @@
 // member whose method a subclass (or an instance) redefines is handed to
 // the visitor, which calls the override, under a recursion guard: the
 // override may call the method again on a deeper member, body and override
-// taking turns on the C stack.
+// taking turns on the C stack. Each member is a step of the interruption
+// count (core/interrupt.h).
 #pragma once
+#include "core/interrupt.h"
 #include "runtime/ref.h"
 
 #include <vector>
@@ -79,6 +81,7 @@ void walk_collections(PyObject* cls, PyObject* geometry, V& v,
     };
     descend(Visit{geometry, nullptr, -1});
     while (!stack.levels.empty()) {
+        core::step();
         Ref member = stack.next_member();
         if (!member) {
             stack.levels.pop_back();

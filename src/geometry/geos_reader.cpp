@@ -1,6 +1,7 @@
 // A shapely geometry read in GEOS; see geos_reader.h.
 #include "geometry/geos_reader.h"
 
+#include "core/interrupt.h"
 #include "geometry/names.h"
 
 #include <dlfcn.h>
@@ -248,7 +249,10 @@ int line_is_simple(const std::vector<double>& xy) {
 
 // read_shapely's walk: the members still to read wait on a stack of their
 // own, each with the number of collections above it, pushed last first so
-// that they come off in order. GEOS's own emptiness test stands for every
+// that they come off in order. Each member is a step of the interruption
+// count (core/interrupt.h): the signal handlers it may run cannot change a
+// geometry, which shapely keeps as it was made, nor free it, which the
+// caller holds. GEOS's own emptiness test stands for every
 // geometry; a ring's or a line's vertices are looked at only when the reader
 // asks (GEOS's accessors of rings and vertices cost a type test each).
 struct GeosWalk {
@@ -311,6 +315,7 @@ struct GeosWalk {
     void walk(Geom root) {
         visit(root, 0);
         while (!todo.empty()) {
+            core::step();
             const auto [x, depth] = todo.back();
             todo.pop_back();
             visit(x, depth);

@@ -3,6 +3,7 @@
 // of ordinates of the text; nothing is normalised. Errors of lxml and of the
 // host (a missing coordinates child, an ordinate that is no number) reach
 // the caller unchanged.
+#include "core/interrupt.h"
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/names.h"
@@ -42,8 +43,10 @@ public:
         Ref stripped = take(PyObject_CallMethodNoArgs(text.get(), names::strip));
         Ref tuples = take(PyUnicode_Split(stripped.get(), nullptr, -1));
         Ref out = take(PyList_New(PyList_GET_SIZE(tuples.get())));
-        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(tuples.get()); ++i)
+        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(tuples.get()); ++i) {
+            core::step();
             PyList_SET_ITEM(out.get(), i, floats(PyList_GET_ITEM(tuples.get(), i), names::comma).release());
+        }
         return out;
     }
 

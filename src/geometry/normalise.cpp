@@ -3,6 +3,7 @@
 // the coordinate array that is handed in (for list and dict input that is
 // the caller's own list, and the caller sees every change). Vertex keys are
 // those of vertex_key.h.
+#include "core/interrupt.h"
 #include "geometry/decoding.h"
 #include "geometry/names.h"
 #include "geometry/vertex_key.h"
@@ -44,16 +45,28 @@ bool is_final(PyObject* v) {
            PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
 }
 
+// After a step of the interruption count that ran the host's check (signal
+// handlers, which may change the list): the length and the last kept key
+// read again from the list. False when the scan cannot go on in place
+// (vertex `i` or the kept one is gone, or the kept one is no longer plain).
+bool reread(PyObject* list, Py_ssize_t i, Py_ssize_t kept, Py_ssize_t* n, PlainKey* previous) {
+    *n = PyList_GET_SIZE(list);
+    if (i >= *n || kept >= *n) return false;
+    return kept < 0 || PlainKey::of(PyList_GET_ITEM(list, kept), previous);
+}
+
 // The repeats of an exact list found while every key is plain: no Python
-// code runs, so the list is read in place. Returns the index of the first
-// vertex whose key is not plain (n when there is none); `kept` is the index
-// of the last vertex kept, -1 before the first. `final` stays true while
-// every vertex is final and every repeat frees quietly (looked at here,
-// while it is at hand).
+// code runs but at the steps of the interruption count, so the list is read
+// in place. Returns the index of the first vertex whose key is not plain (n
+// when there is none), or where the scan must go on by the keyed road;
+// `kept` is the index of the last vertex kept, -1 before the first. `final`
+// stays true while every vertex is final and every repeat frees quietly
+// (looked at here, while it is at hand).
 Py_ssize_t plain_repeats(PyObject* list, std::vector<Py_ssize_t>* overlays, Py_ssize_t* kept, bool* final) {
     Py_ssize_t n = PyList_GET_SIZE(list);
     PlainKey previous, key;
     for (Py_ssize_t i = 0; i < n; ++i) {
+        if (core::step() && !reread(list, i, *kept, &n, &previous)) return i;
         PyObject* vertex = PyList_GET_ITEM(list, i);
         if (!PlainKey::of(vertex, &key)) return i;
         *final = *final && is_final(vertex);
@@ -75,6 +88,7 @@ void keyed_repeats(PyObject* seq, Py_ssize_t from, Py_ssize_t n, Py_ssize_t kept
     VertexKey previous;
     if (kept >= 0) previous = VertexKey::of(walk::item(seq, kept).get());
     for (Py_ssize_t i = from; i < n; ++i) {
+        core::step();
         Ref item = walk::item(seq, i);
         VertexKey key = VertexKey::of(item.get());
         if (kept >= 0 && previous == key) {

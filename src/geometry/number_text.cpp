@@ -1,5 +1,6 @@
 // Number and ordinate text for the writers (see number_text.h).
 #include "geometry/number_text.h"
+#include "core/interrupt.h"
 #include "geometry/walker.h"
 #include "runtime/compat.h"
 #include "runtime/foreign_stack.h"
@@ -202,6 +203,7 @@ void append_vertices(TextBuffer& out, PyObject* vertices, char between_vertices,
         });
     }
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(vertices); ++i) {
+        if (core::step() && i >= PyList_GET_SIZE(vertices)) break;
         fetch_ahead(vertices, i);
         Ref v = Ref::newref(PyList_GET_ITEM(vertices, i));
         if (i) out.put(between_vertices);

@@ -2,6 +2,7 @@
 // geometries by way of their GeoJSON text (a shapely geometry read from GEOS
 // directly where that gives the same), GML 3.2 through pygml. None of
 // them normalises; the values come back as the package gives them.
+#include "core/interrupt.h"
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/foreign_depth.h"
@@ -28,6 +29,7 @@ Ref converted_items(PyObject* iterable, Ref into) {
     Ref it = take(PyObject_GetIter(iterable));
     while (PyObject* raw = PyIter_Next(it.get())) {
         Ref item = Ref::steal(raw);
+        core::step();
         Ref c = as_lists(item.get());
         require(PySet_Check(into.get()) ? PySet_Add(into.get(), c.get()) : PyList_Append(into.get(), c.get()));
     }
@@ -46,6 +48,7 @@ Ref converted_dict(PyObject* mapping) {
     Ref out = take(PyDict_New());
     Ref items = take(PyMapping_Items(mapping));
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(items.get()); ++i) {
+        core::step();
         auto [k, v] = unpack_pair(PyList_GET_ITEM(items.get(), i));
         Ref key = as_lists(k.get());
         Ref value = as_lists(v.get());

@@ -1,6 +1,7 @@
 // The direct road from a plain geometry dictionary to a shapely geometry; see plain_shape.h.
 #include "geometry/plain_shape.h"
 
+#include "core/interrupt.h"
 #include "geometry/encoding.h"
 #include "geometry/geos_reader.h"
 #include "geometry/names.h"
@@ -71,13 +72,17 @@ private:
         return true;
     }
 
+    // A list whose length a signal handler changed (at a step of the
+    // interruption count) leaves the road.
+    static bool unchanged(PyObject* list, Py_ssize_t n) { return !core::step() || PyList_GET_SIZE(list) == n; }
+
     bool vertices(PyObject* list, Py_ssize_t least) {
         if (!PyList_CheckExact(list)) return false;
         Py_ssize_t n = PyList_GET_SIZE(list);
         if (n < least) return false;
         u32(static_cast<std::uint32_t>(n));
         for (Py_ssize_t i = 0; i < n; ++i)
-            if (!vertex(PyList_GET_ITEM(list, i))) return false;
+            if (!unchanged(list, n) || !vertex(PyList_GET_ITEM(list, i))) return false;
         return true;
     }
 
@@ -95,8 +100,11 @@ private:
         Py_ssize_t n = PyList_GET_SIZE(rings);
         if (n < 1) return false;
         u32(static_cast<std::uint32_t>(n));
-        for (Py_ssize_t i = 0; i < n; ++i)
-            if (!ring(PyList_GET_ITEM(rings, i))) return false;
+        for (Py_ssize_t i = 0; i < n; ++i) {
+            if (!unchanged(rings, n)) return false;
+            Ref ring_list = Ref::newref(PyList_GET_ITEM(rings, i));
+            if (!ring(ring_list.get())) return false;
+        }
         return true;
     }
 
@@ -106,8 +114,11 @@ private:
         if (n < 1) return false;
         u32(static_cast<std::uint32_t>(n));
         Code member = static_cast<Code>(code - 3);
-        for (Py_ssize_t i = 0; i < n; ++i)
-            if (!geometry(member, PyList_GET_ITEM(list, i))) return false;
+        for (Py_ssize_t i = 0; i < n; ++i) {
+            if (!unchanged(list, n)) return false;
+            Ref part = Ref::newref(PyList_GET_ITEM(list, i));
+            if (!geometry(member, part.get())) return false;
+        }
         return true;
     }
 };
@@ -139,14 +150,17 @@ Ref plain_shape(PyObject* builder, PyObject* value, std::vector<double>* xy) {
     PyObject* type = stored_item(value, names::type);
     Code code = type ? code_of(type) : Code(0);
     if (code == Code(0)) return Ref();
-    // Borrowed: nothing below runs Python code until the buffer is complete.
-    PyObject* coords = stored_item(value, names::coordinates);
-    if (!coords) return Ref();
-    Py_ssize_t dim = first_dimension(code, coords);
+    // Nothing below runs Python code until the buffer is complete but the
+    // signal handlers at the steps of the interruption count: the lists are
+    // held from one step to the next, and a vertex is read between two.
+    PyObject* found = stored_item(value, names::coordinates);
+    if (!found) return Ref();
+    Ref coords = Ref::newref(found);
+    Py_ssize_t dim = first_dimension(code, coords.get());
     if (dim != 2 && dim != 3) return Ref();
     std::vector<double> read;
     Writer w(dim, xy ? &read : nullptr);
-    if (!w.geometry(code, coords)) return Ref();
+    if (!w.geometry(code, coords.get())) return Ref();
     Ref shape = geos::from_wkb(reinterpret_cast<const unsigned char*>(w.out.data()), w.out.size());
     if (!shape) return Ref();  // the builder answers what GEOS would not read
     if (xy) *xy = std::move(read);

@@ -5,6 +5,7 @@
 // A collection member is read in place, as a part of the caller's text,
 // when `cls.loads` is this module's own method; an override receives the
 // member text as a new str, as it would from any other caller.
+#include "core/interrupt.h"
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"
 #include "geometry/foreign_depth.h"
@@ -149,7 +150,7 @@ private:
             return normalise(t, get_line_string(g).get(), code);
         }
         case Case::rings: {
-            Span g = scan::ring_list(s_, body);
+            Span g = scan::ring_list(s_, index_, body);
             if (g.first >= g.second) return Ref();
             PyObject* t = settled(step, type);
             return normalise(t, get_polygon(g).get(), code);
@@ -165,7 +166,7 @@ private:
             return collection(list.get());
         }
         case Case::polygons: {
-            std::vector<Span> polygons = scan::polygon_members(s_, body);
+            std::vector<Span> polygons = scan::polygon_members(s_, index_, body);
             if (polygons.empty()) return Ref();
             return normalise(names::MultiPolygon, get_multipolygon(polygons).get(), code);
         }
@@ -202,6 +203,7 @@ private:
         Pos start = a;
         for (Pos i = a;; ++i) {
             if (i < b && s_[i] != ',') continue;
+            core::step();
             vertex(out, start, i);
             if (i >= b) break;
             while (i + 1 < b && s_[i + 1] == ',') ++i;
@@ -217,6 +219,7 @@ private:
         while (i < b) {
             Pos j = i;
             while (j < b && !scan::is_space(s_[j])) ++j;
+            core::step();
             out.number({i, j});
             i = scan::skip_spaces(s_, j, b);
         }
@@ -226,7 +229,7 @@ private:
     template <class Out>
     void polygon(Out& out, Pos a, Pos b) const {
         out.open();
-        for (Span ring : scan::flat_groups(s_, a, b)) vertex_list(out, ring.first, ring.second);
+        for (Span ring : scan::flat_groups(s_, index_, a, b)) vertex_list(out, ring.first, ring.second);
         out.close();
     }
 
@@ -235,7 +238,10 @@ private:
         std::vector<Span> tokens = scan::space_tokens(s_, g.first, g.second);
         return jsonnum::coordinates(s_, [&](auto& out) {
             out.open();
-            for (Span t : tokens) out.number(t);
+            for (Span t : tokens) {
+                core::step();
+                out.number(t);
+            }
             out.close();
         });
     }
@@ -276,6 +282,7 @@ private:
             out.open();
             if (ring) out.open();
             for (std::size_t i = 0; i + 1 < n; i += 2) {
+                core::step();
                 out.open();
                 out.number(tokens[i]);
                 out.number(tokens[i + 1]);

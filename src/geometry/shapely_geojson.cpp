@@ -1,6 +1,7 @@
 // The direct road of Geometry.fromShapely; see shapely_geojson.h.
 #include "geometry/shapely_geojson.h"
 
+#include "core/interrupt.h"
 #include "geometry/decoding.h"
 #include "geometry/encoding.h"
 #include "geometry/foreign_depth.h"
@@ -86,6 +87,7 @@ Ref vertex(const double* p) {
 Ref vertex_list(const double* p, std::size_t n) {
     Ref list = take(PyList_New(static_cast<Py_ssize_t>(n)));
     for (std::size_t i = 0; i < n; ++i) {
+        core::step();
         Ref v = vertex(p + 3 * i);
         if (!v) return Ref();
         PyList_SET_ITEM(list.get(), static_cast<Py_ssize_t>(i), v.release());
@@ -169,9 +171,10 @@ private:
 };
 
 // The collector held off while the dictionary is built: no Python code
-// runs meanwhile, and every list made is reachable from the dictionary, so
-// no collection in between could free anything of its making, while each
-// would walk all of it again (about a quarter of the time of a long line).
+// runs meanwhile (but a signal handler at a step of the interruption count),
+// and every list made is reachable from the dictionary, so no collection in
+// between could free anything of its making, while each would walk all of
+// it again (about a quarter of the time of a long line).
 // The count of new objects runs on, so the collection owed follows once the
 // collector is on again. A collector already off stays off.
 class CollectorPaused {

@@ -11,7 +11,14 @@
 // Py_UCS4) and addressed by absolute positions [a, b), so a part of a text
 // (a collection member) is read without copying it. `\s` is the host's
 // Unicode whitespace (str.isspace), U+3000 and U+00A0 included.
+//
+// A scan takes a step of the interruption count (core/interrupt.h) for each
+// token, group, member or bracket it finds. The parentheses of a group are
+// found in the index of the text's brackets, so that no group is passed
+// character by character; a run of characters between two tokens is. The
+// text is the caller's str, which no signal handler can change.
 #pragma once
+#include "core/interrupt.h"
 #include "runtime/ref.h"
 
 #include <algorithm>
@@ -24,9 +31,21 @@ namespace geometry::scan {
 using Pos = Py_ssize_t;
 using Span = std::pair<Pos, Pos>;  // [first, last) positions
 
+// The host's whitespace below 128 (str.isspace): tab to carriage return,
+// the four separators 0x1C to 0x1F, and the blank; a table of the module's
+// own, which a scan keeps at hand beside the text, where the host's (the
+// same bits) would be looked up in the host's library again at every
+// character of a loop that may call out to check for signals.
+inline constexpr bool kAsciiSpace[128] = {
+    false, false, false, false, false, false, false, false, false, true,  true,  true,  true,  true,  false, false,
+    false, false, false, false, false, false, false, false, false, false, false, false, true,  true,  true,  true,
+    true,
+};
+
 template <class C>
 inline bool is_space(C c) {
-    return Py_UNICODE_ISSPACE(static_cast<Py_UCS4>(c));
+    const auto u = static_cast<Py_UCS4>(c);
+    return u < 128 ? kAsciiSpace[u] : Py_UNICODE_ISSPACE(u);
 }
 
 template <class C>
@@ -39,6 +58,9 @@ inline Pos skip_spaces(const C* s, Pos i, Pos b) {
     while (i < b && is_space(s[i])) ++i;
     return i;
 }
+
+// Brackets found between two steps of the interruption count.
+inline constexpr Pos kBracketsPerStep = 256;
 
 // Positions of the four bracket characters of a whole text, found in one
 // pass, so that the bracket questions about any part of the text are answered
@@ -56,6 +78,7 @@ public:
             return;
         }
         for (Pos i = 0; i < n; ++i) {
+            if (i % (kBracketsPerStep * 16) == 0) core::step();
             C c = s[i];
             if (c != '[' && c != ']' && c != '(' && c != ')') continue;
             switch (c) {
@@ -79,6 +102,16 @@ public:
     Pos last_close(Pos a, Pos b) const { return last_in(close_, a, b); }
     // Whether [a, b) holds a parenthesis.
     bool any_paren(Pos a, Pos b) const { return first_in(open_, a, b) >= 0 || first_in(close_, a, b) >= 0; }
+    // The first "(" in [a, b), or b.
+    Pos next_open(Pos a, Pos b) const {
+        Pos p = first_in(open_, a, b);
+        return p < 0 ? b : p;
+    }
+    // The first parenthesis in [a, b), or b.
+    Pos next_paren(Pos a, Pos b) const {
+        Pos p = first_in(open_, a, b), q = first_in(close_, a, b);
+        return p < 0 ? (q < 0 ? b : q) : (q < 0 || p < q ? p : q);
+    }
 
     // The ")" that closes the "(" at `open` (nesting counted), or -1.
     Pos partner(Pos open) {
@@ -92,12 +125,13 @@ private:
     static void collect(const C* s, Pos n, char c, std::vector<Pos>& out) {
         const C* p = s;
         const C* end = s + n;
-        while (p < end) {
+        for (Pos hits = 1; p < end; ++hits) {
             const void* hit = std::memchr(p, c, static_cast<std::size_t>(end - p));
             if (!hit) break;
             p = static_cast<const C*>(hit);
             out.push_back(p - s);
             ++p;
+            if (hits % kBracketsPerStep == 0) core::step();
         }
     }
     static Pos first_in(const std::vector<Pos>& v, Pos a, Pos b) {
@@ -122,14 +156,17 @@ private:
         std::vector<std::size_t> stack;
         std::size_t i = 0, j = 0;
         while (i < open_.size() || j < close_.size()) {
-            if (j == close_.size() || (i < open_.size() && open_[i] < close_[j])) {
-                stack.push_back(i++);
-            } else {
-                if (!stack.empty()) {
-                    partner_[stack.back()] = close_[j];
-                    stack.pop_back();
+            core::step();
+            for (Pos n = 0; n < kBracketsPerStep && (i < open_.size() || j < close_.size()); ++n) {
+                if (j == close_.size() || (i < open_.size() && open_[i] < close_[j])) {
+                    stack.push_back(i++);
+                } else {
+                    if (!stack.empty()) {
+                        partner_[stack.back()] = close_[j];
+                        stack.pop_back();
+                    }
+                    ++j;
                 }
-                ++j;
             }
         }
     }
@@ -182,10 +219,9 @@ Span single_group(const C* s, const BracketIndex<C>& index, Span body, bool refu
 // "(" then at least one character other than a parenthesis, then ")":
 // the end (after the ")") of such a group at `i`, or -1.
 template <class C>
-Pos flat_group_end(const C* s, Pos i, Pos b) {
+Pos flat_group_end(const C* s, const BracketIndex<C>& index, Pos i, Pos b) {
     if (i >= b || s[i] != '(') return -1;
-    Pos j = i + 1;
-    while (j < b && !is_paren(s[j])) ++j;
+    Pos j = index.next_paren(i + 1, b);
     if (j >= b || s[j] != ')' || j == i + 1) return -1;
     return j + 1;
 }
@@ -194,12 +230,13 @@ Pos flat_group_end(const C* s, Pos i, Pos b) {
 // group 1 (possibly empty) or {-1, -1} when the pattern does not match.
 // The greedy path is the only one that can succeed, so no backtracking.
 template <class C>
-Span ring_list(const C* s, Span body) {
+Span ring_list(const C* s, const BracketIndex<C>& index, Span body) {
     Pos b = body.second - 1;  // the final ")"
     Pos lead = skip_spaces(s, body.first + 1, b);
     Pos i = lead;
     while (i < b) {
-        Pos end = flat_group_end(s, i, b);
+        core::step();
+        Pos end = flat_group_end(s, index, i, b);
         if (end < 0) return {-1, -1};
         i = skip_spaces(s, end, b);
         if (i < b && s[i] == ',') i = skip_spaces(s, i + 1, b);
@@ -212,11 +249,12 @@ Span ring_list(const C* s, Span body) {
 // every parenthesised group that directly holds one or more rings separated
 // by whitespace and at most one comma each.
 template <class C>
-Pos polygon_end(const C* s, Pos i, Pos b) {
+Pos polygon_end(const C* s, const BracketIndex<C>& index, Pos i, Pos b) {
     Pos j = skip_spaces(s, i + 1, b);
     bool any = false;
     while (j < b && s[j] == '(') {
-        Pos end = flat_group_end(s, j, b);
+        core::step();
+        Pos end = flat_group_end(s, index, j, b);
         if (end < 0) return -1;
         any = true;
         j = skip_spaces(s, end, b);
@@ -227,10 +265,13 @@ Pos polygon_end(const C* s, Pos i, Pos b) {
 }
 
 template <class C>
-std::vector<Span> polygon_members(const C* s, Span body) {
+std::vector<Span> polygon_members(const C* s, const BracketIndex<C>& index, Span body) {
     std::vector<Span> out;
     for (Pos i = body.first; i < body.second;) {
-        Pos end = s[i] == '(' ? polygon_end(s, i, body.second) : -1;
+        i = index.next_open(i, body.second);
+        if (i >= body.second) break;
+        core::step();
+        Pos end = polygon_end(s, index, i, body.second);
         if (end < 0) {
             ++i;
             continue;
@@ -244,17 +285,15 @@ std::vector<Span> polygon_members(const C* s, Span body) {
 // re.findall(r"\([^\(\)]*\)", text[a:b]): the rings of a polygon text, as
 // the spans between their parentheses.
 template <class C>
-std::vector<Span> flat_groups(const C* s, Pos a, Pos b) {
+std::vector<Span> flat_groups(const C* s, const BracketIndex<C>& index, Pos a, Pos b) {
     std::vector<Span> out;
-    Pos i = a;
-    while (i < b && s[i] != '(') ++i;
+    Pos i = index.next_open(a, b);
     while (i < b) {
-        Pos j = i + 1;
-        while (j < b && !is_paren(s[j])) ++j;
+        core::step();
+        Pos j = index.next_paren(i + 1, b);
         if (j < b && s[j] == ')') {
             out.push_back({i + 1, j});
-            ++j;
-            while (j < b && s[j] != '(') ++j;
+            j = index.next_open(j + 1, b);
         }
         i = j;
     }
@@ -270,6 +309,10 @@ inline bool letter_matches(Py_UCS4 c, char lower) {
     if (lower == 's') return c == 0x17F;
     return false;
 }
+
+// Whether a type word can begin with `c`: the first letters of the words,
+// which letter_matches takes in ASCII alone.
+inline bool type_word_start(Py_UCS4 c) { return c == 'p' || c == 'P' || c == 'm' || c == 'M' || c == 'l' || c == 'L'; }
 
 // Length of the geometry type word (Point, MultiPoint, LineString,
 // MultiLineString, Polygon, MultiPolygon, any letter case) at i, or 0. No
@@ -315,6 +358,9 @@ std::vector<Span> collection_members(const C* s, BracketIndex<C>& index, Span bo
     std::vector<Span> out;
     Pos b = body.second;
     for (Pos i = body.first; i < b;) {
+        while (i < b && !type_word_start(s[i])) ++i;
+        if (i >= b) break;
+        core::step();
         Pos word = type_word(s, i, b);
         if (word) {
             Pos open = member_group_start(s, i + word, b);
@@ -338,10 +384,9 @@ std::vector<Span> split_runs(const C* s, Pos a, Pos b, IsSeparator is_separator)
     std::vector<Span> out;
     Pos start = a;
     for (Pos i = a; i < b;) {
-        if (!is_separator(s[i])) {
-            ++i;
-            continue;
-        }
+        while (i < b && !is_separator(s[i])) ++i;
+        if (i >= b) break;
+        core::step();
         out.push_back({start, i});
         while (i < b && is_separator(s[i])) ++i;
         start = i;

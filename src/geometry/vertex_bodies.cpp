@@ -3,9 +3,11 @@
 //
 // swapXY first gathers every vertex of the whole geometry, collection
 // members included, checks that each one can be exchanged, and only then
-// exchanges them, so a failure leaves the caller's geometry as it was. A
-// vertex list standing at two places (the closing vertex of a ring that
-// loads closed, or a list the caller shares) is exchanged once.
+// exchanges them, so a failure (an interruption too) leaves the caller's
+// geometry as it was. A vertex list standing at two places (the closing
+// vertex of a ring that loads closed, or a list the caller shares) is
+// exchanged once.
+#include "core/interrupt.h"
 #include "geometry/bodies.h"
 #include "geometry/collection_walk.h"
 #include "geometry/encoding.h"
@@ -109,10 +111,15 @@ public:
         writes_.push_back({Ref::newref(list), index, std::move(value)});
     }
 
-    // Every vertex is checked before the first one changes.
+    // Every vertex is checked before the first one changes. The exchanges
+    // take no step of the interruption count: a signal stops the call
+    // before them, and its every vertex stays as it was.
     void run() {
         if (!still_unique()) keep_first_of_each();
-        for (const Ref& v : vertices_) check(v.get());
+        for (const Ref& v : vertices_) {
+            core::step();
+            check(v.get());
+        }
         for (const Ref& v : vertices_) exchange(v.get());
         for (WriteBack& w : writes_) require(PySequence_SetItem(w.list.get(), w.index, w.value.get()));
     }
@@ -120,10 +127,13 @@ public:
 private:
     // A list item whose only reference is its place in that list stands
     // nowhere else, so only items with more references are looked up. No
-    // Python code runs inside this loop, so the count cannot change under it.
+    // Python code runs between the count of an item and its use but the
+    // signal handlers at a step of the interruption count, which comes
+    // before the item is read.
     void add_part(PyObject* part) {
         if (!PyList_CheckExact(part)) return walk::for_each(part, [this](PyObject* v) { add(v, true); });
         for (Py_ssize_t i = 0; i < PyList_GET_SIZE(part); ++i) {
+            if (core::step() && i >= PyList_GET_SIZE(part)) break;
             PyObject* v = PyList_GET_ITEM(part, i);
             add(v, Py_REFCNT(v) > 1);
         }
@@ -147,8 +157,10 @@ private:
     void keep_first_of_each() {
         std::unordered_set<PyObject*> seen;
         std::vector<Ref> kept;
-        for (Ref& v : vertices_)
+        for (Ref& v : vertices_) {
+            core::step();
             if (seen.insert(v.get()).second) kept.push_back(std::move(v));
+        }
         vertices_.swap(kept);
     }
 

@@ -10,7 +10,9 @@
 //    caller's lists under the walk;
 //  * other sequences are iterated as the host iterates them (`for item in x`);
 //  * coordinate arrays have a fixed depth per type, so walking them needs
-//    no recursion guard.
+//    no recursion guard;
+//  * every item is a step of the interruption count (core/interrupt.h), so
+//    a signal stops a long walk between two items.
 //
 // Use:
 //     walk::Type t = walk::type_of(type);               // which of the seven type names
@@ -20,6 +22,7 @@
 //     walk::for_each_at(coords, depth - 1, [&](PyObject* part) { ... }); // every line or ring
 //     Ref copy = walk::map_at(coords, depth, [&](PyObject* vertex) { return Ref(...); });
 #pragma once
+#include "core/interrupt.h"
 #include "runtime/ref.h"
 
 namespace geometry::walk {
@@ -60,11 +63,14 @@ Py_ssize_t length(PyObject* seq);
 Ref item(PyObject* seq, Py_ssize_t i);
 
 // `for item in seq`, as the host iterates: an exact list by position, its
-// length re-read at every step; anything else through iter().
+// length re-read at every step; anything else through iter(). The count's
+// step comes before each item is read, as a signal handler it runs may
+// change the list.
 template <class F>
 void for_each(PyObject* seq, F&& f) {
     if (PyList_CheckExact(seq)) {
         for (Py_ssize_t i = 0; i < PyList_GET_SIZE(seq); ++i) {
+            if (core::step() && i >= PyList_GET_SIZE(seq)) break;
             Ref it = Ref::newref(PyList_GET_ITEM(seq, i));
             f(it.get());
         }
@@ -73,6 +79,7 @@ void for_each(PyObject* seq, F&& f) {
     Ref it = take(PyObject_GetIter(seq));
     while (PyObject* raw = PyIter_Next(it.get())) {
         Ref held = Ref::steal(raw);
+        core::step();
         f(held.get());
     }
     if (PyErr_Occurred()) throw PyErrorSet{};

@@ -16,6 +16,8 @@
 //         return wkb::read_header(in, h) && wkb::read_body(in, h, members, read_or_skip_vertices);
 //     }, on_collection_closed);
 #pragma once
+#include "core/interrupt.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -161,12 +163,16 @@ bool read_body(In& in, const Header& h, std::uint32_t& members, Vertices&& verti
 // collections below the first, setting `members` as read_body does, or
 // returns false to stop; `closed(collection, last)` follows the last member
 // of each collection, innermost first, with the indices (in reading order) of
-// the collection and of the last geometry read. False when stopped.
+// the collection and of the last geometry read. False when stopped. Each
+// geometry is a step of the interruption count (core/interrupt.h), whose
+// signal handlers may run Python code: the bytes read must be held, and
+// immutable.
 template <class Geometry, class Closed>
 bool read_tree(Geometry&& geometry, Closed&& closed) {
     std::vector<std::pair<std::size_t, std::uint32_t>> open;  // a collection's index, its members still to come
     std::size_t index = 0;
     do {
+        core::step();
         if (!open.empty()) --open.back().second;
         std::uint32_t members = 0;
         if (!geometry(open.size(), members)) return false;

@@ -12,6 +12,7 @@
 #include "runtime/names.h"
 #include "runtime/numpy_errstate.h"
 #include "runtime/own_function.h"
+#include "runtime/thread_storage.h"
 
 #include <cstdint>
 
@@ -161,6 +162,7 @@ void start(PyObject* m, PyObject* d) {
     own::capture();  // what the direct roads stand for, as the packages just imported made it
     runtime::numpy_errstate::capture();
     runtime::install_interrupt_check();
+    runtime::make_thread_storage();
     init_subsystems(m);  // the subsystems' names and constants, which their class data uses
     create_classes(d);
 }

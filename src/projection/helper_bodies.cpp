@@ -2,6 +2,7 @@
 // coordinate transformer between two systems of GDAL's osr bindings, and the
 // transformation of geometry dictionaries, nested collections followed by
 // the collection walk and the vertices of each geometry sent to GDAL a chunk at a time.
+#include "core/interrupt.h"
 #include "crs/screen.h"
 #include "geometry/collection_walk.h"
 #include "geometry/walker.h"
@@ -146,7 +147,10 @@ namespace {
 // Lists and tuples are read in place, by position; anything else is
 // iterated into a list, which raises the host's own TypeError for a
 // non-iterable. Iterating runs Python code: to.settle() first transforms the
-// vertices met so far, as one vertex after the other would have it.
+// vertices met so far, as one vertex after the other would have it. Each
+// item is a step of the interruption count; the vertices waiting in a batch
+// when a signal stops the walk are transformed first, as their errors come
+// before it.
 template <class To>
 Ref nested(PyObject* c, int depth, To& to, PyObject* list, Py_ssize_t i) {
     if (depth == 0) return to.vertex(c, list, i);
@@ -159,6 +163,7 @@ Ref nested(PyObject* c, int depth, To& to, PyObject* list, Py_ssize_t i) {
     }
     Ref out = take(PyList_New(0));
     for (Py_ssize_t k = 0; k < PySequence_Fast_GET_SIZE(seq.get()); ++k) {
+        if (core::step() && k >= PySequence_Fast_GET_SIZE(seq.get())) break;
         Ref item = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), k));
         Ref mapped = nested(item.get(), depth - 1, to, out.get(), PyList_GET_SIZE(out.get()));
         require(PyList_Append(out.get(), mapped.get()));

@@ -54,6 +54,17 @@ inline bool set_next(PyObject* set, Py_ssize_t* pos, PyObject** key) {
     return _PySet_NextEntry(set, pos, key, &hash) != 0;
 }
 
+// The handlers of the signals that came since the last check, run as
+// PyErr_CheckSignals runs them (in the main thread of the main interpreter
+// only; elsewhere nothing runs), but without the collection that
+// PyErr_CheckSignals also runs whenever one is due. The module's long loops
+// check for signals every few thousand steps while they build lists and
+// dictionaries by the million; a collection at each check would walk the
+// young objects again and again, where the host's own loops leave the
+// collection owed until the interpreter next runs Python code. -1 with the
+// error set when a handler raised.
+inline int run_signal_handlers() { return _PyOS_IsMainThread() ? _PyErr_CheckSignals() : 0; }
+
 // The levels the host's recursion counts still allow the running thread:
 // Python frames before sys.getrecursionlimit() trips, and C-level recursion
 // (the json modules, repr of containers) before its fixed limit does. Fields

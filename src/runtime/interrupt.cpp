@@ -1,7 +1,7 @@
 // See interrupt.h.
 #include "runtime/interrupt.h"
 
-#include "runtime/ref.h"
+#include "runtime/compat.h"
 
 namespace runtime {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 // the main thread; elsewhere it returns at once); a handler that raised
 // leaves its error set.
 void check_signals() {
-    if (PyErr_CheckSignals() < 0) throw PyErrorSet{};
+    if (compat::run_signal_handlers() < 0) throw PyErrorSet{};
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 // as it stops the host's own loops.
 //
 // Loops in runtime, geometry and the subsystems' bodies, which hold the
-// interpreter, count their steps with a core::Countdown as the cores do; the
-// check raises whatever the signal handler raised, as PyErrorSet.
+// interpreter, count their steps with core::step as the cores do; the check
+// runs the handlers of the signals that came (Python code, which may change
+// what the loop reads) and raises whatever a handler raised, as PyErrorSet.
 #pragma once
 #include "core/interrupt.h"
 

@@ -1,6 +1,7 @@
 // Topology.build for lines and multi-lines: the measurement through
 // cls.length and the half-length walk that gives the label point.
 #include "core/hostmath.h"
+#include "core/interrupt.h"
 #include "geometry/vertex_key.h"
 #include "geometry/walker.h"
 #include "runtime/messages.h"
@@ -32,6 +33,7 @@ std::pair<double, double> half_length_point(PyObject* line, Py_ssize_t count, do
     double distance = 0.0, before = 0.0;
     Py_ssize_t i = 1;
     while (i < count && distance < half) {
+        core::step();
         before = distance;
         auto [xi, yi] = vertex_xy(line, i);
         auto [xj, yj] = vertex_xy(line, i - 1);

@@ -9,6 +9,7 @@
 // infinite values behave exactly as the package makes them behave.
 #include "topology/label/polygon_label.h"
 
+#include "core/interrupt.h"
 #include "geometry/encoding.h"
 #include "geometry/geos_reader.h"
 #include "geometry/wkb_reader.h"
@@ -48,6 +49,19 @@ double search_tolerance(const label::Bounds& box) {
     return std::ldexp(8.0, std::ilogb(reach) - 52);
 }
 
+// Steps of the interruption count for `items` read or passed over at a few
+// nanoseconds each: one for every 64, at least one.
+std::uint32_t weight_of(std::size_t items) {
+    return static_cast<std::uint32_t>(std::min<std::size_t>(items / 64 + 1, core::kSteps));
+}
+
+// The runs of segments a native distance passes over or scans.
+std::size_t runs_of(const std::vector<label::Ring>& rings) {
+    std::size_t runs = 0;
+    for (const label::Ring& r : rings) runs += r.runs.size();
+    return runs;
+}
+
 // The rings of a shapely polygon as GEOS holds them, for native measuring,
 // read without calling the package: usable only where the geometry is a
 // polygon and every ring has at least four vertices, all finite.
@@ -71,6 +85,7 @@ public:
             points[i] = {xy[2 * i], xy[2 * i + 1]};
             usable = std::isfinite(points[i].x) && std::isfinite(points[i].y);
         }
+        core::step(weight_of(n));
         if (usable) rings.push_back(label::make_ring(std::move(points)));
     }
 };
@@ -157,9 +172,16 @@ Ref polygon_label(PyObject* polygon) {
     Ref interiors = take(PySequence_List(attr(shape.get(), names::interiors).get()));
     PackageDistance package(shape.get(), point_type.get(), exterior.get(), interiors.get());
 
+    // Each distance is a step of the interruption count, a native one
+    // weighted by the runs of segments it passes over or scans.
+    const std::uint32_t weight = weight_of(runs_of(rings));
     label::PolygonDistance rings_distance(std::move(rings));
     label::SignedDistance distance = [&](double x, double y) {
-        if (native && rings_distance.measures(x, y)) return rings_distance.signed_distance(x, y);
+        if (native && rings_distance.measures(x, y)) {
+            core::step(weight);
+            return rings_distance.signed_distance(x, y);
+        }
+        core::step();
         return package(x, y);
     };
     label::XY best = label::search(box, seed, search_tolerance(box), distance);

@@ -5,6 +5,7 @@
 // from the caller's lists; nothing else of them changes.
 #include "core/fsum.h"
 #include "core/hostmath.h"
+#include "core/interrupt.h"
 #include "geometry/walker.h"
 #include "runtime/errors.h"
 #include "runtime/messages.h"
@@ -47,9 +48,15 @@ double segments_sum(const measure::Datum* datum, const measuring::Vertices& v) {
     const std::size_t n = v.x.size();
     if (datum) {
         measure::SegmentMeter meter(*datum);
-        for (std::size_t i = 0; i + 1 < n; ++i) total.add(meter(v.x[i], v.y[i], v.x[i + 1], v.y[i + 1]));
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            core::step();
+            total.add(meter(v.x[i], v.y[i], v.x[i + 1], v.y[i + 1]));
+        }
     } else {
-        for (std::size_t i = 0; i + 1 < n; ++i) total.add(core::hm::plane_distance(v.x[i + 1] - v.x[i], v.y[i + 1] - v.y[i]));
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            core::step();
+            total.add(core::hm::plane_distance(v.x[i + 1] - v.x[i], v.y[i + 1] - v.y[i]));
+        }
     }
     return total.total();
 }

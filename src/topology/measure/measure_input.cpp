@@ -2,6 +2,7 @@
 // measure_input.h.
 #include "topology/measure/measure_input.h"
 
+#include "core/interrupt.h"
 #include "geometry/decoding.h"
 #include "geometry/vertex_key.h"
 #include "geometry/walker.h"
@@ -102,6 +103,7 @@ Vertices scan_vertices(PyObject* seq) {
     std::vector<Py_ssize_t> overlays;
     geometry::VertexKey previous;
     for (Py_ssize_t i = 0; i < n; ++i) {
+        core::step();
         Ref vertex = geometry::walk::item(seq, i);
         const bool plain = is_plain_vertex(vertex.get());
         Ref xy = plain ? Ref() : geometry::vertex_first_two(vertex.get());
@@ -135,6 +137,7 @@ void reread_vertices(PyObject* seq, Vertices& v) {
     v.x.reserve(n);
     v.y.reserve(n);
     for (Py_ssize_t i = 0; i < n; ++i) {
+        core::step();
         Ref vertex = geometry::walk::item(seq, i);
         double x, y;
         read_vertex(vertex.get(), &x, &y);

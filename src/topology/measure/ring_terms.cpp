@@ -2,6 +2,7 @@
 #include "topology/measure/ring_terms.h"
 
 #include "core/hostmath.h"
+#include "core/interrupt.h"
 #include "projection/albers.h"
 #include "topology/measure/segment_length.h"
 
@@ -16,12 +17,16 @@ using Points = std::vector<PlanePoint>;
 
 // f(i) for each vertex index in the order in which the edges first meet
 // the vertices: 0, n - 1, 1, ..., n - 2.
+// Each vertex is a step of the interruption count.
 template <class F>
 void in_edge_order(std::size_t n, F&& f) {
     if (n == 0) return;
     f(std::size_t{0});
     if (n > 1) f(n - 1);
-    for (std::size_t i = 1; i + 1 < n; ++i) f(i);
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        core::step();
+        f(i);
+    }
 }
 
 // Projects the vertices in the order in which the edges meet them.
@@ -86,6 +91,7 @@ double segment_sum(const Datum& d, const double* x, const double* y, std::size_t
     SegmentMeter meter(d);
     double total = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
+        core::step();
         const std::size_t j = i == 0 ? n - 1 : i - 1;
         total += meter(x[j], y[j], x[i], y[i]);
     }
@@ -115,6 +121,7 @@ RingSums ring_sums(const Datum* datum, const RingPlane& plane, const Bounds& b, 
     const bool on_datum = plane.kind == PlaneKind::cylinder;  // perimeter from segment distances
     double cross = 0.0, perimeter = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
+        core::step();
         const std::size_t j = i == 0 ? n - 1 : i - 1;
         cross += (p[j].y - p[i].y) * (p[j].x + p[i].x);
         if (!on_datum) perimeter += core::hm::plane_distance(p[j].x - p[i].x, p[j].y - p[i].y);
