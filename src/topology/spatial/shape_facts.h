@@ -1,6 +1,7 @@
 // What the spatial guards know of a shapely geometry, read in one walk
-// through it in GEOS (geometry::read_shapely): no copy, no Python code. What
-// is looked for, and why, is told in shape_scan.h.
+// through it in GEOS (geometry::read_shapely): no copy, and no Python code
+// but the handler of a signal that comes during a long walk. What is looked
+// for, and why, is told in shape_scan.h.
 #pragma once
 #include "runtime/ref.h"
 #include "topology/spatial/shape_scan.h"
