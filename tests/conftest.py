@@ -1,4 +1,5 @@
 import os
+import pickle
 import subprocess
 import sys
 import textwrap
@@ -49,6 +50,26 @@ def run_child(code, *args, prelude="", timeout=120, cwd=ROOT, check=False):
     if check:
         assert done.returncode == 0, (done.returncode, done.stderr[-2000:])
     return done
+
+
+def forked(fn, *args):
+    """fn(*args) in a forked copy of this process, so that a crash fails one test instead of the whole run: its
+    result (pickled back), or ("crash", signal number) where the copy dies."""
+    read, write = os.pipe()
+    pid = os.fork()
+    if pid == 0:
+        os.close(read)
+        try:
+            os.write(write, pickle.dumps(fn(*args)))
+        finally:
+            os._exit(0)
+    os.close(write)
+    data = b""
+    while chunk := os.read(read, 65536):
+        data += chunk
+    os.close(read)
+    _, status = os.waitpid(pid, 0)
+    return pickle.loads(data) if data else ("crash", os.WTERMSIG(status) if os.WIFSIGNALED(status) else status)
 
 
 @pytest.fixture

@@ -1,8 +1,11 @@
 """The module's generator type, as MapGrid.grid returns it: the host's generator protocol."""
 import collections.abc
+import signal
+import time
 
 import pytest
 
+from conftest import forked
 from models.ellipsoid import MapGrid
 
 
@@ -82,3 +85,76 @@ def test_reentry_from_a_running_step_is_refused(reenter):
     with pytest.raises(ValueError, match="generator already executing"):
         next(gen)
     assert list(gen) == []
+
+
+# ---- coming back while the generator is being finished ----------------------------------------------------------
+
+def finalizer_reentry(finish, reenter):
+    """What `reenter(gen)` gives when the caller's summary flag, which the generator holds, is freed as `finish`
+    ends the generator: the flag's finalizer comes back to it."""
+    seen = []
+
+    class Flag:
+        def __bool__(self):
+            return False
+
+        def __del__(self):
+            try:
+                seen.append(("returned", reenter(box[0])))
+            except BaseException as e:  # noqa: BLE001 - what the finalizer met is the answer
+                seen.append(("raised", type(e)))
+
+    box = []
+    window = (39.0, 40.0) if finish == "an error in the first step" else (40.0, 39.0)
+    gen = MapGrid.grid(*window, 116.0, 117.0, 10, Flag())
+    box.append(gen)
+    if finish == "an error in the first step":
+        with pytest.raises(Exception):
+            next(gen)
+    else:
+        next(gen)
+        if finish == "close":
+            gen.close()
+        else:
+            with pytest.raises(KeyError):
+                gen.throw(KeyError)
+    return seen
+
+
+@pytest.mark.parametrize("finish", ["close", "throw", "an error in the first step"])
+@pytest.mark.parametrize("reenter, expected", [
+    (next, ("raised", StopIteration)),
+    (lambda g: g.send(None), ("raised", StopIteration)),
+    (lambda g: g.close(), ("returned", None)),
+    (lambda g: g.throw(KeyError), ("raised", KeyError)),
+])
+def test_a_finalizer_coming_back_while_the_generator_finishes_finds_it_finished(finish, reenter, expected):
+    assert forked(finalizer_reentry, finish, reenter) == [expected]
+
+
+def test_a_signal_handler_coming_back_while_the_body_runs_is_refused():
+    seen = []
+
+    def handler(*_):
+        try:
+            next(gen)
+        except ValueError as e:
+            seen.append(str(e))
+
+    class Flag:
+        def __bool__(self):
+            deadline = time.perf_counter() + 5
+            while not seen and time.perf_counter() < deadline:
+                pass  # Python code, where the handler runs
+            return False
+
+    gen = MapGrid.grid(40.0, 39.0, 116.0, 117.0, 10, Flag())
+    previous = signal.signal(signal.SIGALRM, handler)
+    try:
+        signal.setitimer(signal.ITIMER_REAL, 0.01)
+        first = next(gen)
+    finally:
+        signal.setitimer(signal.ITIMER_REAL, 0)
+        signal.signal(signal.SIGALRM, previous)
+    assert seen == ["generator already executing"]
+    assert first["remarks"] == "longitude"

@@ -72,11 +72,15 @@ Ref build_signature(FunctionObject* f) {
     return take(PyObject_Call(signature.get(), args.get(), kwargs.get()));
 }
 
+// Building runs inspect's Python code, which may ask for the signature
+// again: the first one finished is kept.
 PyObject* get_signature(PyObject* self, void*) {
     FunctionObject* f = as_function(self);
     if (!f->signature) {
-        f->signature = guarded<PyObject*>(nullptr, [&] { return build_signature(f).release(); });
-        if (!f->signature) return nullptr;
+        PyObject* made = guarded<PyObject*>(nullptr, [&] { return build_signature(f).release(); });
+        if (!made) return nullptr;
+        if (f->signature) Py_DECREF(made);
+        else f->signature = made;
     }
     return Py_NewRef(f->signature);
 }

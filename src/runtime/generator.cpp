@@ -4,6 +4,8 @@
 #include "runtime/errors.h"
 #include "runtime/type_slots.h"
 
+#include <utility>
+
 namespace {
 
 struct GeneratorObject {
@@ -17,9 +19,11 @@ struct GeneratorObject {
 
 GeneratorObject* as_gen(PyObject* o) { return reinterpret_cast<GeneratorObject*>(o); }
 
+// The body is taken from the generator before it is freed: freeing it
+// releases the caller's objects it holds, whose finalizers may come back to
+// the generator (next, close), which must find it finished.
 void finish(GeneratorObject* g) {
-    delete g->body;
-    g->body = nullptr;
+    delete std::exchange(g->body, nullptr);
 }
 
 int gen_traverse(PyObject* self, visitproc visit, void* arg) {
@@ -37,8 +41,8 @@ void gen_dealloc(PyObject* self) {
     GeneratorObject* g = as_gen(self);
     PyObject_GC_UnTrack(self);
     finish(g);
-    Py_XDECREF(g->name);
-    Py_XDECREF(g->qualname);
+    Py_CLEAR(g->name);
+    Py_CLEAR(g->qualname);
     Py_TYPE(self)->tp_free(self);
 }
 
