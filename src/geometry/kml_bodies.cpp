@@ -10,6 +10,7 @@
 #include "geometry/walker.h"
 #include "runtime/globals.h"
 #include "runtime/messages.h"
+#include "runtime/sized_list.h"
 
 namespace geometry {
 namespace {
@@ -17,10 +18,10 @@ namespace {
 // A list of float(part) for each part of `text` split by `sep` (None: runs of whitespace).
 Ref floats(PyObject* text, PyObject* sep) {
     Ref parts = take(PyUnicode_Split(text, sep, -1));
-    Ref out = take(PyList_New(PyList_GET_SIZE(parts.get())));
+    runtime::SizedList out(PyList_GET_SIZE(parts.get()));
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(parts.get()); ++i)
-        PyList_SET_ITEM(out.get(), i, require(PyNumber_Float(PyList_GET_ITEM(parts.get(), i))));
-    return out;
+        out.append(take(PyNumber_Float(PyList_GET_ITEM(parts.get(), i))));
+    return out.done();
 }
 
 Ref dict2(PyObject* type, PyObject* key, PyObject* value) {
@@ -42,12 +43,13 @@ public:
         Ref text = take(PyObject_GetAttr(child.get(), names::text));
         Ref stripped = take(PyObject_CallMethodNoArgs(text.get(), names::strip));
         Ref tuples = take(PyUnicode_Split(stripped.get(), nullptr, -1));
-        Ref out = take(PyList_New(PyList_GET_SIZE(tuples.get())));
-        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(tuples.get()); ++i) {
+        const Py_ssize_t n = PyList_GET_SIZE(tuples.get());  // a list of the module's own
+        runtime::SizedList out(n);
+        for (Py_ssize_t i = 0; i < n; ++i) {
             core::step();
-            PyList_SET_ITEM(out.get(), i, floats(PyList_GET_ITEM(tuples.get(), i), names::comma).release());
+            out.append(floats(PyList_GET_ITEM(tuples.get(), i), names::comma));
         }
-        return out;
+        return out.done();
     }
 
     Ref first_vertex(PyObject* element) {

@@ -9,6 +9,7 @@
 #include "geometry/vertex_key.h"
 #include "geometry/walker.h"
 #include "runtime/foreign_stack.h"
+#include "runtime/list_items.h"
 #include "runtime/messages.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ Py_ssize_t plain_repeats(PyObject* list, std::vector<Py_ssize_t>* overlays, Py_s
     Py_ssize_t n = PyList_GET_SIZE(list);
     PlainKey previous, key;
     for (Py_ssize_t i = 0; i < n; ++i) {
-        if (core::step() && !reread(list, i, *kept, &n, &previous)) return i;
+        if (core::asked_at_step() && !reread(list, i, *kept, &n, &previous)) return i;
         PyObject* vertex = PyList_GET_ITEM(list, i);
         if (!PlainKey::of(vertex, &key)) return i;
         *final = *final && is_final(vertex);
@@ -103,8 +104,10 @@ void keyed_repeats(PyObject* seq, Py_ssize_t from, Py_ssize_t n, Py_ssize_t kept
 // In every run of vertices with equal keys only the first stays. True when
 // no Python code ran and every vertex that stays is final, so that the
 // vertex pass over the sequence would change nothing: every key was plain,
-// and the deletion was the list's own, of items whose freeing runs no code.
+// no step ran signal handlers, and the deletion was the list's own, of items
+// whose freeing runs no code.
 bool drop_repeats(PyObject* seq) {
+    const std::uint64_t asked = core::times_asked;
     Py_ssize_t n = walk::length(seq), from = 0, kept = -1;
     bool final = PyList_CheckExact(seq);
     std::vector<Py_ssize_t> overlays;
@@ -113,6 +116,7 @@ bool drop_repeats(PyObject* seq) {
         final = false;
         keyed_repeats(seq, from, n, kept, &overlays);
     }
+    final = final && core::times_asked == asked;
     if (overlays.empty()) return final;
     return delete_indexes(seq, overlays) && final;
 }
@@ -146,6 +150,35 @@ void check_vertex(PyObject* vertex) {
 
 void vertex_pass(PyObject* seq) { walk::for_each(seq, check_vertex); }
 
+// Whether x and y of `v` become floats without a call into Python: an exact
+// list of at least two items, each an exact float or a small exact int.
+bool converts_quietly(PyObject* v) {
+    double x, y;
+    return PyList_CheckExact(v) && PyList_GET_SIZE(v) >= 2 && plain_float(PyList_GET_ITEM(v, 0), &x) &&
+           plain_float(PyList_GET_ITEM(v, 1), &y);
+}
+
+// The vertex pass over a closed ring. Its first vertex, once made floats,
+// and its last, which printed alike before, are kept alike wherever signal
+// handlers may run (a step that asks CPython): the last vertex is made
+// floats just before such a step, where that runs no Python code. A call
+// stopped there leaves the ring closed, so that the next call sees it as
+// this one did.
+void ring_vertex_pass(PyObject* ring) {
+    if (!PyList_CheckExact(ring)) return vertex_pass(ring);
+    runtime::ListItems items(ring);
+    while (true) {
+        const Py_ssize_t n = PyList_GET_SIZE(ring);
+        if (items.index() >= 0 && n > 0 && core::next_step_asks()) {
+            PyObject* last = PyList_GET_ITEM(ring, n - 1);
+            if (converts_quietly(last)) set_point(last);
+        }
+        PyObject* v = items.next();
+        if (!v) break;
+        check_vertex(v);
+    }
+}
+
 // Appends the first vertex itself when the ring is open. False when the
 // host's repr ran.
 bool close_ring(PyObject* ring) {
@@ -171,7 +204,7 @@ void ring_part(PyObject* ring) {
     bool final = drop_repeats(ring);
     if (walk::length(ring) < 3) msg::invalid("coordinates", "The number of vertices should be greater than 2.");
     bool pure = close_ring(ring);
-    if (!(final && pure)) vertex_pass(ring);
+    if (!(final && pure)) ring_vertex_pass(ring);
 }
 
 enum class Family : long { point = 0, line = 1, polygon = 2 };

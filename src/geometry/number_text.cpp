@@ -203,7 +203,7 @@ void append_vertices(TextBuffer& out, PyObject* vertices, char between_vertices,
         });
     }
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(vertices); ++i) {
-        if (core::step() && i >= PyList_GET_SIZE(vertices)) break;
+        if (core::asked_at_step() && i >= PyList_GET_SIZE(vertices)) break;
         fetch_ahead(vertices, i);
         Ref v = Ref::newref(PyList_GET_ITEM(vertices, i));
         if (i) out.put(between_vertices);

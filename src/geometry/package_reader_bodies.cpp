@@ -9,6 +9,7 @@
 #include "geometry/names.h"
 #include "geometry/shapely_geojson.h"
 #include "runtime/globals.h"
+#include "runtime/list_items.h"
 #include "runtime/unpack.h"
 
 namespace geometry {
@@ -47,9 +48,9 @@ std::pair<Ref, Ref> unpack_pair(PyObject* pair) {
 Ref converted_dict(PyObject* mapping) {
     Ref out = take(PyDict_New());
     Ref items = take(PyMapping_Items(mapping));
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(items.get()); ++i) {
-        core::step();
-        auto [k, v] = unpack_pair(PyList_GET_ITEM(items.get(), i));
+    runtime::ListItems each_item(items.get());
+    while (PyObject* item = each_item.next()) {
+        auto [k, v] = unpack_pair(item);
         Ref key = as_lists(k.get());
         Ref value = as_lists(v.get());
         require(PyDict_SetItem(out.get(), key.get(), value.get()));

@@ -72,9 +72,14 @@ private:
         return true;
     }
 
-    // A list whose length a signal handler changed (at a step of the
-    // interruption count) leaves the road.
-    static bool unchanged(PyObject* list, Py_ssize_t n) { return !core::step() || PyList_GET_SIZE(list) == n; }
+    // A step of the interruption count; a list whose length its signal
+    // handlers changed (at this step, or at one of a loop nested in this
+    // one) leaves the road. The length is read every time: a handler may
+    // have run at any step since the last one at this level.
+    static bool unchanged(PyObject* list, Py_ssize_t n) {
+        core::step();
+        return PyList_GET_SIZE(list) == n;
+    }
 
     bool vertices(PyObject* list, Py_ssize_t least) {
         if (!PyList_CheckExact(list)) return false;

@@ -12,6 +12,7 @@
 #include "runtime/errors.h"
 #include "runtime/globals.h"
 #include "runtime/own_function.h"
+#include "runtime/sized_list.h"
 
 #include <cmath>
 #include <cstdint>
@@ -85,14 +86,14 @@ Ref vertex(const double* p) {
 
 // The vertices of a line or ring; null as vertex() answers.
 Ref vertex_list(const double* p, std::size_t n) {
-    Ref list = take(PyList_New(static_cast<Py_ssize_t>(n)));
+    runtime::SizedList list(static_cast<Py_ssize_t>(n));
     for (std::size_t i = 0; i < n; ++i) {
         core::step();
         Ref v = vertex(p + 3 * i);
         if (!v) return Ref();
-        PyList_SET_ITEM(list.get(), static_cast<Py_ssize_t>(i), v.release());
+        list.append(std::move(v));
     }
-    return list;
+    return list.done();
 }
 
 void append(PyObject* list, PyObject* value) { require(PyList_Append(list, value)); }

@@ -133,7 +133,7 @@ private:
     void add_part(PyObject* part) {
         if (!PyList_CheckExact(part)) return walk::for_each(part, [this](PyObject* v) { add(v, true); });
         for (Py_ssize_t i = 0; i < PyList_GET_SIZE(part); ++i) {
-            if (core::step() && i >= PyList_GET_SIZE(part)) break;
+            if (core::asked_at_step() && i >= PyList_GET_SIZE(part)) break;
             PyObject* v = PyList_GET_ITEM(part, i);
             add(v, Py_REFCNT(v) > 1);
         }

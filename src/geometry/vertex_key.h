@@ -76,8 +76,9 @@ bool delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending);
 bool frees_quietly(PyObject* o);
 
 // A vertex key made of exact numbers, borrowed from an exact list: for a
-// scan during which no Python code runs, so that nothing can change the
-// list or free the items while the key is in use.
+// scan that runs no Python code between two steps of the interruption
+// count, and reads its keys again after a step that ran signal handlers,
+// so that nothing changes the list or frees the items while a key is in use.
 struct PlainKey {
     // The key of `vertex`, or false when it is not an exact list whose first
     // two items (as many as it has) are exact floats or ints.

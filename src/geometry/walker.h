@@ -23,6 +23,7 @@
 //     Ref copy = walk::map_at(coords, depth, [&](PyObject* vertex) { return Ref(...); });
 #pragma once
 #include "core/interrupt.h"
+#include "runtime/list_items.h"
 #include "runtime/ref.h"
 
 namespace geometry::walk {
@@ -62,24 +63,22 @@ Py_ssize_t length(PyObject* seq);
 // host's subscript does); the host's IndexError beyond the ends.
 Ref item(PyObject* seq, Py_ssize_t i);
 
-// `for item in seq`, as the host iterates: an exact list by position, its
-// length re-read at every step; anything else through iter(). The count's
-// step comes before each item is read, as a signal handler it runs may
-// change the list.
+// `for item in seq`, as CPython iterates: an exact list by position
+// (runtime/list_items.h); anything else through iter(). Each item is a step
+// of the interruption count, taken before the item is read, as a signal
+// handler it runs may change the list.
 template <class F>
 void for_each(PyObject* seq, F&& f) {
     if (PyList_CheckExact(seq)) {
-        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(seq); ++i) {
-            if (core::step() && i >= PyList_GET_SIZE(seq)) break;
-            Ref it = Ref::newref(PyList_GET_ITEM(seq, i));
-            f(it.get());
-        }
+        runtime::ListItems items(seq);
+        while (PyObject* item = items.next()) f(item);
         return;
     }
     Ref it = take(PyObject_GetIter(seq));
-    while (PyObject* raw = PyIter_Next(it.get())) {
-        Ref held = Ref::steal(raw);
-        core::step();
+    while (true) {
+        core::step();  // the iterator holds the sequence, and each item comes as a new reference
+        Ref held = Ref::steal(PyIter_Next(it.get()));
+        if (!held) break;
         f(held.get());
     }
     if (PyErr_Occurred()) throw PyErrorSet{};

@@ -163,7 +163,7 @@ Ref nested(PyObject* c, int depth, To& to, PyObject* list, Py_ssize_t i) {
     }
     Ref out = take(PyList_New(0));
     for (Py_ssize_t k = 0; k < PySequence_Fast_GET_SIZE(seq.get()); ++k) {
-        if (core::step() && k >= PySequence_Fast_GET_SIZE(seq.get())) break;
+        if (core::asked_at_step() && k >= PySequence_Fast_GET_SIZE(seq.get())) break;
         Ref item = Ref::newref(PySequence_Fast_GET_ITEM(seq.get(), k));
         Ref mapped = nested(item.get(), depth - 1, to, out.get(), PyList_GET_SIZE(out.get()));
         require(PyList_Append(out.get(), mapped.get()));

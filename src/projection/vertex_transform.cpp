@@ -110,13 +110,14 @@ void require_vertex(PyObject* xyzm) {
 
 // Three arguments for a vertex of fewer than four ordinates, so that no
 // epoch is invented. The list's length is read again after every product,
-// which may reach back into Python.
+// which may reach back into Python; the tuple is made once every argument
+// is, so that such code never meets it with empty slots.
 Ref point_arguments(const Transform& t, PyObject* xyzm) {
     const Py_ssize_t n = PyList_GET_SIZE(xyzm);
     const Py_ssize_t passed = n < 4 ? (n + 2 < 3 ? n + 2 : 3) : 4;
-    Ref args = take(PyTuple_New(passed));
+    Ref values[4];
     for (Py_ssize_t i = 0; i < passed; ++i) {
-        Ref v;
+        Ref& v = values[i];
         if (i >= PyList_GET_SIZE(xyzm) || i >= n) {
             v = take(PyLong_FromLong(0));
         } else {
@@ -124,8 +125,9 @@ Ref point_arguments(const Transform& t, PyObject* xyzm) {
             PyObject* scale = i < 2 ? t.source_scale() : nullptr;
             if (scale) v = scaled_ordinate(v.get(), scale);
         }
-        PyTuple_SET_ITEM(args.get(), i, v.release());
     }
+    Ref args = take(PyTuple_New(passed));
+    for (Py_ssize_t i = 0; i < passed; ++i) PyTuple_SET_ITEM(args.get(), i, values[i].release());
     return args;
 }
 

@@ -33,11 +33,28 @@ template <class F>
 auto python_error_of(F&& f) -> decltype(f()) {
     try {
         return f();
-    } catch (const PyErrorSet&) {  // already set: the common case, without a rethrow
+    } catch (const PyErrorSet&) {  // already set; a HandlerRaised stays one
+        throw;
     } catch (...) {
         set_current_error();
     }
     throw PyErrorSet{};
+}
+
+// Runs f(); a failure of it becomes a set Python error, which `restate()`
+// replaces with the module's own and throws, except the error a signal
+// handler raised at a step of the interruption count: that one reaches the
+// caller as the handler raised it.
+template <class F, class Restate>
+auto restating(F&& f, Restate&& restate) -> decltype(f()) {
+    try {
+        return python_error_of(f);
+    } catch (const HandlerRaised&) {
+        throw;
+    } catch (const PyErrorSet&) {
+        restate();
+    }
+    throw PyErrorSet{};  // restate() throws; kept for a restate that returns
 }
 
 // Runs f(), which reads at start-up what a direct road of the module needs

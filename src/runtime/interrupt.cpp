@@ -10,7 +10,7 @@ namespace {
 // the main thread; elsewhere it returns at once); a handler that raised
 // leaves its error set.
 void check_signals() {
-    if (compat::run_signal_handlers() < 0) throw PyErrorSet{};
+    if (compat::run_signal_handlers() < 0) throw HandlerRaised{};
 }
 
 }  // namespace

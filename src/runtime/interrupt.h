@@ -1,12 +1,12 @@
-// The host's side of core/interrupt.h: the check that a long loop of the
+// CPython's side of core/interrupt.h: the check that a long loop of the
 // module's own makes every so many steps, so that a Ctrl-C (or any signal
 // whose handler raises) stops a call within a small fraction of a second,
-// as it stops the host's own loops.
+// as it stops CPython's own loops.
 //
-// Loops in runtime, geometry and the subsystems' bodies, which hold the
-// interpreter, count their steps with core::step as the cores do; the check
-// runs the handlers of the signals that came (Python code, which may change
-// what the loop reads) and raises whatever a handler raised, as PyErrorSet.
+// The check runs the handlers of the signals that came (Python code, which
+// may change what a loop reads: see core/interrupt.h for the two kinds of
+// step) and throws whatever a handler raised as HandlerRaised (runtime/ref.h),
+// which no region of the module restates as its own error.
 #pragma once
 #include "core/interrupt.h"
 

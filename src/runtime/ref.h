@@ -13,7 +13,8 @@
 //    from. Take a Ref first.
 //  * PyErrorSet is thrown when a Python exception is already set. `take` and
 //    `require` turn a failed C-API call into it; entry points catch it and
-//    return NULL or -1.
+//    return NULL or -1. A handler's error at a step is HandlerRaised, one of
+//    its kind; rethrow with `throw;` so that it stays one.
 #pragma once
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
@@ -22,6 +23,10 @@
 #include <utility>
 
 struct PyErrorSet {};
+// The error a signal handler raised at a step of the interruption count
+// (runtime/interrupt.h), set as the handler raised it: a region that
+// restates errors as the module's own lets it pass (runtime/errors.h).
+struct HandlerRaised : PyErrorSet {};
 
 // A failed C-API call (NULL result, error set) becomes PyErrorSet.
 inline PyObject* require(PyObject* p) {

@@ -107,14 +107,10 @@ Ref point_tuple(PyObject* point) {
 
 void check_points(Context& c, PyObject* points) {
     Ref tuples = take(PyList_New(0));
-    core::Countdown countdown;
-    geometry::walk::for_each(points, [&](PyObject* point) {
-        countdown.step();
-        append(tuples.get(), point_tuple(point).get());
-    });
+    geometry::walk::for_each(points, [&](PyObject* point) { append(tuples.get(), point_tuple(point).get()); });
     Ref overlaps = take(PyList_New(0));
     for (auto& [tuple, count] : counted(tuples.get())) {
-        countdown.step();
+        core::step();
         if (count > 1) append(overlaps.get(), as_list(tuple.get()).get());
     }
     if (!non_empty(overlaps.get())) return;

@@ -23,9 +23,7 @@ Ref check_vertices(Context& c, PyObject* polylines) {
     Ref overlaps = take(PyList_New(0)), crossings = take(PyList_New(0));
     SelfNodes nodes(c, crossings.get());
     if (intersected(c, polylines)) nodes.keep_lines();
-    core::Countdown countdown;
     geometry::walk::for_each(polylines, [&](PyObject* line) {
-        countdown.step();
         nodes.before(line);
         if (c.on(Bit::overlap)) collect_repeats(line, overlaps.get());
         if (c.on(Bit::self_intersection)) nodes.add(line);
@@ -72,9 +70,7 @@ bool append_plain_ends(PyObject* cls, PyObject* line, PyObject* ends) {
 // mask: once is a dangle, twice a pseudo node.
 void check_nodes(Context& c, PyObject* polylines) {
     Ref ends = take(PyList_New(0));
-    core::Countdown countdown;
     geometry::walk::for_each(polylines, [&](PyObject* line) {
-        countdown.step();
         if (append_plain_ends(c.cls, line, ends.get())) return;
         Ref d = host::dict_of({{names::type, names::LineString}, {names::coordinates, line}});
         Ref tuples = host::get_xy_through(c.cls, d.get());
@@ -82,7 +78,7 @@ void check_nodes(Context& c, PyObject* polylines) {
     });
     Ref dangles = take(PyList_New(0)), pseudos = take(PyList_New(0));
     for (auto& [tuple, count] : counted(ends.get())) {
-        countdown.step();
+        core::step();
         if (count == 1 && c.on(Bit::dangle)) append(dangles.get(), as_list(tuple.get()).get());
         if (count == 2 && c.on(Bit::pseudo)) append(pseudos.get(), as_list(tuple.get()).get());
     }

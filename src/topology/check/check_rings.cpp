@@ -1,7 +1,6 @@
 // Topology.check of the polygon layer: per ring, an unclosed ring, repeated
 // vertices and self-intersections; per polygon of several rings, the points
 // all its rings share.
-#include "core/interrupt.h"
 #include "geometry/walker.h"
 #include "topology/check/check_support.h"
 #include "topology/check/self_nodes.h"
@@ -52,11 +51,7 @@ void check_polygon(Context& c, PyObject* polygon, RingFindings& f) {
 
 void check_polygons(Context& c, PyObject* polygons) {
     RingFindings f(c);
-    core::Countdown countdown;
-    geometry::walk::for_each(polygons, [&](PyObject* polygon) {
-        countdown.step();
-        check_polygon(c, polygon, f);
-    });
+    geometry::walk::for_each(polygons, [&](PyObject* polygon) { check_polygon(c, polygon, f); });
     f.nodes.finish();
     if (!non_empty(f.overlaps.get()) && !non_empty(f.crossings.get()) && !non_empty(f.dangles.get())) return;
     PyObject* records = records_under(c, names::polygon);

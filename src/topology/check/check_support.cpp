@@ -8,6 +8,7 @@
 #include "geometry/walker.h"
 #include "runtime/foreign_stack.h"
 #include "runtime/globals.h"
+#include "runtime/list_items.h"
 #include "runtime/own_method.h"
 #include "topology/bodies.h"
 #include "topology/host_ops.h"
@@ -46,18 +47,16 @@ bool keys_agree(const VertexKey& a, const VertexKey& b, Same same) {
 // ordinates in `xy` and the line of each vertex in `line_of`.
 bool plain_lines(PyObject* lines, std::vector<double>& xy, std::vector<long long>& line_of) {
     if (!PyList_CheckExact(lines)) return false;
-    core::Countdown countdown;
-    for (Py_ssize_t k = 0; k < PyList_GET_SIZE(lines); ++k) {
-        PyObject* line = PyList_GET_ITEM(lines, k);
+    runtime::ListItems each_line(lines);
+    while (PyObject* line = each_line.next()) {
         if (!PyList_CheckExact(line) || PyList_GET_SIZE(line) < 2) return false;
-        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
-            countdown.step();
-            PyObject* v = PyList_GET_ITEM(line, i);
+        runtime::ListItems vertices(line);
+        while (PyObject* v = vertices.next()) {
             double x, y;
             if (!plain_vertex(v, x, y)) return false;
             xy.push_back(x);
             xy.push_back(y);
-            line_of.push_back(k);
+            line_of.push_back(each_line.index());
         }
     }
     return true;
@@ -136,15 +135,14 @@ namespace {
 
 // The repeats of an exact list whose every vertex is an exact list that
 // starts with two exact floats, whose keys are their bits (NaNs all alike):
-// compared in place, no Python code runs. False, with `repeats` left as it
+// compared in place, no Python code runs but the signal handlers at a step. False, with `repeats` left as it
 // may be, at the first other vertex.
 bool plain_repeats(PyObject* line, std::vector<Py_ssize_t>& repeats) {
     if (!PyList_CheckExact(line)) return false;
     double px = 0, py = 0;
-    core::Countdown countdown;
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
-        countdown.step();
-        PyObject* v = PyList_GET_ITEM(line, i);
+    runtime::ListItems vertices(line);
+    while (PyObject* v = vertices.next()) {
+        const Py_ssize_t i = vertices.index();
         if (!PyList_CheckExact(v) || PyList_GET_SIZE(v) < 2) return false;
         PyObject* ox = PyList_GET_ITEM(v, 0);
         PyObject* oy = PyList_GET_ITEM(v, 1);
@@ -170,9 +168,8 @@ std::vector<Py_ssize_t> repeated_vertices(PyObject* line) {
     std::vector<Py_ssize_t> repeats;
     VertexKey previous;
     bool have_previous = false;  // preVertex starts as None, equal to no key
-    core::Countdown countdown;
     for (Py_ssize_t i = 0; i < n; ++i) {
-        countdown.step();
+        core::step();  // key_at reads line[i] anew, with CPython's IndexError past the end
         VertexKey key = key_at(line, i);
         if (have_previous && key == previous) {
             repeats.push_back(i);
@@ -185,9 +182,8 @@ std::vector<Py_ssize_t> repeated_vertices(PyObject* line) {
 }
 
 void collect_repeats(PyObject* line, PyObject* out) {
-    core::Countdown countdown;
     for (Py_ssize_t i : repeated_vertices(line)) {
-        countdown.step();
+        core::step();  // line[i] is read anew, with CPython's IndexError past the end
         append(out, geometry::walk::item(line, i).get());
     }
 }
@@ -203,11 +199,7 @@ Ref common_points(Context& c, PyObject* lines, PyObject* made) {
     if (common.get() == Py_None) return Ref();
     Ref tuples = coordinate_tuples(c, common.get());
     Ref points = take(PyList_New(0));
-    core::Countdown countdown;
-    geometry::walk::for_each(tuples.get(), [&](PyObject* tuple) {
-        countdown.step();
-        append(points.get(), as_list(tuple).get());
-    });
+    geometry::walk::for_each(tuples.get(), [&](PyObject* tuple) { append(points.get(), as_list(tuple).get()); });
     return points;
 }
 
@@ -223,10 +215,8 @@ std::vector<std::pair<Ref, long long>> counted(PyObject* items) {
     Ref counts = counter_of(items);
     Ref pairs = take(PySequence_List(take(PyObject_CallMethodNoArgs(counts.get(), names::items)).get()));
     std::vector<std::pair<Ref, long long>> out;
-    core::Countdown countdown;
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(pairs.get()); ++i) {
-        countdown.step();
-        PyObject* pair = PyList_GET_ITEM(pairs.get(), i);
+    runtime::ListItems each_pair(pairs.get());
+    while (PyObject* pair = each_pair.next()) {
         Ref key = Ref::newref(PyTuple_GET_ITEM(pair, 0));
         long long n = require_ll(PyLong_AsLongLong(PyTuple_GET_ITEM(pair, 1)));
         out.emplace_back(std::move(key), n);

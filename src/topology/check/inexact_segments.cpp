@@ -50,10 +50,10 @@ Places places_of(double a, double b) {
 }
 
 // The place k that leaves the most segments of `p` exact along `axis`.
-int best_place(const std::vector<core::XY>& p, double core::XY::*axis, core::Countdown& countdown) {
+int best_place(const std::vector<core::XY>& p, double core::XY::*axis) {
     std::vector<long> change(kMost - kLeast + 2, 0);
     for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-        countdown.step();
+        core::step();
         const Places k = places_of(p[i].*axis, p[i + 1].*axis);
         if (k.from > k.to) continue;
         ++change[k.from - kLeast];
@@ -70,12 +70,11 @@ int best_place(const std::vector<core::XY>& p, double core::XY::*axis, core::Cou
 
 }  // namespace
 
-std::optional<std::vector<std::size_t>> inexact_segments(const std::vector<core::XY>& p, std::size_t most,
-                                                         core::Countdown& countdown) {
-    const int kx = best_place(p, &core::XY::x, countdown), ky = best_place(p, &core::XY::y, countdown);
+std::optional<std::vector<std::size_t>> inexact_segments(const std::vector<core::XY>& p, std::size_t most) {
+    const int kx = best_place(p, &core::XY::x), ky = best_place(p, &core::XY::y);
     std::vector<std::size_t> inexact;
     for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-        countdown.step();
+        core::step();
         if (places_of(p[i].x, p[i + 1].x).hold(kx) && places_of(p[i].y, p[i + 1].y).hold(ky)) continue;
         if (inexact.size() == most) return std::nullopt;
         inexact.push_back(i);

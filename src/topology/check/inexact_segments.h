@@ -36,7 +36,6 @@ namespace topology::simple {
 // in order; nothing where there are more than `most` of them. The caller
 // keeps every coordinate within the range where orientation is exact
 // (core::exact_for_orientation).
-std::optional<std::vector<std::size_t>> inexact_segments(const std::vector<core::XY>& p, std::size_t most,
-                                                         core::Countdown& countdown);
+std::optional<std::vector<std::size_t>> inexact_segments(const std::vector<core::XY>& p, std::size_t most);
 
 }  // namespace topology::simple

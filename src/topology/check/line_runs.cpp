@@ -68,13 +68,13 @@ bool reaching(const std::vector<XY>& p, Stretch& s, double lo, double hi, double
 
 // f(first, last) for every run of the line in order (runs_of).
 template <class F>
-void for_each_run(const std::vector<XY>& p, core::Countdown& countdown, F&& f) {
+void for_each_run(const std::vector<XY>& p, F&& f) {
     const auto direction = [&](std::size_t i) { return sweeps_before(p[i], p[i + 1]) + 2 * (p[i + 1].y >= p[i].y); };
     const std::size_t segments = p.size() - 1;
     std::size_t first = 0;
     int heading = direction(0);
     for (std::size_t i = 1; i < segments; ++i) {
-        countdown.step();
+        core::step();
         const int turned = direction(i);
         if (turned == heading) continue;
         f(first, i);
@@ -84,15 +84,15 @@ void for_each_run(const std::vector<XY>& p, core::Countdown& countdown, F&& f) {
     f(first, segments);
 }
 
-std::vector<Stretch> runs_of(const std::vector<XY>& p, core::Countdown& countdown) {
+std::vector<Stretch> runs_of(const std::vector<XY>& p) {
     std::vector<Stretch> runs;
-    for_each_run(p, countdown, [&](std::size_t first, std::size_t last) { runs.push_back({first, last}); });
+    for_each_run(p, [&](std::size_t first, std::size_t last) { runs.push_back({first, last}); });
     return runs;
 }
 
-std::size_t run_count(const std::vector<XY>& p, core::Countdown& countdown) {
+std::size_t run_count(const std::vector<XY>& p) {
     std::size_t count = 0;
-    for_each_run(p, countdown, [&](std::size_t, std::size_t) { ++count; });
+    for_each_run(p, [&](std::size_t, std::size_t) { ++count; });
     return count;
 }
 

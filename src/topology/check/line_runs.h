@@ -81,10 +81,10 @@ inline bool neighbours_overlap(Orient orient, core::XY a, core::XY v, core::XY c
 
 // The line's runs, in order: it is cut where a segment turns to another
 // direction of the sweep or of y.
-std::vector<Stretch> runs_of(const std::vector<core::XY>& p, core::Countdown& countdown);
+std::vector<Stretch> runs_of(const std::vector<core::XY>& p);
 
 // How many runs_of gives, without making them.
-std::size_t run_count(const std::vector<core::XY>& p, core::Countdown& countdown);
+std::size_t run_count(const std::vector<core::XY>& p);
 
 // Whether two stretches of a line meet, at a cost counted in steps against
 // a budget. The line has two segments or more, none without length, and no
@@ -100,7 +100,7 @@ public:
     // Counts a step: true once the budget is spent. Every step gives the
     // host its chance to stop the search (core/interrupt.h).
     bool spent() {
-        countdown_.step();
+        core::step();
         return budget_ == 0 || --budget_ == 0;
     }
     bool exhausted() const { return budget_ == 0; }
@@ -130,7 +130,6 @@ private:
     const std::size_t last_segment_;
     const Orient orient_;
     std::size_t budget_;
-    core::Countdown countdown_;
 };
 
 }  // namespace topology::simple

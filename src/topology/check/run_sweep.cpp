@@ -37,7 +37,7 @@ public:
         const std::vector<End> ends = ends_in_order();
         for (std::size_t i = 0, j = 0; i < ends.size(); i = j) {
             while (j < ends.size() && same_place(ends[j].at, ends[i].at)) {
-                countdown_.step();
+                core::step();
                 ++j;
             }
             if (visited_twice(ends, i, j)) return true;
@@ -71,7 +71,7 @@ private:
             ends.push_back({p_[runs_[r].last], r, runs_[r].last, !f});
         }
         std::sort(ends.begin(), ends.end(), [this](const End& a, const End& b) {
-            countdown_.step();
+            core::step();
             return end_before(a, b);
         });
         return ends;
@@ -149,7 +149,6 @@ private:
     Status status_;
     std::vector<Status::iterator> where_;  // each run's place in the status while it is crossed
     std::unordered_set<std::uint64_t> compared_;  // the pairs of runs put beside each other
-    core::Countdown countdown_;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "geometry/vertex_key.h"
 #include "runtime/compat.h"
 #include "runtime/globals.h"
+#include "runtime/list_items.h"
 #include "runtime/numpy_errstate.h"
 #include "runtime/own_function.h"
 #include "runtime/own_method.h"
@@ -124,38 +125,39 @@ void clear_lines_error() {
 }  // namespace
 
 // The decoding's points: repeats by their stored text dropped, x and y as
-// floats. Reading plain vertices runs no Python code and raises nothing.
+// floats. Reading plain vertices runs no Python code (but the signal
+// handlers at a step) and raises nothing.
 SelfNodes::Decoded SelfNodes::decoded(PyObject* line) {
     Decoded d;
     if (!PyList_CheckExact(line) || PyList_GET_SIZE(line) == 0) return d;
     d.points.reserve(static_cast<std::size_t>(PyList_GET_SIZE(line)));
-    PyObject* previous = nullptr;
-    core::Countdown countdown;
-    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(line); ++i) {
-        countdown.step();
-        PyObject* v = PyList_GET_ITEM(line, i);
+    Ref previous;  // held: a signal handler at a step may take it out of the line
+    runtime::ListItems vertices(line);
+    while (PyObject* v = vertices.next()) {
         core::XY p;
         if (!plain_vertex(v, p.x, p.y)) return Decoded{};
         d.rewritten = d.rewritten || !PyFloat_CheckExact(PyList_GET_ITEM(v, 0)) || !PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
-        if (previous && same_stored(PyList_GET_ITEM(previous, 0), PyList_GET_ITEM(v, 0)) &&
-            same_stored(PyList_GET_ITEM(previous, 1), PyList_GET_ITEM(v, 1))) {
+        if (previous && same_stored(PyList_GET_ITEM(previous.get(), 0), PyList_GET_ITEM(v, 0)) &&
+            same_stored(PyList_GET_ITEM(previous.get(), 1), PyList_GET_ITEM(v, 1))) {
             d.rewritten = true;
             continue;
         }
         d.points.push_back(p);
         d.exceptions |= exceptions_at(p.x) | exceptions_at(p.y);
-        previous = v;
+        previous = Ref::newref(v);
     }
     d.quiet = true;
     return d;
 }
 
 // What `before` decoded of this very line, no Python code having run since
-// (its steps were quiet); else decoded afresh.
+// (no step asked CPython, whose signal handlers may change the line); else
+// decoded afresh.
 SelfNodes::Decoded SelfNodes::decoded_once(PyObject* line) {
     PyObject* examined = examined_;
     examined_ = nullptr;
-    return examined == line ? std::move(examined_decoded_) : decoded(line);
+    const bool unchanged = examined == line && examined_at_ == core::times_asked;
+    return unchanged ? std::move(examined_decoded_) : decoded(line);
 }
 
 void SelfNodes::before(PyObject* line) {
@@ -164,6 +166,7 @@ void SelfNodes::before(PyObject* line) {
     Decoded d = decoded(line);
     if (!d.quiet) return finish();
     examined_ = line;
+    examined_at_ = core::times_asked;
     examined_decoded_ = std::move(d);
 }
 
@@ -202,9 +205,8 @@ Ref SelfNodes::shapes_of(const std::vector<Held>& held) {
     std::size_t total = 0;
     for (const Held& h : held) total += h.points.size();
     Ref pairs = host::coordinate_array(total, [&](double* out) {
-        core::Countdown countdown;
         for (const Held& h : held) {
-            countdown.step(static_cast<std::uint32_t>(std::min<std::size_t>(h.points.size(), core::kSteps)));
+            core::step(static_cast<std::uint32_t>(std::min<std::size_t>(h.points.size(), core::kSteps)));
             for (const core::XY& p : h.points) *out++ = p.x, *out++ = p.y;
         }
     });
@@ -258,9 +260,8 @@ void SelfNodes::finish() {
     Ref unions = unions_of(held, shapes.get());
     const bool in_geos = geometry::decoding::own_text_route();
     Py_ssize_t next = 0;
-    core::Countdown countdown;
     for (const Held& h : held) {
-        countdown.step();
+        core::step();
         if (!h.unite) continue;
         Ref united = Ref::newref(PyList_GET_ITEM(unions.get(), next++));
         Ref tuples = in_geos ? end_tuples(united.get()) : Ref();
@@ -285,13 +286,12 @@ Ref SelfNodes::made_lines() {
 // whichever of the two its union would end with.
 void SelfNodes::nodes_of(PyObject* line, Ref tuples) {
     std::vector<Ref> nodes;
-    core::Countdown countdown;
     for (auto& [tuple, count] : counted(tuples.get())) {
-        countdown.step();
+        core::step();
         if (count > 1) nodes.push_back(as_list(tuple.get()));
     }
     for (const Ref& node : nodes) {
-        countdown.step();
+        core::step();
         VertexKey first = key_at(line, 0);
         if (!first.same_place(VertexKey::of(node.get()))) append(out_, node.get());
     }

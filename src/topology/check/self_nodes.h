@@ -34,6 +34,7 @@
 #include "core/xy.h"
 #include "topology/check/check_support.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace topology::checking {
@@ -96,7 +97,8 @@ private:
     bool whole_ = true;            // every line so far took the shorter road
     std::vector<Held> held_;       // the lines taken since the last finish, in order
     Ref made_;                     // the shapely lines of every finish, while kept
-    PyObject* examined_ = nullptr;  // the line `before` decoded, while nothing ran since
+    PyObject* examined_ = nullptr;  // the line `before` decoded
+    std::uint64_t examined_at_ = 0;  // core::times_asked then
     Decoded examined_decoded_;
 };
 

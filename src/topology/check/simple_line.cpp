@@ -43,9 +43,9 @@ int exact_side(XY p1, XY p2, XY q) { return core::orientation(p1, p2, q); }
 // all their boxes do, and the sweep takes over.
 class Tree {
 public:
-    Tree(const Meetings& m, const std::vector<Stretch>& runs, core::Countdown& countdown)
+    Tree(const Meetings& m, const std::vector<Stretch>& runs)
         : runs_(runs), boxes_(2 * runs.size() - 1) {
-        build(m, {0, 0, runs.size()}, countdown);
+        build(m, {0, 0, runs.size()});
     }
 
     // Whether two runs meet, or the budget of `m` ran out.
@@ -70,10 +70,10 @@ private:
         bool leaf() const { return hi - lo == 1; }
     };
 
-    Box build(const Meetings& m, Node n, core::Countdown& countdown) {
-        countdown.step();
+    Box build(const Meetings& m, Node n) {
+        core::step();
         boxes_[n.node] = n.leaf() ? m.box(runs_[n.lo])
-                                  : simple::joined(build(m, n.first(), countdown), build(m, n.second(), countdown));
+                                  : simple::joined(build(m, n.first()), build(m, n.second()));
         return boxes_[n.node];
     }
 
@@ -159,12 +159,12 @@ bool takes(XY q, Arithmetic arithmetic) {
 // neither), as told by `orient`; the searches skip neighbours and take them
 // to meet at their shared vertex alone. The segments' crowding is added up
 // on the way, when asked for.
-bool searchable(const std::vector<XY>& p, bool closed, Orient orient, core::Countdown& countdown,
+bool searchable(const std::vector<XY>& p, bool closed, Orient orient,
                 simple::Crowding* crowding = nullptr) {
     const std::size_t n = p.size();
     if (closed && n < 4) return false;
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        countdown.step();
+        core::step();
         if (simple::same_place(p[i], p[i + 1])) return false;
         if (i + 2 < n && simple::neighbours_overlap(orient, p[i], p[i + 1], p[i + 2])) return false;
         if (crowding) crowding->add(p[i], p[i + 1]);
@@ -175,20 +175,19 @@ bool searchable(const std::vector<XY>& p, bool closed, Orient orient, core::Coun
 // What the sweep takes for granted besides: exact orientation tests on
 // every coordinate, and neighbours that do not run back over each other by
 // them either.
-bool sweepable(const std::vector<XY>& p, bool closed, core::Countdown& countdown) {
+bool sweepable(const std::vector<XY>& p, bool closed) {
     for (XY q : p)
         if (!core::exact_for_orientation(q.x) || !core::exact_for_orientation(q.y)) return false;
-    return searchable(p, closed, exact_side, countdown);
+    return searchable(p, closed, exact_side);
 }
 
 // Where the tree gave up on the engine's arithmetic: the sweep, exact, and
 // the segments where the engine's arithmetic may differ from it decided
 // once more in the engine's.
-Simplicity swept(const std::vector<XY>& p, bool closed, const std::vector<Stretch>& runs, const Tree* searched,
-                 core::Countdown& countdown) {
+Simplicity swept(const std::vector<XY>& p, bool closed, const std::vector<Stretch>& runs, const Tree* searched) {
     const std::size_t segments = p.size() - 1;
-    if (!sweepable(p, closed, countdown)) return Simplicity::too_costly;
-    const auto inexact = simple::inexact_segments(p, segments / 8 + 64, countdown);
+    if (!sweepable(p, closed)) return Simplicity::too_costly;
+    const auto inexact = simple::inexact_segments(p, segments / 8 + 64);
     if (!inexact) return Simplicity::too_costly;
     Meetings exact(p, closed, exact_side, budget(kSweepSteps, segments));
     const bool met = simple::runs_meet_in_sweep(exact, runs);
@@ -196,7 +195,7 @@ Simplicity swept(const std::vector<XY>& p, bool closed, const std::vector<Stretc
     if (met) return Simplicity::not_shown;
     Meetings engine(p, closed, engine_side, budget(kInexactSteps, segments));
     std::optional<Tree> built;
-    const Tree& tree = searched ? *searched : built.emplace(engine, runs, countdown);
+    const Tree& tree = searched ? *searched : built.emplace(engine, runs);
     for (std::size_t s : *inexact) {
         const bool met_here = tree.met_by(engine, s);
         if (engine.exhausted()) return Simplicity::too_costly;
@@ -209,24 +208,23 @@ Simplicity swept(const std::vector<XY>& p, bool closed, const std::vector<Stretc
 
 Simplicity shown_simple(const std::vector<XY>& p, Arithmetic arithmetic) {
     if (p.size() < 2) return Simplicity::not_shown;
-    core::Countdown countdown;
     for (XY q : p)
         if (!takes(q, arithmetic)) return Simplicity::not_shown;
     const Orient orient = arithmetic == Arithmetic::engine ? engine_side : settled_side;
     const bool closed = simple::same_place(p.front(), p.back());
     simple::Crowding crowding(p.front());
-    if (!searchable(p, closed, orient, countdown, &crowding)) return Simplicity::not_shown;
+    if (!searchable(p, closed, orient, &crowding)) return Simplicity::not_shown;
     const std::size_t segments = p.size() - 1;
-    const std::size_t run_count = simple::run_count(p, countdown);
+    const std::size_t run_count = simple::run_count(p);
     const double crowded = std::min(crowding.along_x(), crowding.along_y());
     const bool sorted = run_count > kFewRuns && crowded <= kSortedCrowding && run_count > segments / kLongRuns;
     if (sorted) {
         Meetings first(p, closed, orient, budget(kSortedSteps, segments));
         const bool along_x = crowding.along_x() <= crowding.along_y();
-        const bool met = simple::sorted_segments_meet(first, along_x ? &XY::x : &XY::y, countdown);
+        const bool met = simple::sorted_segments_meet(first, along_x ? &XY::x : &XY::y);
         if (!first.exhausted()) return met ? Simplicity::not_shown : Simplicity::simple;
     }
-    const std::vector<Stretch> runs = simple::runs_of(p, countdown);
+    const std::vector<Stretch> runs = simple::runs_of(p);
     if (runs.size() <= kFewRuns) {
         Meetings first(p, closed, orient, budget(kTreeSteps, segments));
         const bool met = few_runs_meet(first, runs);
@@ -236,11 +234,11 @@ Simplicity shown_simple(const std::vector<XY>& p, Arithmetic arithmetic) {
     std::optional<Tree> tree;
     if (!sorted && (crowded <= kTreeCrowding || arithmetic != Arithmetic::engine)) {
         Meetings first(p, closed, orient, budget(kTreeSteps, segments));
-        const bool met = tree.emplace(first, runs, countdown).met(first);
+        const bool met = tree.emplace(first, runs).met(first);
         if (!first.exhausted()) return met ? Simplicity::not_shown : Simplicity::simple;
     }
     if (arithmetic != Arithmetic::engine) return Simplicity::too_costly;
-    return swept(p, closed, runs, tree ? &*tree : nullptr, countdown);
+    return swept(p, closed, runs, tree ? &*tree : nullptr);
 }
 
 }  // namespace topology

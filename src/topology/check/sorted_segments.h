@@ -45,6 +45,6 @@ private:
 
 // Whether two segments of the line of `m` meet, but as neighbours do; or
 // the budget of `m` ran out (m.exhausted()).
-bool sorted_segments_meet(Meetings& m, double core::XY::*axis, core::Countdown& countdown);
+bool sorted_segments_meet(Meetings& m, double core::XY::*axis);
 
 }  // namespace topology::simple

@@ -65,12 +65,12 @@ Line measure_line(PyObject* line, const measure::Datum* datum) {
     measuring::Vertices v = measuring::scan_vertices(line);
     const Py_ssize_t count = v.settled ? static_cast<Py_ssize_t>(v.x.size()) : geometry::walk::length(line);
     if (count < 2) msg::too_few_vertices(2, "coordinates");
-    try {
-        if (!v.settled) measuring::reread_vertices(line, v);
-        return {python_error_of([&] { return segments_sum(datum, v); }), v.bounds};
-    } catch (const PyErrorSet&) {
-        restate_segment_error();
-    }
+    return restating(
+        [&]() -> Line {
+            if (!v.settled) measuring::reread_vertices(line, v);
+            return {segments_sum(datum, v), v.bounds};
+        },
+        restate_segment_error);
 }
 
 PyObject* result(const Line& line) {

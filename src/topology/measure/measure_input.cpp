@@ -97,6 +97,7 @@ const measure::Datum* datum_of_code(PyObject* crs) {
 Vertices scan_vertices(PyObject* seq) {
     constexpr double inf = HUGE_VAL;
     Vertices v{{inf, inf, -inf, -inf}, {}, {}, PyList_CheckExact(seq) != 0};
+    const std::uint64_t asked = core::times_asked;
     const Py_ssize_t n = geometry::walk::length(seq);
     v.x.reserve(n);
     v.y.reserve(n);
@@ -125,6 +126,7 @@ Vertices scan_vertices(PyObject* seq) {
         v.y.push_back(y);
     }
     if (!overlays.empty()) geometry::delete_indexes(seq, overlays);
+    v.settled = v.settled && core::times_asked == asked;  // no signal handler ran at a step either
     return v;
 }
 

@@ -23,7 +23,7 @@ const measure::Datum* datum_of_code(PyObject* crs);
 struct Vertices {
     measure::Bounds bounds;
     std::vector<double> x, y;
-    bool settled;  // no Python code ran, so x and y are those of the list as it now stands
+    bool settled;  // no Python code ran (no signal handler either), so x and y are those of the list as it now stands
 };
 
 // For each vertex in order: its key (the repr text of its first two items);
