@@ -32,7 +32,7 @@
 
 namespace core {
 
-// Installed once by the host at start-up; nullptr (nothing asked) until
+// Installed once at start-up by runtime/interrupt.cpp; nullptr (nothing asked) until
 // then, as in a core's own tests.
 inline void (*interrupt_check)() = nullptr;
 
@@ -45,12 +45,12 @@ inline constexpr std::uint32_t kSteps = 1u << 12;
 // The steps left before the next check, shared by every loop.
 inline std::uint32_t steps_left = kSteps;
 
-// How many times the host was asked: a loop or a cache that keeps what it
+// How many times CPython was asked: a loop or a cache that keeps what it
 // read of Python objects compares this number to tell whether any step,
 // its own or a nested loop's, may have run Python code since.
 inline std::uint64_t times_asked = 0;
 
-// Asks the host at once.
+// Asks CPython at once.
 inline void check_interrupt() {
     ++times_asked;
     if (interrupt_check) interrupt_check();
@@ -63,7 +63,7 @@ inline void check_interrupt() {
     check_interrupt();
 }
 
-// Whether the next step of `weight` asks the host: for a loop that leaves
+// Whether the next step of `weight` asks CPython: for a loop that leaves
 // what it writes in a caller's list whole before Python code may look.
 [[gnu::always_inline]] inline bool next_step_asks(std::uint32_t weight = 1) { return steps_left <= weight; }
 
@@ -77,7 +77,7 @@ inline void check_interrupt() {
     ask_host();
 }
 
-// One step of a loop over Python objects: true when the host was asked
+// One step of a loop over Python objects: true when CPython was asked
 // (and let the loop go on), after which the loop reads again what it holds
 // borrowed.
 [[nodiscard, gnu::always_inline]] inline bool asked_at_step(std::uint32_t weight = 1) {

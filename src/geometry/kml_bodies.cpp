@@ -32,7 +32,7 @@ Ref dict2(PyObject* type, PyObject* key, PyObject* value) {
 }
 
 // Reads through lxml's own find and findall, with the element names and
-// paths of geometry/names.h; their results are walked as the host iterates
+// paths of geometry/names.h; their results are walked as CPython iterates
 // them (geometry/walker.h).
 class KmlReader {
 public:

@@ -22,7 +22,7 @@ namespace {
 
 
 // repr(a) != repr(b), the ring-closing test over whole vertices. `pure`
-// becomes false when the host's repr had to run.
+// becomes false when CPython's repr had to run.
 bool vertex_text_differs(PyObject* a, PyObject* b, bool* pure) {
     if (PyList_CheckExact(a) && PyList_CheckExact(b) && PyList_GET_SIZE(a) == PyList_GET_SIZE(b)) {
         bool plain = true;
@@ -46,7 +46,7 @@ bool is_final(PyObject* v) {
            PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
 }
 
-// After a step of the interruption count that ran the host's check (signal
+// After a step of the interruption count that ran CPython's check (signal
 // handlers, which may change the list): the length and the last kept key
 // read again from the list. False when the scan cannot go on in place
 // (vertex `i` or the kept one is gone, or the kept one is no longer plain).
@@ -83,7 +83,7 @@ Py_ssize_t plain_repeats(PyObject* list, std::vector<Py_ssize_t>* overlays, Py_s
 }
 
 // The repeats from index `from` on, the key of vertex `kept` (when not -1)
-// being the last kept key. Keys here may run the host's repr, which may
+// being the last kept key. Keys here may run CPython's repr, which may
 // change the sequence: every item is held, and read through its index.
 void keyed_repeats(PyObject* seq, Py_ssize_t from, Py_ssize_t n, Py_ssize_t kept, std::vector<Py_ssize_t>* overlays) {
     VertexKey previous;

@@ -39,7 +39,7 @@ Digits general_digits(double x) {
     return d;
 }
 
-// The host's layout of the digits.
+// CPython's layout of the digits.
 char* write_layout(char* o, const Digits& d) {
     const char* digits = d.text;
     int count = d.count, decpt = d.decpt;
@@ -74,7 +74,7 @@ char* write_layout(char* o, const Digits& d) {
     return o;
 }
 
-// The common case first: std::to_chars's own choice is the host's text
+// The common case first: std::to_chars's own choice is CPython's text
 // whenever it writes a decimal point and no exponent (it prefers the
 // exponent form below 1e-4, where the fixed form is always longer), or an
 // integral value of at most sixteen digits, which only lacks the ".0".

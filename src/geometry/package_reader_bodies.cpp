@@ -1,7 +1,8 @@
 // Readers of geometries that a package already decoded: shapely and OGR
 // geometries by way of their GeoJSON text (a shapely geometry read from GEOS
 // directly where that gives the same), GML 3.2 through pygml. None of
-// them normalises; the values come back as the package gives them.
+// them normalises; the values come back as the package that decoded them
+// gives them.
 #include "core/interrupt.h"
 #include "geometry/bodies.h"
 #include "geometry/decoding.h"

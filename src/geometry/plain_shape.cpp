@@ -139,7 +139,7 @@ Py_ssize_t first_dimension(Code code, PyObject* coords) {
     return PyList_CheckExact(coords) ? PyList_GET_SIZE(coords) : 0;
 }
 
-// Only an exact text is read here, so the host's == that walk::type_of uses
+// Only an exact text is read here, so CPython's == that walk::type_of uses
 // runs no Python code and the order of the comparisons does not show.
 Code code_of(PyObject* type) {
     if (!PyUnicode_CheckExact(type)) return Code(0);

@@ -25,7 +25,7 @@ namespace {
 
 // ---- the classes of shapely's geometries --------------------------------------
 
-// shapely.lib.registry, as the package's compiled module made it, as a
+// shapely.lib.registry, as shapely's compiled module made it, as a
 // tuple: the class of each GEOS type id; null (the road closed) where it
 // cannot be read. Kept for the life of the process.
 PyObject* g_classes = nullptr;
@@ -33,7 +33,7 @@ PyObject* g_classes = nullptr;
 // What the module global `module` holds under `name`, borrowed, read from
 // the module's dictionary without running Python code; null where the
 // global is no plain module or lacks the name (the text route then looks
-// them up as the host does, and raises what the host raises).
+// them up as CPython does, and raises what CPython raises).
 PyObject* module_entry(PyObject* module, PyObject* name) {
     PyObject* m = PyDict_GetItemWithError(runtime::dict(), module);
     PyObject* entry = m && PyModule_CheckExact(m) ? PyDict_GetItemWithError(PyModule_GetDict(m), name) : nullptr;
@@ -41,7 +41,7 @@ PyObject* module_entry(PyObject* module, PyObject* name) {
     return entry;
 }
 
-// The functions in place are the package's and the host's own, and `shape`
+// The functions in place are shapely's and CPython's own, and `shape`
 // (whose GEOS geometry is `g`) is of the class shapely makes for its type.
 bool road_open(PyObject* shape, geos::Geom g) {
     if (!own_text_route()) return false;
@@ -68,7 +68,7 @@ bool signalling(double v) {
     return std::isnan(v) && (bits & (std::uint64_t{1} << 51)) == 0;
 }
 
-// An ordinate as the host's JSON reader reads GEOS's text of it: a float of
+// An ordinate as CPython's json reader reads GEOS's text of it: a float of
 // the same bits, None for NaN and the infinities.
 PyObject* ordinate(double v) { return std::isfinite(v) ? require(PyFloat_FromDouble(v)) : Py_NewRef(Py_None); }
 

@@ -24,7 +24,7 @@ namespace geometry {
 namespace encoding {
 namespace {
 
-// v[i] = value, as the host assigns an item.
+// v[i] = value, as CPython assigns an item.
 void set_item(PyObject* v, long i, PyObject* value) {
     Ref index = take(PyLong_FromLong(i));
     require(PyObject_SetItem(v, index.get(), value));

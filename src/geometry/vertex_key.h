@@ -42,7 +42,7 @@ inline bool same_number_text(PyObject* a, PyObject* b) {
     return false;
 }
 
-// item[:2] as the host evaluates it: the item's own subscript receives
+// item[:2] as CPython evaluates it: the item's own subscript receives
 // slice(None, 2, None), so a mapping reports that very key as missing.
 Ref first_two(PyObject* item);
 // first_two of a vertex as the normalisation and the measures slice it: an
@@ -61,13 +61,13 @@ inline bool plain_float(PyObject* item, double* value) {
     return true;
 }
 
-// float(item): exact floats and small ints without a call, the rest by the host.
+// float(item): exact floats and small ints without a call, the rest by CPython.
 double float_of(PyObject* item);
 
 // `del seq[i]` for each index of the ascending list, largest first. True
 // when the list's own deletion did it, so that no Python code ran but what
 // freeing the deleted items may set off; false after a subclass's own
-// deletion (or the host's error for an index beyond the end).
+// deletion (or CPython's error for an index beyond the end).
 bool delete_indexes(PyObject* seq, const std::vector<Py_ssize_t>& ascending);
 
 // Whether freeing `o` runs no Python code: an exact list of exact numbers

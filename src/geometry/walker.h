@@ -8,7 +8,7 @@
 //    runs, and an exact list is re-read at each step (length included): a
 //    call into Python (float(), repr(), a subclass override) may change the
 //    caller's lists under the walk;
-//  * other sequences are iterated as the host iterates them (`for item in x`);
+//  * other sequences are iterated as CPython iterates them (`for item in x`);
 //  * coordinate arrays have a fixed depth per type, so walking them needs
 //    no recursion guard;
 //  * every item is a step of the interruption count (core/interrupt.h), so
@@ -32,7 +32,7 @@ namespace geometry::walk {
 // compared: the six coordinate types, then the collection.
 enum class Type { point, multi_point, line, multi_line, polygon, multi_polygon, collection, other };
 
-// Which type a "type" value names: compared with the host's == (so a text
+// Which type a "type" value names: compared with CPython's == (so a text
 // subclass with the same characters counts, and its __eq__ runs) against
 // "Point", "MultiPoint", "LineString", "MultiLineString", "Polygon",
 // "MultiPolygon" and "GeometryCollection" in this order, stopping at the
@@ -59,8 +59,8 @@ inline int depth_of(PyObject* type) { return depth_of(coordinate_type_of(type));
 // len(seq), read anew at each call.
 Py_ssize_t length(PyObject* seq);
 
-// seq[i] as a strong reference (a negative i counts from the end, as the
-// host's subscript does); the host's IndexError beyond the ends.
+// seq[i] as a strong reference (a negative i counts from the end, as
+// CPython's subscript does); its IndexError beyond the ends.
 Ref item(PyObject* seq, Py_ssize_t i);
 
 // `for item in seq`, as CPython iterates: an exact list by position
@@ -111,7 +111,7 @@ Ref map_at(PyObject* coords, int levels, F&& f) {
 
 // Whether `type` names a GeometryCollection (host ==, that one comparison).
 inline bool is_collection(PyObject* type) { return is_type(type, Type::collection); }
-// geometry[key] as the host subscripts it, a strong reference.
+// geometry[key] as CPython subscripts it, a strong reference.
 Ref field(PyObject* geometry, PyObject* key);
 // `key in geometry`: an exact dictionary's own lookup, anything else's
 // __contains__.

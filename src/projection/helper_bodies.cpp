@@ -145,7 +145,7 @@ namespace {
 // New nested lists of the shape of `c`, `depth` levels above its vertices,
 // holding to.vertex(v, list, i) for each vertex v that lands at list[i].
 // Lists and tuples are read in place, by position; anything else is
-// iterated into a list, which raises the host's own TypeError for a
+// iterated into a list, which raises CPython's own TypeError for a
 // non-iterable. Iterating runs Python code: to.settle() first transforms the
 // vertices met so far, as one vertex after the other would have it. Each
 // item is a step of the interruption count; the vertices waiting in a batch

@@ -60,10 +60,10 @@ bool multiplies_in_python(PyTypeObject* type) {
     raise(PyExc_TypeError, "must be real number, not %.200s", Py_TYPE(value)->tp_name);
 }
 
-// Whether the host's product of `value` and an int may be a repetition: its
+// Whether CPython's product of `value` and an int may be a repetition: its
 // type repeats as a sequence (the sequence repetition of str, bytes,
 // bytearray, list, tuple, deque, array.array and every other type that has
-// it, which the host falls back to whenever the type multiplies as no
+// it, which CPython falls back to whenever the type multiplies as no
 // number), or it is a sequence whose `*` is written in Python (UserString,
 // UserList, a list subclass with its own __mul__ or __rmul__), which could
 // only be told not to repeat by running it. A float or an int of any kind
@@ -74,7 +74,7 @@ bool repeats_as_sequence(PyObject* value) {
     const PySequenceMethods* sq = type->tp_as_sequence;
     if (!sq) return false;
     if (sq->sq_repeat) return true;
-    // A sequence as the host tells one (items by position; no dictionary).
+    // A sequence as CPython tells one (items by position; no dictionary).
     if (!sq->sq_item || PyDict_Check(value)) return false;
     const PyNumberMethods* nb = type->tp_as_number;
     return nb && nb->nb_multiply && multiplies_in_python(type);
@@ -83,7 +83,7 @@ bool repeats_as_sequence(PyObject* value) {
 // Whether an x or y ordinate is a real number: a float or an int of any
 // kind, or an object with __float__ or __index__ that does not repeat as a
 // sequence. Only those are scaled. Anything else can never be projected,
-// and the product the host would make of it is no number but a repetition
+// and the product CPython would make of it is no number but a repetition
 // (text or a list times a scale of 2^32 is gigabytes before GDAL refuses
 // it).
 bool real_ordinate(PyObject* value) {
@@ -92,7 +92,7 @@ bool real_ordinate(PyObject* value) {
     return nb && (nb->nb_float || nb->nb_index) && !repeats_as_sequence(value);
 }
 
-// x or y times the source scale, the host's product, after TypeError "must
+// x or y times the source scale, CPython's product, after TypeError "must
 // be real number, not <type>" for an ordinate that is no real number or a
 // scale that repeats as a sequence (read back from an instance whose
 // attribute was replaced).

@@ -98,11 +98,11 @@ bool stack_nearly_full();
 // The bytes of the running thread's C stack below the running frame; -1 when
 // the frame is on a stack of unknown bounds (a coroutine library's).
 std::ptrdiff_t stack_room();
-// Sets RecursionError as the host words it, with `where` appended, and throws.
+// Sets RecursionError as CPython words it, with `where` appended, and throws.
 [[noreturn]] void raise_stack_exhausted(const char* where);
 
 // Guard for recursion over caller data: hostile nesting raises RecursionError.
-// The host's depth count alone assumes a large stack; a thread started with a
+// CPython's depth count alone assumes a large stack; a thread started with a
 // small one (threading.stack_size) runs out of stack long before it, so the
 // room left on the C stack is checked as well.
 class RecursionGuard {

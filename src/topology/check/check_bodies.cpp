@@ -71,7 +71,7 @@ private:
     Layers& layers_;
 };
 
-// point[key] through the point's own subscript, as the host indexes it.
+// point[key] through the point's own subscript, as CPython indexes it.
 Ref subscript(PyObject* point, PyObject* key) { return take(PyObject_GetItem(point, key)); }
 
 // The point tuple of an exact list whose first two items are exact floats
@@ -119,7 +119,7 @@ void check_points(Context& c, PyObject* points) {
     require(PyDict_SetItem(c.result.get(), names::point, records.get()));
 }
 
-// The mask's five low bits; the host's & gives negative masks their
+// The mask's five low bits; CPython's & gives negative masks their
 // two's-complement bits.
 unsigned low_bits(PyObject* mask) {
     Ref five = take(PyLong_FromLong(31));

@@ -64,7 +64,7 @@ bool plain_lines(PyObject* lines, std::vector<double>& xy, std::vector<long long
 
 // What cls.intersections gives for the lines' {"type": "LineString"}
 // dictionaries, made without a dictionary per line when the conversion and
-// the reduction are the module's own and every line is plain: the package
+// the reduction are the module's own and every line is plain: shapely
 // makes the same lines from the same doubles in one call, or they were made
 // already (`made`). An empty Ref when that is not the case.
 Ref plain_intersection(PyObject* cls, PyObject* lines, PyObject* made) {
@@ -89,9 +89,9 @@ Ref plain_intersection(PyObject* cls, PyObject* lines, PyObject* made) {
     return result;
 }
 
-// Counter(items), its keys measured first: the host's hash of a nested
+// Counter(items), its keys measured first: CPython's hash of a nested
 // tuple recurses without a count of its own. When one key would not fit,
-// the keys before it are counted first, so that what the host raises for
+// the keys before it are counted first, so that what CPython raises for
 // them comes before the RecursionError, as it would.
 Ref counter_of(PyObject* items) {
     Ref counter = Ref::newref(consts::counter_type);

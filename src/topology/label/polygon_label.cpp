@@ -112,9 +112,10 @@ public:
         Ref point = take(PyObject_CallFunctionObjArgs(point_type_, px.get(), py.get(), nullptr));
         bool inside = contains(point.get());
         double distance = float_of(call_method(point.get(), names::distance, exterior_).get());
-        Py_ssize_t n = PyList_GET_SIZE(interiors_);
-        for (Py_ssize_t i = 0; i < n; ++i) {
-            double d = float_of(call_method(point.get(), names::distance, PyList_GET_ITEM(interiors_, i)).get());
+        // shapely's Python code runs at each distance: the list is read as a for-loop reads it.
+        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(interiors_); ++i) {
+            Ref interior = Ref::newref(PyList_GET_ITEM(interiors_, i));
+            double d = float_of(call_method(point.get(), names::distance, interior.get()).get());
             if (d < distance) distance = d;
         }
         return inside ? distance : -distance;

@@ -42,7 +42,7 @@ struct Line {
     }
 }
 
-// The host's sum over the segment lengths, vertex i to vertex i + 1.
+// CPython's sum over the segment lengths, vertex i to vertex i + 1.
 double segments_sum(const measure::Datum* datum, const measuring::Vertices& v) {
     core::FloatSum total;
     const std::size_t n = v.x.size();

@@ -49,7 +49,7 @@ inline void set_item(PyObject* d, PyObject* key, const Ref& value) { require(PyD
 Ref boundary_dict(const measure::Bounds& b);
 
 // The least west and south and the greatest east and north of the boxes,
-// as the host's min and max over lists in member order.
+// as CPython's min and max over lists in member order.
 measure::Bounds joined(const std::vector<measure::Bounds>& boxes);
 
 }  // namespace topology::measuring
