@@ -78,9 +78,18 @@ def lines(n, apart=0.0):
             {"type": "LineString", "coordinates": list(map(list, other))}]
 
 
+def many_lines(n):
+    """Short lines, many of them: their ends are counted."""
+    return [{"type": "LineString", "coordinates": [[i * 0.01, 0.0], [i * 0.01 + 0.005, 0.001], [i * 0.01 + 0.01, 0.0]]}
+            for i in range(n // 3)]
+
+
 def rings(n):
-    return [{"type": "Polygon", "coordinates": [int_ring(n // 2)]},
-            {"type": "Polygon", "coordinates": [[[x + 50000, y] for x, y in int_ring(n // 2)]]}]
+    """Two polygons, each of a shell and a hole of int ordinates."""
+    hole = [(x // 2 + 5_000_000, y // 2 + 1_500_000) for x, y in int_ring_points(n // 4)[::-1]]
+    return [{"type": "Polygon", "coordinates": [int_ring(n // 4), list(map(list, hole))]},
+            {"type": "Polygon", "coordinates": [[[x + 500_000, y] for x, y in int_ring_points(n // 4)],
+                                                [[x + 500_000, y] for x, y in hole]]}]
 
 
 @functools.lru_cache(maxsize=None)
@@ -170,10 +179,12 @@ ROWS = {
                                        200_000),
     "fromKml": Row(Geometry.fromKml, kml, 60_000),
     "fromGml": Row(Geometry.fromGml, gml, 60_000),
-    "fromOgr": Row(Geometry.fromOgr, lambda n: ogr.CreateGeometryFromWkt(wkt(n)), 100_000),
+    "fromOgr": Row(Geometry.fromOgr, lambda n: ogr.CreateGeometryFromWkt(wkt(n)), 200_000),
     # the writers and vertex operations, on a polygon with a hole
     **{f"{name}: a polygon": Row(getattr(Geometry, name), polygon, 100_000, inner=first_ring, outer=coordinates)
-       for name in ["toWkt", "toKml", "toGml", "toWkb", "toSvg", "toOgr", "dumps", "toShapely", "swapXY"]},
+       for name in ["toWkt", "toKml", "toGml", "toWkb", "toSvg", "toShapely", "swapXY"]},
+    **{f"{name}: a polygon": Row(getattr(Geometry, name), polygon, 200_000, inner=first_ring, outer=coordinates)
+       for name in ["toOgr", "dumps"]},
     "getXY: a polygon": Row(lambda g: Geometry.getXY(g, False), polygon, 100_000, inner=first_ring, outer=coordinates),
     "rotate: a polygon": Row(lambda g: Geometry.rotate(g, 30.0), polygon, 100_000, inner=first_ring,
                              outer=coordinates),
@@ -198,19 +209,22 @@ ROWS = {
                                             inner=lambda g: g["coordinates"][0][0], outer=coordinates),
     # check, each mask, on lines and on rings
     **{f"check {m}: lines": Row(mask(m), lines, 120_000, inner=lambda d: d[0]["coordinates"], outer=same)
-       for m in (1, 2, 4, 8, 16, 31)},
+       for m in (1, 8, 16, 31)},
+    **{f"check {m}: many short lines": Row(mask(m), many_lines, 60_000, inner=lambda d: d[0]["coordinates"],
+                                           outer=same)
+       for m in (2, 4)},
     "check 16: lines apart": Row(mask(16), lambda n: lines(n, apart=1.0), 200_000, inner=lambda d: d[0]["coordinates"],
                                  outer=same),
     **{f"check {m}: rings": Row(mask(m), rings, 60_000, inner=lambda d: d[0]["coordinates"][0],
                                 outer=lambda d: d[0]["coordinates"])
-       for m in (1, 2, 8, 16)},
+       for m in (1, 8, 16)},
     # spatial operations on the caller's dictionaries
     "intersects": Row(lambda g: Topology.intersects(g, {"type": "LineString", "coordinates": [[0, 0], [1, 1]]}),
                       polygon, 200_000, inner=first_ring, outer=coordinates),
     "relate": Row(lambda g: Topology.relate(g, {"type": "Point", "coordinates": [100.0, 30.0]}), polygon, 200_000,
                   inner=first_ring, outer=coordinates),
     "buffer": Row(lambda g: Topology.buffer(g, 1e-4), lambda n: {"type": "LineString", "coordinates": zigzag(n)},
-                  20_000, inner=coordinates),
+                  40_000, inner=coordinates),
     "convexHull": Row(Topology.convexHull, polygon, 100_000, inner=first_ring, outer=coordinates),
     "unions": Row(Topology.unions, lines, 60_000, inner=lambda d: d[0]["coordinates"], outer=same),
     "project": Row(lambda g: ProjectionHelper(4326, 3857).project(g),

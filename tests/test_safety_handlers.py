@@ -37,6 +37,7 @@ def attempts(sweeps, name):
     last = next((line for line in reversed(lines) if "handler" in line), None)
     assert done.returncode == 0 and lines and lines[-1] == {"done": True}, (
         f"the child ended with status {done.returncode} during {last}: {done.stderr[-1500:]}")
+    assert lines[0]["handler runs"] >= 2, "a call too short to sweep"
     return [line for line in lines if "outcome" in line]
 
 
