@@ -11,7 +11,7 @@ SYS_STAMP := $(VENV)/.system-stamp
 DEPS_STAMP := $(VENV)/.deps-stamp
 APT_PACKAGES := libgdal-dev gdal-bin g++ make libgeographiclib-dev
 
-.PHONY: all setup build test demo bench clean
+.PHONY: all setup build test sanitize demo bench clean
 
 all: build
 
@@ -34,13 +34,46 @@ $(DEPS_STAMP): $(SYS_STAMP) requirements.txt requirements-dev.txt
 
 setup: $(DEPS_STAMP)
 
+CONFIGURE := $(VENV)/bin/cmake -S . -G Ninja -DCMAKE_MAKE_PROGRAM=$(VENV)/bin/ninja \
+	-DCMAKE_BUILD_TYPE=Release -DELLIPSOID_WERROR=ON -DPython_EXECUTABLE=$(PY)
+
 build: $(DEPS_STAMP)
-	@$(VENV)/bin/cmake -S . -B $(BUILD) -G Ninja -DCMAKE_MAKE_PROGRAM=$(VENV)/bin/ninja \
-	  -DCMAKE_BUILD_TYPE=Release -DELLIPSOID_WERROR=ON -DPython_EXECUTABLE=$(PY) >/dev/null
+	@$(CONFIGURE) -B $(BUILD) >/dev/null
 	@$(VENV)/bin/cmake --build $(BUILD)
 
 test: build
 	$(PY) -m pytest
+
+# The safety tables under AddressSanitizer and UndefinedBehaviorSanitizer, built into a folder of its own whose
+# models package goes first on PYTHONPATH (PYTHONSAFEPATH keeps the checkout's own models/ off the front of
+# sys.path, for the children the tests start too). CPython does not link the sanitizer runtime, so it is preloaded,
+# and libstdc++ with it, without which the first C++ throw aborts. PYTHONMALLOC=malloc hands CPython's objects to
+# the sanitizer's allocator, so that a use of a freed Python object is reported; CPython leaks at exit by design.
+# --capture=sys leaves the error output's descriptor alone: a report that ends the test run stays readable.
+SAN_BUILD := $(ROOT)/build/sanitize
+SAN_STAMP := $(VENV)/.sanitizer-stamp
+SAN_TESTS = tests/test_safety_*.py tests/test_generator.py tests/test_spatial_engine_steps.py \
+	tests/test_check_simple_line.py tests/test_check_passes.py tests/test_sanitizer_reports.py
+
+$(SAN_STAMP): $(SYS_STAMP)
+	@for lib in libasan.so libubsan.so; do \
+	  f=$$(g++ -print-file-name=$$lib); \
+	  if [ "$$f" = "$$lib" ] || [ ! -e "$$f" ]; then \
+	    v=$$(g++ -dumpversion | cut -d. -f1); \
+	    echo "installing the sanitizer runtime: libgcc-$$v-dev"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq libgcc-$$v-dev || exit 1; \
+	    break; \
+	  fi; \
+	done
+	@touch $@
+
+sanitize: $(DEPS_STAMP) $(SAN_STAMP)
+	@$(CONFIGURE) -B $(SAN_BUILD) -DELLIPSOID_SANITIZE=ON >/dev/null
+	@$(VENV)/bin/cmake --build $(SAN_BUILD)
+	LD_PRELOAD="$$(g++ -print-file-name=libasan.so):$$(g++ -print-file-name=libstdc++.so)" \
+	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  PYTHONMALLOC=malloc PYTHONPATH=$(SAN_BUILD) PYTHONSAFEPATH=1 ELLIPSOID_SANITIZED=$(SAN_BUILD) \
+	  $(PY) -m pytest --capture=sys -m "not no_sanitizer" $(SAN_TESTS)
 
 demo: build
 	$(PY) examples/tour.py

@@ -1,5 +1,6 @@
 import os
 import pickle
+import re
 import subprocess
 import sys
 import textwrap
@@ -7,6 +8,12 @@ import textwrap
 import pytest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# `make sanitize` names here the build folder whose models package it puts first on PYTHONPATH.
+SANITIZED = os.environ.get("ELLIPSOID_SANITIZED")
+# The flags of that build (CMakeLists.txt's ELLIPSOID_SANITIZE), for the C++ that tests build from the module's sources.
+SANITIZER_FLAGS = ["-fsanitize=address,undefined", "-fno-omit-frame-pointer", "-g"] if SANITIZED else []
+# A child imports the package the tests import: the checkout's, or the one PYTHONPATH puts first.
+CHILD_PATH = os.pathsep.join(path for path in (os.environ.get("PYTHONPATH"), ROOT) if path)
 
 
 def raises_message(message, fn, *args, **kwargs):
@@ -46,7 +53,10 @@ def run_child(code, *args, prelude="", timeout=120, cwd=ROOT, check=False):
     status, or by `timeout` seconds) instead of ending or holding the whole run. With check=True the child must
     also end normally; its status and the end of its error output are shown otherwise."""
     done = subprocess.run([sys.executable, "-c", prelude + textwrap.dedent(code), *args], capture_output=True,
-                          text=True, env=dict(os.environ, PYTHONPATH=ROOT), cwd=cwd, timeout=timeout)
+                          text=True, env=dict(os.environ, PYTHONPATH=CHILD_PATH), cwd=cwd, timeout=timeout)
+    if SANITIZED:
+        report = module_fault(done.stderr)
+        assert report is None, report
     if check:
         assert done.returncode == 0, (done.returncode, done.stderr[-2000:])
     return done
@@ -70,6 +80,49 @@ def forked(fn, *args):
     os.close(read)
     _, status = os.waitpid(pid, 0)
     return pickle.loads(data) if data else ("crash", os.WTERMSIG(status) if os.WIFSIGNALED(status) else status)
+
+
+# The head of an AddressSanitizer or UndefinedBehaviorSanitizer report, and a frame of its stack.
+REPORT = re.compile(r"^==\d+==ERROR: AddressSanitizer: (\S+)|^.*: runtime error: .*$", re.M)
+FRAME = re.compile(r"^ +#\d+ (0x[0-9a-f]+) .*\n", re.M)
+# The reports of a deadly signal: a crash, the module's only where its top frame is in the module.
+DEADLY = {"SEGV", "BUS", "FPE", "stack-overflow"}
+
+
+def top_frame(stderr, start):
+    """The first frame of the stack after `start`, with the frames the symbolizer shows inlined at its address (a
+    header's function inlined into the module's is the module's code)."""
+    lines = []
+    for frame in FRAME.finditer(stderr, start):
+        if lines and (frame[1] != lines[0][1] or frame.start() != lines[-1].end()):
+            break
+        lines.append(frame)
+    return "".join(frame[0] for frame in lines)
+
+
+def module_fault(stderr):
+    """The first sanitizer report in a child's error output that is not a crash of code other than the module's
+    (from the child or the processes it forked), or None. A crash of shapely's or GEOS's own call is a crash as
+    in the plain build, left to the test to judge; whatever the sanitizer found by its own checks fails."""
+    for found in REPORT.finditer(stderr):
+        frame = top_frame(stderr, found.end())
+        in_module = f"{ROOT}/src/" in frame or "/ellipsoid.cpython" in frame
+        if found[1] not in DEADLY or in_module:
+            return stderr[found.start():found.start() + 4000]
+    return None
+
+
+def pytest_sessionstart(session):
+    """Under `make sanitize`, the tests and their children must import the sanitizer build."""
+    if not SANITIZED:
+        return
+    import models.ellipsoid
+
+    child = run_child("import models.ellipsoid; print(models.ellipsoid.__file__)", check=True).stdout.strip()
+    expected = os.path.join(SANITIZED, "models")
+    for where, path in [("the tests", models.ellipsoid.__file__), ("a child", child)]:
+        if os.path.dirname(path) != expected:
+            raise pytest.UsageError(f"{where} import {path}, not the sanitizer build in {expected}")
 
 
 @pytest.fixture

@@ -225,6 +225,8 @@ def test_answering_and_refusing_large_geometries_keep_no_memory(memory_growth):
 
 # --- huge inputs: prompt, within a memory limit ------------------------------------------------------------------
 
+# AddressSanitizer reserves terabytes of address space for its shadow memory, beyond any such limit.
+@pytest.mark.no_sanitizer
 def test_huge_inputs_end_promptly_within_a_memory_limit():
     lines = in_child("""
         import resource

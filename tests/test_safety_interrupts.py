@@ -253,6 +253,9 @@ LIMITED = """
 """
 
 
+# Under AddressSanitizer the limit fails the sanitizer's own maps too (its allocator, its stack depot), which end
+# the process.
+@pytest.mark.no_sanitizer
 @pytest.mark.parametrize("call, outcomes", [
     ("unions", {"MemoryError", "GEOSException std::bad_alloc", "answered"}),  # the engine's first throw: its own error
     ("loads", {"MemoryError", "answered"}),  # the module's first throw

@@ -460,7 +460,9 @@ class Huge(list):
         return self.claimed
 
 
-@pytest.mark.parametrize("claimed", [2**62, 2**50])
+# AddressSanitizer's allocator ends the process on a request of 2**50 bytes (beyond the most it serves, 2**40)
+# instead of failing it, so that size runs in the plain build only.
+@pytest.mark.parametrize("claimed", [2**62, pytest.param(2**50, marks=pytest.mark.no_sanitizer)])
 def test_sizes_beyond_memory_raise_memory_error(claimed):
     ring = Huge([[0.0, 0.0], [1.0, 0.0], [1.0, 1.0], [0.0, 0.0]], claimed)
     with pytest.raises(MemoryError) as info:

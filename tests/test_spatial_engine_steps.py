@@ -18,7 +18,7 @@ import subprocess
 import pytest
 import shapely
 
-from conftest import CHILD_OUTCOME, ROOT, run_child
+from conftest import CHILD_OUTCOME, ROOT, SANITIZER_FLAGS, run_child
 
 inf, nan = math.inf, math.nan
 ULP = math.ulp(0.5)
@@ -33,8 +33,8 @@ SHAPELY_LIB = shapely.lib.__file__
 def probe(tmp_path_factory):
     """The reproduction's functions, built with the module's flags from its own sources."""
     out = tmp_path_factory.mktemp("probe") / "engine_steps_probe.so"
-    subprocess.run(["g++", "-std=c++20", "-O2", "-ffp-contract=off", "-fno-fast-math", "-shared", "-fPIC",
-                    f"-I{ROOT}/src", f"{ROOT}/tests/engine_steps_probe.cpp",
+    subprocess.run(["g++", "-std=c++20", "-O2", "-ffp-contract=off", "-fno-fast-math", *SANITIZER_FLAGS, "-shared",
+                    "-fPIC", f"-I{ROOT}/src", f"{ROOT}/tests/engine_steps_probe.cpp",
                     f"{ROOT}/src/topology/geos_3_14/arithmetic.cpp", "-o", str(out)], check=True)
     lib = ctypes.CDLL(str(out))
     for name in ["probe_orientation", "probe_compare_angle"]:
