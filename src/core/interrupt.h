@@ -28,6 +28,8 @@
 //
 // Plain C++ (no Python.h).
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace core {
@@ -87,6 +89,21 @@ inline void check_interrupt() {
     }
     ask_host();
     return true;
+}
+
+// Items per step of a loop whose item costs a few nanoseconds: one step
+// of the block's weight, so that the count costs nothing beside the item.
+inline constexpr std::size_t kBlock = 256;
+
+// f(i) for every i below n, in blocks of kBlock items, each block one step
+// of its size: for a cheap loop over the module's own data.
+template <class F>
+void for_each_in_blocks(std::size_t n, F&& f) {
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t end = std::min(n, i + kBlock);
+        step(static_cast<std::uint32_t>(end - i));
+        for (; i < end; ++i) f(i);
+    }
 }
 
 }  // namespace core
