@@ -28,7 +28,6 @@
 //
 // Plain C++ (no Python.h).
 #pragma once
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -91,19 +90,16 @@ inline void check_interrupt() {
     return true;
 }
 
-// Items per step of a loop whose item costs a few nanoseconds: one step
-// of the block's weight, so that the count costs nothing beside the item.
+// Items per step of a loop whose item costs a few nanoseconds: one step of
+// the block's weight, so that the count (a decrement kept in memory, which
+// the next item's must wait for) costs nothing beside the items.
 inline constexpr std::size_t kBlock = 256;
 
-// f(i) for every i below n, in blocks of kBlock items, each block one step
-// of its size: for a cheap loop over the module's own data.
-template <class F>
-void for_each_in_blocks(std::size_t n, F&& f) {
-    for (std::size_t i = 0; i < n;) {
-        const std::size_t end = std::min(n, i + kBlock);
-        step(static_cast<std::uint32_t>(end - i));
-        for (; i < end; ++i) f(i);
-    }
+// The step of a cheap loop over the module's own data at its item i: one
+// step of kBlock's weight at every kBlock-th item (0, kBlock, ...), none at
+// the others.
+[[gnu::always_inline]] inline void block_step(std::size_t i) {
+    if (i % kBlock == 0) step(static_cast<std::uint32_t>(kBlock));
 }
 
 }  // namespace core

@@ -117,7 +117,11 @@ public:
     // before them, and its every vertex stays as it was.
     void run() {
         if (!still_unique()) keep_first_of_each();
-        core::for_each_in_blocks(vertices_.size(), [this](std::size_t i) { check(vertices_[i].get()); });
+        std::size_t i = 0;
+        for (const Ref& v : vertices_) {
+            core::block_step(i++);
+            check(v.get());
+        }
         for (const Ref& v : vertices_) exchange(v.get());
         for (WriteBack& w : writes_) require(PySequence_SetItem(w.list.get(), w.index, w.value.get()));
     }
@@ -129,7 +133,10 @@ private:
     // signal handlers run only at the step before each block of items.
     void add_part(PyObject* part) {
         if (!PyList_CheckExact(part)) return walk::for_each(part, [this](PyObject* v) { add(v, true); });
-        runtime::for_each_in_blocks(part, [this](PyObject* v) { add(v, Py_REFCNT(v) > 1); });
+        runtime::all_in_blocks(part, [this](PyObject* v, Py_ssize_t) {
+            add(v, Py_REFCNT(v) > 1);
+            return true;
+        });
     }
 
     void add(PyObject* v, bool maybe_shared) {
@@ -150,9 +157,11 @@ private:
     void keep_first_of_each() {
         std::unordered_set<PyObject*> seen;
         std::vector<Ref> kept;
-        core::for_each_in_blocks(vertices_.size(), [&](std::size_t i) {
-            if (seen.insert(vertices_[i].get()).second) kept.push_back(std::move(vertices_[i]));
-        });
+        std::size_t i = 0;
+        for (Ref& v : vertices_) {
+            core::block_step(i++);
+            if (seen.insert(v.get()).second) kept.push_back(std::move(v));
+        }
         vertices_.swap(kept);
     }
 

@@ -14,8 +14,8 @@
 // Other sequences are iterated through iter() (geometry/walker.h).
 //
 // For a loop whose item costs a few nanoseconds and runs no Python code,
-// for_each_in_blocks takes one step of the interruption count per block of
-// items instead of one per item.
+// all_in_blocks takes one step of the interruption count per block of items
+// instead of one per item.
 #pragma once
 #include "core/interrupt.h"
 #include "runtime/ref.h"
@@ -53,18 +53,21 @@ private:
     std::uint32_t weight_;
 };
 
-// f(item) for every item of an exact list, in blocks of core::kBlock items,
-// each block one step of its size. The list's length is read again after
+// f(item, index) for the items of an exact list in order while f answers
+// true, in blocks of core::kBlock items, each block one step of its size;
+// whether f answered true to the end. The list's length is read again after
 // every step; within a block no Python code runs, so f gets each item
 // borrowed and must neither call back into Python nor free any object.
 template <class F>
-void for_each_in_blocks(PyObject* list, F&& f) {
+bool all_in_blocks(PyObject* list, F&& f) {
     Ref held = Ref::newref(list);
     for (Py_ssize_t i = 0; i < PyList_GET_SIZE(list);) {
         const Py_ssize_t block = std::min<Py_ssize_t>(PyList_GET_SIZE(list) - i, core::kBlock);
         if (core::asked_at_step(static_cast<std::uint32_t>(block))) continue;
-        for (const Py_ssize_t end = i + block; i < end; ++i) f(PyList_GET_ITEM(list, i));
+        for (const Py_ssize_t end = i + block; i < end; ++i)
+            if (!f(PyList_GET_ITEM(list, i), i)) return false;
     }
+    return true;
 }
 
 }  // namespace runtime

@@ -22,6 +22,7 @@
 #include "topology/spatial/spatial_frame.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace topology::checking {
 namespace {
@@ -73,12 +74,26 @@ bool class_way_as_found() {
            geometry::decoding::own_text_route();
 }
 
-// Two stored ordinates print alike (the decoding's repeat test).
-bool same_stored(PyObject* a, PyObject* b) {
-    if (PyFloat_CheckExact(a) != PyFloat_CheckExact(b)) return false;
-    if (PyFloat_CheckExact(a)) return geometry::same_number_text(a, b);
-    return compat::long_compact_value(a) == compat::long_compact_value(b);
-}
+// A plain vertex as the decoding's repeat test reads it: two print alike
+// where each ordinate is of the same kind (float or int) in both and of the
+// same bits (a plain float is finite, and a compact int is exact as a
+// float). Kept as values, not as the vertex: a signal handler at a step may
+// take the vertex out of the line and free it.
+struct Stored {
+    core::XY at;
+    bool float_x = false, float_y = false;
+
+    bool read(PyObject* v) {
+        if (!plain_vertex(v, at.x, at.y)) return false;
+        float_x = PyFloat_CheckExact(PyList_GET_ITEM(v, 0));
+        float_y = PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
+        return true;
+    }
+    bool prints_as(const Stored& o) const {
+        return float_x == o.float_x && float_y == o.float_y && std::memcmp(&at.x, &o.at.x, sizeof at.x) == 0 &&
+               std::memcmp(&at.y, &o.at.y, sizeof at.y) == 0;
+    }
+};
 
 // [item]
 Ref one_member_list(PyObject* item) {
@@ -126,26 +141,28 @@ void clear_lines_error() {
 
 // The decoding's points: repeats by their stored text dropped, x and y as
 // floats. Reading plain vertices runs no Python code (but the signal
-// handlers at a step) and raises nothing.
+// handlers at the step before each block of them) and raises nothing.
 SelfNodes::Decoded SelfNodes::decoded(PyObject* line) {
     Decoded d;
     if (!PyList_CheckExact(line) || PyList_GET_SIZE(line) == 0) return d;
     d.points.reserve(static_cast<std::size_t>(PyList_GET_SIZE(line)));
-    Ref previous;  // held: a signal handler at a step may take it out of the line
-    runtime::ListItems vertices(line);
-    while (PyObject* v = vertices.next()) {
-        core::XY p;
-        if (!plain_vertex(v, p.x, p.y)) return Decoded{};
-        d.rewritten = d.rewritten || !PyFloat_CheckExact(PyList_GET_ITEM(v, 0)) || !PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
-        if (previous && same_stored(PyList_GET_ITEM(previous.get(), 0), PyList_GET_ITEM(v, 0)) &&
-            same_stored(PyList_GET_ITEM(previous.get(), 1), PyList_GET_ITEM(v, 1))) {
+    Stored previous, v;
+    core::XY kept;  // of the vertex the check's repeat test compares with
+    const bool plain = runtime::all_in_blocks(line, [&](PyObject* item, Py_ssize_t i) {
+        if (!v.read(item)) return false;
+        d.rewritten = d.rewritten || !v.float_x || !v.float_y;
+        if (i > 0 && std::memcmp(&v.at, &kept, sizeof kept) == 0) d.repeats.push_back(i);
+        else kept = v.at;
+        if (i > 0 && v.prints_as(previous)) {
             d.rewritten = true;
-            continue;
+            return true;
         }
-        d.points.push_back(p);
-        d.exceptions |= exceptions_at(p.x) | exceptions_at(p.y);
-        previous = Ref::newref(v);
-    }
+        d.points.push_back(v.at);
+        d.exceptions |= exceptions_at(v.at.x) | exceptions_at(v.at.y);
+        previous = v;
+        return true;
+    });
+    if (!plain) return Decoded{};
     d.quiet = true;
     return d;
 }
@@ -158,6 +175,10 @@ SelfNodes::Decoded SelfNodes::decoded_once(PyObject* line) {
     examined_ = nullptr;
     const bool unchanged = examined == line && examined_at_ == core::times_asked;
     return unchanged ? std::move(examined_decoded_) : decoded(line);
+}
+
+const std::vector<Py_ssize_t>* SelfNodes::repeats_read(PyObject* line) const {
+    return examined_ == line && examined_at_ == core::times_asked ? &examined_decoded_.repeats : nullptr;
 }
 
 void SelfNodes::before(PyObject* line) {
