@@ -101,7 +101,8 @@ ROWS = [
      "LINESTRING (2 Inf, 2 1))",
      "LINESTRING (2 Inf, 3 4)"),
     ("the vertex repeated in interior rings alone, whose shells give the collection a finite box",
-     "GEOMETRYCOLLECTION (POLYGON ((-100 -100, 100 -100, 100 100, -100 100, -100 -100), (2 Inf, -4 -2, 2 -3, -1 2, 2 Inf)), "
+     "GEOMETRYCOLLECTION (POLYGON ((-100 -100, 100 -100, 100 100, -100 100, -100 -100), "
+     "(2 Inf, -4 -2, 2 -3, -1 2, 2 Inf)), "
      "POLYGON ((-100 -100, 100 -100, 100 100, -100 100, -100 -100), (2 Inf, 2 Inf, 0 -1, 0 -2, 1 -2, -1 2, 2 Inf)), "
      "GEOMETRYCOLLECTION (POLYGON ((-100 -100, 100 -100, 100 100, -100 100, -100 -100), (2 Inf, 0 1, 0 2, 2 Inf))), "
      "LINESTRING (1 1, 2 2))",
@@ -121,7 +122,7 @@ ROWS = [
      "POLYGON ((0 Inf, 0 Inf, -4 -1, -4 -4, -3 -3, 0 Inf, 0 Inf, 0 Inf))), "
      "MULTIPOLYGON (((0 0, NaN 1, 1 0, 0 0))), POLYGON ((2 -4, -1 0, 0 Inf, -3 2, 0 Inf, 4 0, 2 -4)))",
      "POINT (0 Inf)"),
-    ("a collection whose box hides the vertex: its y bounds are NaN for a nested point, which the outer box passes over",
+    ("a collection whose box hides the vertex: a nested point makes its y bounds NaN, which the outer box passes over",
      "GEOMETRYCOLLECTION (POLYGON ((-5 -5, 5 -5, 5 5, -5 5, -5 -5)), GEOMETRYCOLLECTION (MULTIPOINT ((0 NaN), (1 1)), "
      "POLYGON ((0 Inf, 0 Inf, -4 -1, -4 -4, -3 -3, 0 Inf, 0 Inf, 0 Inf)), "
      "POLYGON ((2 -4, -1 0, 0 Inf, -3 2, 0 Inf, 4 0, 2 -4))))",
