@@ -22,7 +22,8 @@
 #include "topology/spatial/spatial_frame.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace topology::checking {
 namespace {
@@ -74,27 +75,6 @@ bool class_way_as_found() {
            geometry::decoding::own_text_route();
 }
 
-// A plain vertex as the decoding's repeat test reads it: two print alike
-// where each ordinate is of the same kind (float or int) in both and of the
-// same bits (a plain float is finite, and a compact int is exact as a
-// float). Kept as values, not as the vertex: a signal handler at a step may
-// take the vertex out of the line and free it.
-struct Stored {
-    core::XY at;
-    bool float_x = false, float_y = false;
-
-    bool read(PyObject* v) {
-        if (!plain_vertex(v, at.x, at.y)) return false;
-        float_x = PyFloat_CheckExact(PyList_GET_ITEM(v, 0));
-        float_y = PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
-        return true;
-    }
-    bool prints_as(const Stored& o) const {
-        return float_x == o.float_x && float_y == o.float_y && std::memcmp(&at.x, &o.at.x, sizeof at.x) == 0 &&
-               std::memcmp(&at.y, &o.at.y, sizeof at.y) == 0;
-    }
-};
-
 // [item]
 Ref one_member_list(PyObject* item) {
     Ref list = take(PyList_New(1));
@@ -141,25 +121,36 @@ void clear_lines_error() {
 
 // The decoding's points: repeats by their stored text dropped, x and y as
 // floats. Reading plain vertices runs no Python code (but the signal
-// handlers at the step before each block of them) and raises nothing.
+// handlers at the step before each block of them) and raises nothing. Two
+// plain vertices print alike where each ordinate is of the same kind (float
+// or int) in both and of the same bits (a plain float is finite, and a
+// compact int is exact as a float); the previous one is kept as those
+// values, not as the vertex, which a signal handler may take out of the line
+// and free.
 SelfNodes::Decoded SelfNodes::decoded(PyObject* line) {
     Decoded d;
     if (!PyList_CheckExact(line) || PyList_GET_SIZE(line) == 0) return d;
     d.points.reserve(static_cast<std::size_t>(PyList_GET_SIZE(line)));
-    Stored previous, v;
-    core::XY kept;  // of the vertex the check's repeat test compares with
-    const bool plain = runtime::all_in_blocks(line, [&](PyObject* item, Py_ssize_t i) {
-        if (!v.read(item)) return false;
-        d.rewritten = d.rewritten || !v.float_x || !v.float_y;
-        if (i > 0 && std::memcmp(&v.at, &kept, sizeof kept) == 0) d.repeats.push_back(i);
-        else kept = v.at;
-        if (i > 0 && v.prints_as(previous)) {
+    std::uint64_t px = 0, py = 0;  // the bits of the vertex kept last
+    bool pfx = false, pfy = false;  // and whether its ordinates are floats
+    std::uint64_t kx = 0, ky = 0;  // the bits of the vertex the check's repeat test compares with
+    const bool plain = runtime::all_in_blocks(line, [&](PyObject* v, Py_ssize_t i) {
+        // Read in place: x and y written one by one and read back as one
+        // pair would stall until both are written.
+        core::XY& p = d.points.emplace_back();
+        if (!plain_vertex(v, p.x, p.y)) return false;
+        const bool fx = PyFloat_CheckExact(PyList_GET_ITEM(v, 0)), fy = PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
+        const auto bx = std::bit_cast<std::uint64_t>(p.x), by = std::bit_cast<std::uint64_t>(p.y);
+        d.rewritten = d.rewritten || !fx || !fy;
+        if (i > 0 && bx == kx && by == ky) d.repeats.push_back(i);
+        else kx = bx, ky = by;
+        if (i > 0 && bx == px && by == py && fx == pfx && fy == pfy) {
             d.rewritten = true;
+            d.points.pop_back();
             return true;
         }
-        d.points.push_back(v.at);
-        d.exceptions |= exceptions_at(v.at.x) | exceptions_at(v.at.y);
-        previous = v;
+        d.exceptions |= exceptions_at(p.x) | exceptions_at(p.y);
+        px = bx, py = by, pfx = fx, pfy = fy;
         return true;
     });
     if (!plain) return Decoded{};
