@@ -16,6 +16,9 @@ grid so that some meet), a 10^5-vertex ring pinched once, a simple
 wobbles by 1% every 44 vertices, and simple channels of 40,003, 177,783 and
 400,003 vertices (a straight run, a zig-zag back inside the band above it and
 a parallel run, whose runs all lie side by side), the first also at 1e-100,
+and a simple 10^6-vertex zig-zag scaled by 1e200, whose squares overflow
+(under NumPy's default settings, which warn on overflow, and with overflow
+and invalid values ignored; the warnings themselves silenced on both sides),
 against a shapely script written for speed that finds the
 same things: every line made in one call of shapely.linestrings from one
 array of all vertices, repeated vertices found with NumPy, is_simple over all
@@ -33,6 +36,7 @@ import math
 import os
 import random
 import sys
+import warnings
 
 from timing import REPEAT, compare, say
 
@@ -285,6 +289,12 @@ def channel(m, scale=1.0):
     return [[x * scale, y * scale] for x, y in line]
 
 
+def zigzag(vertices, scale):
+    """A simple line between y = 0 and y = scale whose teeth are scale wide: at 1e200 the squares of its
+    ordinates overflow."""
+    return [[i * scale, (i % 2) * scale] for i in range(vertices)]
+
+
 def pinched_ring(vertices):
     """big_ring with the vertices a quarter and three quarters of the way round pulled to its
     centre, where the ring touches itself once."""
@@ -306,12 +316,22 @@ def bench_check():
              ("a channel of 400,003 vertices", [channel(100_000)], []),
              ("a channel of 40,003 vertices at 1e-100", [channel(10_000, 1e-100)], [])]
     for name, lines, rings in cases:
-        geoms = [{"type": "LineString", "coordinates": c} for c in lines]
-        geoms += [{"type": "Polygon", "coordinates": [r]} for r in rings]
-        Topology.check(geoms)  # the first run normalises the lists in place; later runs see them as they stay
-        assert repr(Topology.check(geoms)) == repr(check_script(lines, rings)), name
-        t_ours, t_theirs = compare([lambda: Topology.check(geoms), lambda: check_script(lines, rings)], 1, REPEAT)
-        report(f"check, {name}", t_ours, [("shapely script", t_theirs)], 1.2)
+        compare_check(name, lines, rings)
+    overflowing = [zigzag(1_000_000, 1e200)]
+    ignored = {"over": "ignore", "invalid": "ignore"}
+    for settings, errstate in [("NumPy's default settings", {}), ("overflow ignored", ignored)]:
+        with warnings.catch_warnings(), numpy.errstate(**errstate):
+            warnings.simplefilter("ignore", RuntimeWarning)
+            compare_check(f"a 10^6-vertex zig-zag at 1e200, {settings}", overflowing, [])
+
+
+def compare_check(name, lines, rings):
+    geoms = [{"type": "LineString", "coordinates": c} for c in lines]
+    geoms += [{"type": "Polygon", "coordinates": [r]} for r in rings]
+    Topology.check(geoms)  # the first run normalises the lists in place; later runs see them as they stay
+    assert repr(Topology.check(geoms)) == repr(check_script(lines, rings)), name
+    t_ours, t_theirs = compare([lambda: Topology.check(geoms), lambda: check_script(lines, rings)], 1, REPEAT)
+    report(f"check, {name}", t_ours, [("shapely script", t_theirs)], 1.2)
 
 
 def main():

@@ -5,7 +5,7 @@ user would otherwise write.
    shapely.to_wkt(shapely.geometry.shape(d), rounding_precision=-1), which
    writes every ordinate in full as toWkt does (shapely's default rounds to 6
    decimals). Target: at least 3x, with a flat time per vertex.
-2. getXY (every vertex) and swapXY of a polygon of 10^5 vertices against
+2. getXY (every vertex) and swapXY of polygons of 10^4 and 10^5 vertices against
    Python doing the same (a comprehension making the tuples of every vertex;
    a loop exchanging each vertex object once, the closing vertex being the
    first one). Target: at least 5x.
@@ -78,21 +78,21 @@ def python_swap_xy_shared(d):
     return d
 
 
-def bench_vertices(rng):
-    n = 100_000
+def bench_vertices(rng, n):
     d = {"type": "Polygon", "coordinates": [ring(n, rng)]}
     assert Geometry.getXY(d, False) == python_get_xy(d)
     for peer in (python_swap_xy, python_swap_xy_shared):
         mine, theirs = ({"type": "Polygon", "coordinates": [ring(n, random.Random(1))]} for _ in range(2))
         assert repr(Geometry.swapXY(mine)) == repr(peer(theirs))
     del mine, theirs
+    number = 2_000_000 // n
     for name, ours_fn, peers in (
         ("getXY(d, False)", lambda: Geometry.getXY(d, False), [("Python comprehension", lambda: python_get_xy(d))]),
         ("swapXY(d)", lambda: Geometry.swapXY(d),
          [("Python loop skipping the closing vertex", lambda: python_swap_xy(d)),
           ("Python loop turning each vertex object once", lambda: python_swap_xy_shared(d))]),
     ):
-        ours, *times = compare([ours_fn] + [peer for _, peer in peers], [20] + [5] * len(peers), REPEAT)
+        ours, *times = compare([ours_fn] + [peer for _, peer in peers], [number] + [number // 4] * len(peers), REPEAT)
         print("%s of %d vertices: %.3f ms" % (name, n, ours * 1e3))
         for (peer_name, _), theirs in zip(peers, times):
             print("  vs %-44s %7.3f ms, ratio %.2fx" % (peer_name, theirs * 1e3, theirs / ours))
@@ -135,7 +135,8 @@ def main():
     say("Geometry.toWkt, getXY, swapXY and toKml against shapely, Python comprehensions and lxml, as ratios", REPEAT)
     rng = random.Random(7)
     bench_wkt(rng)
-    bench_vertices(rng)
+    for n in (10_000, 100_000):
+        bench_vertices(rng, n)
     bench_kml(rng)
 
 

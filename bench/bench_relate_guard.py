@@ -1,22 +1,27 @@
-"""The relate family on collections whose polygons meet at repeated vertices with an infinite ordinate, where the
-module first works out at which of those vertices the engine would crash, against shapely's own call.
+"""The relate family on collections of polygons, where the module first reads what the engine could crash on,
+against shapely's own call.
 
-Collections, of about 10^4 and 10^5 vertices, as shapely geometries:
-- pairs: the polygons of each pair meet at (x, +inf), which the second one's ring repeats (one repeated vertex
-  in nine, 1,111 and 11,111 of them);
-- alternating: one polygon whose ring steps 3,334 and 33,334 times from (0, i) to (+inf, i), repeats that
-  vertex and goes on to (0, i + 1), beside a small triangle (a repeated vertex in three).
+Collections, as shapely geometries:
+- ordinary: 2,000 finite polygons of 50 vertices each, no interior ring (10^5 vertices), as the guard meets
+  collections most often: it reads their parts once and each polygon's box, which GEOS keeps, and looks at no
+  vertex;
+- pairs, of about 10^4 and 10^5 vertices: the polygons of each pair meet at (x, +inf), which the second one's
+  ring repeats (one repeated vertex in nine, 1,111 and 11,111 of them);
+- alternating, of about 10^4 and 10^5 vertices: one polygon whose ring steps 3,334 and 33,334 times from (0, i)
+  to (+inf, i), repeats that vertex and goes on to (0, i + 1), beside a small triangle (a repeated vertex in
+  three).
 Each is related to a far point (relate, the collection unprepared) and intersected with a far line (intersects,
 the collection prepared by the caller, so that the engine locates points through its index), against
 shapely.relate and shapely.intersects on the same geometries, which answer the same here (they crash only where
-the engine locates one of those vertices). The module reads the collection more than once and works out the
-engine's steps at every such vertex, so it is slower than shapely's call, which reads the collection's
-envelope and stops; its cost is also set against reading the collection once, as shapely.to_wkb does.
-Printed per case: the times and both ratios (the peer's time over the module's).
+the engine locates one of those repeated vertices). shapely.intersects answers these from the boxes alone.
+Where vertices repeat, the module reads the collection more than once and works out the engine's steps at every
+such vertex, so it is slower than shapely's call; its cost is also set against reading the collection once, as
+shapely.to_wkb does. Printed per case: the times and both ratios (the peer's time over the module's).
 
 Timed as bench/timing.py describes: collector on, results freed inside the clock, medians of alternating
 repeats."""
 import math
+import random
 
 import shapely
 from shapely.geometry import GeometryCollection, LineString, Point, Polygon
@@ -47,6 +52,17 @@ def alternating(n):
     return GeometryCollection([Polygon(ring + [ring[0]]), Polygon([(5, 5), (6, 5), (6, 6), (5, 5)])])
 
 
+def ordinary(n, vertices):
+    """n finite polygons of `vertices` vertices, circles of radius 1 scattered over a square of 1,000."""
+    rng = random.Random(3)
+    parts = []
+    for _ in range(n):
+        x, y = rng.uniform(0.0, 1000.0), rng.uniform(0.0, 1000.0)
+        step = 2 * math.pi / (vertices - 1)
+        parts.append(Polygon([(x + math.cos(k * step), y + math.sin(k * step)) for k in range(vertices - 1)]))
+    return GeometryCollection(parts)
+
+
 def prepared(g):
     shapely.prepare(g)
     return g
@@ -54,6 +70,7 @@ def prepared(g):
 
 # (label, collection, calls per timing)
 COLLECTIONS = [
+    ("ordinary, 10^5 vertices", ordinary(2_000, 50), 20),
     ("pairs, 10^4 vertices", pairs(1_111), 20),
     ("pairs, 10^5 vertices", pairs(11_111), 3),
     ("alternating, 10^4 vertices", alternating(3_334), 20),
@@ -64,9 +81,10 @@ REPEAT = 9
 
 
 def main():
-    say("the relate family on collections with repeated infinite vertices against shapely's call on the same "
-        "geometries, and against reading the collection once (shapely.to_wkb), as ratios", REPEAT)
-    print(f"{'case':<38} {'module ms':>9} {'shapely ms':>10} {'ratio':>6} {'to_wkb ms':>9} {'ratio':>6}")
+    say("the relate family on ordinary collections and on collections with repeated infinite vertices against "
+        "shapely's call on the same geometries, and against reading the collection once (shapely.to_wkb), as ratios",
+        REPEAT)
+    print(f"{'case':<46} {'module ms':>9} {'shapely ms':>10} {'ratio':>6} {'to_wkb ms':>9} {'ratio':>6}")
     for label, g, number in COLLECTIONS:
         p = prepared(GeometryCollection(list(g.geoms)))
         for name, method, route, a, b in [
@@ -75,7 +93,7 @@ def main():
         ]:
             assert method(a, b) == route(a, b), (label, name)
             m, r, w = compare([lambda: method(a, b), lambda: route(a, b), lambda: shapely.to_wkb(a)], number, REPEAT)
-            print(f"{name + ', ' + label:<38} {m * 1e3:9.2f} {r * 1e3:10.3f} {r / m:6.3f} {w * 1e3:9.2f} {w / m:6.2f}")
+            print(f"{name + ', ' + label:<46} {m * 1e3:9.2f} {r * 1e3:10.3f} {r / m:6.3f} {w * 1e3:9.2f} {w / m:6.2f}")
 
 
 if __name__ == "__main__":

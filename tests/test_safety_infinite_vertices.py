@@ -6,7 +6,11 @@ keeps its answer, error or result.
 Each row runs in one child process: every module call, and the package's own call on the same geometries
 (prepared where the module prepares them, or where the caller has), each in a forked grandchild where it may
 crash."""
+import math
+
+import numpy
 import pytest
+import shapely
 
 from conftest import CHILD_OUTCOME, run_child
 
@@ -96,6 +100,33 @@ ROWS = [
      "POLYGON ((2 Inf, 2 Inf, 0 -1, 0 -2, 1 -2, -1 2, 2 Inf)), GEOMETRYCOLLECTION (POLYGON ((2 Inf, 0 1, 0 2, 2 Inf))), "
      "LINESTRING (2 Inf, 2 1))",
      "LINESTRING (2 Inf, 3 4)"),
+    ("the vertex repeated in interior rings alone, whose shells give the collection a finite box",
+     "GEOMETRYCOLLECTION (POLYGON ((-100 -100, 100 -100, 100 100, -100 100, -100 -100), "
+     "(2 Inf, -4 -2, 2 -3, -1 2, 2 Inf)), "
+     "POLYGON ((-100 -100, 100 -100, 100 100, -100 100, -100 -100), (2 Inf, 2 Inf, 0 -1, 0 -2, 1 -2, -1 2, 2 Inf)), "
+     "GEOMETRYCOLLECTION (POLYGON ((-100 -100, 100 -100, 100 100, -100 100, -100 -100), (2 Inf, 0 1, 0 2, 2 Inf))), "
+     "LINESTRING (1 1, 2 2))",
+     "LINESTRING (2 Inf, 3 4)"),
+    ("NaN ordinates in a line before the polygons, at the infinite vertex too",
+     "GEOMETRYCOLLECTION (LINESTRING (NaN Inf, NaN 1, 0 Inf, 1 NaN), "
+     "POLYGON ((0 Inf, 0 Inf, -4 -1, -4 -4, -3 -3, 0 Inf, 0 Inf, 0 Inf)), "
+     "POLYGON ((2 -4, -1 0, 0 Inf, -3 2, 0 Inf, 4 0, 2 -4)))",
+     "POINT (0 Inf)"),
+    ("NaN ordinates in points after the polygons and in a nested collection",
+     "GEOMETRYCOLLECTION (POLYGON ((0 Inf, 0 Inf, -4 -1, -4 -4, -3 -3, 0 Inf, 0 Inf, 0 Inf)), "
+     "POLYGON ((2 -4, -1 0, 0 Inf, -3 2, 0 Inf, 4 0, 2 -4)), POINT (NaN NaN), POINT (1 NaN), "
+     "GEOMETRYCOLLECTION (POINT (NaN 2)))",
+     "POINT (0 Inf)"),
+    ("a nested collection led by a NaN point, a NaN vertex in a multi-polygon's ring",
+     "GEOMETRYCOLLECTION (GEOMETRYCOLLECTION (POINT (NaN 1), "
+     "POLYGON ((0 Inf, 0 Inf, -4 -1, -4 -4, -3 -3, 0 Inf, 0 Inf, 0 Inf))), "
+     "MULTIPOLYGON (((0 0, NaN 1, 1 0, 0 0))), POLYGON ((2 -4, -1 0, 0 Inf, -3 2, 0 Inf, 4 0, 2 -4)))",
+     "POINT (0 Inf)"),
+    ("a collection whose box hides the vertex: a nested point makes its y bounds NaN, which the outer box passes over",
+     "GEOMETRYCOLLECTION (POLYGON ((-5 -5, 5 -5, 5 5, -5 5, -5 -5)), GEOMETRYCOLLECTION (MULTIPOINT ((0 NaN), (1 1)), "
+     "POLYGON ((0 Inf, 0 Inf, -4 -1, -4 -4, -3 -3, 0 Inf, 0 Inf, 0 Inf)), "
+     "POLYGON ((2 -4, -1 0, 0 Inf, -3 2, 0 Inf, 4 0, 2 -4))))",
+     "POINT (0 Inf)"),
     ("seventeen passes through the vertex, sorted as the engine's library sorts more than sixteen",
      "GEOMETRYCOLLECTION (POLYGON ((0 Inf, -5 1, -6 0, 0 Inf)), POLYGON ((-6 -6, 0 Inf, -6 4, 0 4, 0 Inf, -6 -6)), "
      "POLYGON ((0 Inf, 0 Inf, -4 -1, -4 -4, -3 -3, 0 Inf, 0 Inf, 0 Inf)), POLYGON ((0 Inf, 1 2, -3 -1, 0 Inf)), "
@@ -162,3 +193,48 @@ def test_the_point_predicates_answer_where_the_package_crashes_and_as_it_answers
         assert ours[0] != "crash", (method, point, callers)
         if theirs[0] != "crash":
             assert ours == theirs, (method, point, callers)
+
+
+# The guard reads the exterior rings of a collection's polygons only where the box GEOS keeps of some polygon may
+# hide a vertex with an infinite ordinate and no NaN there: a polygon's box shows every such vertex of its exterior
+# ring, whatever NaN stands in the ring (first beside it, in the middle, last), alone, in a multi-polygon or in a
+# nested collection, prepared or not. A collection's box may hide one, and a polygon's box hides its interior rings.
+INF, NAN = math.inf, math.nan
+SQUARE = [(-5.0, -5.0), (5.0, -5.0), (5.0, 5.0), (-5.0, 5.0), (-5.0, -5.0)]
+
+
+def shell(at, value, nan_at):
+    """A closed ring of six vertices with `value` (an (x, y) pair) at `at` and NaN ordinates at each place nan_at
+    names (never at the first vertex, which closes the ring)."""
+    vs = [[float(i), float(i * i)] for i in range(5)]
+    vs[at] = list(value)
+    for i, axis in nan_at:
+        vs[i][axis] = NAN
+    return [tuple(v) for v in vs] + [tuple(vs[0])]
+
+
+PLACES = [(at, value) for at in (0, 2, 4) for value in [(INF, 1.0), (-INF, 1.0), (1.0, INF), (1.0, -INF), (INF, -INF)]]
+NAN_PLACES = [[], [(1, 0)], [(1, 1), (2, 0)], [(3, 0), (3, 1)], [(4, 1)], [(1, 0), (2, 1), (3, 0), (4, 1)]]
+
+
+@pytest.mark.parametrize("at, value", PLACES)
+@pytest.mark.parametrize("nan_at", NAN_PLACES)
+@pytest.mark.parametrize("prepared", [False, True])
+@pytest.mark.filterwarnings("ignore::RuntimeWarning")
+def test_a_polygons_box_shows_every_infinite_ordinate_of_its_exterior_ring(at, value, nan_at, prepared):
+    polygon = shapely.Polygon(shell(at, value, [p for p in nan_at if p[0] != at]), [SQUARE[::-1]])
+    nested = shapely.GeometryCollection([shapely.Point(NAN, 1.0), shapely.MultiPolygon([polygon])])
+    for g in [polygon, shapely.get_geometry(shapely.get_geometry(nested, 1), 0)]:
+        if prepared:
+            shapely.prepare(g)
+        assert not numpy.isfinite(shapely.bounds(g)).all(), g.wkt
+
+
+@pytest.mark.filterwarnings("ignore::RuntimeWarning")
+def test_the_boxes_geos_keeps_may_hide_an_infinite_ordinate_elsewhere():
+    infinite = shapely.Polygon([(0.0, 0.0), (1.0, INF), (1.0, 0.0), (0.0, 0.0)])
+    hidden = [shapely.GeometryCollection([shapely.Polygon(SQUARE), shapely.GeometryCollection(
+                  [shapely.MultiPoint([(0.0, NAN), (1.0, 1.0)]), infinite])]),
+              shapely.MultiPoint([(NAN, -INF), (1.0, 1.0)]),
+              shapely.Polygon(SQUARE, [infinite.exterior.coords])]
+    assert all(numpy.isfinite(shapely.bounds(g)).all() for g in hidden)

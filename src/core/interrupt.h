@@ -28,6 +28,7 @@
 //
 // Plain C++ (no Python.h).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace core {
@@ -87,6 +88,18 @@ inline void check_interrupt() {
     }
     ask_host();
     return true;
+}
+
+// Items per step of a loop whose item costs a few nanoseconds: one step of
+// the block's weight, so that the count (a decrement kept in memory, which
+// the next item's must wait for) costs nothing beside the items.
+inline constexpr std::size_t kBlock = 256;
+
+// The step of a cheap loop over the module's own data at its item i: one
+// step of kBlock's weight at every kBlock-th item (0, kBlock, ...), none at
+// the others.
+[[gnu::always_inline]] inline void block_step(std::size_t i) {
+    if (i % kBlock == 0) step(static_cast<std::uint32_t>(kBlock));
 }
 
 }  // namespace core

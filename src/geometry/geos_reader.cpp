@@ -61,6 +61,7 @@ struct Geos {
     void (*destroy)(Context, void*);
     char (*has_m)(Context, Geom);
     int (*coordinate_count)(Context, Geom);
+    int (*extent)(Context, Geom, double*, double*, double*, double*);
     void* (*point_of)(Context, double, double);
     unsigned char* (*wkb_write)(Context, void*, Geom, std::size_t*);
     void* (*wkb_read)(Context, void*, const unsigned char*, std::size_t);
@@ -166,6 +167,7 @@ const Geos* load() {
     symbol(library, "GEOSGeom_destroy_r", g.destroy);
     symbol(library, "GEOSHasM_r", g.has_m);
     symbol(library, "GEOSGetNumCoordinates_r", g.coordinate_count);
+    symbol(library, "GEOSGeom_getExtent_r", g.extent);
     symbol(library, "GEOSGeom_createPointFromXY_r", g.point_of);
     symbol(library, "GEOSWKBWriter_write_r", g.wkb_write);
     symbol(library, "GEOSWKBReader_read_r", g.wkb_read);
@@ -204,6 +206,13 @@ int has_m(Geom g) {
 }
 
 int vertex_count(Geom g) { return g_geos->coordinate_count(g_geos->context, g); }
+
+// GEOS reports an empty geometry's extent as an error: asked only of one
+// that is not.
+bool box(Geom g, double (&out)[4]) {
+    if (g_geos->is_empty(g_geos->context, g) != 0) return false;
+    return g_geos->extent(g_geos->context, g, &out[0], &out[1], &out[2], &out[3]) == 1;
+}
 
 bool wkb(Geom g, std::string& out) {
     std::size_t size = 0;
@@ -279,6 +288,7 @@ struct GeosWalk {
         // as a line; it answers -1 where it fails to tell the type.
         found.type = type < 0 ? 0u : static_cast<std::uint32_t>(type == kGeosLinearRing ? 2 : type + (type < kGeosLinearRing));
         found.depth = depth;
+        found.geos = x;
         const int count = geos_has_members(type) ? std::max(g->count(g->context, x), 0) : 0;
         found.parts = static_cast<std::uint32_t>(count);
         if (reader.reads == GeosReader::Reads::types) {

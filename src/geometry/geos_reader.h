@@ -52,6 +52,7 @@ struct GeosGeometry {
     std::size_t depth = 0;
     bool empty = false;
     std::uint32_t parts = 0;
+    const void* geos = nullptr;  // the GEOS geometry itself, for the calls of geometry::geos below
 };
 
 // The vertices of a point (none when it is empty), a line or a ring, as GEOS
@@ -136,6 +137,10 @@ int line_is_simple(const std::vector<double>& xy);
 const char* version();
 // Whether the geometry has M ordinates: 1 or 0, -1 when GEOS fails.
 int has_m(Geom g);
+// The box GEOS keeps of a geometry that is not empty, as its minimum x and
+// y and maximum x and y (GEOSGeom_getExtent_r); false for an empty one,
+// and where GEOS fails. Made once by GEOS and kept: no vertex is read.
+bool box(Geom g, double (&out)[4]);
 // How many vertices the geometry holds, as shapely.get_num_coordinates
 // counts them; -1 when GEOS fails.
 int vertex_count(Geom g);

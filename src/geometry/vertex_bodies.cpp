@@ -14,6 +14,7 @@
 #include "geometry/geometry_content.h"
 #include "geometry/names.h"
 #include "geometry/walker.h"
+#include "runtime/list_items.h"
 #include "runtime/messages.h"
 #include "runtime/own_method.h"
 
@@ -116,8 +117,9 @@ public:
     // before them, and its every vertex stays as it was.
     void run() {
         if (!still_unique()) keep_first_of_each();
+        std::size_t i = 0;
         for (const Ref& v : vertices_) {
-            core::step();
+            core::block_step(i++);
             check(v.get());
         }
         for (const Ref& v : vertices_) exchange(v.get());
@@ -127,16 +129,14 @@ public:
 private:
     // A list item whose only reference is its place in that list stands
     // nowhere else, so only items with more references are looked up. No
-    // Python code runs between the count of an item and its use but the
-    // signal handlers at a step of the interruption count, which comes
-    // before the item is read.
+    // Python code runs between the count of an item and its use: the
+    // signal handlers run only at the step before each block of items.
     void add_part(PyObject* part) {
         if (!PyList_CheckExact(part)) return walk::for_each(part, [this](PyObject* v) { add(v, true); });
-        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(part); ++i) {
-            if (core::asked_at_step() && i >= PyList_GET_SIZE(part)) break;
-            PyObject* v = PyList_GET_ITEM(part, i);
+        runtime::all_in_blocks(part, [this](PyObject* v, Py_ssize_t) {
             add(v, Py_REFCNT(v) > 1);
-        }
+            return true;
+        });
     }
 
     void add(PyObject* v, bool maybe_shared) {
@@ -157,8 +157,9 @@ private:
     void keep_first_of_each() {
         std::unordered_set<PyObject*> seen;
         std::vector<Ref> kept;
+        std::size_t i = 0;
         for (Ref& v : vertices_) {
-            core::step();
+            core::block_step(i++);
             if (seen.insert(v.get()).second) kept.push_back(std::move(v));
         }
         vertices_.swap(kept);

@@ -12,10 +12,15 @@
 //     while (PyObject* item = items.next()) { ... items.index() ... }
 //
 // Other sequences are iterated through iter() (geometry/walker.h).
+//
+// For a loop whose item costs a few nanoseconds and runs no Python code,
+// all_in_blocks takes one step of the interruption count per block of items
+// instead of one per item.
 #pragma once
 #include "core/interrupt.h"
 #include "runtime/ref.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace runtime {
@@ -47,5 +52,22 @@ private:
     Py_ssize_t next_ = 0;
     std::uint32_t weight_;
 };
+
+// f(item, index) for the items of an exact list in order while f answers
+// true, in blocks of core::kBlock items, each block one step of its size;
+// whether f answered true to the end. The list's length is read again after
+// every step; within a block no Python code runs, so f gets each item
+// borrowed and must neither call back into Python nor free any object.
+template <class F>
+bool all_in_blocks(PyObject* list, F&& f) {
+    Ref held = Ref::newref(list);
+    for (Py_ssize_t i = 0; i < PyList_GET_SIZE(list);) {
+        const Py_ssize_t block = std::min<Py_ssize_t>(PyList_GET_SIZE(list) - i, core::kBlock);
+        if (core::asked_at_step(static_cast<std::uint32_t>(block))) continue;
+        for (const Py_ssize_t end = i + block; i < end; ++i)
+            if (!f(PyList_GET_ITEM(list, i), i)) return false;
+    }
+    return true;
+}
 
 }  // namespace runtime

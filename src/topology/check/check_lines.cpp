@@ -25,7 +25,7 @@ Ref check_vertices(Context& c, PyObject* polylines) {
     if (intersected(c, polylines)) nodes.keep_lines();
     geometry::walk::for_each(polylines, [&](PyObject* line) {
         nodes.before(line);
-        if (c.on(Bit::overlap)) collect_repeats(line, overlaps.get());
+        if (c.on(Bit::overlap)) collect_repeats(line, overlaps.get(), nodes.repeats_read(line));
         if (c.on(Bit::self_intersection)) nodes.add(line);
     });
     nodes.finish();

@@ -24,7 +24,7 @@ void check_ring(Context& c, PyObject* ring, RingFindings& f) {
         append(f.dangles.get(), geometry::walk::item(ring, 0).get());
         append(f.dangles.get(), geometry::walk::item(ring, -1).get());
     }
-    if (c.on(Bit::overlap)) collect_repeats(ring, f.overlaps.get());
+    if (c.on(Bit::overlap)) collect_repeats(ring, f.overlaps.get(), f.nodes.repeats_read(ring));
     if (c.on(Bit::self_intersection)) f.nodes.add(ring);
 }
 

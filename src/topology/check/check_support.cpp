@@ -50,14 +50,16 @@ bool plain_lines(PyObject* lines, std::vector<double>& xy, std::vector<long long
     runtime::ListItems each_line(lines);
     while (PyObject* line = each_line.next()) {
         if (!PyList_CheckExact(line) || PyList_GET_SIZE(line) < 2) return false;
-        runtime::ListItems vertices(line);
-        while (PyObject* v = vertices.next()) {
+        const long long k = each_line.index();
+        const bool plain = runtime::all_in_blocks(line, [&](PyObject* v, Py_ssize_t) {
             double x, y;
             if (!plain_vertex(v, x, y)) return false;
             xy.push_back(x);
             xy.push_back(y);
-            line_of.push_back(each_line.index());
-        }
+            line_of.push_back(k);
+            return true;
+        });
+        if (!plain) return false;
     }
     return true;
 }
@@ -135,14 +137,13 @@ namespace {
 
 // The repeats of an exact list whose every vertex is an exact list that
 // starts with two exact floats, whose keys are their bits (NaNs all alike):
-// compared in place, no Python code runs but the signal handlers at a step. False, with `repeats` left as it
-// may be, at the first other vertex.
+// compared in place, no Python code runs but the signal handlers at the
+// step before each block of vertices. False, with `repeats` left as it may
+// be, at the first other vertex.
 bool plain_repeats(PyObject* line, std::vector<Py_ssize_t>& repeats) {
     if (!PyList_CheckExact(line)) return false;
     double px = 0, py = 0;
-    runtime::ListItems vertices(line);
-    while (PyObject* v = vertices.next()) {
-        const Py_ssize_t i = vertices.index();
+    return runtime::all_in_blocks(line, [&](PyObject* v, Py_ssize_t i) {
         if (!PyList_CheckExact(v) || PyList_GET_SIZE(v) < 2) return false;
         PyObject* ox = PyList_GET_ITEM(v, 0);
         PyObject* oy = PyList_GET_ITEM(v, 1);
@@ -154,8 +155,8 @@ bool plain_repeats(PyObject* line, std::vector<Py_ssize_t>& repeats) {
             px = x;
             py = y;
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 }  // namespace
@@ -181,8 +182,9 @@ std::vector<Py_ssize_t> repeated_vertices(PyObject* line) {
     return repeats;
 }
 
-void collect_repeats(PyObject* line, PyObject* out) {
-    for (Py_ssize_t i : repeated_vertices(line)) {
+void collect_repeats(PyObject* line, PyObject* out, const std::vector<Py_ssize_t>* read) {
+    const std::vector<Py_ssize_t> found = read ? std::vector<Py_ssize_t>{} : repeated_vertices(line);
+    for (Py_ssize_t i : read ? *read : found) {
         core::step();  // line[i] is read anew, with CPython's IndexError past the end
         append(out, geometry::walk::item(line, i).get());
     }

@@ -43,8 +43,9 @@ VertexKey key_at(PyObject* line, Py_ssize_t index);
 // them; the length is read once, as range(len(line)) does.
 std::vector<Py_ssize_t> repeated_vertices(PyObject* line);
 
-// Appends line[i] for every repeated vertex i to `out`.
-void collect_repeats(PyObject* line, PyObject* out);
+// Appends line[i] for every repeated vertex i to `out`: those of `read`
+// where they were read already (SelfNodes::repeats_read), else found.
+void collect_repeats(PyObject* line, PyObject* out, const std::vector<Py_ssize_t>* read);
 
 // cls.intersections of new {"type": "LineString", "coordinates": line}
 // dictionaries, one per line of `lines` (iterated); the points as new lists,

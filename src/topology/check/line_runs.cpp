@@ -74,7 +74,7 @@ void for_each_run(const std::vector<XY>& p, F&& f) {
     std::size_t first = 0;
     int heading = direction(0);
     for (std::size_t i = 1; i < segments; ++i) {
-        core::step();
+        core::block_step(i);
         const int turned = direction(i);
         if (turned == heading) continue;
         f(first, i);

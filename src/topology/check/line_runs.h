@@ -97,10 +97,11 @@ public:
     const std::vector<core::XY>& points() const { return p_; }
     Box box(Stretch s) const { return box_of(p_[s.first], p_[s.last]); }
 
-    // Counts a step: true once the budget is spent. Every step gives the
-    // host its chance to stop the search (core/interrupt.h).
+    // Counts a step: true once the budget is spent. The steps give the host
+    // its chance to stop the search (core/interrupt.h), a block of them at
+    // a time.
     bool spent() {
-        core::step();
+        core::block_step(budget_);
         return budget_ == 0 || --budget_ == 0;
     }
     bool exhausted() const { return budget_ == 0; }

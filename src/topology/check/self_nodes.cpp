@@ -22,6 +22,8 @@
 #include "topology/spatial/spatial_frame.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace topology::checking {
 namespace {
@@ -73,13 +75,6 @@ bool class_way_as_found() {
            geometry::decoding::own_text_route();
 }
 
-// Two stored ordinates print alike (the decoding's repeat test).
-bool same_stored(PyObject* a, PyObject* b) {
-    if (PyFloat_CheckExact(a) != PyFloat_CheckExact(b)) return false;
-    if (PyFloat_CheckExact(a)) return geometry::same_number_text(a, b);
-    return compat::long_compact_value(a) == compat::long_compact_value(b);
-}
-
 // [item]
 Ref one_member_list(PyObject* item) {
     Ref list = take(PyList_New(1));
@@ -126,26 +121,39 @@ void clear_lines_error() {
 
 // The decoding's points: repeats by their stored text dropped, x and y as
 // floats. Reading plain vertices runs no Python code (but the signal
-// handlers at a step) and raises nothing.
+// handlers at the step before each block of them) and raises nothing. Two
+// plain vertices print alike where each ordinate is of the same kind (float
+// or int) in both and of the same bits (a plain float is finite, and a
+// compact int is exact as a float); the previous one is kept as those
+// values, not as the vertex, which a signal handler may take out of the line
+// and free.
 SelfNodes::Decoded SelfNodes::decoded(PyObject* line) {
     Decoded d;
     if (!PyList_CheckExact(line) || PyList_GET_SIZE(line) == 0) return d;
     d.points.reserve(static_cast<std::size_t>(PyList_GET_SIZE(line)));
-    Ref previous;  // held: a signal handler at a step may take it out of the line
-    runtime::ListItems vertices(line);
-    while (PyObject* v = vertices.next()) {
-        core::XY p;
-        if (!plain_vertex(v, p.x, p.y)) return Decoded{};
-        d.rewritten = d.rewritten || !PyFloat_CheckExact(PyList_GET_ITEM(v, 0)) || !PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
-        if (previous && same_stored(PyList_GET_ITEM(previous.get(), 0), PyList_GET_ITEM(v, 0)) &&
-            same_stored(PyList_GET_ITEM(previous.get(), 1), PyList_GET_ITEM(v, 1))) {
+    std::uint64_t px = 0, py = 0;  // the bits of the vertex kept last
+    bool pfx = false, pfy = false;  // and whether its ordinates are floats
+    std::uint64_t kx = 0, ky = 0;  // the bits of the vertex the check's repeat test compares with
+    const bool plain = runtime::all_in_blocks(line, [&](PyObject* v, Py_ssize_t i) {
+        // Read in place: x and y written one by one and read back as one
+        // pair would stall until both are written.
+        core::XY& p = d.points.emplace_back();
+        if (!plain_vertex(v, p.x, p.y)) return false;
+        const bool fx = PyFloat_CheckExact(PyList_GET_ITEM(v, 0)), fy = PyFloat_CheckExact(PyList_GET_ITEM(v, 1));
+        const auto bx = std::bit_cast<std::uint64_t>(p.x), by = std::bit_cast<std::uint64_t>(p.y);
+        d.rewritten = d.rewritten || !fx || !fy;
+        if (i > 0 && bx == kx && by == ky) d.repeats.push_back(i);
+        else kx = bx, ky = by;
+        if (i > 0 && bx == px && by == py && fx == pfx && fy == pfy) {
             d.rewritten = true;
-            continue;
+            d.points.pop_back();
+            return true;
         }
-        d.points.push_back(p);
         d.exceptions |= exceptions_at(p.x) | exceptions_at(p.y);
-        previous = Ref::newref(v);
-    }
+        px = bx, py = by, pfx = fx, pfy = fy;
+        return true;
+    });
+    if (!plain) return Decoded{};
     d.quiet = true;
     return d;
 }
@@ -158,6 +166,10 @@ SelfNodes::Decoded SelfNodes::decoded_once(PyObject* line) {
     examined_ = nullptr;
     const bool unchanged = examined == line && examined_at_ == core::times_asked;
     return unchanged ? std::move(examined_decoded_) : decoded(line);
+}
+
+const std::vector<Py_ssize_t>* SelfNodes::repeats_read(PyObject* line) const {
+    return examined_ == line && examined_at_ == core::times_asked ? &examined_decoded_.repeats : nullptr;
 }
 
 void SelfNodes::before(PyObject* line) {

@@ -52,6 +52,10 @@ public:
     // closure, its repeated vertices): finishes the lines waiting unless
     // those steps are quiet, reading plain vertices only.
     void before(PyObject* line);
+    // The indexes of the repeated vertices of `line` as `before` read them,
+    // while no step has asked CPython since (whose signal handlers may
+    // change the line); null otherwise.
+    const std::vector<Py_ssize_t>* repeats_read(PyObject* line) const;
     // The self-intersection nodes of one line, now or when the lines
     // waiting are finished.
     void add(PyObject* line);
@@ -72,6 +76,9 @@ private:
         bool rewritten = false;  // the decoding would change the list
         int exceptions = 0;      // those its union may raise (line_simplicity.h)
         std::vector<core::XY> points;
+        // The indexes of the vertices the check reports as repeated: equal to
+        // the one kept before them as floats (check_support.h's VertexKey).
+        std::vector<Py_ssize_t> repeats;
         bool plain() const { return quiet && points.size() >= 2; }
     };
     static Decoded decoded(PyObject* line);

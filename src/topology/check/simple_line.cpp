@@ -164,7 +164,7 @@ bool searchable(const std::vector<XY>& p, bool closed, Orient orient,
     const std::size_t n = p.size();
     if (closed && n < 4) return false;
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        core::step();
+        core::block_step(i);
         if (simple::same_place(p[i], p[i + 1])) return false;
         if (i + 2 < n && simple::neighbours_overlap(orient, p[i], p[i + 1], p[i + 2])) return false;
         if (crowding) crowding->add(p[i], p[i + 1]);

@@ -3,6 +3,7 @@
 
 #include "geometry/geos_reader.h"
 #include "geometry/wkb_reader.h"
+#include "topology/geos_3_14/arithmetic.h"
 #include "topology/spatial/shared_vertices.h"
 
 #include <cmath>
@@ -11,6 +12,22 @@
 
 namespace topology::shape {
 namespace {
+
+// Whether a polygon GEOS does not hold as empty may have a vertex with an
+// infinite ordinate and no NaN in its exterior ring: unless the loaded GEOS
+// is 3.14.1 and the box it keeps of the polygon is finite. Its box is its
+// exterior ring's, which takes the least and greatest x, and y, of the
+// ring's vertices (CoordinateSequence::getEnvelope: SSE minimum and maximum
+// from +inf and -inf, which keep the bound where an ordinate is NaN), so an
+// infinite ordinate there becomes a bound. A NaN leaves no trace in it, nor
+// does an interior ring. A collection's box may hide one: it joins its
+// members' boxes by comparisons that pass over a NaN bound, and a point
+// whose ordinate is NaN gives one.
+bool exterior_may_be_infinite(const void* polygon) {
+    double box[4];
+    if (!geos_3_14::mirrors_loaded_engine() || !geometry::geos::box(polygon, box)) return true;
+    return !(std::isfinite(box[0]) && std::isfinite(box[1]) && std::isfinite(box[2]) && std::isfinite(box[3]));
+}
 
 // Takes the walk's geometries and runs into Facts. A geometry is closed for
 // the PartsScan when the next one comes (or the walk ends), after its runs.
@@ -25,6 +42,8 @@ public:
         open_ = scan_.open(g.type, g.depth);
         point_ = g.type == geometry::wkb::kPoint;
         parts_ = g.parts;
+        if (g.type == geometry::wkb::kPolygon && !g.empty && !facts_.unbounded_exterior)
+            facts_.unbounded_exterior = exterior_may_be_infinite(g.geos);
         return true;
     }
 
@@ -33,7 +52,10 @@ public:
     // WKB).
     void vertices(geometry::GeosRun& run, std::uint32_t ring) override {
         const bool empty = run.empty();
-        if (ring > 0 && empty && type_ == geometry::wkb::kPolygon) facts_.hole = true;
+        if (ring > 0 && type_ == geometry::wkb::kPolygon) {
+            facts_.interior = true;
+            facts_.hole |= empty;
+        }
         if (!open_) return;
         if (empty || (what_ == Read::parts && !point_)) {
             Run counted;
@@ -94,23 +116,26 @@ public:
 };
 
 // Reads the rings of a collection's polygons, and of nothing else, handing
-// each to `ring(xy, count)`.
+// each to `ring(xy, count)`; with `interior_only`, their interior rings
+// alone (the exterior ones are not even copied).
 template <class Ring>
 class RingReader : public geometry::GeosReader {
 public:
-    explicit RingReader(Ring&& ring) : GeosReader(Reads::everything), ring_(std::move(ring)) {}
+    RingReader(Ring&& ring, bool interior_only)
+        : GeosReader(Reads::everything), ring_(std::move(ring)), interior_only_(interior_only) {}
 
     bool geometry(const geometry::GeosGeometry& g) override {
         polygon_ = g.type == geometry::wkb::kPolygon;
         return g.depth > 0 || g.type == geometry::wkb::kCollection;
     }
-    void vertices(geometry::GeosRun& run, std::uint32_t) override {
-        if (polygon_) ring_(run.xy(), run.size());
+    void vertices(geometry::GeosRun& run, std::uint32_t ring) override {
+        if (polygon_ && (ring > 0 || !interior_only_)) ring_(run.xy(), run.size());
     }
 
 private:
     Ring ring_;
     bool polygon_ = false;
+    bool interior_only_;
 };
 
 // Whether the closed ring of `n` vertices `xy` hands the engine a section
@@ -162,9 +187,15 @@ private:
 
 }  // namespace
 
-bool repeats_an_infinite_vertex(PyObject* shape) {
+// Only a vertex with an infinite ordinate can be such a repeat: where the
+// parts were read, the exterior rings are read only where some polygon's box
+// does not show that they have none, the interior rings where there are any.
+bool repeats_an_infinite_vertex(PyObject* shape, const Facts& parts) {
+    const bool bounded_exteriors = parts.shapely && !parts.unbounded_exterior;
+    if (bounded_exteriors && !parts.interior) return false;
     bool found = false;
-    RingReader reader([&](const double* xy, std::size_t n) { found = found || ring_repeats_infinite(xy, n); });
+    RingReader reader([&](const double* xy, std::size_t n) { found = found || ring_repeats_infinite(xy, n); },
+                      bounded_exteriors);
     geometry::read_shapely(shape, reader);
     return found;
 }

@@ -25,6 +25,11 @@ struct Facts {
     // As GEOS itself tells emptiness, anywhere in the geometry:
     bool hole = false;     // a polygon's interior ring without vertices (the relate machinery reads a null ring there)
     bool member = false;   // a geometry below the top that GEOS holds as empty
+    bool interior = false; // a polygon GEOS does not hold as empty has an interior ring
+    // A polygon GEOS does not hold as empty may have a vertex with an
+    // infinite ordinate in its exterior ring: its box does not show that
+    // it has none (exterior_may_be_infinite in shape_facts.cpp).
+    bool unbounded_exterior = false;
     // As its WKB shows them; the fields Parts marks (vertices) with
     // Read::vertices only.
     Parts parts;
@@ -43,8 +48,9 @@ Facts written_facts(const std::vector<double>& xy, Read what);
 
 // Whether some ring of a shapely collection's polygons repeats a vertex with
 // an infinite ordinate (and no NaN), read in place; false for any other
-// geometry or object.
-bool repeats_an_infinite_vertex(PyObject* shape);
+// geometry or object. `parts`: what a reading of its parts found, which
+// tells which rings need to be read (Facts::interior, unbounded_exterior).
+bool repeats_an_infinite_vertex(PyObject* shape, const Facts& parts);
 
 // The polygons of a shapely collection, as the engine's relate machinery
 // takes them (geos_3_14/areas.h); none for any other geometry or object.

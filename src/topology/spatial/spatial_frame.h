@@ -46,6 +46,10 @@
 #include <cstddef>
 #include <vector>
 
+namespace topology::shape {
+struct Facts;
+}
+
 namespace topology::spatial {
 
 // shapely.prepare(geometry), its answer dropped; None goes in like any value.
@@ -154,7 +158,9 @@ using Guard = void (*)(Call& call);
 // them has a higher dimension than its other parts (the same point set and
 // the same dimension). `higher_empty`, when given, tells whether `g` is a
 // collection whose empty part has the higher dimension (and so keeps it).
-Ref relatable(const Call& call, std::size_t i, bool* higher_empty = nullptr);
+// `read` receives what was read of `g`'s parts (shape_facts.h; nothing,
+// read.shapely false, where `g` holds none).
+Ref relatable(const Call& call, std::size_t i, shape::Facts& read, bool* higher_empty = nullptr);
 
 // The same for each of the first two arguments of a call (a copy of a
 // prepared first geometry is prepared too, so the package answers as it

@@ -126,10 +126,15 @@ bool located_by_index(const Call& c, std::size_t i) {
 // exactly those vertices. Refused where what the engine does at such a
 // vertex cannot be told: on an engine other than the one whose steps the
 // guard reproduces, or where its own sort would read outside its list; and
-// where the copy cannot be made.
-Ref without_crashing_repeats(const Call& c, std::size_t i) {
+// where the copy cannot be made. `f`: what relatable read of the
+// geometry's parts, or of the geometry it is a copy of without empty parts
+// (which has the same non-empty rings; a collection always has its parts
+// read); a geometry written from a plain dictionary has no infinite
+// ordinate.
+Ref without_crashing_repeats(const Call& c, std::size_t i, const Facts& f) {
     PyObject* g = c.args[i];
-    if (!is_shapely_geometry_of(g, {Type::collection}) || !shape::repeats_an_infinite_vertex(g)) return Ref::newref(g);
+    if (f.written || !is_shapely_geometry_of(g, {Type::collection}) || !shape::repeats_an_infinite_vertex(g, f))
+        return Ref::newref(g);
     const geos_3_14::Areas areas = shape::areas_of(g);
     if (areas.parts.size() < 2) return Ref::newref(g);  // no point lies on two parts' boundaries
     if (!geos_3_14::mirrors_loaded_engine()) msg::invalid("geometry");
@@ -144,10 +149,11 @@ Ref without_crashing_repeats(const Call& c, std::size_t i) {
 
 }  // namespace
 
-Ref relatable(const Call& c, std::size_t i, bool* higher_empty) {
+Ref relatable(const Call& c, std::size_t i, Facts& read, bool* higher_empty) {
     PyObject* g = c.args[i];
     if (!holds_parts(g)) return Ref::newref(g);
-    return relatable_with(g, known(c, i, Read::parts), higher_empty);
+    read = known(c, i, Read::parts);
+    return relatable_with(g, read, higher_empty);
 }
 
 void guard_snap(Call& c) {
@@ -165,14 +171,15 @@ void guard_snap(Call& c) {
 void guard_areas(Call& c) {
     namespace P = param::ab;
     bool higher_empty = false;
-    replace(c, P::a, as_prepared_as(c.args[P::a], relatable(c, P::a)));
-    replace(c, P::b, relatable(c, P::b, &higher_empty));
+    Facts fa, fb;
+    replace(c, P::a, as_prepared_as(c.args[P::a], relatable(c, P::a, fa)));
+    replace(c, P::b, relatable(c, P::b, fb, &higher_empty));
     // A prepared area crashes locating a collection whose empty part has the
     // higher dimension (no copy keeps that dimension): the package's
     // unprepared answer stands for it.
     if (higher_empty && any_geometry(c.args[P::a])) replace(c, P::a, unprepared_copy(c.args[P::a]));
-    replace(c, P::a, as_prepared_as(c.args[P::a], without_crashing_repeats(c, P::a)));
-    replace(c, P::b, without_crashing_repeats(c, P::b));
+    replace(c, P::a, as_prepared_as(c.args[P::a], without_crashing_repeats(c, P::a, fa)));
+    replace(c, P::b, without_crashing_repeats(c, P::b, fb));
 }
 
 // distanceOnLine (line, point) and pointOnLine (line, distance) lead with
@@ -285,11 +292,12 @@ void guard_point(Call& c) {
     namespace P = param::geometryPoint;
     msg::check_within(PyFloat_AS_DOUBLE(c.args[P::longitude]), 180, P::table[P::longitude].name);
     msg::check_within(PyFloat_AS_DOUBLE(c.args[P::latitude]), 90, P::table[P::latitude].name);
-    replace(c, P::geometry, as_prepared_as(c.args[P::geometry], relatable(c, P::geometry)));
+    Facts f;
+    replace(c, P::geometry, as_prepared_as(c.args[P::geometry], relatable(c, P::geometry, f)));
     // The engine places the collection's own points before it places the
     // caller's: a point of the collection at a vertex it would crash at is
     // met here as it is by contains or intersects.
-    replace(c, P::geometry, as_prepared_as(c.args[P::geometry], without_crashing_repeats(c, P::geometry)));
+    replace(c, P::geometry, as_prepared_as(c.args[P::geometry], without_crashing_repeats(c, P::geometry, f)));
 }
 
 }  // namespace topology::spatial
