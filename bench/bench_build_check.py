@@ -7,7 +7,13 @@ a heap of cells that order by their bound alone, so that it pops cells in the
 very order of the module's search and finds the same label to the last bit.
 The test suite's transcription (tests/label_oracle.py), written for reading,
 is timed beside it, and shapely.maximum_inscribed_circle for reference (a
-different algorithm with another answer, no ratio).
+different algorithm with another answer, no ratio). The star's build is
+also held against the part of the search that is its cost: the signed
+distances of the very centres it examines, from shapely's vectorised
+functions (the distance to its ring, and the containment test of the
+prepared polygon, which counts a ray's crossings through GEOS's orientation
+test as the module's own count does), checked to give the label's centre
+the greatest.
 
 check: 1,000 wavy lines of 100 vertices (none crossing itself), 1,000 random
 walks of 100 vertices (about half crossing themselves, their ends on a coarse
@@ -59,13 +65,16 @@ class Cell(float):
     __slots__ = ("x", "y", "h", "distance")
 
 
-def python_label(polygon, tolerance=1.0):
-    """The label point search in Python with shapely per cell."""
+def python_label(polygon, tolerance=1.0, examined=None):
+    """The label point search in Python with shapely per cell; the centres it examines are added to `examined`,
+    where given, in the order they are made."""
     shape = shapely.geometry.shape(polygon)
     shapely.prepare(shape)
     rings = [shape.exterior, *shape.interiors]
 
     def cell(x, y, h):
+        if examined is not None:
+            examined.append((x, y))
         p = shapely.Point(x, y)
         d = min([p.distance(r) for r in rings])
         if not shape.contains(p):
@@ -140,6 +149,36 @@ def bench_build():
         report(f"build, {name}", t_ours, [("Python search with shapely", t_theirs),
                                           ("the test suite's transcription", t_oracle)], 20.0)
         print(f"  (shapely.maximum_inscribed_circle, another algorithm: {t_mic * 1e3:.2f} ms at tolerance 1.0)")
+
+
+def signed_distances(shape, rings, xs, ys):
+    """shapely's signed distance of every centre, each step in one call over all of them: the distance to the
+    nearest ring, negated outside the prepared polygon (whose containment test counts the crossings of a ray
+    through GEOS's orientation test, as the module's own count does)."""
+    points = shapely.points(xs, ys)
+    distance = numpy.min([shapely.distance(points, r) for r in rings], axis=0)
+    return numpy.where(shapely.contains_xy(shape, xs, ys), distance, -distance)
+
+
+def bench_build_distances():
+    """The star's whole search against only the signed distances of the centres it examines, from shapely in a
+    few calls over all of them: most of the module's time is those distances, its containment test the count of
+    a ray's crossings through GEOS's orientation test."""
+    poly = {"type": "Polygon", "coordinates": [polygons()["1,000-vertex star"]]}
+    examined = []
+    python_label(poly, examined=examined)
+    xs, ys = (numpy.array(v) for v in zip(*examined))
+    shape = shapely.geometry.shape(poly)
+    shapely.prepare(shape)
+    rings = [shape.exterior, *shape.interiors]
+    distances = signed_distances(shape, rings, xs, ys)
+    best = {(float(xs[i]), float(ys[i])) for i in numpy.flatnonzero(distances == distances.max())}
+    label = Topology.build(poly)["centroid"]
+    assert (label["x"], label["y"]) in best, label
+    t_ours, t_theirs = compare([lambda: Topology.build(poly), lambda: signed_distances(shape, rings, xs, ys)], 1,
+                               REPEAT)
+    report(f"build, 1,000-vertex star ({len(examined)} centres)", t_ours,
+           [("shapely's signed distances of those centres", t_theirs)], 1.0)
 
 
 def record(flag, points):
@@ -338,6 +377,7 @@ def main():
     say("Topology.build and Topology.check against a Python search with shapely and a shapely script, as ratios, "
         "one call a timing", REPEAT)
     bench_build()
+    bench_build_distances()
     bench_check()
 
 

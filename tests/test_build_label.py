@@ -101,6 +101,10 @@ SHAPES["star of 1,000 vertices in metres"] = [ring(spiky(500, 10000.0, 500.0, 50
 SHAPES["circle of 10^4 vertices"] = [ring(regular(10000, 60.0, 7e5, 5.2e6, 0.01))]
 SHAPES["square with 100 holes"] = [ring(scaled(SQUARE, 100)), *[
     ring([[x, y], [x, y + 60], [x + 60, y + 60], [x + 60, y]]) for x in range(20, 1000, 100) for y in range(20, 1000, 100)]]
+# A vertex ordinate below 2^-484 (the spikes' first, at y = 0, moved by 1e-300): the crossings of segments wholly
+# east of a centre are counted one by one, where a product of the orientation filter might underflow.
+SHAPES["spiky star with an ordinate of 1e-300"] = [ring([[x, 1e-300 if i == 0 else y] for i, (x, y) in
+                                                        enumerate(spiky(100, 10000.0, 500.0, 0.0, 0.0))])]
 # Side over width just above 10^6, yet the repeated addition of the square
 # side makes exactly 10^6 columns: a first grid of as many squares as the
 # search allows, kept as it is.

@@ -69,6 +69,8 @@ struct Geos {
     void* wkb_writer;  // writes what shapely.to_wkb(g, include_srid=True) writes
     void* wkb_reader;
     const char* version;
+    void* library;             // shapely.lib's handle
+    std::string library_file;  // and its file
     GetGeometry geometry_of;
     CreateGeometry create;
 };
@@ -178,6 +180,8 @@ const Geos* load() {
     if (!g.version) missing("GEOS's version");
     g.context = init();
     if (!g.context) missing("a GEOS context");
+    g.library = library;
+    g.library_file = path;
     make_wkb_codecs(library, g);
     return new Geos(g);
 }
@@ -199,6 +203,9 @@ int member_count(Geom g) { return g_geos->count(g_geos->context, g); }
 Geom member(Geom g, int i) { return g_geos->member(g_geos->context, g, i); }
 
 const char* version() { return g_geos->version; }
+void* symbol(const char* name) { return dlsym(g_geos->library, name); }
+void* context() { return g_geos->context; }
+const char* shapely_library() { return g_geos->library_file.c_str(); }
 
 int has_m(Geom g) {
     const char m = g_geos->has_m(g_geos->context, g);

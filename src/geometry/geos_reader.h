@@ -135,6 +135,14 @@ int line_is_simple(const std::vector<double>& xy);
 // The version of the GEOS that shapely's geometries live in, as that
 // library tells it ("3.14.1-CAPI-1.20.5").
 const char* version();
+// A symbol of that GEOS (or of a library it depends on), looked up as every
+// GEOS function here is: through shapely's extension module; null where
+// there is none.
+void* symbol(const char* name);
+// The module's own GEOS context, for GEOS's reentrant (_r) functions.
+void* context();
+// The file of shapely's extension module, shapely.lib, as it was loaded.
+const char* shapely_library();
 // Whether the geometry has M ordinates: 1 or 0, -1 when GEOS fails.
 int has_m(Geom g);
 // The box GEOS keeps of a geometry that is not empty, as its minimum x and

@@ -8,23 +8,6 @@ namespace {
 
 using core::XY;
 
-// Whether segments p1-p2 and q1-q2, whose boxes meet, have a point in
-// common, as the engine's intersector tells it from the orientations: not
-// when one segment's ends lie strictly on one side of the other's line;
-// otherwise yes, unless all four ends are collinear, when the segments
-// meet where an end lies in the other's box. With exact orientations that
-// is the exact answer; with the engine's, the engine's.
-bool share_a_point(Orient orient, XY p1, XY p2, XY q1, XY q2) {
-    const int a = orient(p1, p2, q1), b = orient(p1, p2, q2);
-    if (a == kUndecided || b == kUndecided) return true;
-    if (a * b > 0) return false;
-    const int c = orient(q1, q2, p1), d = orient(q1, q2, p2);
-    if (c == kUndecided || d == kUndecided) return true;
-    if (c * d > 0) return false;
-    if (a != 0 || b != 0 || c != 0 || d != 0) return true;
-    return within(p1, p2, q1) || within(p1, p2, q2) || within(q1, q2, p1) || within(q1, q2, p2);
-}
-
 // Stretches longer than this are narrowed before they are halved.
 constexpr std::size_t kNarrowed = 32;
 
@@ -125,7 +108,7 @@ bool Meetings::halves_meet(Stretch a, Stretch b) {
 bool Meetings::segments_meet(std::size_t i, std::size_t j) const {
     if (i > j) std::swap(i, j);
     if (j == i + 1 || (closed_ && i == 0 && j == last_segment_)) return false;
-    return share_a_point(orient_, p_[i], p_[i + 1], p_[j], p_[j + 1]);
+    return geos_3_14::intersects(orient_, p_[i], p_[i + 1], p_[j], p_[j + 1]);
 }
 
 }  // namespace topology::simple

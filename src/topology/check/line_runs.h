@@ -11,13 +11,15 @@
 //
 // Two segments are put beside each other only where their boxes meet, and
 // then decided from the four orientations of each one's ends against the
-// other, as the engine's intersector decides them; the orientation test is
-// the caller's (an Orient): the engine's own arithmetic, or an exact one.
+// other, as GEOS's intersector decides them (geos_3_14/line_intersector.h);
+// the orientation test is the caller's (an Orient): GEOS's own arithmetic,
+// a sound filter's, or an exact one.
 //
 // Plain C++ (no Python.h).
 #pragma once
 #include "core/interrupt.h"
 #include "core/xy.h"
+#include "topology/geos_3_14/line_intersector.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -25,12 +27,8 @@
 
 namespace topology::simple {
 
-// An orientation test: 1 when q lies left of the directed segment p1-p2, -1
-// right, 0 on its line, or kUndecided where the test cannot tell (which the
-// searches take as a meeting, so that they never show a line simple on an
-// answer they lack).
-using Orient = int (*)(core::XY p1, core::XY p2, core::XY q);
-inline constexpr int kUndecided = 2;
+using geos_3_14::kUndecided;
+using geos_3_14::Orient;
 
 // Vertices first to last of the line.
 struct Stretch {
@@ -50,34 +48,17 @@ inline Box joined(const Box& a, const Box& b) {
     return {std::min(a.west, b.west), std::max(a.east, b.east), std::min(a.south, b.south), std::max(a.north, b.north)};
 }
 
-// Boxes that share not even a point: the engine's envelope test, which it
-// asks before anything else of two segments.
+// Boxes that share not even a point: for two segments, GEOS's envelope test
+// (geos_3_14::envelopes_meet), which it asks before anything else of them;
+// for two stretches, none of their segments' boxes meet.
 inline bool apart(const Box& a, const Box& b) {
     return a.east < b.west || b.east < a.west || a.north < b.south || b.north < a.south;
-}
-
-// q lies within the box of segment a-b.
-inline bool within(core::XY a, core::XY b, core::XY q) {
-    const Box box = box_of(a, b);
-    return box.west <= q.x && q.x <= box.east && box.south <= q.y && q.y <= box.north;
 }
 
 inline bool same_place(core::XY a, core::XY b) { return a.x == b.x && a.y == b.y; }
 
 // a comes before b in the order of the sweep: by x, then by y.
 inline bool sweeps_before(core::XY a, core::XY b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
-
-// Whether neighbouring segments a-v and v-c may meet elsewhere than at v:
-// only when they run back over each other, so only when one's far end lies
-// in the other's box and a, v and c are collinear (or `orient` cannot
-// tell). The engine finds no more than that: it needs both of them
-// collinear by its own test as well. Inline, as it is asked at every vertex
-// whose neighbours run back within a box.
-inline bool neighbours_overlap(Orient orient, core::XY a, core::XY v, core::XY c) {
-    if (!within(a, v, c) && !within(v, c, a)) return false;
-    const int side = orient(a, v, c);
-    return side == 0 || side == kUndecided;
-}
 
 // The line's runs, in order: it is cut where a segment turns to another
 // direction of the sweep or of y.
@@ -97,9 +78,9 @@ public:
     const std::vector<core::XY>& points() const { return p_; }
     Box box(Stretch s) const { return box_of(p_[s.first], p_[s.last]); }
 
-    // Counts a step: true once the budget is spent. The steps give the host
-    // its chance to stop the search (core/interrupt.h), a block of them at
-    // a time.
+    // Counts a step: true once the budget is spent. The steps give CPython's
+    // signal handlers their chance to stop the search (core/interrupt.h), a
+    // block of them at a time.
     bool spent() {
         core::block_step(budget_);
         return budget_ == 0 || --budget_ == 0;

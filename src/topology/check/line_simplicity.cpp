@@ -3,14 +3,14 @@
 
 #include "geometry/geos_reader.h"
 #include "topology/check/simple_line.h"
-#include "topology/geos_3_14/arithmetic.h"
+#include "topology/geos_3_14/engine_tie.h"
 
 
 namespace topology::checking {
 namespace {
 
-// The engine's test finds the points where segments meet with the very
-// intersector its union nodes the line with, so where it finds none the
+// GEOS's simplicity test finds the points where segments meet with the
+// very intersector its union nodes the line with, so where it finds none the
 // union is the line itself. That holds while its arithmetic neither
 // overflows nor underflows, which would send the union on to other means:
 // so only coordinates of moderate magnitudes go to it.
@@ -33,9 +33,9 @@ int exceptions_within(const std::vector<core::XY>& points) {
     return raised;
 }
 
-// The engine's own arithmetic, and its own test where the proof gives up,
-// only on the engine this module mirrors; on any other, what every engine
-// agrees on, and the union where that does not tell.
+// GEOS's own arithmetic, and its own test where the proof gives up, only on
+// the build of GEOS this module reproduces (geos_3_14/engine_tie.h); on any
+// other, what every GEOS agrees on, and the union where that does not tell.
 bool known_simple(const std::vector<core::XY>& points) {
     const bool mirrored = geos_3_14::mirrors_loaded_engine();
     const Simplicity proof = shown_simple(points, mirrored ? Arithmetic::engine : Arithmetic::settled);

@@ -10,8 +10,8 @@
 // That reasoning holds for exact arithmetic only: the order of the runs is
 // kept with exact orientation tests, and the pairs it passes over are
 // passed over by what exact geometry says of them. The caller makes the
-// sweep's answer the engine's where the engine's arithmetic is exact too
-// (inexact_segments.h).
+// sweep's answer GEOS's where GEOS's arithmetic is exact too
+// (geos_3_14/inexact_segments.h).
 //
 // Plain C++ (no Python.h).
 #pragma once

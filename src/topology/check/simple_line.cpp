@@ -1,13 +1,14 @@
-// Whether the engine finds no point where a line meets itself; see
+// Whether GEOS finds no point where a line meets itself; see
 // simple_line.h.
 #include "topology/check/simple_line.h"
 
 #include "core/orientation.h"
-#include "topology/check/inexact_segments.h"
 #include "topology/check/line_runs.h"
 #include "topology/check/run_sweep.h"
 #include "topology/check/sorted_segments.h"
 #include "topology/geos_3_14/arithmetic.h"
+#include "topology/geos_3_14/inexact_segments.h"
+#include "topology/geos_3_14/line_intersector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,8 @@ using simple::Meetings;
 using simple::Orient;
 using simple::Stretch;
 
-// The three ways of telling a side (simple::Orient).
+// The three ways of telling a side (simple::Orient): GEOS's own test, a
+// sound filter's settled signs, and the exact sign.
 int engine_side(XY p1, XY p2, XY q) { return geos_3_14::orientation(p1, p2, q); }
 
 int settled_side(XY p1, XY p2, XY q) {
@@ -136,16 +138,16 @@ bool few_runs_meet(Meetings& m, const std::vector<Stretch>& runs) {
 // smooth line. Lines whose segments overlap more than kTreeCrowding others
 // (a ring wobbling in a narrow band, a spiral), and those the first search
 // gives up on, go to the sweep, which takes about 8 for them. The segments
-// where the engine's arithmetic may not be exact are searched through the
-// tree once more, at most one in 8 of them. Beyond the budgets the engine's
-// own test may take the line (line_simplicity.h).
+// where GEOS's arithmetic may not be exact are searched through the tree
+// once more, at most one in 8 of them. Beyond the budgets GEOS's own test
+// may take the line (line_simplicity.h).
 constexpr double kSortedCrowding = 4.0, kTreeCrowding = 32.0;
 constexpr std::size_t kLongRuns = 16;
 constexpr std::size_t kSortedSteps = 8, kTreeSteps = 8, kSweepSteps = 32, kInexactSteps = 16, kStepsMore = 20000;
 
 std::size_t budget(std::size_t steps, std::size_t segments) { return steps * segments + kStepsMore; }
 
-// A coordinate the search takes: one the engine's orientation test reads
+// A coordinate the search takes: one GEOS's orientation test reads
 // without raising its error, or, where only settled signs count, one within
 // the range where the filter is sound.
 bool takes(XY q, Arithmetic arithmetic) {
@@ -166,10 +168,10 @@ bool searchable(const std::vector<XY>& p, bool closed, Orient orient,
     for (std::size_t i = 0; i + 1 < n; ++i) {
         core::block_step(i);
         if (simple::same_place(p[i], p[i + 1])) return false;
-        if (i + 2 < n && simple::neighbours_overlap(orient, p[i], p[i + 1], p[i + 2])) return false;
+        if (i + 2 < n && geos_3_14::neighbours_overlap(orient, p[i], p[i + 1], p[i + 2])) return false;
         if (crowding) crowding->add(p[i], p[i + 1]);
     }
-    return !(closed && simple::neighbours_overlap(orient, p[n - 2], p[0], p[1]));
+    return !(closed && geos_3_14::neighbours_overlap(orient, p[n - 2], p[0], p[1]));
 }
 
 // What the sweep takes for granted besides: exact orientation tests on
@@ -181,13 +183,13 @@ bool sweepable(const std::vector<XY>& p, bool closed) {
     return searchable(p, closed, exact_side);
 }
 
-// Where the tree gave up on the engine's arithmetic: the sweep, exact, and
-// the segments where the engine's arithmetic may differ from it decided
-// once more in the engine's.
+// Where the tree gave up on GEOS's arithmetic: the sweep, exact, and the
+// segments where GEOS's arithmetic may differ from it decided once more in
+// GEOS's.
 Simplicity swept(const std::vector<XY>& p, bool closed, const std::vector<Stretch>& runs, const Tree* searched) {
     const std::size_t segments = p.size() - 1;
     if (!sweepable(p, closed)) return Simplicity::too_costly;
-    const auto inexact = simple::inexact_segments(p, segments / 8 + 64);
+    const auto inexact = geos_3_14::inexact_segments(p, segments / 8 + 64);
     if (!inexact) return Simplicity::too_costly;
     Meetings exact(p, closed, exact_side, budget(kSweepSteps, segments));
     const bool met = simple::runs_meet_in_sweep(exact, runs);

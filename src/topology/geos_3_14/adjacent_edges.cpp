@@ -1,5 +1,5 @@
-// The engine's adjacent-edge location; see adjacent_edges.h. The engine's
-// names for its steps are given where they help to compare.
+// GEOS's adjacent-edge location; see adjacent_edges.h. GEOS's names for its
+// steps are given beside them, to compare.
 #include "topology/geos_3_14/adjacent_edges.h"
 
 #include "topology/geos_3_14/arithmetic.h"
@@ -18,18 +18,21 @@ class Node {
 public:
     explicit Node(XY at) : at_(at) {}
 
-    // Adds a section's two edges and marks the area between them; false
-    // where the engine would index before its list of edges and crash (or,
-    // never seen, go round it for ever).
+    // RelateNode::addEdges of a section's two edges, then its marks of the
+    // area between them; false where GEOS would index before its list of
+    // edges and crash (or, never seen, go round it for ever).
     bool add(const Section& s) {
         const std::size_t entering = edge(s.before, false), leaving = edge(s.after, true);
         const std::size_t in = index_of(entering), out = index_of(leaving);
         if (out == kNone) return false;
+        // RelateNode::updateEdgesInArea
         for (std::size_t k = next(in); k != out; k = next(k)) edges_[k].set_interior();
+        // RelateNode::updateIfAreaPrev
         if (edges_[previous(in)].left == Side::interior) {
             if (in == kNone) return false;
             edges_[in].set_interior();
         }
+        // RelateNode::updateIfAreaNext
         if (edges_[next(out)].right == Side::interior) edges_[out].set_interior();
         return true;
     }
@@ -41,16 +44,17 @@ private:
         std::size_t id;
         XY towards;
         Side left, right;
-        void set_interior() { left = right = Side::interior; }
+        void set_interior() { left = right = Side::interior; }  // RelateEdge::setAreaInterior
     };
     XY at_;
     std::vector<Edge> edges_;
     std::size_t made_ = 0;
 
-    // The edge towards `d`, added in its place counter-clockwise or merged
-    // with one of the same direction: its id, or kNone for an edge without
-    // length. Entering edges have the area on their left, leaving ones on
-    // their right.
+    // RelateNode::addEdge: the edge towards `d`, added in its place
+    // counter-clockwise or merged with one of the same direction
+    // (RelateEdge::merge): its id, or kNone for an edge without length.
+    // Entering edges have the area on their left, leaving ones on their
+    // right.
     std::size_t edge(XY d, bool leaving) {
         if (same(at_, d)) return kNone;
         const Side left = leaving ? Side::exterior : Side::interior;
@@ -68,11 +72,13 @@ private:
         edges_.insert(edges_.begin() + static_cast<std::ptrdiff_t>(i), Edge{made_, d, left, right});
         return made_++;
     }
+    // RelateNode::indexOf
     std::size_t index_of(std::size_t id) const {
         for (std::size_t i = 0; i < edges_.size(); ++i)
             if (edges_[i].id == id) return i;
         return kNone;
     }
+    // RelateNode::nextIndex and prevIndex
     std::size_t next(std::size_t i) const { return i == kNone || i >= edges_.size() - 1 ? 0 : i + 1; }
     std::size_t previous(std::size_t i) const { return i != kNone && i > 0 ? i - 1 : edges_.size() - 1; }
 };
@@ -107,12 +113,14 @@ void prepare(XY q, std::vector<Section>& sections) {
 
 }  // namespace
 
+// AdjacentEdgeLocator::addRing's orientation of each ring.
 std::vector<bool> reversed_rings(const Areas& a) {
     std::vector<bool> reversed(a.rings());
     for (std::size_t r = 0; r < a.rings(); ++r) reversed[r] = a.exterior[r] == counter_clockwise(a.ring(r));
     return reversed;
 }
 
+// The box AdjacentEdgeLocator::addSections tests each segment's by.
 SegmentBox SegmentBox::of(XY p0, XY p1) {
     return {p0.x < p1.x ? p0.x : p1.x, p0.x > p1.x ? p0.x : p1.x, p0.y < p1.y ? p0.y : p1.y,
             p0.y > p1.y ? p0.y : p1.y};
@@ -120,11 +128,12 @@ SegmentBox SegmentBox::of(XY p0, XY p1) {
 
 bool SegmentBox::holds(XY q) const { return q.x >= minx && q.x <= maxx && q.y >= miny && q.y <= maxy; }
 
+// AdjacentEdgeLocator::locate, from its sections on.
 Fate node_fate(XY q, std::vector<Section>& sections) {
     try {
         prepare(q, sections);
         // Only a section whose entering edge has no length can crash the
-        // node; once the last is added, the engine answers or raises.
+        // node; once the last is added, GEOS answers or raises.
         std::size_t end = 0;
         for (std::size_t k = 0; k < sections.size(); ++k)
             if (same(q, sections[k].before)) end = k + 1;

@@ -1,4 +1,4 @@
-// The engine's own geometric primitives; see arithmetic.h.
+// GEOS's own geometric primitives; see arithmetic.h.
 #include "topology/geos_3_14/arithmetic.h"
 
 #include <cmath>
@@ -9,29 +9,12 @@ namespace {
 
 using core::XY;
 
-int sign(double x) { return x < 0 ? -1 : x > 0 ? 1 : 0; }
-
-// The filter's answer where its error bound does not decide.
-constexpr int kUndecided = 2;
-
-// The engine's floating-point filter: the sign of the determinant where it
-// exceeds a bound on its rounding error, |left + right| times 3.33e-16
-// (both terms infinite with opposite signs make the bound NaN, so the
-// double-double computation decides, and answers 0).
-int filtered(XY a, XY b, XY c) {
-    const double left = (a.x - c.x) * (b.y - c.y);
-    const double right = (a.y - c.y) * (b.x - c.x);
-    const double det = left - right;
-    const double bound = std::fabs(left + right) * 3.3306690621773724e-16;
-    if (std::fabs(det) >= bound) return sign(det);
-    return kUndecided;
-}
-
-// A double-double number, hi + lo, with the engine's sum and product
-// (Dekker's, splitting by 2^27 + 1).
+// A double-double number, hi + lo, with GEOS's sum and product (Dekker's,
+// splitting by 2^27 + 1): geos::math::DD.
 struct DD {
     double hi, lo;
 
+    // geos::math::DD::selfAdd(double yhi, double ylo)
     DD operator+(DD y) const {
         const double S = hi + y.hi, T = lo + y.lo;
         double e = S - hi;
@@ -46,7 +29,9 @@ struct DD {
         const double zhi = H + e;
         return {zhi, e + (H - zhi)};
     }
+    // geos::math::DD::selfSubtract, a sum with the negation
     DD operator-(DD y) const { return *this + DD{-1 * y.hi, -1 * y.lo}; }
+    // geos::math::DD::selfMultiply(double yhi, double ylo)
     DD operator*(DD y) const {
         constexpr double kSplit = 134217729.0;
         double C = kSplit * hi, hx = C - hi, c = kSplit * y.hi;
@@ -61,6 +46,7 @@ struct DD {
         hx = C - zhi;
         return {zhi, c + hx};
     }
+    // geos::math::DD::signum
     int sign() const {
         if (hi < 0 || (hi == 0 && lo < 0)) return -1;
         if (hi > 0 || (hi == 0 && lo > 0)) return 1;
@@ -72,21 +58,22 @@ DD dd(double x) { return {x, 0.0}; }
 
 }  // namespace
 
-int orientation(XY p1, XY p2, XY q) {
-    if (!std::isfinite(q.x) || !std::isfinite(q.y)) throw Raise{};
-    const int index = filtered(p1, p2, q);
-    if (index <= 1) return index;
+// The rest of geos::algorithm::CGAlgorithmsDD::orientationIndex, past its
+// filter.
+int orientation_in_double_double(XY p1, XY p2, XY q) {
     const DD dx1 = dd(p2.x) + dd(-p1.x), dy1 = dd(p2.y) + dd(-p1.y);
     const DD dx2 = dd(q.x) + dd(-p2.x), dy2 = dd(q.y) + dd(-p2.y);
     return (dx1 * dy2 - dy1 * dx2).sign();
 }
 
+// geos::geom::Quadrant::quadrant(double dx, double dy)
 int quadrant(double dx, double dy) {
     if (dx == 0.0 && dy == 0.0) throw Raise{};
     if (dx >= 0) return dy >= 0 ? 0 : 3;
     return dy >= 0 ? 1 : 2;
 }
 
+// geos::algorithm::PolygonNodeTopology::compareAngle
 int compare_angle(XY origin, XY p, XY q) {
     const int qp = quadrant(p.x - origin.x, p.y - origin.y);
     const int qq = quadrant(q.x - origin.x, q.y - origin.y);
@@ -94,6 +81,7 @@ int compare_angle(XY origin, XY p, XY q) {
     return orientation(origin, q, p);
 }
 
+// geos::algorithm::Orientation::isCCW(const CoordinateSequence*)
 bool counter_clockwise(std::span<const XY> ring) {
     if (ring.size() < 4) return false;
     const std::size_t n = ring.size() - 1;

@@ -1,20 +1,21 @@
-// std::sort as the engine's library runs it: the introsort of the C++
-// library GEOS 3.14.1 was built with in shapely 2.2.0's wheels (libstdc++ of
-// GCC 14, as the library's own machine code shows), comparison for
-// comparison, move for move.
+// std::sort as GEOS's C++ library runs it: the introsort of the C++ library
+// GEOS 3.14.1 was built with in shapely 2.2.0's wheels (libstdc++ of GCC 14,
+// as the library's own machine code shows), comparison for comparison, move
+// for move, each step beside the name of libstdc++'s function it
+// reproduces.
 //
-// The engine sorts the ring sections at a node with comparisons that are no
+// GEOS sorts the ring sections at a node with comparisons that are no
 // strict weak order once an ordinate is NaN or infinite: two sections may
 // each come before the other, or tie with a third that one of them precedes.
 // std::sort is then undefined, and where the library's own sort does, on such
-// input, decides whether the engine raises, answers or faults. So its steps
+// input, decides whether GEOS raises, answers or faults. So its steps
 // are reproduced here as they run: the median of three moved to the front,
 // the partition around it that trusts the comparison to stop each scan, the
 // heap sort past twice the depth of log2 n, and the final insertion sort, of
 // the first 16 elements guarded and of the rest not. Every index is checked
 // against the whole list, where the library reads on: a scan that would leave
-// the list throws OutsideList, the point at which the engine reads memory
-// that is no section. A comparison that throws (the engine's own error)
+// the list throws OutsideList, the point at which GEOS reads memory that is
+// no section. A comparison that throws (GEOS's own error)
 // leaves the list part-sorted, as there.
 #pragma once
 #include <cstddef>
@@ -31,6 +32,7 @@ class LibrarySort {
 public:
     LibrarySort(std::vector<T>& items, Less less) : v_(items), less_(less) {}
 
+    // std::__sort: std::__introsort_loop, then std::__final_insertion_sort.
     void run() {
         const Index n = static_cast<Index>(v_.size());
         if (n == 0) return;
@@ -57,6 +59,7 @@ private:
     bool less(Index i, Index j) { return less_(at(i), at(j)); }
     void swap(Index i, Index j) { std::swap(at(i), at(j)); }
 
+    // std::__introsort_loop
     void introsort_loop(Index first, Index last, Index depth) {
         while (last - first > kThreshold) {
             if (depth == 0) {
@@ -70,11 +73,13 @@ private:
         }
     }
 
+    // std::__unguarded_partition_pivot
     Index partition_around_median(Index first, Index last) {
         move_median_to_first(first, first + 1, first + (last - first) / 2, last - 1);
         return unguarded_partition(first + 1, last, first);
     }
 
+    // std::__move_median_to_first
     void move_median_to_first(Index result, Index a, Index b, Index c) {
         if (less(a, b)) {
             if (less(b, c)) swap(result, b);
@@ -89,7 +94,8 @@ private:
         }
     }
 
-    // Each scan stops only where the comparison says so.
+    // std::__unguarded_partition: each scan stops only where the comparison
+    // says so.
     Index unguarded_partition(Index first, Index last, Index pivot) {
         while (true) {
             while (less(first, pivot)) ++first;
@@ -101,7 +107,8 @@ private:
         }
     }
 
-    // std::partial_sort of the whole range: a heap made, then emptied.
+    // std::__partial_sort of the whole range (std::__heap_select, then
+    // std::__sort_heap): a heap made, then emptied.
     void heap_sort(Index first, Index last) {
         const Index len = last - first;
         if (len >= 2) {
@@ -119,6 +126,7 @@ private:
         }
     }
 
+    // std::__adjust_heap, with std::__push_heap at its end
     void adjust_heap(Index first, Index hole, Index len, const T& value) {
         const Index top = hole;
         Index child = hole;
@@ -142,6 +150,7 @@ private:
         at(first + hole) = value;
     }
 
+    // std::__final_insertion_sort
     void final_insertion_sort(Index first, Index last) {
         if (last - first <= kThreshold) {
             insertion_sort(first, last);
@@ -151,6 +160,7 @@ private:
         for (Index i = first + kThreshold; i != last; ++i) unguarded_linear_insert(i);
     }
 
+    // std::__insertion_sort
     void insertion_sort(Index first, Index last) {
         if (first == last) return;
         for (Index i = first + 1; i != last; ++i) {
@@ -164,7 +174,8 @@ private:
         }
     }
 
-    // Walks down until the comparison stops it.
+    // std::__unguarded_linear_insert: walks down until the comparison stops
+    // it.
     void unguarded_linear_insert(Index last) {
         T value = at(last);
         Index next = last - 1;

@@ -1,4 +1,4 @@
-// How the engine places a point that is not finite in a polygonal part; see
+// How GEOS places a point that is not finite in a polygonal part; see
 // point_in_area.h.
 #include "topology/geos_3_14/point_in_area.h"
 
@@ -43,14 +43,9 @@ bool Box::holds(XY q) const {
 }
 
 bool on_segment(XY q, XY p1, XY p2) {
-    if (west_of(q, p1, p2)) return false;
-    if (q.x == p2.x && q.y == p2.y) return true;
-    if (p1.y == q.y && p2.y == q.y) {
-        const auto [lo, hi] = p1.x > p2.x ? std::pair{p2.x, p1.x} : std::pair{p1.x, p2.x};
-        return q.x >= lo && q.x <= hi;
-    }
-    if (straddles(q, p1, p2)) orientation(p1, p2, q);
-    return false;
+    RayCrossingCounter counter(q);
+    counter.count_segment(p1, p2);
+    return counter.on_segment();
 }
 
 bool spans(XY q, XY p1, XY p2) {

@@ -1,7 +1,9 @@
 // Signed distance from a point to a polygon's outline; see polygon_distance.h.
 #include "topology/label/polygon_distance.h"
 
-#include "topology/geos_3_14/arithmetic.h"
+#include "topology/geos_3_14/distance.h"
+#include "topology/geos_3_14/engine_tie.h"
+#include "topology/geos_3_14/ray_crossings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,107 +13,34 @@
 namespace topology::label {
 namespace {
 
-enum class Location { interior, boundary, exterior };
-
-// The engine's counting of crossings of the ray from `p` towards +x, with
-// its rules for vertices and horizontal segments.
-class RayCrossings {
-public:
-    explicit RayCrossings(XY p) : p_(p) {}
-
-    void count(XY p1, XY p2) {
-        if (p1.x < p_.x && p2.x < p_.x) return;
-        if (p_.x == p2.x && p_.y == p2.y) {
-            on_segment_ = true;
-            return;
-        }
-        if (p1.y == p_.y && p2.y == p_.y) {
-            double lo = p1.x < p2.x ? p1.x : p2.x, hi = p1.x < p2.x ? p2.x : p1.x;
-            if (p_.x >= lo && p_.x <= hi) on_segment_ = true;
-            return;
-        }
-        if ((p1.y > p_.y && p2.y <= p_.y) || (p2.y > p_.y && p1.y <= p_.y)) {
-            int orient = geos_3_14::orientation(p1, p2, p_);
-            if (orient == 0) {
-                on_segment_ = true;
-                return;
-            }
-            if (p2.y < p1.y) orient = -orient;
-            if (orient > 0) ++crossings_;
-        }
-    }
-
-    // Segments wholly right of the point: each that spans its y crosses the
-    // ray. The engine's filter finds the point on its left at once there, as
-    // the two products it compares have opposite signs; only where both
-    // underflow to zero does it find the point on the segment, which the
-    // full count then tells.
-    void count_right_of(const XY* pts, std::size_t first, std::size_t last) {
-        long n = 0;
-        for (std::size_t i = first; i < last; ++i) {
-            const XY a = pts[i], b = pts[i + 1];
-            if ((a.y > p_.y) == (b.y > p_.y)) continue;
-            if ((a.x - p_.x) * (b.y - p_.y) == 0.0 && (a.y - p_.y) * (b.x - p_.x) == 0.0) {
-                count(a, b);
-                if (on_segment_) return;
-                continue;
-            }
-            ++n;
-        }
-        crossings_ += n;
-    }
-
-    bool on_segment() const { return on_segment_; }
-
-    Location location() const {
-        if (on_segment_) return Location::boundary;
-        return (crossings_ % 2) == 1 ? Location::interior : Location::exterior;
-    }
-
-private:
-    XY p_;
-    long crossings_ = 0;
-    bool on_segment_ = false;
-};
+using geos_3_14::Location;
+using geos_3_14::RayCrossingCounter;
 
 bool in_box(const Bounds& b, double x, double y) { return x >= b.west && x <= b.east && y >= b.south && y <= b.north; }
 
 constexpr std::size_t kRunLength = 16;
 
+// GEOS's location of p in the ring, by its ray crossing count
+// (geos::algorithm::PointLocation::locateInRing), run by run: a run is
+// passed over where no segment of it can count, and counted in bulk where
+// every segment lies east of p.
 Location locate(const Ring& ring, XY p) {
     if (!in_box(ring.box, p.x, p.y)) return Location::exterior;
-    RayCrossings counter(p);
+    RayCrossingCounter counter(p);
     const auto& pts = ring.points;
+    const bool coarse = ring.coarse && geos_3_14::coarse(p.x) && geos_3_14::coarse(p.y);
     for (const SegmentRun& run : ring.runs) {
-        // No segment of the run spans p.y, or all lie left of p: none counts.
+        // No segment of the run spans p.y, or all lie west of p: none counts.
         if (p.y < run.box.south || p.y > run.box.north || run.box.east < p.x) continue;
         if (run.box.west > p.x) {
-            counter.count_right_of(pts.data(), run.first, run.last);
-            continue;
+            counter.count_east(pts.data(), run.first, run.last, coarse);
+        } else {
+            for (std::size_t i = run.first; i < run.last && !counter.on_segment(); ++i)
+                counter.count_segment(pts[i], pts[i + 1]);
         }
-        for (std::size_t i = run.first; i < run.last; ++i) {
-            counter.count(pts[i], pts[i + 1]);
-            if (counter.on_segment()) return Location::boundary;
-        }
+        if (counter.on_segment()) return Location::boundary;
     }
     return counter.location();
-}
-
-double point_distance(XY p, XY a) {
-    double dx = p.x - a.x;
-    double dy = p.y - a.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-// The engine's point-to-segment distance, term for term.
-double segment_distance(XY p, XY a, XY b) {
-    if (a.x == b.x && a.y == b.y) return point_distance(p, a);
-    double len2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
-    double r = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / len2;
-    if (r <= 0.0) return point_distance(p, a);
-    if (r >= 1.0) return point_distance(p, b);
-    double s = ((a.y - p.y) * (b.x - a.x) - (a.x - p.x) * (b.y - a.y)) / len2;
-    return std::fabs(s) * std::sqrt(len2);
 }
 
 // The squared distance from p to a box.
@@ -155,7 +84,7 @@ void scan_run(const Ring& ring, const SegmentRun& run, XY p, double margin, doub
     for (std::size_t i = run.first; i < run.last; ++i) {
         XY a = pts[i], b = pts[i + 1];
         if (segment_beyond(p, a, b, least, margin)) continue;
-        double d = segment_distance(p, a, b);
+        double d = geos_3_14::point_to_segment(p, a, b);
         if (d < least) least = d;
     }
 }
@@ -203,6 +132,8 @@ Ring make_ring(std::vector<XY> points) {
     }
     ring.magnitude = std::max(std::fabs(ring.box.west), std::fabs(ring.box.east)) +
                      std::max(std::fabs(ring.box.south), std::fabs(ring.box.north));
+    ring.coarse = std::all_of(points.begin(), points.end(),
+                              [](XY q) { return geos_3_14::coarse(q.x) && geos_3_14::coarse(q.y); });
     ring.points = std::move(points);
     return ring;
 }

@@ -3,7 +3,7 @@
 
 #include "geometry/geos_reader.h"
 #include "geometry/wkb_reader.h"
-#include "topology/geos_3_14/arithmetic.h"
+#include "topology/geos_3_14/engine_tie.h"
 #include "topology/spatial/shared_vertices.h"
 
 #include <cmath>
@@ -15,8 +15,8 @@ namespace {
 
 // Whether a polygon GEOS does not hold as empty may have a vertex with an
 // infinite ordinate and no NaN in its exterior ring: unless the loaded GEOS
-// is 3.14.1 and the box it keeps of the polygon is finite. Its box is its
-// exterior ring's, which takes the least and greatest x, and y, of the
+// is the build geos_3_14 mirrors (engine_tie.h) and the box it keeps of the
+// polygon is finite. Its box is its exterior ring's, which takes the least and greatest x, and y, of the
 // ring's vertices (CoordinateSequence::getEnvelope: SSE minimum and maximum
 // from +inf and -inf, which keep the bound where an ordinate is NaN), so an
 // infinite ordinate there becomes a bound. A NaN leaves no trace in it, nor

@@ -1,16 +1,16 @@
-// The guards that stand before a package call on the geometries the engine
-// faults on; see spatial_frame.h. What a geometry holds is taken from what
-// its conversion wrote of a plain dictionary, or read once, in one walk
-// through it in GEOS (shape_facts.h), and judged by shape_scan. A guard's
-// own reading calls no function of the package's that a caller could
-// replace: its ordinates, its M flag and its copies come from GEOS, its
-// prepared state from the package's universal function (wkb_copy.h).
+// The guards that stand before a shapely call on the geometries GEOS faults
+// on; see spatial_frame.h. What a geometry holds is taken from what its
+// conversion wrote of a plain dictionary, or read once, in one walk through
+// it in GEOS (shape_facts.h), and judged by shape_scan. A guard's own reading
+// calls no function of shapely's that a caller could replace: its
+// ordinates, its M flag and its copies come from GEOS, its prepared state
+// from shapely's universal function (wkb_copy.h).
 #include "geometry/foreign_depth.h"
 #include "geometry/geos_reader.h"
 #include "geometry/shapely_bridge.h"
 #include "runtime/messages.h"
 #include "topology/bodies.h"
-#include "topology/geos_3_14/arithmetic.h"
+#include "topology/geos_3_14/engine_tie.h"
 #include "topology/names.h"
 #include "topology/spatial/shape_facts.h"
 #include "topology/spatial/shape_scan.h"
@@ -57,8 +57,8 @@ Ref rewritten(PyObject* g, const Ref& wkb, bool members) {
     return kept.empty() ? Ref::newref(g) : from_wkb(kept.data(), kept.size());
 }
 
-// Whether the package may read a switch the caller handed on as true. Only
-// the host's own numbers and None are read here (their truth runs no Python
+// Whether shapely may read a switch the caller handed on as true. Only
+// CPython's own numbers and None are read here (their truth runs no Python
 // code); any other object may be true.
 bool maybe_true(PyObject* v) {
     if (v == Py_None || PyBool_Check(v) || PyLong_CheckExact(v) || PyFloat_CheckExact(v))
@@ -111,22 +111,22 @@ Ref relatable_with(PyObject* g, const Facts& f, bool* higher_empty) {
     return rewritten(g, wkb, parts.empty_member && same_dimension);
 }
 
-// Whether the engine locates points in the call's i-th geometry through an
-// index of its segments: the first geometry of a predicate the package
-// answers on a prepared geometry, when it is prepared. The geometries' own
-// equals method answers unprepared.
+// Whether GEOS locates points in the call's i-th geometry through an index
+// of its segments: the first geometry of a predicate shapely answers on a
+// prepared geometry, when it is prepared. The geometries' own equals method
+// answers unprepared.
 bool located_by_index(const Call& c, std::size_t i) {
     static_assert(std::size_t{param::ab::a} == std::size_t{param::geometryPoint::geometry});
     return i == param::ab::a && c.via == Via::function && is_prepared(c.args[i]);
 }
 
 // The call's i-th geometry, or, where it is a collection of areas on which
-// the engine's relate machinery would crash (at a repeated vertex with an
-// infinite ordinate, shared_vertices.h), a copy of it without the repeats of
-// exactly those vertices. Refused where what the engine does at such a
-// vertex cannot be told: on an engine other than the one whose steps the
-// guard reproduces, or where its own sort would read outside its list; and
-// where the copy cannot be made. `f`: what relatable read of the
+// GEOS's relate machinery would crash (at a repeated vertex with an infinite
+// ordinate, shared_vertices.h), a copy of it without the repeats of exactly
+// those vertices. Refused where what GEOS does at such a vertex cannot be
+// told: on a GEOS other than the build whose steps the guard reproduces
+// (geos_3_14/engine_tie.h), or where its own sort would read outside its
+// list; and where the copy cannot be made. `f`: what relatable read of the
 // geometry's parts, or of the geometry it is a copy of without empty parts
 // (which has the same non-empty rings; a collection always has its parts
 // read); a geometry written from a plain dictionary has no infinite
@@ -175,7 +175,7 @@ void guard_areas(Call& c) {
     replace(c, P::a, as_prepared_as(c.args[P::a], relatable(c, P::a, fa)));
     replace(c, P::b, relatable(c, P::b, fb, &higher_empty));
     // A prepared area crashes locating a collection whose empty part has the
-    // higher dimension (no copy keeps that dimension): the package's
+    // higher dimension (no copy keeps that dimension): shapely's
     // unprepared answer stands for it.
     if (higher_empty && any_geometry(c.args[P::a])) replace(c, P::a, unprepared_copy(c.args[P::a]));
     replace(c, P::a, as_prepared_as(c.args[P::a], without_crashing_repeats(c, P::a, fa)));
@@ -192,7 +192,7 @@ void guard_line_parts(Call& c) {
     if (!lines && !is_shapely_geometry_of(g, {Type::collection})) return;
     const Facts f = known(c, P::line, Read::parts);
     const shape::Parts& parts = f.parts;
-    // A collection that does not lead with a line is refused by the package
+    // A collection that does not lead with a line is refused by shapely
     // (or walked into a member that is no line) before an empty part is met.
     if (parts.empty_member && (lines || parts.lines_first)) replace(c, P::line, rewritten(g, wkb_of(g), true));
 }
@@ -294,7 +294,7 @@ void guard_point(Call& c) {
     msg::check_within(PyFloat_AS_DOUBLE(c.args[P::latitude]), 90, P::table[P::latitude].name);
     Facts f;
     replace(c, P::geometry, as_prepared_as(c.args[P::geometry], relatable(c, P::geometry, f)));
-    // The engine places the collection's own points before it places the
+    // GEOS places the collection's own points before it places the
     // caller's: a point of the collection at a vertex it would crash at is
     // met here as it is by contains or intersects.
     replace(c, P::geometry, as_prepared_as(c.args[P::geometry], without_crashing_repeats(c, P::geometry, f)));

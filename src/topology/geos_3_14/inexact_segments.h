@@ -1,13 +1,14 @@
-// The segments of a line against which the engine's orientation test may
-// not be exact, found so that a proof made with exact arithmetic can stand
-// for the engine everywhere else.
+// The segments of a line against which GEOS's orientation test may not be
+// exact, found so that a proof made with exact arithmetic can stand for GEOS
+// everywhere else.
 //
-// The engine decides two segments only where their boxes meet, from
-// orientation tests on their four ends: a floating-point filter, then
-// double-double arithmetic on the differences of the coordinates. Both are
-// exact when those differences are doubles exactly and nothing overflows or
-// underflows: the filter is sound then, and the double-double products of
-// doubles and their sum keep every bit. So a segment is called exact here
+// GEOS decides two segments only where their boxes meet, from orientation
+// tests on their four ends (line_intersector.h): a floating-point filter,
+// then double-double arithmetic on the differences of the coordinates
+// (geos::algorithm::CGAlgorithmsDD::orientationIndex, arithmetic.h). Both
+// are exact when those differences are doubles exactly and nothing
+// overflows or underflows: the filter is sound then, and the double-double
+// products of doubles and their sum keep every bit. So a segment is called exact here
 // when, along x and along y alike, its ends are whole multiples of 2^E (E
 // the place of their lowest set bit) and both its own extent and a bound Λ
 // on the extent of its partners lie within 2^(E+50): for two such segments
@@ -30,7 +31,7 @@
 #include <optional>
 #include <vector>
 
-namespace topology::simple {
+namespace topology::geos_3_14 {
 
 // The inexact segments of the line `p` (segment i joins p[i] and p[i + 1]),
 // in order; nothing where there are more than `most` of them. The caller
@@ -38,4 +39,4 @@ namespace topology::simple {
 // (core::exact_for_orientation).
 std::optional<std::vector<std::size_t>> inexact_segments(const std::vector<core::XY>& p, std::size_t most);
 
-}  // namespace topology::simple
+}  // namespace topology::geos_3_14

@@ -1,12 +1,12 @@
-// The segments against which the engine's orientation may not be exact;
-// see inexact_segments.h.
-#include "topology/check/inexact_segments.h"
+// The segments against which GEOS's orientation test may not be exact; see
+// inexact_segments.h.
+#include "topology/geos_3_14/inexact_segments.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 
-namespace topology::simple {
+namespace topology::geos_3_14 {
 namespace {
 
 // Powers of two considered for Λ: beyond every place a double's bit or
@@ -82,4 +82,4 @@ std::optional<std::vector<std::size_t>> inexact_segments(const std::vector<core:
     return inexact;
 }
 
-}  // namespace topology::simple
+}  // namespace topology::geos_3_14
