@@ -11,6 +11,7 @@ import functools
 import gc
 import json
 import math
+import os
 import signal
 import sys
 
@@ -19,7 +20,10 @@ from osgeo import ogr
 
 from models.ellipsoid import Geometry, ProjectionHelper, Topology
 
-FRACTIONS = (0.1, 0.3, 0.55, 0.8)
+# Under the sanitizer build (make sanitize), where every call runs several times slower, each handler comes at
+# the first moment and at one in the middle of the call, on half the data.
+SANITIZED = "ELLIPSOID_SANITIZED" in os.environ
+FIRST, FRACTIONS, SIZE = ((1,), (0.5,), 0.5) if SANITIZED else ((1, 2), (0.1, 0.3, 0.55, 0.8), 1.0)
 
 
 # ---- data --------------------------------------------------------------------------------------------------------
@@ -142,7 +146,7 @@ class Row:
             return self.made
         gc.disable()
         try:
-            self.made = self.make(self.n)
+            self.made = self.make(int(self.n * SIZE))
         finally:
             gc.enable()
         return self.made
@@ -332,7 +336,7 @@ def sweep(name):
     row = ROWS[name]
     runs = handler_runs(row)
     print(json.dumps({"handler runs": runs}), flush=True)
-    moments = sorted({1, 2} | {max(1, round(runs * fraction)) for fraction in FRACTIONS})
+    moments = sorted(set(FIRST) | {max(1, round(runs * fraction)) for fraction in FRACTIONS})
     for handler in handlers_for(row):
         for at in moments:
             print(json.dumps({"handler": handler, "at": at}), flush=True)
