@@ -106,6 +106,10 @@ CASES = [
     # where the last segment's east bound is the first one's west bound.
     pytest.param([[100.0, -3.0], [100.0, 3.0], [-1.0, 3.0]] + [[float(i), float(i % 2)] for i in range(101)],
                  [[100.0, 0.0]], False, id="zig-zag ending on an upright segment at its east bound"),
+    # Flat-topped waves and a line ending on a top from above: the last segment's south bound is the top's north bound.
+    pytest.param([p for k in range(50) for p in ([4.0 * k, 0.0], [4.0 * k + 1, 1.0], [4.0 * k + 3, 1.0])]
+                 + [[200.0, 0.0], [200.0, 5.0], [102.0, 5.0], [102.0, 1.0]], [[102.0, 1.0]], False,
+                 id="waves ending on a flat top at its north bound"),
     pytest.param([[2.162801950914929e-06, 2.1628019509149294e-06], [3.0, 3.0000000000000004], [3.0, 4.5],
                   [0.9000015139613656, 0.9000015139613657]], [[0.9000015139613656, 0.9000015139613657]], False,
                  id="end on a segment where the engine's filter rounds the other way"),

@@ -78,6 +78,8 @@ REPORTED_AREAS = {"type": "GeometryCollection", "geometries": [
     {"type": "Polygon", "coordinates": [[[-1.0, 5.9321220639742], [1.0, 0.7888380886160817],
                                          [-2.0, 4.4426256531446935], [1.0, -float("inf")],
                                          [-1.0, 5.9321220639742]]]}]}
+A_FLAT_WEST_END = ("GEOMETRYCOLLECTION (POLYGON ((-Inf -5, -3 -5, -3 2, -3 0, 4 -2, -Inf -5, -Inf -5)), "
+                   "POLYGON ((6 -5, -Inf -5, 4 -5, 6 -2, -1 -2, -Inf -5, 6 -5)))")
 
 # (label, a, b): geometry dictionaries, or WKT for shapely geometries made afresh for each call.
 ROWS = [
@@ -135,19 +137,78 @@ ROWS = [
      "POLYGON ((0 Inf, 3 6, 6 -5, 0 Inf)), POLYGON ((2 -4, -1 0, 0 Inf, -3 2, 0 Inf, 4 0, 2 -4)), "
      "POLYGON ((0 Inf, 6 1, -2 -6, 0 Inf)), POLYGON ((0 Inf, 0 5, -6 2, 0 Inf)))",
      "POINT (0 Inf)"),
+    ("the vertex at the west end of a flat segment of each polygon", A_FLAT_WEST_END, "LINESTRING (-2 1, 2 4)"),
+    ("the collection against itself: the equals method answers unprepared, on a prepared geometry too",
+     A_FLAT_WEST_END, A_FLAT_WEST_END),
+    ("both ordinates infinite, among many passes through a vertex infinite in y",
+     "GEOMETRYCOLLECTION (MULTIPOLYGON (((-2 Inf, -2 Inf, -2 Inf, 6 -2, 4 -1, -5 2, 2 4, -3 -6, -2 Inf))), "
+     "POLYGON ((-Inf -3, -2 Inf, -2 Inf, -Inf -3, -3 -5, -Inf -3)), "
+     "POLYGON ((3 -1, 6 3, -2 1, -Inf -Inf, 0 -6, 4 6, -Inf -3, -Inf -3, 5 1, -5 6, -Inf -3, -2 Inf, -2 Inf, 6 3, "
+     "5 5, -1 -3, -5 -2, -2 Inf, -2 Inf, -2 Inf, -Inf -3, -Inf -3, 6 6, -5 2, 1 5, -1 1, -Inf -3, 4 -4, -1 3, "
+     "-2 Inf, -1 3, 6 -3, -Inf -3, -Inf -3, 5 -2, 3 -1)), "
+     "POLYGON ((-Inf -3, -2 Inf, 5 3, -2 0, 0 -4, -2 Inf, -2 Inf, 0 -6, -Inf -3)), "
+     "POLYGON ((-2 Inf, -2 Inf, -6 -3, -Inf -3, 5 3, 6 -1, -Inf -Inf, -Inf -Inf, 4 -6, -2 Inf)))",
+     "POINT (-Inf -Inf)"),
+    ("a segment with a NaN ordinate, its box bounded by NaN",
+     "GEOMETRYCOLLECTION (MULTIPOLYGON (((3 Inf, -2 2, 4 0, -6 5, 3 Inf, 1 -2, -Inf 2, -Inf 2, 6 4, 3 Inf)), "
+     "((-Inf 2, -Inf 2, -Inf 2, -1 4, -3 1, 0 2, -6 -4, 3 Inf, -5 -2, -6 -4, -Inf 2))), "
+     "MULTIPOLYGON (((-Inf 2, -Inf 2, -Inf 2, -4 3, 3 -3, -Inf 2, -Inf 2, 6 -6, 0 1, -Inf 2)), "
+     "((-2 6, 3 Inf, NaN 6, -Inf 2, 3 Inf, 3 Inf, -2 6))), POLYGON ((3 Inf, 0 2, -Inf 2, 6 -2, 3 Inf)))",
+     "LINESTRING (-2 1, 2 4)"),
+    ("a hole through the vertex, which GEOS's unprepared locator does not scan",
+     "GEOMETRYCOLLECTION (POLYGON ((-5 -4, -3 2, Inf Inf, 3 2, 6 -1, -5 -4)), POLYGON ((2 3, 6 2, 1 1, 2 3)), "
+     "POLYGON ((-Inf -6, -Inf -6, 4 -3, 5 4, -2 -3, -2 Inf, -4 4, -Inf -6), "
+     "(-Inf -6, -5 4, -5 3, 3 4, -4 5, -2 Inf, Inf Inf, -Inf -6)), "
+     "POLYGON ((1 2, 0 1, -2 Inf, 6 6, 2 3, -Inf -6, 3 -6, 1 2)))",
+     "POINT (-Inf -6)"),
 ]
+
+
+def outcomes(a, b):
+    """The child's rows for a and b: (method, whether a comes first, prepared by the caller, ours, theirs)."""
+    done = run_child(CHILD, prelude=f"inf = float('inf')\nA, B = {a!r}, {b!r}\n", timeout=300, check=True)
+    return eval(done.stdout)  # noqa: S307 - the child prints the repr of a list of tuples
 
 
 @pytest.mark.parametrize("a, b", [row[1:] for row in ROWS], ids=[row[0] for row in ROWS])
 def test_the_relate_family_answers_where_the_package_crashes_and_as_it_answers_elsewhere(a, b):
-    done = run_child(CHILD, prelude=f"inf = float('inf')\nA, B = {a!r}, {b!r}\n", timeout=300, check=True)
-    rows = eval(done.stdout)  # noqa: S307 - the child prints the repr of a list of tuples
+    rows = outcomes(a, b)
     crashes = [row for row in rows if row[4][0] == "crash"]
     assert crashes, "the package answers every call of this row: it shows no fault"
     for method, first, callers, ours, theirs in rows:
         assert ours[0] != "crash", (method, first, callers)
         if theirs[0] != "crash":
             assert ours == theirs, (method, first, callers)
+
+
+# Collections with repeated infinite vertices on which shapely answers every call: the guard must foretell no crash
+# there, since a copy without the repeats would change the answer. GEOS locates the repeated vertex at a node whose
+# sides and order of sections decide.
+KEPT_ROWS = [
+    ("the side left of the edge before a section's entering edge at the node",
+     "GEOMETRYCOLLECTION (POLYGON ((-3 5, 1 -5, NaN -3, -2 -Inf, -2 -Inf, -Inf Inf, -Inf Inf, -3 5)), "
+     "MULTIPOLYGON (((5 -4, 2 1, -5 -5, 3 -1, -Inf Inf, -2 -Inf, -2 -Inf, -Inf Inf, 5 -4)), "
+     "((5 6, 5 -2, 5 -3, NaN 4, -2 -Inf, -3 -1, -2 -Inf, -5 -6, 5 6))), "
+     "MULTIPOLYGON (((-5 2, -2 -3, 5 6, 1 3, -6 -2, 4 2, -2 -Inf, -5 2)), ((-2 -Inf, 2 6, -2 -Inf, -6 2, -2 -Inf))))",
+     "POINT (-Inf Inf)"),
+    ("the side right of the edge after a section's leaving edge at the node",
+     "GEOMETRYCOLLECTION (POLYGON ((-1 -4, -3 1, -5 -2, -2 -Inf, -1 -4)), "
+     "MULTIPOLYGON (((-6 -6, -2 -Inf, -3 -2, -6 -6))), "
+     "POLYGON ((-2 -Inf, -2 -Inf, -2 -Inf, 5 6, 5 1, 5 -6, -5 2, -2 -Inf)))",
+     "POINT (-2 -Inf)"),
+    ("a node of two sections, sorted by angle",
+     "GEOMETRYCOLLECTION (POLYGON ((6 4, -2 Inf, -1 6, 4 -4, 0 -1, -5 0, 3 -4, 6 4)), "
+     "MULTIPOLYGON (((-4 -5, -2 -2, Inf Inf, -6 -4, 0 -2, -3 0, -4 6, -4 -5))), "
+     "POLYGON ((-2 Inf, -2 Inf, 1 2, 2 5, -2 Inf, 3 -6, Inf Inf, Inf Inf, -5 6, -2 Inf)))",
+     "POINT (Inf Inf)"),
+]
+
+
+@pytest.mark.parametrize("a, b", [row[1:] for row in KEPT_ROWS], ids=[row[0] for row in KEPT_ROWS])
+def test_the_relate_family_answers_as_the_package_where_it_never_crashes(a, b):
+    rows = outcomes(a, b)
+    assert not [row for row in rows if row[4][0] == "crash"], "shapely crashes here: the row belongs in ROWS"
+    assert {row[:3]: row[3] for row in rows} == {row[:3]: row[4] for row in rows}
 
 
 POINT_CHILD = CHILD.split("rows = []")[0] + r'''

@@ -29,14 +29,18 @@ ULP = math.ulp(0.5)
 SHAPELY_LIB = shapely.lib.__file__
 
 
+def built_probe(out, *flags):
+    """The probe library built with the module's flags (and `flags`) from its own sources, at `out`."""
+    subprocess.run(["g++", "-std=c++20", "-O2", "-ffp-contract=off", "-fno-fast-math", *SANITIZER_FLAGS, "-shared",
+                    "-fPIC", *flags, f"-I{ROOT}/src", f"{ROOT}/tests/engine_steps_probe.cpp",
+                    f"{ROOT}/src/topology/geos_3_14/arithmetic.cpp", "-o", str(out)], check=True)
+    return out
+
+
 @pytest.fixture(scope="module")
 def probe(tmp_path_factory):
     """The reproduction's functions, built with the module's flags from its own sources."""
-    out = tmp_path_factory.mktemp("probe") / "engine_steps_probe.so"
-    subprocess.run(["g++", "-std=c++20", "-O2", "-ffp-contract=off", "-fno-fast-math", *SANITIZER_FLAGS, "-shared",
-                    "-fPIC", f"-I{ROOT}/src", f"{ROOT}/tests/engine_steps_probe.cpp",
-                    f"{ROOT}/src/topology/geos_3_14/arithmetic.cpp", "-o", str(out)], check=True)
-    lib = ctypes.CDLL(str(out))
+    lib = ctypes.CDLL(str(built_probe(tmp_path_factory.mktemp("probe") / "engine_steps_probe.so")))
     for name in ["probe_orientation", "probe_compare_angle"]:
         getattr(lib, name).argtypes = [ctypes.c_double] * 6
     lib.probe_counter_clockwise.argtypes = [ctypes.POINTER(ctypes.c_double), ctypes.c_size_t]
@@ -229,6 +233,30 @@ def test_the_library_sort_stops_where_the_library_would_read_outside(probe):
     """With a comparison that holds both ways for equal keys, the library's scans run past the list's end."""
     assert sorted_order(probe.probe_library_sort, [1.0] * 40, 1)[0] == 1
     assert sorted_order(probe.probe_library_sort, [1.0] * 10, 1)[0] == 0  # an insertion sort alone stays inside
+
+
+SORT_CHILD = r'''
+import ctypes, sys
+lib = ctypes.CDLL(sys.argv[1])
+size = int(sys.argv[2])
+keys, order = (ctypes.c_double * size)(*[1.0] * size), (ctypes.c_size_t * size)()
+print(lib.probe_library_sort(keys, ctypes.c_size_t(size), 1, order))
+'''
+
+
+@pytest.fixture(scope="module")
+def checked_probe(tmp_path_factory):
+    """The probe built with libstdc++'s own index checks (_GLIBCXX_ASSERTIONS), which end the process at a read
+    past a list's end: called in a child."""
+    return built_probe(tmp_path_factory.mktemp("checked") / "engine_steps_probe.so", "-D_GLIBCXX_ASSERTIONS")
+
+
+@pytest.mark.parametrize("size, refused", [(16, False), (17, True)])
+def test_the_library_sort_stops_before_reading_past_the_end(checked_probe, size, refused):
+    """Equal keys under `<=`: past 16 the first scan of the partition runs to the list's end, where the sort must
+    stop before it reads."""
+    done = run_child(SORT_CHILD, str(checked_probe), str(size), check=True)
+    assert int(done.stdout) == int(refused)
 
 
 VERSION_CHILD = CHILD_OUTCOME + r'''
