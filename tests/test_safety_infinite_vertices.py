@@ -7,6 +7,7 @@ Each row runs in one child process: every module call, and the package's own cal
 (prepared where the module prepares them, or where the caller has), each in a forked grandchild where it may
 crash."""
 import math
+import os
 
 import numpy
 import pytest
@@ -14,7 +15,9 @@ import shapely
 
 from conftest import CHILD_OUTCOME, run_child
 
-CHILD = CHILD_OUTCOME + r'''
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+CHILD = CHILD_OUTCOME + f"import sys; sys.path.insert(0, {HERE!r})\nfrom conftest import forked as in_fork\n" + r'''
 import math, os, warnings
 import shapely
 from models.ellipsoid import Topology
@@ -27,19 +30,7 @@ PREPARING = {"contains", "covers", "crosses", "intersects", "overlaps", "touches
 
 def forked(call):
     """outcome(call) made in a forked process; ("crash", signal) where that process dies."""
-    read, write = os.pipe()
-    pid = os.fork()
-    if pid == 0:
-        os.close(read)
-        os.write(write, repr(outcome(call)).encode())
-        os._exit(0)
-    os.close(write)
-    text = b""
-    while chunk := os.read(read, 65536):
-        text += chunk
-    os.close(read)
-    _, status = os.waitpid(pid, 0)
-    return eval(text) if text else ("crash", os.WTERMSIG(status))
+    return in_fork(outcome, call)
 
 
 def made(g, prepared):
