@@ -10,10 +10,9 @@
 //               Geometry::touches, which test the boxes themselves, then
 //               RelateNG; the other predicates go straight to RelateNG's
 //               static functions (contains, covers, crosses, overlaps),
-//               which
-//               build RelateGeometry of the first geometry (reading its
-//               types, emptiness, dimension and, for lines, whether they
-//               have length) and then call RelateNG::evaluate.
+//               which build RelateGeometry of the first geometry (reading
+//               its types, emptiness, dimension and, for lines, whether
+//               they have length) and then call RelateNG::evaluate.
 //   prepared    GEOSPrepared*_r (and GEOSPreparedContainsXY_r and
 //               GEOSPreparedIntersectsXY_r, which hand over a point of
 //               their own): PreparedPolygon's intersects, contains and
@@ -30,7 +29,11 @@
 // every test, and a test that fails ends the call. The relation matrix
 // (GEOSRelate_r, GEOSPreparedRelate_r) asks for no interaction
 // (RelateMatrixPredicate::requireInteraction is false) and goes on to
-// locate points whatever the boxes: it never ends here.
+// locate points whatever the boxes: it never ends here. equals asks for no
+// interaction either (EqualsTopoPredicate::requireInteraction) and compares
+// the boxes only once both geometries' RelateGeometry are built
+// (EqualsTopoPredicate::init); it is not reproduced here, shapely reaching it
+// through the geometry's own method, which a caller may replace.
 #pragma once
 
 namespace topology::geos_3_14 {
