@@ -133,3 +133,14 @@ def test_a_function_in_the_packages_place_gets_the_guarded_copy_even_where_the_b
         print(Topology.{method}(*{args}), seen)
     """, prelude=CHILD, check=True).stdout.splitlines()
     assert lines == ["False [0]"]
+
+
+@pytest.mark.parametrize("yes", [False, True], ids=["unprepared", "prepared"])
+def test_the_relation_matrix_goes_past_boxes_far_apart_so_its_guard_stands(yes):
+    done = run_child(f"print(shapely.relate(prepared(HOLED, {yes}), OTHERS['far']))", prelude=CHILD)
+    assert done.returncode != 0
+    ours, theirs = run_child(f"""
+        print(Topology.relate(prepared(HOLED, {yes}), OTHERS['far']))
+        print(shapely.relate(prepared(PLAIN, {yes}), OTHERS['far']))
+    """, prelude=CHILD, check=True).stdout.splitlines()
+    assert ours == theirs
