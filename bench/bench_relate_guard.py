@@ -3,8 +3,8 @@ against shapely's own call.
 
 Collections, as shapely geometries:
 - ordinary: 2,000 finite polygons of 50 vertices each, no interior ring (10^5 vertices), as the guard meets
-  collections most often: it reads their parts once and each polygon's box, which GEOS keeps, and looks at no
-  vertex;
+  collections most often: it reads their parts once and the collection's box, which GEOS keeps, and looks at no
+  vertex (where GEOS answers from the two boxes, as intersects does here, the guard reads nothing);
 - pairs, of about 10^4 and 10^5 vertices: the polygons of each pair meet at (x, +inf), which the second one's
   ring repeats (one repeated vertex in nine, 1,111 and 11,111 of them);
 - alternating, of about 10^4 and 10^5 vertices: one polygon whose ring steps 3,334 and 33,334 times from (0, i)

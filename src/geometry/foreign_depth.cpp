@@ -73,6 +73,9 @@ Py_ssize_t shapely_collection_depth(PyObject* shape, Py_ssize_t limit) {
         root, limit, [](Geom x) { return geos_kind(geos::type_id(x)); }, &geos::member_count, &geos::member);
 }
 
+// GEOS's first curved type id: the circular string.
+constexpr int kFirstCurvedType = 8;
+
 // ---- OGR geometries --------------------------------------------------------
 
 long call_long(PyObject* obj, PyObject* name) {
@@ -214,6 +217,26 @@ void require_encoder_room(PyObject* dict) {
 void require_shapely_room(PyObject* shape, const StackCost& cost) {
     require_room(cost, " while walking a geometry collection",
                  [shape](Py_ssize_t limit) { return shapely_collection_depth(shape, limit); });
+}
+
+// A measure that comes back within its limit has read every geometry it
+// could meet; one past it raises.
+CurvesSeen require_shapely_room_seeing_curves(PyObject* shape, const StackCost& cost) {
+    CurvesSeen seen = CurvesSeen::unread;
+    require_room(cost, " while walking a geometry collection", [&](Py_ssize_t limit) -> Py_ssize_t {
+        Geom root = geos::geometry_of(shape);
+        if (!root) return 0;
+        bool curved = false;
+        const auto kind = [&](Geom x) {
+            const int type = geos::type_id(x);
+            curved |= type >= kFirstCurvedType;
+            return geos_kind(type);
+        };
+        const Py_ssize_t depth = collection_depth(root, limit, kind, &geos::member_count, &geos::member);
+        seen = curved ? CurvesSeen::some : CurvesSeen::none;
+        return depth;
+    });
+    return seen;
 }
 
 void require_wkb_room(PyObject* wkb) {

@@ -74,6 +74,15 @@ void require_encoder_room(PyObject* dict);
 // collections. Any other object passes (the package refuses it itself).
 void require_shapely_room(PyObject* shape, const StackCost& cost);
 
+// What that measure saw on its way of the curved types (GEOS's types 8 to
+// 12), which only a collection can hold among its members in shapely: it
+// reads the type of the geometry and of every member of its collections,
+// the very geometries a search for a curved type reads, so where it reads
+// them all it tells whether one is there. `unread` where it did not run
+// (no limit applies) and for any object but a shapely geometry.
+enum class CurvesSeen : unsigned char { none, some, unread };
+CurvesSeen require_shapely_room_seeing_curves(PyObject* shape, const StackCost& cost);
+
 // GEOS's reader on WKB as hexadecimal text or as bytes: the depth of its
 // collections.
 void require_wkb_room(PyObject* wkb);

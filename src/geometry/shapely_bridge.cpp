@@ -25,12 +25,16 @@ Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid) {
 // While cls reaches the module's own toShapely, its body runs here as the
 // method object would run it (the call's two arguments bind without a test,
 // and its result is not tested), so that it can hand back what it read.
-Ref to_shapely_fresh(PyObject* cls, PyObject* geometry, std::vector<double>& xy) {
+Ref to_shapely_fresh(PyObject* cls, PyObject* geometry, std::vector<double>& xy, CurvesSeen& curves) {
     xy.clear();
-    if (!reaches_own(cls, names::toShapely, &geometry::toShapely)) return to_shapely(cls, geometry, Py_None);
-    if (stack_nearly_full()) raise_stack_exhausted(" while calling a Python object");
-    Ref shape = encoding::as_shapely(cls, geometry, Py_None, &xy);
-    require_shapely_room(shape.get(), cost::geos_operations);
+    Ref shape;
+    if (reaches_own(cls, names::toShapely, &geometry::toShapely)) {
+        if (stack_nearly_full()) raise_stack_exhausted(" while calling a Python object");
+        shape = encoding::as_shapely(cls, geometry, Py_None, &xy);
+    } else {
+        shape = call_through(cls, names::toShapely, &geometry::toShapely, {geometry, Py_None});
+    }
+    curves = require_shapely_room_seeing_curves(shape.get(), cost::geos_operations);
     return shape;
 }
 

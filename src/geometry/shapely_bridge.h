@@ -15,12 +15,15 @@
 // A caller that would do something only to a geometry nobody else can see,
 // or that is about to read its vertices, can ask what the conversion knows:
 //     std::vector<double> xy;
-//     Ref shape = geometry::to_shapely_fresh(cls, a.obj[P::geometry], xy);  // cls.toShapely(geometry, None)
+//     CurvesSeen curves;
+//     Ref shape = geometry::to_shapely_fresh(cls, a.obj[P::geometry], xy, curves);  // cls.toShapely(geometry, None)
 // `xy` holds the x and y of every vertex, as shapely.get_coordinates gives
 // them, when the module's own toShapely made the geometry from a plain
 // dictionary by its direct road (plain_shape.h): a new geometry that only
 // the caller holds, without an empty part or a NaN or infinite ordinate.
-// Otherwise, a redefined toShapely among them, it stays empty.
+// Otherwise, a redefined toShapely among them, it stays empty. `curves`
+// tells what the measure of its collections saw of curved types
+// (foreign_depth.h).
 //
 // Recognising a shapely geometry has two readings, which callers keep apart:
 //   by its class's name: the name PyType_GetName gives (a class's __name__,
@@ -32,6 +35,7 @@
 //     LinearRing, a subclass), optionally also named one of given types
 //     (what the guards before a package call look at).
 #pragma once
+#include "geometry/foreign_depth.h"
 #include "geometry/walker.h"
 #include "runtime/ref.h"
 
@@ -42,7 +46,7 @@ namespace geometry {
 
 // Both arguments go by position; `srid` None for no SRID.
 Ref to_shapely(PyObject* cls, PyObject* geometry, PyObject* srid);
-Ref to_shapely_fresh(PyObject* cls, PyObject* geometry, std::vector<double>& xy);
+Ref to_shapely_fresh(PyObject* cls, PyObject* geometry, std::vector<double>& xy, CurvesSeen& curves);
 Ref from_shapely(PyObject* cls, PyObject* shape);
 
 // A set of geometry types (walk::Type, not `other`).

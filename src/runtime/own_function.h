@@ -63,7 +63,17 @@ namespace own {
     X(union_all, "shapely.set_operations", "union_all", "unary_union") \
     X(union_all_collections, "shapely.set_operations", "union_all", "create_collection") \
     X(prepare, "shapely.creation", "prepare", "prepare")             \
-    X(linestrings, "shapely.creation", "linestrings", nullptr)
+    X(linestrings, "shapely.creation", "linestrings", nullptr)       \
+    X(intersects, "shapely.predicates", "intersects", "intersects")  \
+    X(touches, "shapely.predicates", "touches", "touches")           \
+    X(crosses, "shapely.predicates", "crosses", "crosses")           \
+    X(overlaps, "shapely.predicates", "overlaps", "overlaps")        \
+    X(contains, "shapely.predicates", "contains", "contains")        \
+    X(covers, "shapely.predicates", "covers", "covers")              \
+    X(contains_xy, "shapely.predicates", "contains_xy", "contains_xy") \
+    X(contains_xy_prepare, "shapely.predicates", "contains_xy", "prepare") \
+    X(intersects_xy, "shapely.predicates", "intersects_xy", "intersects_xy") \
+    X(intersects_xy_prepare, "shapely.predicates", "intersects_xy", "prepare")
 
 #define OWN_FUNCTION_ID(id, module, name, compiled) id,
 enum class Fn : unsigned char { OWN_FUNCTIONS(OWN_FUNCTION_ID) count };

@@ -13,19 +13,31 @@
 namespace topology::shape {
 namespace {
 
-// Whether a polygon GEOS does not hold as empty may have a vertex with an
-// infinite ordinate and no NaN in its exterior ring: unless the loaded GEOS
-// is the build geos_3_14 mirrors (engine_tie.h) and the box it keeps of the
-// polygon is finite. Its box is its exterior ring's, which takes the least and greatest x, and y, of the
-// ring's vertices (CoordinateSequence::getEnvelope: SSE minimum and maximum
-// from +inf and -inf, which keep the bound where an ordinate is NaN), so an
-// infinite ordinate there becomes a bound. A NaN leaves no trace in it, nor
-// does an interior ring. A collection's box may hide one: it joins its
-// members' boxes by comparisons that pass over a NaN bound, and a point
-// whose ordinate is NaN gives one.
-bool exterior_may_be_infinite(const void* polygon) {
+// Whether a polygon GEOS does not hold as empty, among the parts of `g`
+// that its own box covers, may have a vertex with an infinite ordinate and
+// no NaN in its exterior ring: unless the loaded GEOS is the build geos_3_14
+// mirrors (engine_tie.h) and the box it keeps of `g` is finite.
+//
+// A polygon's box is its exterior ring's, which takes the least and
+// greatest x, and y, of the ring's vertices (CoordinateSequence::
+// getEnvelope: SSE minimum and maximum from +inf and -inf, which keep the
+// bound where an ordinate is NaN, a ring of NaN alone spanning everything),
+// so an infinite ordinate there becomes a bound, and no bound is NaN; a NaN
+// leaves no trace in it, nor does an interior ring. A multi-polygon's or a
+// collection's box joins its members' boxes in order
+// (GeometryCollection::computeEnvelopeInternal): the box so far is replaced
+// by the member's while its maxx is NaN (at the start, and after empty
+// members), else each bound is replaced where the member's goes further by
+// an ordered comparison, which a NaN on either side never passes. So a
+// member whose box has no NaN bound lies in the joined box unless a bound
+// of that is NaN for good; and a multi-polygon's members have none. A
+// finite box of a polygon, a multi-polygon or a collection therefore shows
+// every polygon among its members and their members' members finite, but a
+// collection inside a collection may hide one behind a NaN bound of its own
+// (a point whose y is NaN ahead of it), which its own box shows.
+bool may_be_infinite(const void* g) {
     double box[4];
-    if (!geos_3_14::mirrors_loaded_engine() || !geometry::geos::box(polygon, box)) return true;
+    if (!geos_3_14::mirrors_loaded_engine() || !geometry::geos::box(g, box)) return true;
     return !(std::isfinite(box[0]) && std::isfinite(box[1]) && std::isfinite(box[2]) && std::isfinite(box[3]));
 }
 
@@ -42,8 +54,8 @@ public:
         open_ = scan_.open(g.type, g.depth);
         point_ = g.type == geometry::wkb::kPoint;
         parts_ = g.parts;
-        if (g.type == geometry::wkb::kPolygon && !g.empty && !facts_.unbounded_exterior)
-            facts_.unbounded_exterior = exterior_may_be_infinite(g.geos);
+        if (boxes_its_polygons(g) && !g.empty && !facts_.unbounded_exterior)
+            facts_.unbounded_exterior = may_be_infinite(g.geos);
         return true;
     }
 
@@ -97,6 +109,15 @@ private:
     void close() {
         if (open_) scan_.close(parts_);
         open_ = false;
+    }
+
+    // Whether the box of `g` stands for its polygons' exterior rings (see
+    // may_be_infinite): the geometry itself, where it holds areas, and every
+    // collection within it.
+    static bool boxes_its_polygons(const geometry::GeosGeometry& g) {
+        using namespace geometry::wkb;
+        if (g.type == kCollection) return true;
+        return g.depth == 0 && (g.type == kPolygon || g.type == kMultiPolygon);
     }
 };
 

@@ -27,8 +27,9 @@ struct Facts {
     bool member = false;   // a geometry below the top that GEOS holds as empty
     bool interior = false; // a polygon GEOS does not hold as empty has an interior ring
     // A polygon GEOS does not hold as empty may have a vertex with an
-    // infinite ordinate in its exterior ring: its box does not show that
-    // it has none (exterior_may_be_infinite in shape_facts.cpp).
+    // infinite ordinate in its exterior ring: the boxes GEOS keeps of the
+    // geometry and of the collections within it do not show that none has
+    // (may_be_infinite in shape_facts.cpp).
     bool unbounded_exterior = false;
     // As its WKB shows them; the fields Parts marks (vertices) with
     // Read::vertices only.

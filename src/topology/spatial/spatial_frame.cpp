@@ -178,9 +178,10 @@ std::size_t convert_leading(Args& a, const Operation& op, Call& c) {
         return 1;
     }
     for (std::size_t i = 0; i < op.geometries; ++i) {
-        c.held[i] = geometry::to_shapely_fresh(a.self, a.obj[i], c.xy[i]);
+        geometry::CurvesSeen curves = geometry::CurvesSeen::unread;
+        c.held[i] = geometry::to_shapely_fresh(a.self, a.obj[i], c.xy[i], curves);
         if (!c.xy[i].empty()) c.written[i] = Ref::newref(c.held[i].get());
-        else c.held[i] = linear_form(c.held[i].get(), "geometry");
+        else c.held[i] = linear_form(c.held[i].get(), "geometry", curves);
         c.args[i] = c.held[i].get();
         if (i == 0 && op.prepare_first && !preparation_unseen(op, c)) prepare(c.args[0]);
     }

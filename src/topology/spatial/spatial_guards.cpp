@@ -12,6 +12,7 @@
 #include "topology/bodies.h"
 #include "topology/geos_3_14/engine_tie.h"
 #include "topology/names.h"
+#include "topology/spatial/box_answers.h"
 #include "topology/spatial/shape_facts.h"
 #include "topology/spatial/shape_scan.h"
 #include "topology/spatial/shared_vertices.h"
@@ -170,6 +171,7 @@ void guard_snap(Call& c) {
 
 void guard_areas(Call& c) {
     namespace P = param::ab;
+    if (answered_by_boxes(c)) return;
     bool higher_empty = false;
     Facts fa, fb;
     replace(c, P::a, as_prepared_as(c.args[P::a], relatable(c, P::a, fa)));
@@ -292,6 +294,7 @@ void guard_point(Call& c) {
     namespace P = param::geometryPoint;
     msg::check_within(PyFloat_AS_DOUBLE(c.args[P::longitude]), 180, P::table[P::longitude].name);
     msg::check_within(PyFloat_AS_DOUBLE(c.args[P::latitude]), 90, P::table[P::latitude].name);
+    if (answered_by_point_box(c)) return;
     Facts f;
     replace(c, P::geometry, as_prepared_as(c.args[P::geometry], relatable(c, P::geometry, f)));
     // GEOS places the collection's own points before it places the

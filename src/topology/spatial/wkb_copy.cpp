@@ -76,8 +76,11 @@ Ref as_prepared_as(PyObject* g, Ref copy) {
     return copy;
 }
 
-Ref linear_form(PyObject* g, const char* parameter) {
-    if (!shape::has_curves(g)) return Ref::newref(g);
+Ref linear_form(PyObject* g, const char* parameter) { return linear_form(g, parameter, geometry::CurvesSeen::unread); }
+
+Ref linear_form(PyObject* g, const char* parameter, geometry::CurvesSeen seen) {
+    using geometry::CurvesSeen;
+    if (seen == CurvesSeen::none || (seen == CurvesSeen::unread && !shape::has_curves(g))) return Ref::newref(g);
     Ref wkb = wkb_of(g, parameter);
     std::string linear;
     if (!shape::linear_wkb(bytes_of(wkb), size_of(wkb), linear)) msg::invalid(parameter);

@@ -13,6 +13,7 @@
 // [<parameter>] parameter."; the caller's geometry never goes on in its
 // place.
 #pragma once
+#include "geometry/foreign_depth.h"
 #include "runtime/ref.h"
 
 #include <cstddef>
@@ -55,5 +56,9 @@ Ref as_prepared_as(PyObject* g, Ref copy);
 // [<parameter>] parameter.". No call into the engine then meets a curved
 // type.
 Ref linear_form(PyObject* g, const char* parameter);
+// The same, where the measure of g's collections has told what it saw of
+// curved types (geometry/foreign_depth.h): g is looked at again only where
+// it did not run.
+Ref linear_form(PyObject* g, const char* parameter, geometry::CurvesSeen seen);
 
 }  // namespace topology::spatial
