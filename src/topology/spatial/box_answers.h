@@ -1,11 +1,12 @@
-// Where the package answers a predicate from the geometries' boxes alone.
+// Where shapely answers a predicate from the geometries' boxes alone.
 //
 // GEOS ends several predicates at a test of the two boxes, which it keeps
 // for every geometry, before it locates a point or nodes an edge
 // (geos_3_14/envelope_tests.h tells which, and how). Where that test ends
 // the call, nothing the relate guard stands against can happen, and the
-// guard need not read the geometries' parts: the package gets them as they
-// are. This holds only where the call reaches GEOS 3.14.1 through
+// guard need not read the geometries' parts: shapely gets them as they
+// are. This holds only where the call reaches the GEOS build geos_3_14
+// mirrors (engine_tie.h) through
 // shapely's own function and its compiled one (runtime/own_function.h): a
 // function put in their place gets what the guard makes of the geometries,
 // as ever. An empty geometry, whose box GEOS does not hand out, and
