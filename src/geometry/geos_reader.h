@@ -5,8 +5,8 @@
 // simplicity, which the self-intersection check may ask of a long line, and
 // what the spatial guards ask of a geometry beside (its M flag, its vertex
 // count, its WKB, and a geometry made from WKB or from a point's x and y).
-// None of it calls a function a caller could put in the place of the
-// package's own.
+// None of it calls a function a caller could put in the place of
+// shapely's own.
 //
 // shapely hands out the members of a collection only as copies, and GEOS
 // copies a collection (as it does everything to one) by recursion, so

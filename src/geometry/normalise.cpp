@@ -179,8 +179,8 @@ void ring_vertex_pass(PyObject* ring) {
     }
 }
 
-// Appends the first vertex itself when the ring is open. False when the
-// host's repr ran.
+// Appends the first vertex itself when the ring is open. False when
+// CPython's repr ran.
 bool close_ring(PyObject* ring) {
     Ref first = walk::item(ring, 0);
     Ref last = walk::item(ring, -1);

@@ -23,7 +23,7 @@ struct Context {
 };
 
 // The vertex key: the first two items of a vertex (its own slice) turned
-// into floats, compared as the host prints the list of them. Two floats
+// into floats, compared as CPython prints the list of them. Two floats
 // print alike when their bits are equal or both are NaN.
 struct VertexKey {
     std::size_t n = 0;

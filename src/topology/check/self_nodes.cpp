@@ -39,14 +39,14 @@ bool own_union_chain(PyObject* cls) {
            reaches_own(cls, names::getXY, &geometry::getXY);
 }
 
-// The package's own shapely.linestrings, which the lines are made with
+// shapely's own linestrings function, which the lines are made with
 // here (borrowed); null where start-up found none, and every line goes
 // through the class.
 PyObject* line_maker() { return own::function(own::Fn::linestrings); }
 
 // Whether the module global shapely is a plain module, whose attributes
-// are read without running Python code, and shapely.linestrings is the
-// package's own function, the one the lines are made with here.
+// are read without running Python code, and shapely.linestrings is
+// shapely's own function, the one the lines are made with here.
 bool line_maker_as_found() {
     Ref shapely = runtime::global(names::shapely);
     return PyModule_CheckExact(shapely.get()) &&
@@ -54,7 +54,7 @@ bool line_maker_as_found() {
 }
 
 // Whether every package function the class's way calls for a line is the
-// package's own, down to the universal functions it reaches: the shape
+// shapely's own, down to the universal functions it reaches: the shape
 // builder (which the conversion stands for as a whole), the union (its
 // collection maker and union), the emptiness test, and the writer and
 // reader of the text the union is read back through (which the reading in
@@ -83,7 +83,7 @@ Ref one_member_list(PyObject* item) {
 }
 
 // shapely.union_all(members, grid_size=None, axis=axis), as the unions row
-// hands the package's own function its options.
+// hands shapely's own function its options.
 Ref union_all(PyObject* members, PyObject* axis) {
     PyObject* args[] = {members, Py_None, axis};
     return spatial::call(names::union_all, args, 3, consts::union_keywords);
@@ -93,7 +93,7 @@ Ref union_all(PyObject* members, PyObject* axis) {
 // along an axis, made with every floating-point flag raising: NumPy tells the flags
 // of a call once, after all its rows, by a warning or an error as the
 // caller's settings say, so the flags of one row must not be told for the
-// whole. A flag, or the package's engine error, sends the lines one by one
+// whole. A flag, or shapely's GEOSException, sends the lines one by one
 // to the union instead (unions_of).
 Ref unions_in_one_call(PyObject* shapes) {
     Ref column = take(PyList_New(PyList_GET_SIZE(shapes)));
@@ -106,7 +106,7 @@ Ref unions_in_one_call(PyObject* shapes) {
 
 // After the call for all the lines failed: clears the error where the calls
 // line by line give it again, each for its own line (a floating-point flag
-// raised, the package's engine error, read from the package as the error is
+// raised, shapely's GEOSException, read from shapely as the error is
 // handled); any other (an interruption, MemoryError, an error of a warning
 // handler of the caller's) is thrown on.
 void clear_lines_error() {
@@ -185,7 +185,7 @@ void SelfNodes::before(PyObject* line) {
 // A plain line is passed over where it is shown simple and its union would
 // raise no floating-point exception that NumPy, as the caller set it, acts
 // on (a warning, an error, a call or a log that the union would give);
-// otherwise it waits for its union while the line maker is the package's.
+// otherwise it waits for its union while the line maker is shapely's.
 void SelfNodes::add(PyObject* line) {
     Decoded d = decoded_once(line);
     if (d.plain() && line_maker() && own_union_chain(c_.cls) && class_way_as_found()) {

@@ -12,7 +12,7 @@
 //    floating-point exception that NumPy, as the caller set it, would act
 //    on, it is passed over: its union has no node but its own ends; only
 //    the decoding's rewriting of the list is done;
-//  - otherwise, while the package's line maker is its own too, it waits,
+//  - otherwise, while shapely's line maker is its own too, it waits,
 //    and the unions of the lines waiting are made in one call of the
 //    package, from the decoded doubles, their ends read in GEOS
 //    (union_ends.h). The package makes each union exactly as one call per
@@ -24,7 +24,7 @@
 // could tell apart happens: before a line is rewritten, before any step on
 // a line that is not plain (which may run Python code or raise), before a
 // call through the class, and at the end of the layer. Should the call for
-// all of them raise a floating-point flag or the package's engine error,
+// all of them raise a floating-point flag or shapely's GEOSException,
 // they are made one by one, so that each error or warning comes as one call
 // per line gives it; any other error (an interruption, MemoryError) reaches
 // the caller.

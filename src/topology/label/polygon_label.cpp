@@ -1,12 +1,12 @@
 // The glue between a polygon dictionary and the label search: the polygon
 // is made as shapely.geometry.shape makes it (the builder in place, or the
-// direct road of a plain dictionary while that builder is the package's
+// direct road of a plain dictionary while that builder is shapely's
 // own), and the geometry package gives its bounds, centroid, length and
 // area; the signed distance of each examined centre is computed natively
 // when the polygon's rings, read in GEOS, and the centre's coordinates are
-// finite (and the centre not far beyond the polygon), and by the package
+// finite (and the centre not far beyond the polygon), and by shapely
 // (contains, then distance to each ring) otherwise, so that NaN and
-// infinite values behave exactly as the package makes them behave.
+// infinite values behave exactly as shapely makes them behave.
 #include "topology/label/polygon_label.h"
 
 #include "core/interrupt.h"
@@ -36,7 +36,7 @@ using host::attr;
 constexpr double kTolerance = 1.0;
 
 // The search's tolerance: 1, except for a polygon reaching beyond
-// kPlainMagnitude (about 3e150), near where the package's own arithmetic
+// kPlainMagnitude (about 3e150), near where shapely's own arithmetic
 // overflows, whose distances are measured in scaled coordinates. There 1
 // lies far below the resolution of the coordinates, and squares would be
 // split into quarters that repeat their own centre until the budget of
@@ -63,7 +63,7 @@ std::size_t runs_of(const std::vector<label::Ring>& rings) {
 }
 
 // The rings of a shapely polygon as GEOS holds them, for native measuring,
-// read without calling the package: usable only where the geometry is a
+// read without calling shapely: usable only where the geometry is a
 // polygon and every ring has at least four vertices, all finite.
 class RingsReader final : public geometry::GeosReader {
 public:
@@ -99,7 +99,7 @@ bool native_rings(PyObject* shape, std::vector<label::Ring>& rings) {
     return true;
 }
 
-// The package's signed distance of (x, y): contains (any Exception raised
+// shapely's signed distance of (x, y): contains (any Exception raised
 // by the test counts as inside), the distance to the exterior, replaced by
 // that to a hole when strictly less; negated outside.
 class PackageDistance {
@@ -121,7 +121,7 @@ public:
         return inside ? distance : -distance;
     }
 
-    // The label point's coordinates as the package reads them back.
+    // The label point's coordinates as shapely reads them back.
     std::pair<Ref, Ref> coordinates(double x, double y) const {
         Ref px = float_obj(x), py = float_obj(y);
         Ref point = take(PyObject_CallFunctionObjArgs(point_type_, px.get(), py.get(), nullptr));
