@@ -53,7 +53,7 @@ bool line_maker_as_found() {
            own::is(own::Fn::linestrings, host::attr(shapely.get(), names::linestrings).get());
 }
 
-// Whether every package function the class's way calls for a line is the
+// Whether every shapely function the class's way calls for a line is
 // shapely's own, down to the universal functions it reaches: the shape
 // builder (which the conversion stands for as a whole), the union (its
 // collection maker and union), the emptiness test, and the writer and
