@@ -9,8 +9,9 @@
 // its object and no object made later at the same address meets it. An
 // object whose type takes no weak reference is not kept. At most kCapacity
 // entries are kept, the least recently used dropped first; a caller keeps
-// only what took a walk of kWorthKeeping steps or more, below which making
-// the weak reference costs about as much as walking again.
+// only what took a walk of kWorthKeeping steps or more: making the weak
+// reference, and calling back as the object goes, costs some ten steps, and
+// small geometries would push out large ones.
 //
 // A weak reference's callback runs at any decref, in the middle of the
 // module's own code too: no iterator or reference into the entries is held
