@@ -53,7 +53,7 @@ test: build
 SAN_BUILD := $(ROOT)/build/sanitize
 SAN_STAMP := $(VENV)/.sanitizer-stamp
 SAN_TESTS = tests/test_safety_*.py tests/test_generator.py tests/test_spatial_engine_steps.py \
-	tests/test_check_simple_line.py tests/test_check_passes.py tests/test_sanitizer_reports.py
+	tests/test_check_simple_line.py tests/test_check_passes.py tests/test_sanitizer_reports.py tests/test_spatial_memo.py
 
 $(SAN_STAMP): $(SYS_STAMP)
 	@for lib in libasan.so libubsan.so; do \

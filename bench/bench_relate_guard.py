@@ -3,8 +3,8 @@ against shapely's own call.
 
 Collections, as shapely geometries:
 - ordinary: 2,000 finite polygons of 50 vertices each, no interior ring (10^5 vertices), as the guard meets
-  collections most often: it reads their parts once and the collection's box, which GEOS keeps, and looks at no
-  vertex (where GEOS answers from the two boxes, as intersects does here, the guard reads nothing);
+  collections most often: it reads their parts and the collection's box, which GEOS keeps, and looks at no vertex
+  (where GEOS answers from the two boxes, as intersects does here, the guard reads nothing but the nesting);
 - pairs, of about 10^4 and 10^5 vertices: the polygons of each pair meet at (x, +inf), which the second one's
   ring repeats (one repeated vertex in nine, 1,111 and 11,111 of them);
 - alternating, of about 10^4 and 10^5 vertices: one polygon whose ring steps 3,334 and 33,334 times from (0, i)
@@ -14,9 +14,15 @@ Each is related to a far point (relate, the collection unprepared) and intersect
 the collection prepared by the caller, so that the engine locates points through its index), against
 shapely.relate and shapely.intersects on the same geometries, which answer the same here (they crash only where
 the engine locates one of those repeated vertices). shapely.intersects answers these from the boxes alone.
-Where vertices repeat, the module reads the collection more than once and works out the engine's steps at every
-such vertex, so it is slower than shapely's call; its cost is also set against reading the collection once, as
-shapely.to_wkb does. Printed per case: the times and both ratios (the peer's time over the module's).
+
+Two ways of calling are timed. Repeated: many calls on one geometry, as users query a collection many times; the
+module walks a large geometry once and keeps what it found while the geometry lives, so these calls read nothing
+of it again. First call: one call on a geometry made afresh (read from the collection's WKB, and prepared where
+the caller prepares it, outside the clock; freed inside it), where the module walks the whole geometry, and
+shapely's call meets a geometry it has never seen either. Where vertices repeat, the module also works out the
+engine's steps at every such vertex at every call, so it is slower than shapely's call there; its cost is also set
+against reading the collection once, as shapely.to_wkb does. Printed per case and way of calling: the times and
+both ratios (the peer's time over the module's).
 
 Timed as bench/timing.py describes: collector on, results freed inside the clock, medians of alternating
 repeats."""
@@ -25,7 +31,7 @@ import random
 
 import shapely
 from shapely.geometry import GeometryCollection, LineString, Point, Polygon
-from timing import compare, say
+from timing import compare, compare_fresh, say
 
 from models.ellipsoid import Topology
 
@@ -78,13 +84,26 @@ COLLECTIONS = [
 ]
 
 REPEAT = 9
+# First calls are timed one by one: more repeats for their median.
+REPEAT_FIRST = 21
+
+
+def fresh(g, prepare):
+    """A maker of new geometries read from g's WKB, prepared where asked."""
+    wkb = shapely.to_wkb(g)
+    return lambda: prepared(shapely.from_wkb(wkb)) if prepare else shapely.from_wkb(wkb)
+
+
+def row(label, m, r, w):
+    print(f"{label:<62} {m * 1e3:9.3f} {r * 1e3:10.3f} {r / m:6.3f} {w * 1e3:9.2f} {w / m:6.2f}")
 
 
 def main():
     say("the relate family on ordinary collections and on collections with repeated infinite vertices against "
-        "shapely's call on the same geometries, and against reading the collection once (shapely.to_wkb), as ratios",
-        REPEAT)
-    print(f"{'case':<46} {'module ms':>9} {'shapely ms':>10} {'ratio':>6} {'to_wkb ms':>9} {'ratio':>6}")
+        "shapely's call on the same geometries, and against reading the collection once (shapely.to_wkb), as ratios: "
+        f"repeated calls on one geometry, and the first call on a geometry made afresh (median of {REPEAT_FIRST} "
+        "single calls)", REPEAT)
+    print(f"{'case':<62} {'module ms':>9} {'shapely ms':>10} {'ratio':>6} {'to_wkb ms':>9} {'ratio':>6}")
     for label, g, number in COLLECTIONS:
         p = prepared(GeometryCollection(list(g.geoms)))
         for name, method, route, a, b in [
@@ -93,7 +112,10 @@ def main():
         ]:
             assert method(a, b) == route(a, b), (label, name)
             m, r, w = compare([lambda: method(a, b), lambda: route(a, b), lambda: shapely.to_wkb(a)], number, REPEAT)
-            print(f"{name + ', ' + label:<46} {m * 1e3:9.2f} {r * 1e3:10.3f} {r / m:6.3f} {w * 1e3:9.2f} {w / m:6.2f}")
+            row(f"{name}, {label}, repeated", m, r, w)
+            make = fresh(a, a is p)
+            m, r = compare_fresh([(make, lambda x: method(x, b)), (make, lambda x: route(x, b))], REPEAT_FIRST)
+            row(f"{name}, {label}, first call", m, r, w)
 
 
 if __name__ == "__main__":

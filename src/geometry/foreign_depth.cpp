@@ -6,10 +6,12 @@
 #include "geometry/wkb_reader.h"
 #include "runtime/compat.h"
 #include "runtime/globals.h"
+#include "runtime/object_memo.h"
 #include "runtime/pytext.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -75,6 +77,40 @@ Py_ssize_t shapely_collection_depth(PyObject* shape, Py_ssize_t limit) {
 
 // GEOS's first curved type id: the circular string.
 constexpr int kFirstCurvedType = 8;
+
+// What the measure of a shapely geometry's collections found, read to the
+// end: its depth, and whether a curved type was among the geometries it
+// read.
+struct Measure {
+    Py_ssize_t depth = 0;
+    bool curved = false;
+};
+
+// The measures of geometries whose collections hold many members, kept
+// while each geometry lives (GEOS holds it as shapely made it); the room
+// left on the stack is compared anew at each call.
+runtime::ObjectMemo<Measure>& measures() {
+    static auto* memo = new runtime::ObjectMemo<Measure>();  // never destroyed: it holds references
+    return *memo;
+}
+
+// The measure of the shapely geometry `shape`, whose GEOS geometry is
+// `root`, counted up to `limit`: kept, or read and kept where it was read to
+// the end over enough members.
+Measure measure(PyObject* shape, Geom root, Py_ssize_t limit) {
+    if (std::optional<Measure> kept = measures().find(shape, root)) return *kept;
+    Measure m;
+    std::size_t steps = 0;
+    const auto kind = [&](Geom x) {
+        const int type = geos::type_id(x);
+        m.curved |= type >= kFirstCurvedType;
+        ++steps;
+        return geos_kind(type);
+    };
+    m.depth = collection_depth(root, limit, kind, &geos::member_count, &geos::member);
+    if (m.depth <= limit && steps >= runtime::kWorthKeeping) measures().keep(shape, root, m);
+    return m;
+}
 
 // ---- OGR geometries --------------------------------------------------------
 
@@ -215,8 +251,10 @@ void require_encoder_room(PyObject* dict) {
 }
 
 void require_shapely_room(PyObject* shape, const StackCost& cost) {
-    require_room(cost, " while walking a geometry collection",
-                 [shape](Py_ssize_t limit) { return shapely_collection_depth(shape, limit); });
+    require_room(cost, " while walking a geometry collection", [shape](Py_ssize_t limit) -> Py_ssize_t {
+        Geom root = geos::geometry_of(shape);
+        return root ? measure(shape, root, limit).depth : 0;
+    });
 }
 
 // A measure that comes back within its limit has read every geometry it
@@ -226,15 +264,9 @@ CurvesSeen require_shapely_room_seeing_curves(PyObject* shape, const StackCost& 
     require_room(cost, " while walking a geometry collection", [&](Py_ssize_t limit) -> Py_ssize_t {
         Geom root = geos::geometry_of(shape);
         if (!root) return 0;
-        bool curved = false;
-        const auto kind = [&](Geom x) {
-            const int type = geos::type_id(x);
-            curved |= type >= kFirstCurvedType;
-            return geos_kind(type);
-        };
-        const Py_ssize_t depth = collection_depth(root, limit, kind, &geos::member_count, &geos::member);
-        seen = curved ? CurvesSeen::some : CurvesSeen::none;
-        return depth;
+        const Measure m = measure(shape, root, limit);
+        seen = m.curved ? CurvesSeen::some : CurvesSeen::none;
+        return m.depth;
     });
     return seen;
 }

@@ -71,7 +71,9 @@ void require_builder_room(PyObject* dict);
 void require_encoder_room(PyObject* dict);
 
 // GEOS code of `cost` on a shapely geometry: the depth of its nested
-// collections. Any other object passes (the package refuses it itself).
+// collections. Any other object passes (the package refuses it itself). A
+// geometry whose collections hold many members keeps its depth while it
+// lives (runtime/object_memo.h); the room is compared anew at each call.
 void require_shapely_room(PyObject* shape, const StackCost& cost);
 
 // What that measure saw on its way of the curved types (GEOS's types 8 to

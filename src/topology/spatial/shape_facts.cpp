@@ -3,10 +3,13 @@
 
 #include "geometry/geos_reader.h"
 #include "geometry/wkb_reader.h"
+#include "runtime/object_memo.h"
 #include "topology/geos_3_14/engine_tie.h"
 #include "topology/spatial/shared_vertices.h"
 
 #include <cmath>
+#include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,8 +49,10 @@ bool may_be_infinite(const void* g) {
 class FactsReader final : public geometry::GeosReader {
 public:
     explicit FactsReader(Read what) : GeosReader(Reads::everything), what_(what) {}
+    std::size_t steps = 0;  // geometries, runs and vertices read
 
     bool geometry(const geometry::GeosGeometry& g) override {
+        ++steps;
         close();
         if (g.depth > 0 && g.empty) facts_.member = true;
         type_ = g.type;
@@ -63,6 +68,7 @@ public:
     // point's own vertex, whose two NaN ordinates would make it empty in
     // WKB).
     void vertices(geometry::GeosRun& run, std::uint32_t ring) override {
+        ++steps;
         const bool empty = run.empty();
         if (ring > 0 && type_ == geometry::wkb::kPolygon) {
             facts_.interior = true;
@@ -76,6 +82,7 @@ public:
             return;
         }
         const std::uint32_t count = static_cast<std::uint32_t>(run.size());
+        steps += count;
         // scan_run reads each vertex once, in order: the ordinates are
         // gathered on the same pass.
         const double* xy = run.xy();
@@ -145,12 +152,18 @@ public:
     RingReader(Ring&& ring, bool interior_only)
         : GeosReader(Reads::everything), ring_(std::move(ring)), interior_only_(interior_only) {}
 
+    std::size_t steps = 0;  // geometries, rings and vertices read
+
     bool geometry(const geometry::GeosGeometry& g) override {
+        ++steps;
         polygon_ = g.type == geometry::wkb::kPolygon;
         return g.depth > 0 || g.type == geometry::wkb::kCollection;
     }
     void vertices(geometry::GeosRun& run, std::uint32_t ring) override {
-        if (polygon_ && (ring > 0 || !interior_only_)) ring_(run.xy(), run.size());
+        ++steps;
+        if (!polygon_ || (ring == 0 && interior_only_)) return;
+        steps += run.size();
+        ring_(run.xy(), run.size());
     }
 
 private:
@@ -206,6 +219,32 @@ private:
     std::vector<core::XY> ring_;  // the ring being read
 };
 
+// What the walks above found of a shapely geometry whose walk took enough
+// steps to matter, kept while it lives (runtime/object_memo.h): GEOS holds
+// it as shapely made it. Nothing kept depends on the call (whether the
+// geometry is prepared, which road reaches shapely).
+struct Known {
+    std::optional<Facts> facts[2];  // by Read
+    signed char repeats = -1;       // repeats_an_infinite_vertex; -1: not read
+};
+
+runtime::ObjectMemo<Known>& known() {
+    static auto* memo = new runtime::ObjectMemo<Known>();  // never destroyed: it holds references
+    return *memo;
+}
+
+// What is kept of the geometry `shape`, whose GEOS geometry is `geos`.
+Known known_of(PyObject* shape, const void* geos) { return known().find(shape, geos).value_or(Known{}); }
+
+// Adds what `learn` writes into a Known to what is kept of `shape`, read
+// afresh: the signal handlers a walk runs may have added to it.
+template <class Learn>
+void remember(PyObject* shape, const void* geos, Learn&& learn) {
+    Known k = known_of(shape, geos);
+    learn(k);
+    known().keep(shape, geos, k);
+}
+
 }  // namespace
 
 // Only a vertex with an infinite ordinate can be such a repeat: where the
@@ -214,10 +253,14 @@ private:
 bool repeats_an_infinite_vertex(PyObject* shape, const Facts& parts) {
     const bool bounded_exteriors = parts.shapely && !parts.unbounded_exterior;
     if (bounded_exteriors && !parts.interior) return false;
+    const void* geos = geometry::geos::geometry_of(shape);
+    if (!geos) return false;
+    if (const Known k = known_of(shape, geos); k.repeats >= 0) return k.repeats != 0;
     bool found = false;
     RingReader reader([&](const double* xy, std::size_t n) { found = found || ring_repeats_infinite(xy, n); },
                       bounded_exteriors);
     geometry::read_shapely(shape, reader);
+    if (reader.steps >= runtime::kWorthKeeping) remember(shape, geos, [&](Known& k) { k.repeats = found; });
     return found;
 }
 
@@ -241,9 +284,15 @@ Facts written_facts(const std::vector<double>& xy, Read what) {
 }
 
 Facts facts_of(PyObject* shape, Read what) {
+    const void* geos = geometry::geos::geometry_of(shape);
+    if (!geos) return {};
+    const auto read = static_cast<std::size_t>(what);
+    if (Known k = known_of(shape, geos); k.facts[read]) return *k.facts[read];
     FactsReader reader(what);
-    if (!geometry::read_shapely(shape, reader)) return {};
-    return reader.finish();
+    geometry::read_shapely(shape, reader);
+    const Facts f = reader.finish();
+    if (reader.steps >= runtime::kWorthKeeping) remember(shape, geos, [&](Known& k) { k.facts[read] = f; });
+    return f;
 }
 
 }  // namespace topology::shape

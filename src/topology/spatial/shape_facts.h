@@ -1,7 +1,10 @@
 // What the spatial guards know of a shapely geometry, read in one walk
 // through it in GEOS (geometry::read_shapely): no copy, and no Python code
 // but the handler of a signal that comes during a long walk. What is looked
-// for, and why, is told in shape_scan.h.
+// for, and why, is told in shape_scan.h. What a long walk found (facts_of,
+// repeats_an_infinite_vertex) is kept while the geometry lives
+// (runtime/object_memo.h), so that a geometry queried again is not walked
+// again.
 #pragma once
 #include "runtime/ref.h"
 #include "topology/spatial/shape_scan.h"
