@@ -82,6 +82,21 @@ def forked(fn, *args):
     return pickle.loads(data) if data else ("crash", os.WTERMSIG(status) if os.WIFSIGNALED(status) else status)
 
 
+def in_small_thread(kb, fn):
+    """fn() in a thread whose C stack is `kb` KB: its return value (fn catches what it must)."""
+    import threading
+
+    box = []
+    threading.stack_size(kb * 1024)
+    try:
+        thread = threading.Thread(target=lambda: box.append(fn()))
+        thread.start()
+        thread.join()
+    finally:
+        threading.stack_size(0)
+    return box[0]
+
+
 # The head of an AddressSanitizer or UndefinedBehaviorSanitizer report, and a frame of its stack.
 REPORT = re.compile(r"^==\d+==ERROR: AddressSanitizer: (\S+)|^.*: runtime error: .*$", re.M)
 FRAME = re.compile(r"^ +#\d+ (0x[0-9a-f]+) .*\n", re.M)

@@ -7,6 +7,7 @@ threads of 64, 128 and 256 KB, so that a crash fails the test instead of
 ending the test run; ordinary and moderately nested inputs give there what
 they give in the main thread."""
 import json
+import os
 
 import pytest
 import shapely
@@ -15,11 +16,13 @@ from osgeo import ogr
 from conftest import run_child
 from models.ellipsoid import Geometry, ProjectionHelper, Topology
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+
 STACKS = [64, 128, 256]
 
 # What the child knows: builders of deep inputs, and a subclass whose
 # overrides hand every member back to the module through super().
-PRELUDE = """
+PRELUDE = f"import sys; sys.path.insert(0, {HERE!r})\nfrom conftest import in_small_thread\n" + """
 import json, threading, types
 import shapely
 from lxml import etree
@@ -166,15 +169,7 @@ def outcome(call):
         return (type(e).__name__, str(e)[:200])
 
 def in_thread(kb, call):
-    box = []
-    threading.stack_size(kb * 1024)
-    try:
-        thread = threading.Thread(target=lambda: box.append(outcome(call)))
-        thread.start()
-        thread.join()
-    finally:
-        threading.stack_size(0)
-    return box[0]
+    return in_small_thread(kb, lambda: outcome(call))
 """
 
 # Each case as run in the child: `A` is built in the main thread, the call

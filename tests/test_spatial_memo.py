@@ -7,6 +7,7 @@ geometry through crashes GEOS there (an empty part among areas, an empty interio
 or hands it a curved type."""
 import gc
 import json
+import os
 import weakref
 
 import pytest
@@ -14,6 +15,8 @@ import shapely
 
 from conftest import CHILD_OUTCOME, SANITIZED, run_child
 from models.ellipsoid import Topology
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 # 64 small triangles far from everything else: enough parts for a walk through them to be kept.
 PAD = ", ".join(f"POLYGON (({10 * i} 100, {10 * i + 1} 100, {10 * i} 101, {10 * i} 100))" for i in range(64))
@@ -106,8 +109,8 @@ def test_geometries_made_and_freed_in_turn_each_get_their_own_answers():
 
 # A geometry first measured in the main thread, then handed to the module in a thread with a small stack: its
 # depth, as kept, is compared with that thread's own room.
-SMALL_THREAD = CHILD_OUTCOME + r'''
-import json, threading, warnings
+SMALL_THREAD = CHILD_OUTCOME + f"import sys; sys.path.insert(0, {HERE!r})\nfrom conftest import in_small_thread\n" + r'''
+import json, warnings
 import shapely
 from models.ellipsoid import Topology
 warnings.simplefilter("ignore")
@@ -122,15 +125,7 @@ def nested(n, leaf):
 
 
 def in_thread(kb, call):
-    box = []
-    threading.stack_size(kb * 1024)
-    try:
-        thread = threading.Thread(target=lambda: box.append(outcome(call)))
-        thread.start()
-        thread.join()
-    finally:
-        threading.stack_size(0)
-    return box[0]
+    return in_small_thread(kb, lambda: outcome(call))
 
 
 POINT = shapely.Point(1.0, 2.0)
