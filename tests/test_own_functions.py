@@ -94,6 +94,8 @@ FUNCTIONS = [
     ("shapely.geometry.geo", "shape", ["shapely.geometry"], "Geometry.toShapely(LINE, None)", [[]]),
     ("shapely.io", "from_wkb", ["shapely"], "Geometry.toShapely(LINE, None)", []),
     ("shapely.predicates", "is_empty", ["shapely"], "Geometry.toShapely(LINE, None)", [[]]),
+    ("shapely.predicates", "is_empty", ["shapely"], "Geometry.toShapely(SHAPE, None)", [[]]),
+    ("shapely.predicates", "is_empty", ["shapely"], "Topology.relate(SHAPE, POINT)", [[], []]),
     ("shapely.io", "to_geojson", ["shapely"], "Geometry.fromShapely(POINT)", [[]]),
     ("json", "loads", [], "Geometry.fromShapely(POINT)", [[]]),
     ("shapely.constructive", "buffer", ["shapely"], "Topology.buffer(LINE, 1)", [[]]),
@@ -122,6 +124,7 @@ UNIVERSAL = [
     ("shapely.lib", "buffer", [], "Topology.buffer(LINE, 1)", [[]]),
     ("shapely.lib", "from_wkb", [], "Geometry.toShapely(LINE, None)", []),
     ("shapely.lib", "is_empty", [], "Geometry.toShapely(LINE, None)", [[]]),
+    ("shapely.lib", "is_empty", [], "Geometry.toShapely(SHAPE, None)", [[]]),
     ("shapely.lib", "prepare", [], "Topology.buffer(LINE, 1)", [[]]),
 ]
 CASES = [pytest.param(*row, kind, id=f"{row[0]}.{row[1]}-{row[3]}-{kind}")

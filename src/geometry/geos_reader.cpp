@@ -212,6 +212,11 @@ int has_m(Geom g) {
     return m == 0 || m == 1 ? m : -1;
 }
 
+int is_empty(Geom g) {
+    const char e = g_geos->is_empty(g_geos->context, g);
+    return e == 0 || e == 1 ? e : -1;
+}
+
 int vertex_count(Geom g) { return g_geos->coordinate_count(g_geos->context, g); }
 
 // GEOS reports an empty geometry's extent as an error: asked only of one

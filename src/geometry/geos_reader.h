@@ -149,6 +149,9 @@ int has_m(Geom g);
 // y and maximum x and y (GEOSGeom_getExtent_r); false for an empty one,
 // and where GEOS fails. Made once by GEOS and kept: no vertex is read.
 bool box(Geom g, double (&out)[4]);
+// GEOS's own emptiness test, as shapely.is_empty asks it: 1 empty, 0 not,
+// -1 when GEOS fails (shapely then raises its GEOSException).
+int is_empty(Geom g);
 // How many vertices the geometry holds, as shapely.get_num_coordinates
 // counts them; -1 when GEOS fails.
 int vertex_count(Geom g);

@@ -7,6 +7,7 @@
 #include "geometry/decoding.h"
 #include "geometry/encoding.h"
 #include "geometry/foreign_depth.h"
+#include "geometry/geos_reader.h"
 #include "geometry/names.h"
 #include "geometry/plain_shape.h"
 #include "geometry/shapely_bridge.h"
@@ -52,6 +53,12 @@ Ref as_shapely(PyObject* cls, PyObject* geometry, PyObject* srid, std::vector<do
     // of the geometry as the road made it, could only answer False.
     const bool own_test = own::is(own::Fn::is_empty, is_empty.get()) && own::reaches_compiled(own::Fn::is_empty);
     if (direct && srid == Py_None && own_test) return result;
+    // shapely's own test asks GEOS of the geometry it keeps; asked here, it
+    // spares a call through NumPy's universal-function machinery that costs
+    // several times what the spatial predicates' box answers do. Where GEOS
+    // fails, shapely's call raises its own error.
+    const void* g = own_test ? geos::geometry_of(result.get()) : nullptr;
+    if (const int known = g ? geos::is_empty(g) : -1; known >= 0) return known ? Ref::newref(Py_None) : result;
     Ref empty = call(is_empty.get(), {result.get()});
     if (require(PyObject_IsTrue(empty.get()))) return Ref::newref(Py_None);
     return result;
