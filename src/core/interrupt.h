@@ -33,8 +33,8 @@
 
 namespace core {
 
-// Installed once at start-up by runtime/interrupt.cpp; nullptr (nothing asked) until
-// then, as in a core's own tests.
+// Installed once at start-up by runtime/interrupt.cpp; nullptr (nothing
+// asked) until then, as in a core's own tests.
 inline void (*interrupt_check)() = nullptr;
 
 // Steps between two checks: small enough that the costliest step any loop
@@ -68,16 +68,6 @@ inline void check_interrupt() {
 // what it writes in a caller's list whole before Python code may look.
 [[gnu::always_inline]] inline bool next_step_asks(std::uint32_t weight = 1) { return steps_left <= weight; }
 
-// One step of a loop over the module's own data; every kSteps-th asks the
-// host. `weight` counts a step that does the work of several.
-[[gnu::always_inline]] inline void step(std::uint32_t weight = 1) {
-    if (steps_left > weight) {
-        steps_left -= weight;
-        return;
-    }
-    ask_host();
-}
-
 // One step of a loop over Python objects: true when CPython was asked
 // (and let the loop go on), after which the loop reads again what it holds
 // borrowed.
@@ -89,6 +79,10 @@ inline void check_interrupt() {
     ask_host();
     return true;
 }
+
+// One step of a loop over the module's own data; every kSteps-th asks
+// CPython. `weight` counts a step that does the work of several.
+[[gnu::always_inline]] inline void step(std::uint32_t weight = 1) { (void)asked_at_step(weight); }
 
 // Items per step of a loop whose item costs a few nanoseconds: one step of
 // the block's weight, so that the count (a decrement kept in memory, which

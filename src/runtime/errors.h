@@ -11,7 +11,7 @@
 // range), core::hm::MathError (a core's arithmetic error), std::exception (the
 // C++ library's failures and the module's internal faults) or anything else.
 // Called only from a catch block. The one mapping from C++ failures to the
-// CPython's exceptions.
+// exceptions of CPython.
 void set_current_error() noexcept;
 
 // Runs f(); any failure becomes a set Python error and `fail` is returned.

@@ -8,8 +8,8 @@
 // are. This holds only where the call reaches the GEOS build geos_3_14
 // mirrors (engine_tie.h) through shapely's own function and its compiled
 // one (runtime/own_function.h): a function put in their place gets what the
-// guard makes of the geometries, as ever. An empty geometry, whose box GEOS does not hand out, and
-// anything but a shapely geometry, never end here.
+// guard makes of the geometries, as ever. An empty geometry, whose box GEOS
+// does not hand out, and anything but a shapely geometry, never end here.
 #pragma once
 #include "topology/spatial/spatial_frame.h"
 
