@@ -109,7 +109,7 @@ Ref map_at(PyObject* coords, int levels, F&& f) {
     return out;
 }
 
-// Whether `type` names a GeometryCollection (host ==, that one comparison).
+// Whether `type` names a GeometryCollection (CPython's ==, that one comparison).
 inline bool is_collection(PyObject* type) { return is_type(type, Type::collection); }
 // geometry[key] as CPython subscripts it, a strong reference.
 Ref field(PyObject* geometry, PyObject* key);
